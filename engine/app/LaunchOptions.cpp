@@ -1,0 +1,81 @@
+#include "engine/app/LaunchOptions.h"
+
+#include <charconv>
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* LaunchUsage() {
+    return "usage: zentrix [--headless] [--frames N] [--screenshot PATH] [--dump-ui PATH]\n"
+           "               [--data-dir DIR] [--assets DIR] [--seed N] [--window WxH]\n"
+           "               [--input SCRIPT] [--ads fill|nofill|fail] [--check-assets]\n";
+}
+
+LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
+    LaunchOptions o;
+    auto fail = [](std::string message) { return LaunchParseResult{std::nullopt, std::move(message)}; };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (flag == "--headless") {
+            o.headless = true;
+        } else if (flag == "--check-assets") {
+            o.checkAssets = true;
+        } else if (flag == "--help" || flag == "-h") {
+            o.help = true;
+        } else if (flag == "--frames") {
+            int n = 0;
+            if (!value(v)) return fail("--frames needs a number of frames");
+            if (!ParseNumber(v, n) || n < 0) return fail(fmt::format("--frames: '{}' is not a frame count", v));
+            o.frames = n;
+        } else if (flag == "--seed") {
+            std::uint64_t n = 0;
+            if (!value(v)) return fail("--seed needs a number");
+            if (!ParseNumber(v, n)) return fail(fmt::format("--seed: '{}' is not a whole number", v));
+            o.seed = n;
+        } else if (flag == "--window") {
+            if (!value(v)) return fail("--window needs a size WxH");
+            auto x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 8192 || h > 8192)
+                return fail(fmt::format("--window: '{}' is not a size like 540x960", v));
+            o.windowWidth = w;
+            o.windowHeight = h;
+        } else if (flag == "--ads") {
+            if (!value(v)) return fail("--ads needs a mode: fill, nofill or fail");
+            if (v != "fill" && v != "nofill" && v != "fail")
+                return fail(fmt::format("--ads: '{}' is not one of fill, nofill, fail", v));
+            o.adsMode = v;
+        } else if (flag == "--screenshot" || flag == "--dump-ui" || flag == "--data-dir" || flag == "--assets" ||
+                   flag == "--input") {
+            if (!value(v)) return fail(fmt::format("{} needs a path", flag));
+            if (flag == "--screenshot") o.screenshotPath = v;
+            else if (flag == "--dump-ui") o.dumpUiPath = v;
+            else if (flag == "--data-dir") o.dataDir = v;
+            else if (flag == "--assets") o.assetsDir = v;
+            else o.inputScript = v;
+        } else {
+            return fail(fmt::format("unknown option '{}'", flag));
+        }
+    }
+    return LaunchParseResult{o, {}};
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The program's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct LaunchOptions {
+    bool headless = false;
+    std::optional<int> frames;           // stop after this many frames
+    std::string screenshotPath;          // PNG written after the last frame
+    std::string dumpUiPath;              // UI dump (JSON) written after the last frame
+    std::string dataDir;                 // preference store and device files
+    std::string assetsDir;               // content folder
+    std::optional<std::uint64_t> seed;   // seeds every random source for a repeatable run
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string inputScript;             // scripted touches and keys
+    std::string adsMode = "fill";        // ad stand-in: fill, nofill or fail
+    bool checkAssets = false;            // validate the content and exit
+    bool help = false;
+};
+
+struct LaunchParseResult {
+    std::optional<LaunchOptions> options;
+    std::string error;  // set when options is empty
+};
+
+// Parses argv (without the program name). Unknown flags, missing values and malformed numbers
+// are reported in `error`.
+LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args);
+
+// The usage text printed by --help and after a command-line error.
+const char* LaunchUsage();
+
+}  // namespace engine
