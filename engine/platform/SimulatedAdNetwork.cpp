@@ -88,6 +88,16 @@ SimulatedAdNetwork::Settings SimulatedAdNetwork::LoadSettings(const DataFolder& 
     return s;
 }
 
+bool SimulatedAdNetwork::ApplyModeArgument(Settings& settings, std::string_view mode) {
+    auto parsed = ParseMode(mode);
+    if (!parsed) {
+        Log::Error("[Ads] --ads: '{}' is not fill, nofill or fail; keeping {}", mode, ModeName(settings.mode));
+        return false;
+    }
+    settings.mode = *parsed;
+    return true;
+}
+
 SimulatedAdNetwork::SimulatedAdNetwork(Settings settings) : settings_(std::move(settings)) {}
 
 void SimulatedAdNetwork::SetMode(AdFillMode mode) {

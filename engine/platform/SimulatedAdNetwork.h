@@ -38,6 +38,9 @@ public:
     // Reads ads.json over the given defaults. A missing file keeps them silently;
     // a broken file or field is reported in one error line and keeps its default.
     static Settings LoadSettings(const DataFolder& folder, Settings defaults = {});
+    // Applies the app's "--ads MODE" argument; an unknown mode keeps the settings
+    // and is reported in one error line.
+    static bool ApplyModeArgument(Settings& settings, std::string_view mode);
 
     explicit SimulatedAdNetwork(Settings settings = {});
 

@@ -188,7 +188,7 @@ TEST_F(NotificationsTest, CorruptFileIsSetAsideAndReplacedByAnEmptyList) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(temp.Path() / "notifications.json.corrupt");
+        // An older set-aside file is replaced by the newest.
         std::ofstream(File()) << c.contents;
         engine::LogCapture log;
         auto n = Start();

@@ -314,8 +314,17 @@ TEST(SimulatedAdSettings, ReadFromTheDataFolderWithBadFieldsKeepingDefaults) {
         EXPECT_FALSE(r.autoClose);
         EXPECT_TRUE(r.unitModes.empty());
     }
-    EXPECT_EQ(SimulatedAdNetwork::ParseMode("fail"), AdFillMode::Fail);
-    EXPECT_EQ(SimulatedAdNetwork::ParseMode("FILL"), std::nullopt);
+
+    // The command line's mode wins over the file's.
+    write(R"({"mode":"nofill","countdownSeconds":2})");
+    s = SimulatedAdNetwork::LoadSettings(folder);
+    EXPECT_TRUE(SimulatedAdNetwork::ApplyModeArgument(s, "fail"));
+    EXPECT_EQ(s.mode, AdFillMode::Fail);
+    EXPECT_DOUBLE_EQ(s.countdownSeconds, 2.0);
+    engine::LogCapture log;
+    EXPECT_FALSE(SimulatedAdNetwork::ApplyModeArgument(s, "FILL"));
+    EXPECT_EQ(s.mode, AdFillMode::Fail);
+    EXPECT_TRUE(log.Contains("--ads: 'FILL'"));
 }
 
 }  // namespace
