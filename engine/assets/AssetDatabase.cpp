@@ -122,10 +122,9 @@ const nlohmann::json* AssetDatabase::LoadJson(std::string_view assetPath) {
     if (auto it = json_.find(assetPath); it != json_.end()) return it->second ? &*it->second : nullptr;
     auto& slot = json_[std::string(assetPath)];
 
-    std::string relative(assetPath);
-    if (!EndsWith(relative, ".json")) relative += ".json";
-    const auto file = FileFor(relative);
+    auto file = FileFor(assetPath);
     if (!file) return nullptr;
+    if (!EndsWith(assetPath, ".json")) *file += ".json";
     const auto text = ReadWholeFile(*file);
     if (!text) {
         Log::Error("[Assets] missing JSON asset '{}': no readable file '{}'", assetPath, file->string());
