@@ -99,7 +99,7 @@ void RoundTo(Decimal& d, int decimals) {
         std::size_t i = d.digits.size();
         while (i > 0 && d.digits[i - 1] == '9') --i;
         if (i == 0) {
-            d.digits = "1";
+            d.digits.assign(1, '1');
             d.scale += 1;
         } else {
             d.digits.resize(i);
@@ -179,23 +179,24 @@ std::optional<std::string> NonFinite(const Number& n) {
 
 // The general form: shortest round trip, scientific from 1E+15 (floats 1E+07) and from 1E-05 down.
 std::string General(const Number& n) {
-    if (n.kind == Number::Kind::Integer) return (n.negative ? "-" : "") + std::to_string(n.magnitude);
+    if (n.kind == Number::Kind::Integer) return fmt::format("{}{}", n.negative ? "-" : "", n.magnitude);
     if (auto special = NonFinite(n)) return *special;
     const Decimal d = n.kind == Number::Kind::Float ? Shortest(static_cast<float>(n.value)) : Shortest(n.value);
     if (d.IsZero()) return n.negative ? "-0" : "0";
     const int exponent = d.scale - 1;
     const int limit = n.kind == Number::Kind::Float ? kFloatDigits : kDoubleDigits;
-    std::string out = d.negative ? "-" : "";
+    std::string out;
+    if (d.negative) out += '-';
     if (exponent >= limit || exponent < -4) {
         out += d.digits[0];
-        if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+        if (d.digits.size() > 1) out.append(1, '.').append(d.digits, 1);
         out += fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
         return out;
     }
     const std::string integer = IntegerDigits(d, 1);
     const std::string fraction = FractionDigits(d, static_cast<int>(d.digits.size()) - d.scale);
     out += integer;
-    if (!fraction.empty()) out += "." + fraction;
+    if (!fraction.empty()) out.append(1, '.').append(fraction);
     return out;
 }
 
@@ -236,7 +237,9 @@ bool FormatStandard(const Number& n, StandardFormat s, std::string& out, std::st
         }
         const int width = std::max(s.precision, 1);
         if (letter == 'D') {
-            out = (n.negative && n.magnitude != 0 ? "-" : "") + IntegerDigits(FromInteger(n.magnitude, false), width);
+            out.clear();
+            if (n.negative && n.magnitude != 0) out += '-';
+            out += IntegerDigits(FromInteger(n.magnitude, false), width);
         } else {
             const std::uint64_t bits = n.negative ? ~n.magnitude + 1 : n.magnitude;
             out = s.letter == 'X' ? fmt::format("{:0{}X}", bits, width) : fmt::format("{:0{}x}", bits, width);
@@ -257,8 +260,10 @@ bool FormatStandard(const Number& n, StandardFormat s, std::string& out, std::st
     RoundTo(d, decimals);
     std::string integer = IntegerDigits(d, 1);
     if (letter != 'F') integer = Grouped(integer);
-    out = (d.negative && !d.IsZero() ? "-" : "") + integer;
-    if (decimals > 0) out += "." + FractionDigits(d, decimals);
+    out.clear();
+    if (d.negative && !d.IsZero()) out += '-';
+    out += integer;
+    if (decimals > 0) out.append(1, '.').append(FractionDigits(d, decimals));
     if (letter == 'P') out += '%';
     return true;
 }

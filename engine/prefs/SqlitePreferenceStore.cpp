@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <cmath>
@@ -190,7 +191,7 @@ bool SqlitePreferenceStore::MoveDamagedFileAside() {
     target += ".corrupt";
     for (int n = 2; std::filesystem::exists(target, ec); ++n) {
         target = file_;
-        target += ".corrupt." + std::to_string(n);
+        target += fmt::format(".corrupt.{}", n);
     }
     std::filesystem::rename(file_, target, ec);
     if (ec) {

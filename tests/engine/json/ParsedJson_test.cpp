@@ -1,5 +1,6 @@
 #include "engine/json/ParsedJson.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,7 +22,7 @@ TEST(ParsedJson, ReportsWhereAndBytePositionOfTheFault) {
         ASSERT_FALSE(parsed);
         EXPECT_EQ(parsed.ErrorByte(), c.byte);
         EXPECT_NE(parsed.Error().find("Data/ItemsData.json"), std::string::npos) << parsed.Error();
-        EXPECT_NE(parsed.Error().find("byte " + std::to_string(c.byte)), std::string::npos) << parsed.Error();
+        EXPECT_NE(parsed.Error().find(fmt::format("byte {}", c.byte)), std::string::npos) << parsed.Error();
         EXPECT_EQ(parsed.Error().find("json.exception"), std::string::npos) << parsed.Error();
     }
 }

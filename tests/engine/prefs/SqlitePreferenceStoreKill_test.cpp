@@ -6,6 +6,7 @@
 #include "PrefsTestFolder.h"
 #include "engine/log/Log.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -66,7 +67,7 @@ TEST(SqlitePreferenceStoreKill, KilledWriterLeavesTheLastCommittedValues) {
 
     int committed = 0;
     for (int round = 0; round < 16; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
+        SCOPED_TRACE(fmt::format("round {}", round));
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         const pid_t child = fork();

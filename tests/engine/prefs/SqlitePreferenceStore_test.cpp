@@ -3,6 +3,7 @@
 #include "PrefsTestFolder.h"
 #include "engine/log/Log.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -63,7 +64,7 @@ TEST_F(SqlitePreferenceStoreTest, SavedValuesSurviveReopenAndUnsavedOnesDoNot) {
 TEST_F(SqlitePreferenceStoreTest, DeleteAllThenSetCommitsAsOneBatch) {
     {
         SqlitePreferenceStore s(file);
-        for (int i = 0; i < 50; ++i) s.SetInt("k" + std::to_string(i), i);
+        for (int i = 0; i < 50; ++i) s.SetInt(fmt::format("k{}", i), i);
         ASSERT_TRUE(s.Save());
         s.DeleteAll();
         s.SetString("k7", "fresh");
@@ -81,7 +82,7 @@ TEST_F(SqlitePreferenceStoreTest, HostileKeysAndValuesAreStoredVerbatim) {
     {
         SqlitePreferenceStore s(file);
         s.SetInt("sentinel", 1);
-        for (std::size_t i = 0; i < keys.size(); ++i) s.SetString(keys[i], keys[i] + "#" + std::to_string(i));
+        for (std::size_t i = 0; i < keys.size(); ++i) s.SetString(keys[i], fmt::format("{}#{}", keys[i], i));
         ASSERT_TRUE(s.Save());
         s.DeleteKey("x' OR '1'='1");
         ASSERT_TRUE(s.Save());
@@ -90,14 +91,14 @@ TEST_F(SqlitePreferenceStoreTest, HostileKeysAndValuesAreStoredVerbatim) {
     EXPECT_EQ(s.GetInt("sentinel"), 1);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (keys[i] == "x' OR '1'='1") EXPECT_FALSE(s.HasKey(keys[i]));
-        else EXPECT_EQ(s.GetString(keys[i]), keys[i] + "#" + std::to_string(i));
+        else EXPECT_EQ(s.GetString(keys[i]), fmt::format("{}#{}", keys[i], i));
     }
 }
 
 std::string RealStoreWithManyRows(const fs::path& file) {
     {
         SqlitePreferenceStore s(file);
-        for (int i = 0; i < 400; ++i) s.SetString("row" + std::to_string(i), std::string(100, 'a' + i % 26));
+        for (int i = 0; i < 400; ++i) s.SetString(fmt::format("row{}", i), std::string(100, static_cast<char>('a' + i % 26)));
         EXPECT_TRUE(s.Save());
     }
     return ReadFile(file);
