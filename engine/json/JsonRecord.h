@@ -8,10 +8,10 @@
 //         std::int64_t unlockedAt = 0;          // ticks round-trip exactly
 //         ShipKind kind = ShipKind::Fighter;     // enums are written as integers
 //         std::vector<int> skills;
-//         std::map<int, PartSave> parts;         // int or string keys
+//         std::map<int, ModuleSave> modules;         // int or string keys
 //         std::optional<std::string> nickname;   // nullopt is written as null
 //     };
-//     ZX_RECORD_FIELDS(ShipSave, level, unlockedAt, kind, skills, parts, nickname)
+//     ZX_RECORD_FIELDS(ShipSave, level, unlockedAt, kind, skills, modules, nickname)
 //
 // and then:
 //

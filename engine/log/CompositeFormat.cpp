@@ -180,7 +180,7 @@ std::optional<std::string> NonFinite(const Number& n) {
 // The general form: shortest round trip, scientific from 1E+15 (floats 1E+07) and from 1E-05 down.
 std::string General(const Number& n) {
     if (n.kind == Number::Kind::Integer) return fmt::format("{}{}", n.negative ? "-" : "", n.magnitude);
-    if (auto special = NonFinite(n)) return *special;
+    if (auto nonFinite = NonFinite(n)) return *nonFinite;
     const Decimal d = n.kind == Number::Kind::Float ? Shortest(static_cast<float>(n.value)) : Shortest(n.value);
     if (d.IsZero()) return n.negative ? "-0" : "0";
     const int exponent = d.scale - 1;
@@ -250,8 +250,8 @@ bool FormatStandard(const Number& n, StandardFormat s, std::string& out, std::st
         problem = fmt::format("unknown standard format '{}'", s.letter);
         return false;
     }
-    if (auto special = NonFinite(n)) {
-        out = *special;
+    if (auto nonFinite = NonFinite(n)) {
+        out = *nonFinite;
         return true;
     }
     const int decimals = s.precision < 0 ? 2 : s.precision;
@@ -343,8 +343,8 @@ bool ReadLayout(std::string_view f, Layout& layout) {
 }
 
 bool FormatCustom(const Number& n, std::string_view format, std::string& out, std::string& problem) {
-    if (auto special = NonFinite(n)) {
-        out = *special;
+    if (auto nonFinite = NonFinite(n)) {
+        out = *nonFinite;
         return true;
     }
     const std::vector<std::string_view> sections = Sections(format);

@@ -1,6 +1,6 @@
 #pragma once
 // A preference store that lives in memory only (tests, headless runs). Save() "commits"
-// to a snapshot that tests can inspect, so code that forgets to save is caught.
+// to a snapshot that tests can read, so code that forgets to save is caught.
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/PreferenceValues.h"
 

@@ -16,12 +16,12 @@ namespace zxtest {
 
 enum class ShipKind : std::uint8_t { Fighter = 1, Bomber = 2, Carrier = 7 };
 
-struct PartSave {
+struct ModuleSave {
     int level = 1;
     float boost = 0.5f;
-    bool operator==(const PartSave&) const = default;
+    bool operator==(const ModuleSave&) const = default;
 };
-ZX_RECORD_FIELDS(PartSave, level, boost)
+ZX_RECORD_FIELDS(ModuleSave, level, boost)
 
 struct ShipSave {
     int level = 3;
@@ -31,14 +31,14 @@ struct ShipSave {
     double rating = 1.25;
     std::string name = "Falcon";
     std::vector<int> skills{1, 2};
-    std::map<int, PartSave> parts;
+    std::map<int, ModuleSave> modules;
     std::unordered_map<std::string, int> counters;
     std::optional<std::string> nickname = "Ace";
-    PartSave core;
-    std::vector<PartSave> drones;
+    ModuleSave core;
+    std::vector<ModuleSave> drones;
     bool operator==(const ShipSave&) const = default;
 };
-ZX_RECORD_FIELDS(ShipSave, level, unlockedAt, kind, equipped, rating, name, skills, parts, counters, nickname,
+ZX_RECORD_FIELDS(ShipSave, level, unlockedAt, kind, equipped, rating, name, skills, modules, counters, nickname,
                  core, drones)
 
 // A record whose key differs from its member name, written by hand.
@@ -53,11 +53,24 @@ void ZxVisitFields(Self& self, V& visit) {
     visit("extra", self.extra);
 }
 
+struct FlagSave {
+    bool on = true;
+    bool operator==(const FlagSave&) const = default;
+};
+ZX_RECORD_FIELDS(FlagSave, on)
+
+struct HangarSave {
+    std::optional<ModuleSave> spare;
+    std::map<std::string, std::vector<FlagSave>> flags;
+    bool operator==(const HangarSave&) const = default;
+};
+ZX_RECORD_FIELDS(HangarSave, spare, flags)
+
 }  // namespace zxtest
 
 namespace {
 
-using zxtest::PartSave;
+using zxtest::ModuleSave;
 using zxtest::ShipKind;
 using zxtest::ShipSave;
 
@@ -70,7 +83,7 @@ ShipSave FullShip() {
     s.rating = -0.1;
     s.name = "Night \"Owl\"";
     s.skills = {9, 8, 7};
-    s.parts = {{-3, {4, 0.1f}}, {12, {2, 3.75f}}};
+    s.modules = {{-3, {4, 0.1f}}, {12, {2, 3.75f}}};
     s.counters = {{"kills", 100}, {"deaths", 2}};
     s.nickname = std::nullopt;
     s.core = {8, 1e-7f};
@@ -93,15 +106,15 @@ TEST(JsonRecord, WritesFieldsInDeclaredOrderWithEnumsAsIntegers) {
     std::vector<std::string> keys;
     for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
     const std::vector<std::string> expected{"level", "unlockedAt", "kind",     "equipped", "rating", "name",
-                                            "skills", "parts",     "counters", "nickname", "core",   "drones"};
+                                            "skills", "modules",     "counters", "nickname", "core",   "drones"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(j["kind"], 7);
     EXPECT_TRUE(j["nickname"].is_null());
-    EXPECT_TRUE(j["parts"].contains("-3"));
+    EXPECT_TRUE(j["modules"].contains("-3"));
     // Unordered maps are written sorted, so the same save always gives the same text.
     EXPECT_EQ(j["counters"].dump(), R"({"deaths":2,"kills":100})");
     // Floats go through their shortest form.
-    EXPECT_EQ(j["parts"]["-3"]["boost"].dump(), "0.1");
+    EXPECT_EQ(j["modules"]["-3"]["boost"].dump(), "0.1");
 }
 
 TEST(JsonRecord, TickCountsAndIntegerLimitsRoundTripExactly) {
@@ -158,8 +171,8 @@ TEST(JsonRecord, MismatchedFieldKeepsItsDefaultAndIsNamed) {
         {R"("rating": "1.5")", "'rating'"},
         {R"("skills": [1, "two", 3])", "'skills[1]'"},
         {R"("skills": {"a": 1})", "'skills'"},
-        {R"("parts": {"x": {"level": 1}})", "'parts[x]'"},
-        {R"("parts": {"4": 5})", "'parts[4]'"},
+        {R"("modules": {"x": {"level": 1}})", "'modules[x]'"},
+        {R"("modules": {"4": 5})", "'modules[4]'"},
         {R"("core": {"level": true})", "'core.level'"},
         {R"("core": [1])", "'core'"},
         {R"("drones": [{"level": 1}, {"boost": "fast"}])", "'drones[1].boost'"},
@@ -227,14 +240,27 @@ TEST(JsonRecord, HandWrittenFieldListsAndRawJsonFields) {
     EXPECT_EQ(back.extra, r.extra);
 }
 
+TEST(JsonRecord, OptionalRecordsAndContainersOfRecordsNest) {
+    engine::LogCapture capture;
+    zxtest::HangarSave h;
+    ASSERT_TRUE(engine::FillFromJsonText(h, R"({"spare": {"level": 6}, "flags": {"a": [{}, {"on": false}]}})", "h"));
+    ASSERT_TRUE(h.spare.has_value());
+    EXPECT_EQ(*h.spare, (ModuleSave{6, 0.5f}));  // boost keeps the record's default
+    EXPECT_EQ(h.flags.at("a"), (std::vector<zxtest::FlagSave>{{true}, {false}}));
+    zxtest::HangarSave back;
+    ASSERT_TRUE(engine::FillFromJson(back, engine::ToJson(h), "h"));
+    EXPECT_EQ(back, h);
+    EXPECT_TRUE(capture.Lines().empty());
+}
+
 TEST(JsonRecord, TablesOfRecordsReadAsVectors) {
     engine::LogCapture capture;
-    std::vector<PartSave> table;
-    ASSERT_TRUE(engine::FillFromJsonText(table, R"([{"level": 2}, {}, {"boost": 1.5}])", "Data/Parts.json"));
-    EXPECT_EQ(table, (std::vector<PartSave>{{2, 0.5f}, {1, 0.5f}, {1, 1.5f}}));
-    EXPECT_FALSE(engine::FillFromJsonText(table, R"({"level": 2})", "Data/Parts.json"));
+    std::vector<ModuleSave> table;
+    ASSERT_TRUE(engine::FillFromJsonText(table, R"([{"level": 2}, {}, {"boost": 1.5}])", "Data/Modules.json"));
+    EXPECT_EQ(table, (std::vector<ModuleSave>{{2, 0.5f}, {1, 0.5f}, {1, 1.5f}}));
+    EXPECT_FALSE(engine::FillFromJsonText(table, R"({"level": 2})", "Data/Modules.json"));
     EXPECT_EQ(table.size(), 3u);
-    EXPECT_TRUE(capture.Contains("Data/Parts.json"));
+    EXPECT_TRUE(capture.Contains("Data/Modules.json"));
 }
 
 }  // namespace
