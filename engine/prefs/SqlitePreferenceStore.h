@@ -25,7 +25,7 @@ public:
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
-    // The store file "prefs.sqlite" inside a data folder (see DataFolder).
+    // The store file "prefs.sqlite" inside a data folder (see UserDataFolder).
     static std::unique_ptr<SqlitePreferenceStore> OpenInFolder(const std::filesystem::path& dataFolder);
 
     int GetInt(std::string_view key, int defaultValue = 0) const override;

@@ -1,4 +1,4 @@
-#include "engine/prefs/DataFolder.h"
+#include "engine/prefs/UserDataFolder.h"
 
 #include "PrefsTestFolder.h"
 #include "engine/log/Log.h"
@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(DataFolder, LocateChoosesOverrideThenXdgThenHome) {
+TEST(UserDataFolder, LocateChoosesOverrideThenXdgThenHome) {
     struct Case {
         std::optional<fs::path> override;
         const char* xdg;
@@ -28,11 +28,11 @@ TEST(DataFolder, LocateChoosesOverrideThenXdgThenHome) {
         {fs::path(""), "/xdg", "", "/xdg/zentrix"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(engine::DataFolder::Locate(c.override, c.xdg, c.home), c.expected) << c.expected;
+        EXPECT_EQ(engine::UserDataFolder::Locate(c.override, c.xdg, c.home), c.expected) << c.expected;
     }
 }
 
-TEST(DataFolder, OverrideFromArgs) {
+TEST(UserDataFolder, OverrideFromArgs) {
     struct Case {
         std::vector<const char*> args;
         std::optional<fs::path> expected;
@@ -46,22 +46,22 @@ TEST(DataFolder, OverrideFromArgs) {
     };
     for (const Case& c : cases) {
         engine::LogCapture capture;
-        EXPECT_EQ(engine::DataFolder::OverrideFromArgs(static_cast<int>(c.args.size()), c.args.data()), c.expected);
+        EXPECT_EQ(engine::UserDataFolder::OverrideFromArgs(static_cast<int>(c.args.size()), c.args.data()), c.expected);
         EXPECT_EQ(capture.Lines().size(), c.logs ? 1u : 0u);
     }
 }
 
-TEST(DataFolder, PrepareCreatesMissingFoldersAndReportsUnusableOnes) {
+TEST(UserDataFolder, PrepareCreatesMissingFoldersAndReportsUnusableOnes) {
     zxtest::PrefsTestFolder folder;
     const fs::path nested = folder / "a/b/zentrix";
-    EXPECT_TRUE(engine::DataFolder::Prepare(nested));
+    EXPECT_TRUE(engine::UserDataFolder::Prepare(nested));
     EXPECT_TRUE(fs::is_directory(nested));
     EXPECT_TRUE(fs::is_empty(nested));  // the write probe is cleaned up
 
     std::ofstream(folder / "file") << "x";
     const fs::path blocked = folder / "file" / "zentrix";
     engine::LogCapture capture;
-    EXPECT_FALSE(engine::DataFolder::Prepare(blocked));
+    EXPECT_FALSE(engine::UserDataFolder::Prepare(blocked));
     ASSERT_EQ(capture.Lines().size(), 1u);
     EXPECT_TRUE(capture.Contains(blocked.string()));
 }

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class DataFolder {
+class UserDataFolder {
 public:
     // The value of "--data-dir DIR" or "--data-dir=DIR", if present.
     static std::optional<std::filesystem::path> OverrideFromArgs(int argc, const char* const* argv);
