@@ -1,0 +1,25 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return object_->transform(); }
+
+World& Component::world() const { return object_->world(); }
+
+const Time& Component::time() const { return object_->world().time(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (object_ == nullptr || destroyed_) return;
+    if (enabled) {
+        object_->world().ActivateComponent(*this);
+    } else {
+        object_->world().DeactivateComponent(*this);
+    }
+}
+
+}  // namespace engine
