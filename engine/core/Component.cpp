@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/task/TaskScheduler.h"
 
 namespace engine {
 
@@ -20,6 +21,15 @@ void Component::SetEnabled(bool enabled) {
     } else {
         object_->world().DeactivateComponent(*this);
     }
+}
+
+TaskHandle Component::StartTask(Task task) {
+    if (object_ == nullptr) return {};
+    return object_->world().tasks().Start(*this, std::move(task));
+}
+
+void Component::StopAllTasks() {
+    if (object_ != nullptr && taskCount_ > 0) object_->world().tasks().StopTasksOf(*this);
 }
 
 }  // namespace engine

@@ -48,6 +48,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and not yet torn down.
     bool isActiveAndEnabled() const { return live_; }
+    // Awake has run (the object was active in the hierarchy at some point).
+    bool awake() const { return awoken_; }
 
     // Component lookups on this component's object (see SceneObject).
     template <typename T> T* GetComponent() const;
@@ -82,6 +84,7 @@ private:
     friend class World;
     friend class SceneObject;
     friend class TaskScheduler;
+    friend class Application;
 
     SceneObject* object_ = nullptr;  // back-pointer to the owning object
     int updateIndex_ = -1;           // slot in the World's update list while live

@@ -75,6 +75,10 @@ public:
     template <typename T> std::vector<T*> GetComponents() const;
     template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
+    // Attaches a component made elsewhere (the template loader fills fields first,
+    // so Awake sees them); same activation rules as AddComponent.
+    Component& AttachComponent(std::unique_ptr<Component> component);
+
     std::size_t componentCount() const { return components_.size(); }
     Component& componentAt(std::size_t i) const { return *components_[i]; }
 
@@ -88,7 +92,6 @@ private:
     friend class Transform;
     friend class SceneManager;
 
-    Component& AttachComponent(std::unique_ptr<Component> component);
     std::size_t childCount() const;
     SceneObject& childAt(std::size_t i) const;
 

@@ -2,7 +2,11 @@
 
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
-// @@FACILITY_INCLUDES@@
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TemplateLibrary.h"
+#include "engine/task/TaskScheduler.h"
+#include "engine/time/Timers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -40,13 +44,19 @@ Object* ResolveObject(const ObjectId& id) {
     return w->Resolve(id);
 }
 
-World::World() : serial_(gNextWorldSerial++), time_(std::make_unique<Time>()) {
+World::World()
+    : serial_(gNextWorldSerial++),
+      time_(std::make_unique<Time>()),
+      tasks_(std::make_unique<TaskScheduler>(*time_, serial_)),
+      timers_(std::make_unique<Timers>()),
+      scenes_(std::make_unique<SceneManager>(*this)),
+      registry_(std::make_unique<ComponentRegistry>()),
+      templates_(std::make_unique<TemplateLibrary>(*this, *registry_)) {
     if (gCurrentWorld != nullptr) {
         Log::Error("[World] a World was created while another is live; the new one becomes current");
     }
     gCurrentWorld = this;
     slots_.emplace_back();  // slot 0 is never used
-    // @@FACILITY_INIT@@
 }
 
 World::~World() {
@@ -54,7 +64,8 @@ World::~World() {
     // Tear everything down with its hooks; hooks that keep creating roots are cut off.
     for (int guard = 0; !roots_.empty() && guard < 100000; ++guard) TearDown(*roots_.front());
     destroyQueue_.clear();
-    // @@FACILITY_SHUTDOWN@@
+    tasks_->StopAll();
+    timers_->CancelAll();
     released_.clear();
     roots_.clear();
     if (gCurrentWorld == this) gCurrentWorld = nullptr;
@@ -167,8 +178,7 @@ void World::Attach(std::unique_ptr<SceneObject> object, Transform* parent, std::
 }
 
 Scene World::SceneOfHandle(int handle) const {
-    // @@SCENE_OF_HANDLE@@
-    return Scene{handle, -1, handle == Scene::kPersistentHandle ? "DontDestroyOnLoad" : ""};
+    return scenes_->SceneOfHandle(handle);
 }
 
 void World::DontDestroyOnLoad(SceneObject& object) {
@@ -294,8 +304,7 @@ void World::ProcessDestroyQueue() {
 }
 
 void World::StopTasksOf(Component& c) {
-    // @@STOP_TASKS@@
-    (void)c;
+    tasks_->StopTasksOf(c);
 }
 
 void World::ReleaseDestroyed() { released_.clear(); }

@@ -81,7 +81,11 @@ public:
     // ---- facilities ----
     Time& time() { return *time_; }
     const Time& time() const { return *time_; }
-    // @@FACILITIES@@
+    TaskScheduler& tasks() { return *tasks_; }
+    Timers& timers() { return *timers_; }
+    SceneManager& scenes() { return *scenes_; }
+    ComponentRegistry& components() { return *registry_; }
+    TemplateLibrary& templates() { return *templates_; }
 
     // Serial number of this World (never 0, never reused in a process).
     std::uint32_t serial() const { return serial_; }
@@ -149,7 +153,11 @@ private:
     int activeScene_ = 2;  // the start-up scene until a scene is loaded
 
     std::unique_ptr<Time> time_;
-    // @@FACILITY_MEMBERS@@
+    std::unique_ptr<TaskScheduler> tasks_;
+    std::unique_ptr<Timers> timers_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<ComponentRegistry> registry_;
+    std::unique_ptr<TemplateLibrary> templates_;
 };
 
 // ---- templates ----
