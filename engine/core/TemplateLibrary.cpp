@@ -20,11 +20,11 @@ struct TemplateLibrary::Node {
     std::optional<Vec3> position;
     std::optional<float> rotation;
     std::optional<Vec3> scale;
-    struct Part {
+    struct ComponentEntry {
         std::string type;
         json fields;
     };
-    std::vector<Part> components;
+    std::vector<ComponentEntry> components;
     std::vector<Node> children;
     std::string templateRef;  // builds another template here
     bool scene = false;       // a scene template: children are the roots
@@ -240,9 +240,9 @@ TemplateLibrary::Built TemplateLibrary::Build(const Node& node, SceneObject* par
     if (node.position) t.SetLocalPosition(*node.position);
     if (node.rotation) t.SetLocalRotation(*node.rotation);
     if (node.scale) t.SetLocalScale(*node.scale);
-    for (const Node::Part& part : node.components) {
-        if (registry_.Create(part.type, object, part.fields) == nullptr) {
-            Log::Error("[Templates] {}: {}: component type '{}' is no longer registered", node.source, where, part.type);
+    for (const Node::ComponentEntry& entry : node.components) {
+        if (registry_.Create(entry.type, object, entry.fields) == nullptr) {
+            Log::Error("[Templates] {}: {}: component type '{}' is no longer registered", node.source, where, entry.type);
         }
     }
     for (const Node& child : node.children) {

@@ -89,12 +89,12 @@ Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;
     while (!path.empty()) {
         const std::size_t slash = path.find('/');
-        const std::string_view part = path.substr(0, slash);
+        const std::string_view segment = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        if (part.empty()) continue;
+        if (segment.empty()) continue;
         const Transform* next = nullptr;
         for (const auto& child : current->children_) {
-            if (!child->destroyed_ && child->name() == part) {
+            if (!child->destroyed_ && child->name() == segment) {
                 next = &child->transform();
                 break;
             }

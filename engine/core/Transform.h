@@ -2,7 +2,7 @@
 // Transform: position, rotation (degrees about z) and scale of a SceneObject,
 // and its place in the hierarchy. Every object has exactly one, as component 0.
 //
-// The 2D part (x, y, rotation, x/y scale) goes through an affine matrix; z is a
+// The 2D values (x, y, rotation, x/y scale) goes through an affine matrix; z is a
 // depth carried additively down the hierarchy (not rotated or scaled).
 // World matrices are cached and recomputed lazily when a transform or one of
 // its ancestors changed.

@@ -208,10 +208,10 @@ void World::ActivateComponent(Component& c) {
 }
 
 void World::DeactivateComponent(Component& c) {
+    if (c.taskCount_ > 0) StopTasksOf(c);  // also tasks started in Awake, before OnEnable
     if (!c.live_) return;
     c.live_ = false;
     RemoveFromUpdates(c);
-    if (c.taskCount_ > 0) StopTasksOf(c);
     c.OnDisable();
 }
 

@@ -12,7 +12,8 @@
 //     }
 //     TaskHandle h = StartTask(Blink(sprite));      // inside the component
 //
-// A Task runs only once started (Component::StartTask or TaskScheduler::Start);
+// A Task runs only once started (Component::StartTask or TaskScheduler::Start; the
+// component must be enabled on an active object, which includes its Awake);
 // it then runs at once up to its first co_await. Waiting tasks resume in the
 // frame's task stage in the order they were started; EndOfFrame() resumes after
 // rendering. A task stops (its frame is destroyed, it never resumes) when it

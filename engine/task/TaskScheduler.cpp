@@ -48,7 +48,10 @@ TaskScheduler::~TaskScheduler() { StopAll(); }
 
 TaskHandle TaskScheduler::Start(Component& owner, Task task) {
     if (!task.valid()) return {};
-    if (!owner.isActiveAndEnabled()) {
+    // Enabled on an active object (Awake may start tasks before OnEnable has run).
+    const bool canRun = owner.object_ != nullptr && !owner.destroyed_ && owner.enabled_ &&
+                        owner.object_->activeInHierarchy();
+    if (!canRun) {
         Log::Error("[Tasks] a task cannot start on '{}': the component is disabled or its object inactive",
                    owner.id().IsNull() ? std::string("(destroyed)") : owner.gameObject().name());
         return {};  // the Task destroys its frame

@@ -198,4 +198,32 @@ TEST(Task, CannotStartOnADisabledOwnerAndPersistentTasksSurviveSceneLoads) {
     EXPECT_EQ(resumes, 2);
 }
 
+struct StartsInAwake : Component {
+    int alive = 0, resumes = 0;
+    void Awake() override { StartTask(Forever(alive, resumes)); }
+};
+
+TEST(Task, MayStartInAwakeAndStopsIfTheObjectIsDeactivatedBeforeEnable) {
+    Application app;
+    SceneObject& o = app.world().CreateObject("o");
+    StartsInAwake& c = o.AddComponent<StartsInAwake>();
+    app.RunFrames(2);
+    EXPECT_EQ(c.resumes, 2);
+
+    SceneObject& parent = app.world().CreateObject("parent");
+    parent.SetActive(false);
+    SceneObject& child = app.world().CreateObject("child", &parent);
+    struct DeactivatesInAwake : StartsInAwake {
+        void Awake() override {
+            StartsInAwake::Awake();
+            gameObject().SetActive(false);  // before OnEnable: the task must still stop
+        }
+    };
+    DeactivatesInAwake& d = child.AddComponent<DeactivatesInAwake>();
+    parent.SetActive(true);
+    EXPECT_EQ(d.alive, 0);
+    app.RunFrames(2);
+    EXPECT_EQ(d.resumes, 0);
+}
+
 }  // namespace
