@@ -1,0 +1,104 @@
+#pragma once
+// Component: the base class of all behaviour attached to a SceneObject.
+//
+// Lifecycle (all hooks are optional overrides, called on the main thread):
+//   Awake        once, when the component first finds its object active in the
+//                hierarchy (at once in AddComponent if the object is active), even
+//                if the component itself is disabled.
+//   OnEnable     each time it becomes enabled AND its object active in the hierarchy.
+//   Start        once, before its first Update (in the frame after it was enabled).
+//   Update       every frame while enabled and active. LateUpdate after the tasks,
+//                tweens and physics of the frame.
+//   OnDisable    each time it stops being enabled-and-active (disable, object
+//                deactivated, parent deactivated, destroy). Its tasks are stopped.
+//   OnDestroy    once when destroyed, if it ever had Awake.
+// Components created or enabled during a frame's Update first update next frame.
+// Creating, enabling, disabling or destroying anything inside any hook is safe.
+//
+// The constructor runs before the component is attached: gameObject() is not
+// available there; use Awake. Fields loaded from a template are set before Awake.
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/task/TaskHandle.h"
+
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class World;
+class Time;
+class Task;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    // The object this component is attached to (valid from Awake on).
+    SceneObject& gameObject() const { return *object_; }
+    Transform& transform() const;
+    World& world() const;
+    // The world's frame time (delta, time scale, frame count, clock).
+    const Time& time() const;
+
+    bool enabled() const { return enabled_; }
+    // Enabling an awake component on an active object calls OnEnable; disabling calls OnDisable.
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, and not yet torn down.
+    bool isActiveAndEnabled() const { return live_; }
+    // Awake has run (the object was active in the hierarchy at some point).
+    bool awake() const { return awoken_; }
+
+    // Component lookups on this component's object (see SceneObject).
+    template <typename T> T* GetComponent() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> std::vector<T*> GetComponents() const;
+
+    // Starts a coroutine owned by this component; it runs at once up to its first
+    // co_await. Stops when this component is disabled or destroyed.
+    TaskHandle StartTask(Task task);
+    // Stops every task this component owns.
+    void StopAllTasks();
+
+    // Hooks; override what you need.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Sent by the physics facility after its step, to every awake component of the
+    // object (enabled or not), as long as the object is active.
+    virtual void OnTriggerEnter2D(SceneObject& /*other*/) {}
+    virtual void OnTriggerStay2D(SceneObject& /*other*/) {}
+    virtual void OnTriggerExit2D(SceneObject& /*other*/) {}
+    // Broadcast by Application to every awake component.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class World;
+    friend class SceneObject;
+    friend class TaskScheduler;
+    friend class Application;
+
+    SceneObject* object_ = nullptr;  // back-pointer to the owning object
+    int updateIndex_ = -1;           // slot in the World's update list while live
+    int taskCount_ = 0;              // tasks currently owned
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;              // between OnEnable and OnDisable
+    bool destroying_ = false;        // queued for destruction at the end of the frame
+    bool destroyed_ = false;         // torn down (hooks done, handle invalid)
+};
+
+}  // namespace engine
+
+// The template members need SceneObject; including it here lets users include
+// just Component.h.
+#include "engine/core/SceneObject.h"

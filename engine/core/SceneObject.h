@@ -1,0 +1,175 @@
+#pragma once
+// SceneObject: a named node in the scene hierarchy holding components. Every
+// object has a Transform (component 0) that carries the parent/child links.
+// Objects are created and destroyed only through the World:
+//
+//     SceneObject& ship = world.CreateObject("Ship");
+//     auto& gun = ship.AddComponent<Gun>(3);      // Awake + OnEnable run now if active
+//     ship.SetActive(false);                      // OnDisable cascades to the children
+//     world.Destroy(ship);                        // torn down at the end of the frame
+//
+// The returned references are for immediate use; keep a Ref<SceneObject> or a
+// Ref<Component> to hold on to an object across frames.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Transform;
+class World;
+
+class SceneObject final : public Object {
+public:
+    // Only the World makes objects (see World::CreateObject).
+    class Key {
+        friend class World;
+        Key() = default;
+    };
+    SceneObject(World& world, std::string name, Key);
+    ~SceneObject() override;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    // Tags default to "Untagged".
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    // 0..31 (used by physics and cameras); out-of-range values log an error and are clamped.
+    int layer() const { return layer_; }
+    void SetLayer(int layer);
+
+    // The object's own flag, and whether it and all its ancestors are active.
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Activation runs Awake/OnEnable on this object's and its children's components
+    // (parents first); deactivation runs OnDisable (parents first).
+    void SetActive(bool active);
+
+    // True when the root of this object was marked DontDestroyOnLoad.
+    bool persistent() const;
+    // The scene of this object's root.
+    Scene scene() const;
+    // Queued for destruction (World::Destroy) or already torn down.
+    bool destroying() const { return destroying_ || destroyed_; }
+
+    Transform& transform() const { return *transform_; }
+    World& world() const { return world_; }
+
+    // Adds a component built from args. Runs Awake (and OnEnable if enabled) at once
+    // when the object is active in the hierarchy.
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args);
+    // The first component of type T (or derived), or nullptr.
+    template <typename T> T* GetComponent() const;
+    // Like GetComponent, then depth first through the children (active ones only
+    // unless includeInactive).
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> std::vector<T*> GetComponents() const;
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // Attaches a component made elsewhere (the template loader fills fields first,
+    // so Awake sees them); same activation rules as AddComponent.
+    Component& AttachComponent(std::unique_ptr<Component> component);
+
+    std::size_t componentCount() const { return components_.size(); }
+    Component& componentAt(std::size_t i) const { return *components_[i]; }
+
+    // Trigger messages (the physics facility sends these after its step).
+    void SendTriggerEnter2D(SceneObject& other);
+    void SendTriggerStay2D(SceneObject& other);
+    void SendTriggerExit2D(SceneObject& other);
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class SceneManager;
+
+    std::size_t childCount() const;
+    SceneObject& childAt(std::size_t i) const;
+
+    World& world_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    int sceneHandle_ = 0;  // meaningful on roots
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroying_ = false;
+    bool destroyed_ = false;
+    Transform* transform_ = nullptr;  // components_[0]
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// ---- templates ----
+
+template <typename T, typename... Args>
+T& SceneObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from engine::Component");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& result = *component;
+    AttachComponent(std::move(component));
+    return result;
+}
+
+template <typename T>
+T* SceneObject::GetComponent() const {
+    for (const auto& c : components_) {
+        if (c->destroyed_) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> SceneObject::GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_) {
+        if (c->destroyed_) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    return out;
+}
+
+template <typename T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (std::size_t i = 0; i < childCount(); ++i) {
+        if (T* t = childAt(i).GetComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !activeInHierarchy_) return out;
+    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (std::size_t i = 0; i < childCount(); ++i) {
+        for (T* t : childAt(i).GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    }
+    return out;
+}
+
+template <typename T>
+T* Component::GetComponent() const {
+    return object_->GetComponent<T>();
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return object_->GetComponentInChildren<T>(includeInactive);
+}
+template <typename T>
+std::vector<T*> Component::GetComponents() const {
+    return object_->GetComponents<T>();
+}
+
+}  // namespace engine

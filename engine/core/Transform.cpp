@@ -1,0 +1,204 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+float SafeDiv(float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; }
+
+}  // namespace
+
+// ---- hierarchy ----
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    SceneObject& self = gameObject();
+    if (self.destroyed_ || parent == parent_) return;
+    if (parent != nullptr && (parent->gameObject().destroyed_ || parent->IsChildOf(*this))) {
+        Log::Error("[Transform] '{}' cannot be parented under '{}': {}", self.name(), parent->gameObject().name(),
+                   parent->gameObject().destroyed_ ? "it is being destroyed" : "it is the object itself or its child");
+        return;
+    }
+    World& world = self.world();
+    Vec3 worldPos, worldScale;
+    float worldRot = 0.0f;
+    if (worldPositionStays) {
+        worldPos = position();
+        worldRot = rotation();
+        worldScale = lossyScale();
+    }
+    const int sceneHandle = world.RootOf(self).sceneHandle_;
+    std::unique_ptr<SceneObject> owned = world.Detach(self);
+    world.Attach(std::move(owned), parent, parent != nullptr ? parent->children_.size() : world.roots_.size());
+    if (parent == nullptr) self.sceneHandle_ = sceneHandle;
+    if (worldPositionStays) {
+        if (parent != nullptr) {
+            const Vec3 ps = parent->lossyScale();
+            localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
+            localRotation_ = worldRot - parent->rotation();
+            localPosition_ = parent->InverseTransformPoint(worldPos);
+        } else {
+            localScale_ = worldScale;
+            localRotation_ = worldRot;
+            localPosition_ = worldPos;
+        }
+    }
+    MarkDirty();
+    OnParentChanged();
+    world.RefreshActive(self);
+}
+
+Transform& Transform::GetChild(std::size_t index) const { return children_.at(index)->transform(); }
+
+int Transform::GetSiblingIndex() const {
+    SceneObject& self = gameObject();
+    const auto& siblings = self.world().SiblingsOf(self);
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == &self) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    SceneObject& self = gameObject();
+    if (self.destroyed_) return;
+    auto& siblings = self.world().SiblingsOf(self);
+    const int from = GetSiblingIndex();
+    if (from < 0 || siblings.empty()) return;
+    const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (from == to) return;
+    auto first = siblings.begin();
+    if (from < to) {
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    } else {
+        std::rotate(first + to, first + from, first + from + 1);
+    }
+    if (parent_ != nullptr) parent_->OnChildrenChanged();
+}
+
+void Transform::SetAsLastSibling() {
+    SceneObject& self = gameObject();
+    SetSiblingIndex(static_cast<int>(self.world().SiblingsOf(self).size()) - 1);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view segment = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (segment.empty()) continue;
+        const Transform* next = nullptr;
+        for (const auto& child : current->children_) {
+            if (!child->destroyed_ && child->name() == segment) {
+                next = &child->transform();
+                break;
+            }
+        }
+        if (next == nullptr) return nullptr;
+        current = next;
+    }
+    return current == this ? nullptr : const_cast<Transform*>(current);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        if (t == &ancestor) return true;
+    }
+    return false;
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_ != nullptr) t = t->parent_;
+    return *t;
+}
+
+// ---- local ----
+
+void Transform::SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    MarkDirty();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    MarkDirty();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    MarkDirty();
+}
+
+Mat3 Transform::LocalMatrix() const {
+    return Mat3::TRS(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
+}
+
+void Transform::MarkDirty() {
+    if (dirty_) return;  // a stale transform has stale descendants already
+    dirty_ = true;
+    OnTransformChanged();
+    for (const auto& child : children_) child->transform().MarkDirty();
+}
+
+// ---- world ----
+
+const Mat3& Transform::LocalToWorld() const {
+    if (dirty_) {
+        const Mat3 local = LocalMatrix();
+        if (parent_ != nullptr) {
+            world_ = parent_->LocalToWorld() * local;
+            worldZ_ = parent_->worldZ_ + localPosition_.z;
+        } else {
+            world_ = local;
+            worldZ_ = localPosition_.z;
+        }
+        dirty_ = false;
+    }
+    return world_;
+}
+
+Vec3 Transform::position() const {
+    const Mat3& m = LocalToWorld();
+    return {m.tx, m.ty, worldZ_};
+}
+
+void Transform::SetPosition(Vec3 p) {
+    if (parent_ == nullptr) {
+        SetLocalPosition(p);
+        return;
+    }
+    SetLocalPosition(parent_->InverseTransformPoint(p));
+}
+
+float Transform::rotation() const { return parent_ != nullptr ? parent_->rotation() + localRotation_ : localRotation_; }
+
+void Transform::SetRotation(float degrees) {
+    SetLocalRotation(parent_ != nullptr ? degrees - parent_->rotation() : degrees);
+}
+
+Vec3 Transform::lossyScale() const {
+    return parent_ != nullptr ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+Vec2 Transform::up() const { return TransformVector({0.0f, 1.0f}).Normalized(); }
+Vec2 Transform::right() const { return TransformVector({1.0f, 0.0f}).Normalized(); }
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    const Mat3& m = LocalToWorld();
+    const Vec2 p = m.TransformPoint(local.xy());
+    return {p.x, p.y, worldZ_ + local.z};
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    const Mat3 inv = LocalToWorld().Inverse();
+    const Vec2 p = inv.TransformPoint(world.xy());
+    return {p.x, p.y, world.z - worldZ_};
+}
+
+}  // namespace engine

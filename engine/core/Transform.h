@@ -1,0 +1,98 @@
+#pragma once
+// Transform: position, rotation (degrees about z) and scale of a SceneObject,
+// and its place in the hierarchy. Every object has exactly one, as component 0.
+//
+// The 2D values (x, y, rotation, x/y scale) goes through an affine matrix; z is a
+// depth carried additively down the hierarchy (not rotated or scaled).
+// World matrices are cached and recomputed lazily when a transform or one of
+// its ancestors changed.
+//
+// Subclasses (the UI's RectTransform) can react to changes through the
+// protected hooks and replace how the local matrix is built.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    Transform() = default;
+    ~Transform() override = default;
+
+    // ---- hierarchy ----
+    Transform* parent() const { return parent_; }
+    // Moves this object under parent (nullptr: to the root of its scene), as the
+    // last sibling. worldPositionStays keeps the world position, rotation and scale.
+    // Refuses (with an error) to parent an object under itself or a descendant.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    std::size_t childCount() const { return children_.size(); }
+    Transform& GetChild(std::size_t index) const;
+    // Index among the siblings (children of the parent, or roots of the World).
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A direct child by name, or a path of names ("Body/Gun"); nullptr if none.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+    Transform& root();
+
+    // ---- local space ----
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p);
+    float localRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees);
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s);
+
+    // ---- world space ----
+    Vec3 position() const;
+    void SetPosition(Vec3 p);
+    float rotation() const;             // sum of the rotations up the hierarchy
+    void SetRotation(float degrees);
+    Vec3 lossyScale() const;            // product of the scales up the hierarchy
+    // Moves by a world-space offset.
+    void Translate(Vec3 delta) { SetPosition(position() + delta); }
+    void Rotate(float degrees) { SetLocalRotation(localRotation_ + degrees); }
+    // World directions of the local +y and +x axes (unit length).
+    Vec2 up() const;
+    Vec2 right() const;
+
+    const Mat3& LocalToWorld() const;
+    Mat3 WorldToLocal() const { return LocalToWorld().Inverse(); }
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec2 TransformVector(Vec2 local) const { return LocalToWorld().TransformVector(local); }
+
+protected:
+    // Called when this transform's world matrix becomes stale (its own local values
+    // changed, an ancestor moved, or it was re-parented).
+    virtual void OnTransformChanged() {}
+    // Called after the parent changed.
+    virtual void OnParentChanged() {}
+    // Called after a child was added, removed or reordered.
+    virtual void OnChildrenChanged() {}
+    // The local matrix (translation, rotation, scale by default).
+    virtual Mat3 LocalMatrix() const;
+    // Marks this transform and its descendants for recomputation.
+    void MarkDirty();
+
+private:
+    friend class World;
+    friend class SceneObject;
+
+    Transform* parent_ = nullptr;                         // back-pointer; the parent owns us
+    std::vector<std::unique_ptr<SceneObject>> children_;  // sibling order
+    Vec3 localPosition_{};
+    float localRotation_ = 0.0f;
+    Vec3 localScale_{1.0f, 1.0f, 1.0f};
+    mutable Mat3 world_;
+    mutable float worldZ_ = 0.0f;
+    mutable bool dirty_ = true;
+};
+
+}  // namespace engine

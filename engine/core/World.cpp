@@ -1,0 +1,419 @@
+#include "engine/core/World.h"
+
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TemplateLibrary.h"
+#include "engine/task/TaskScheduler.h"
+#include "engine/time/Timers.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+// The live World: the engine's one process-wide service.
+World* gCurrentWorld = nullptr;
+// World serial numbers, so handles from an earlier World never resolve in a later one.
+std::uint32_t gNextWorldSerial = 1;
+
+// Copies of a list of raw pointers to iterate while hooks change the original.
+// The memory stays valid during a frame because torn-down objects are only
+// released at the end of the frame.
+std::vector<Component*> Snapshot(const std::vector<std::unique_ptr<Component>>& list) {
+    std::vector<Component*> out;
+    out.reserve(list.size());
+    for (const auto& c : list) out.push_back(c.get());
+    return out;
+}
+std::vector<SceneObject*> Snapshot(const std::vector<std::unique_ptr<SceneObject>>& list) {
+    std::vector<SceneObject*> out;
+    out.reserve(list.size());
+    for (const auto& o : list) out.push_back(o.get());
+    return out;
+}
+
+}  // namespace
+
+Object* ResolveObject(const ObjectId& id) {
+    const World* w = gCurrentWorld;
+    if (w == nullptr || id.world != w->serial()) return nullptr;
+    return w->Resolve(id);
+}
+
+World::World()
+    : serial_(gNextWorldSerial++),
+      time_(std::make_unique<Time>()),
+      tasks_(std::make_unique<TaskScheduler>(*time_, serial_)),
+      timers_(std::make_unique<Timers>()),
+      scenes_(std::make_unique<SceneManager>(*this)),
+      registry_(std::make_unique<ComponentRegistry>()),
+      templates_(std::make_unique<TemplateLibrary>(*this, *registry_)) {
+    if (gCurrentWorld != nullptr) {
+        Log::Error("[World] a World was created while another is live; the new one becomes current");
+    }
+    gCurrentWorld = this;
+    slots_.emplace_back();  // slot 0 is never used
+}
+
+World::~World() {
+    shuttingDown_ = true;
+    // Tear everything down with its hooks; hooks that keep creating roots are cut off.
+    for (int guard = 0; !roots_.empty() && guard < 100000; ++guard) TearDown(*roots_.front());
+    destroyQueue_.clear();
+    tasks_->StopAll();
+    timers_->CancelAll();
+    released_.clear();
+    roots_.clear();
+    if (gCurrentWorld == this) gCurrentWorld = nullptr;
+}
+
+World& World::Current() {
+    if (gCurrentWorld == nullptr) {
+        Log::Error("[World] World::Current() was called with no live World");
+        std::abort();
+    }
+    return *gCurrentWorld;
+}
+
+World* World::TryCurrent() { return gCurrentWorld; }
+
+// ---- handle table ----
+
+void World::Register(Object& object) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.object = &object;
+    object.id_ = ObjectId{index, slot.generation, serial_};
+}
+
+void World::Unregister(Object& object) {
+    const ObjectId id = object.id_;
+    if (id.world != serial_ || id.index >= slots_.size()) return;
+    Slot& slot = slots_[id.index];
+    if (slot.generation != id.generation) return;
+    slot.object = nullptr;
+    ++slot.generation;
+    if (slot.generation == 0) slot.generation = 1;
+    freeSlots_.push_back(id.index);
+    object.id_ = {};
+}
+
+Object* World::Resolve(const ObjectId& id) const {
+    if (id.world != serial_ || id.index == 0 || id.index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+// ---- creation ----
+
+SceneObject& World::CreateObjectWith(std::unique_ptr<Transform> transform, std::string name, SceneObject* parent) {
+    if (parent != nullptr && parent->destroyed_) {
+        Log::Error("[World] '{}' cannot be created under '{}', which is being destroyed; it becomes a root",
+                   name, parent->name());
+        parent = nullptr;
+    }
+    auto owned = std::make_unique<SceneObject>(*this, std::move(name), SceneObject::Key{});
+    SceneObject& object = *owned;
+    Register(object);
+    ++liveObjects_;
+    Transform& t = *transform;
+    t.object_ = &object;
+    object.transform_ = &t;
+    Register(t);
+    object.components_.push_back(std::move(transform));
+    if (parent != nullptr) {
+        Attach(std::move(owned), &parent->transform(), parent->transform().children_.size());
+    } else {
+        object.sceneHandle_ = activeSceneHandle();
+        Attach(std::move(owned), nullptr, roots_.size());
+    }
+    RefreshActive(object);
+    return object;
+}
+
+// ---- hierarchy ----
+
+std::vector<std::unique_ptr<SceneObject>>& World::SiblingsOf(const SceneObject& object) {
+    Transform* parent = object.transform_->parent_;
+    return parent != nullptr ? parent->children_ : roots_;
+}
+
+SceneObject& World::RootOf(const SceneObject& object) const {
+    const Transform* t = object.transform_;
+    while (t->parent_ != nullptr) t = t->parent_;
+    return *t->object_;
+}
+
+std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
+    auto& siblings = SiblingsOf(object);
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
+    if (it == siblings.end()) return nullptr;
+    std::unique_ptr<SceneObject> owned = std::move(*it);
+    siblings.erase(it);
+    Transform* parent = object.transform_->parent_;
+    object.transform_->parent_ = nullptr;
+    if (parent != nullptr) parent->OnChildrenChanged();
+    return owned;
+}
+
+void World::Attach(std::unique_ptr<SceneObject> object, Transform* parent, std::size_t index) {
+    SceneObject& o = *object;
+    o.transform_->parent_ = parent;
+    auto& siblings = parent != nullptr ? parent->children_ : roots_;
+    index = std::min(index, siblings.size());
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
+    o.transform_->MarkDirty();
+    if (parent != nullptr) parent->OnChildrenChanged();
+}
+
+Scene World::SceneOfHandle(int handle) const {
+    return scenes_->SceneOfHandle(handle);
+}
+
+void World::DontDestroyOnLoad(SceneObject& object) {
+    if (object.destroyed_) return;
+    SceneObject& root = RootOf(object);
+    if (&root != &object) {
+        Log::Debug("[World] DontDestroyOnLoad('{}') applies to its root '{}'", object.name(), root.name());
+    }
+    root.sceneHandle_ = Scene::kPersistentHandle;
+}
+
+// ---- lifecycle ----
+
+void World::ActivateComponent(Component& c) {
+    SceneObject& o = *c.object_;
+    if (c.destroyed_ || o.destroyed_ || !o.activeInHierarchy_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+        if (c.destroyed_ || o.destroyed_ || !o.activeInHierarchy_) return;
+    }
+    if (c.enabled_ && !c.live_) {
+        c.live_ = true;
+        AddToUpdates(c);
+        c.OnEnable();
+    }
+}
+
+void World::DeactivateComponent(Component& c) {
+    if (c.taskCount_ > 0) StopTasksOf(c);  // also tasks started in Awake, before OnEnable
+    if (!c.live_) return;
+    c.live_ = false;
+    RemoveFromUpdates(c);
+    c.OnDisable();
+}
+
+void World::RefreshActive(SceneObject& o) {
+    const Transform* parent = o.transform_->parent_;
+    const bool parentActive = parent == nullptr || parent->object_->activeInHierarchy_;
+    const bool now = o.activeSelf_ && parentActive && !o.destroyed_;
+    if (now == o.activeInHierarchy_) return;
+    o.activeInHierarchy_ = now;
+    for (Component* c : Snapshot(o.components_)) {
+        if (c->object_ != &o || c->destroyed_) continue;
+        if (now) {
+            if (!o.activeInHierarchy_) break;
+            ActivateComponent(*c);
+        } else {
+            if (o.activeInHierarchy_) break;
+            DeactivateComponent(*c);
+        }
+    }
+    for (SceneObject* child : Snapshot(o.transform_->children_)) {
+        if (!child->destroyed_ && child->transform_->parent_ == o.transform_) RefreshActive(*child);
+    }
+}
+
+void World::TearDown(SceneObject& o) {
+    if (o.destroyed_) return;
+    o.destroyed_ = true;
+    // Children first, in sibling order.
+    while (!o.transform_->children_.empty()) TearDown(*o.transform_->children_.front());
+    for (Component* c : Snapshot(o.components_)) DeactivateComponent(*c);
+    o.activeInHierarchy_ = false;
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        if (c.destroyed_) continue;
+        c.destroyed_ = true;
+        if (c.awoken_) c.OnDestroy();
+    }
+    // Children made under o by its own hooks (SetParent refuses, but be thorough).
+    while (!o.transform_->children_.empty()) TearDown(*o.transform_->children_.front());
+    for (const auto& c : o.components_) Unregister(*c);
+    Unregister(o);
+    --liveObjects_;
+    if (auto owned = Detach(o)) released_.push_back(std::move(owned));
+}
+
+void World::TearDownComponent(Component& c) {
+    if (c.destroyed_) return;
+    SceneObject& o = *c.object_;
+    if (&c == o.transform_) {
+        Log::Error("[World] the Transform of '{}' cannot be destroyed; destroy the object instead", o.name());
+        return;
+    }
+    DeactivateComponent(c);
+    c.destroyed_ = true;
+    if (c.awoken_) c.OnDestroy();
+    Unregister(c);
+    auto it = std::find_if(o.components_.begin(), o.components_.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != o.components_.end()) {
+        released_.push_back(std::move(*it));
+        o.components_.erase(it);
+    }
+}
+
+void World::Destroy(SceneObject& object) {
+    if (object.destroyed_ || object.destroying_) return;
+    object.destroying_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void World::Destroy(Component& component) {
+    if (component.destroyed_ || component.destroying_) return;
+    component.destroying_ = true;
+    destroyQueue_.emplace_back(component);
+}
+
+void World::DestroyImmediate(SceneObject& object) { TearDown(object); }
+void World::DestroyImmediate(Component& component) { TearDownComponent(component); }
+
+void World::ProcessDestroyQueue() {
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+        Object* target = Resolve(destroyQueue_[i].id());
+        if (target == nullptr) continue;
+        if (auto* object = dynamic_cast<SceneObject*>(target)) {
+            TearDown(*object);
+        } else if (auto* component = dynamic_cast<Component*>(target)) {
+            TearDownComponent(*component);
+        }
+    }
+    destroyQueue_.clear();
+}
+
+void World::StopTasksOf(Component& c) {
+    tasks_->StopTasksOf(c);
+}
+
+void World::ReleaseDestroyed() { released_.clear(); }
+
+// ---- updates ----
+
+void World::AddToUpdates(Component& c) {
+    if (&c == c.object_->transform_) return;  // transforms do not update
+    c.updateIndex_ = static_cast<int>(updates_.size());
+    updates_.push_back(&c);
+}
+
+void World::RemoveFromUpdates(Component& c) {
+    if (c.updateIndex_ < 0) return;
+    updates_[static_cast<std::size_t>(c.updateIndex_)] = nullptr;
+    c.updateIndex_ = -1;
+    ++updateHoles_;
+    if (iterating_ == 0 && updateHoles_ > 64 && updateHoles_ * 2 > updates_.size()) CompactUpdates();
+}
+
+void World::CompactUpdates() {
+    if (iterating_ != 0 || updateHoles_ == 0) return;
+    std::size_t out = 0;
+    for (Component* c : updates_) {
+        if (c == nullptr) continue;
+        c->updateIndex_ = static_cast<int>(out);
+        updates_[out++] = c;
+    }
+    updates_.resize(out);
+    updateHoles_ = 0;
+}
+
+void World::RunUpdate() {
+    CompactUpdates();
+    ++iterating_;
+    const std::size_t n = updates_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = updates_[i];
+        if (c != nullptr && !c->started_) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = updates_[i];
+        if (c != nullptr && c->started_) c->Update();
+    }
+    --iterating_;
+}
+
+void World::RunLateUpdate() {
+    ++iterating_;
+    const std::size_t n = updates_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = updates_[i];
+        if (c != nullptr && c->started_) c->LateUpdate();
+    }
+    --iterating_;
+    CompactUpdates();
+}
+
+// ---- lookups ----
+
+namespace {
+
+bool VisitTree(SceneObject& o, const std::function<bool(SceneObject&)>& fn, bool includeInactive) {
+    if (o.destroying()) return true;
+    if (!includeInactive && !o.activeInHierarchy()) return true;
+    if (!fn(o)) return false;
+    Transform& t = o.transform();
+    for (std::size_t i = 0; i < t.childCount(); ++i) {
+        if (!VisitTree(t.GetChild(i).gameObject(), fn, includeInactive)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void World::ForEachObject(const std::function<bool(SceneObject&)>& fn, bool includeInactive) const {
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        if (!VisitTree(*roots_[i], fn, includeInactive)) return;
+    }
+}
+
+SceneObject* World::Find(std::string_view name) const {
+    SceneObject* found = nullptr;
+    ForEachObject([&](SceneObject& o) {
+        if (o.name() == name) found = &o;
+        return found == nullptr;
+    });
+    return found;
+}
+
+SceneObject* World::FindWithTag(std::string_view tag) const {
+    SceneObject* found = nullptr;
+    ForEachObject([&](SceneObject& o) {
+        if (o.CompareTag(tag)) found = &o;
+        return found == nullptr;
+    });
+    return found;
+}
+
+std::vector<SceneObject*> World::FindObjectsWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> out;
+    ForEachObject([&](SceneObject& o) {
+        if (o.CompareTag(tag)) out.push_back(&o);
+        return true;
+    });
+    return out;
+}
+
+}  // namespace engine

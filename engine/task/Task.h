@@ -1,0 +1,138 @@
+#pragma once
+// Task: the return type of a coroutine run by the engine, owned by a component.
+//
+//     Task Blink(SpriteRenderer& sprite) {          // a member coroutine of a component
+//         for (int i = 0; i < 3; ++i) {
+//             co_await Wait(0.2f);                  // scaled time: frozen at time scale 0
+//             co_await NextFrame();
+//         }
+//         co_await WaitRealtime(1.0f);              // real time: runs while paused
+//         co_await WaitUntil([&] { return ready; });
+//         co_await FadeOut();                       // another Task, run to its end
+//     }
+//     TaskHandle h = StartTask(Blink(sprite));      // inside the component
+//
+// A Task runs only once started (Component::StartTask or TaskScheduler::Start; the
+// component must be enabled on an active object, which includes its Awake);
+// it then runs at once up to its first co_await. Waiting tasks resume in the
+// frame's task stage in the order they were started; EndOfFrame() resumes after
+// rendering. A task stops (its frame is destroyed, it never resumes) when it
+// ends, when its handle's Stop() is called, or when its owner is disabled or
+// destroyed. Capture Refs, not raw pointers, to objects the task does not own.
+#include <coroutine>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+struct TaskRecord;
+
+enum class TaskWait { None, NextFrame, EndOfFrame, Scaled, Realtime, Until };
+
+namespace task_detail {
+void Suspend(TaskRecord* record, TaskWait kind, double seconds);
+void SuspendUntil(TaskRecord* record, std::function<bool()> predicate);
+void SetLeaf(TaskRecord* record, std::coroutine_handle<> leaf);
+void MarkFinished(TaskRecord* record);
+}  // namespace task_detail
+
+class Task {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct FinalAwaiter {
+        bool await_ready() const noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle h) noexcept {
+            promise_type& p = h.promise();
+            if (p.continuation) {
+                task_detail::SetLeaf(p.record, p.continuation);
+                return p.continuation;
+            }
+            task_detail::MarkFinished(p.record);
+            return std::noop_coroutine();
+        }
+        void await_resume() const noexcept {}
+    };
+
+    struct promise_type {
+        TaskRecord* record = nullptr;           // the running task this frame belongs to
+        std::coroutine_handle<> continuation;   // the awaiting parent, for child tasks
+        Task get_return_object() { return Task{Handle::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept {}
+    };
+
+    Task() = default;
+    Task(Task&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    Task& operator=(Task&& o) noexcept {
+        if (this != &o) {
+            Reset();
+            handle_ = std::exchange(o.handle_, {});
+        }
+        return *this;
+    }
+    Task(const Task&) = delete;
+    Task& operator=(const Task&) = delete;
+    ~Task() { Reset(); }
+
+    bool valid() const { return static_cast<bool>(handle_); }
+    // Hands the coroutine frame over (the scheduler takes ownership).
+    Handle Release() { return std::exchange(handle_, {}); }
+
+    // co_await on a Task runs it as a child of the awaiting task, to its end.
+    struct ChildAwaiter {
+        Handle child;
+        bool await_ready() const noexcept { return !child || child.done(); }
+        template <typename Promise>
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> parent) noexcept {
+            child.promise().record = parent.promise().record;
+            child.promise().continuation = parent;
+            task_detail::SetLeaf(parent.promise().record, child);
+            return child;
+        }
+        void await_resume() const noexcept {}
+    };
+    ChildAwaiter operator co_await() & noexcept { return {handle_}; }
+    ChildAwaiter operator co_await() && noexcept { return {handle_}; }
+
+private:
+    explicit Task(Handle h) : handle_(h) {}
+    void Reset() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
+    Handle handle_;
+};
+
+// ---- awaitables (only inside a Task) ----
+
+struct TaskSuspend {
+    TaskWait kind;
+    double seconds = 0.0;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Task::Handle h) const noexcept { task_detail::Suspend(h.promise().record, kind, seconds); }
+    void await_resume() const noexcept {}
+};
+
+struct TaskWaitUntil {
+    std::function<bool()> predicate;
+    bool await_ready() const { return !predicate || predicate(); }
+    void await_suspend(Task::Handle h) { task_detail::SuspendUntil(h.promise().record, std::move(predicate)); }
+    void await_resume() const noexcept {}
+};
+
+// Resumes in the next frame's task stage.
+inline TaskSuspend NextFrame() { return {TaskWait::NextFrame}; }
+// Resumes at the end of this frame, after rendering.
+inline TaskSuspend EndOfFrame() { return {TaskWait::EndOfFrame}; }
+// Resumes once this many scaled seconds have passed (never while time scale is 0); at least one frame.
+inline TaskSuspend Wait(double seconds) { return {TaskWait::Scaled, seconds}; }
+// Resumes once this many real seconds have passed, whatever the time scale; at least one frame.
+inline TaskSuspend WaitRealtime(double seconds) { return {TaskWait::Realtime, seconds}; }
+// Continues at once if the predicate holds, else checks it every frame in the task stage.
+inline TaskWaitUntil WaitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
+
+}  // namespace engine

@@ -1,0 +1,229 @@
+// Handles, lookups and the transform hierarchy.
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+struct Health : Component {
+    int hp = 10;
+};
+struct Shield : Health {};
+struct Gun : Component {};
+
+TEST(Ref, ReadsEmptyOnceTheTargetIsDestroyed) {
+    World world;
+    SceneObject& ship = world.CreateObject("Ship");
+    Health& health = ship.AddComponent<Health>();
+    Ref<SceneObject> shipRef = ship;
+    Ref<Health> healthRef = health;
+    Ref<Component> asBase = healthRef;
+
+    world.Destroy(ship);
+    // Deferred: still there until the end of the frame.
+    ASSERT_TRUE(shipRef);
+    EXPECT_EQ(healthRef->hp, 10);
+    EXPECT_TRUE(ship.destroying());
+    world.ProcessDestroyQueue();
+    EXPECT_FALSE(shipRef);
+    EXPECT_EQ(healthRef.Get(), nullptr);
+    EXPECT_FALSE(asBase);
+    world.ReleaseDestroyed();
+
+    // The freed slot is reused; the old handles must not see the new object.
+    SceneObject& next = world.CreateObject("Next");
+    Ref<SceneObject> nextRef = next;
+    EXPECT_EQ(nextRef.id().index, shipRef.id().index);
+    EXPECT_FALSE(shipRef);
+    EXPECT_EQ(nextRef.Get(), &next);
+    EXPECT_FALSE(nextRef == shipRef);
+}
+
+TEST(Ref, ComponentDestroyKeepsTheObjectAndRefsFromAnEarlierWorldAreEmpty) {
+    Ref<SceneObject> fromOldWorld;
+    {
+        World world;
+        SceneObject& o = world.CreateObject("o");
+        Ref<Health> h = o.AddComponent<Health>();
+        fromOldWorld = o;
+        world.DestroyImmediate(*h);
+        EXPECT_FALSE(h);
+        EXPECT_EQ(o.GetComponent<Health>(), nullptr);
+        EXPECT_TRUE(fromOldWorld);
+        LogCapture log;
+        world.DestroyImmediate(o.transform());  // refused with an error
+        EXPECT_TRUE(log.Contains("cannot be destroyed"));
+    }
+    World world;
+    world.CreateObject("o");  // same slot index and generation as before
+    EXPECT_FALSE(fromOldWorld);
+    EXPECT_EQ(ResolveObject(Ref<SceneObject>{}.id()), nullptr);
+}
+
+TEST(Lookups, FindSkipsInactiveAndDestroyingObjects) {
+    World world;
+    SceneObject& a = world.CreateObject("A");
+    a.SetTag("Enemy");
+    a.AddComponent<Health>();
+    SceneObject& b = world.CreateObject("B", &a);
+    b.SetTag("Enemy");
+    b.AddComponent<Shield>();
+    SceneObject& hidden = world.CreateObject("Hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Gun>();
+
+    EXPECT_EQ(world.FindObjectsOfType<Health>().size(), 2u);  // Shield is a Health
+    EXPECT_EQ(world.FindObjectOfType<Shield>(), b.GetComponent<Shield>());
+    EXPECT_EQ(world.FindObjectOfType<Gun>(), nullptr);
+    EXPECT_NE(world.FindObjectOfType<Gun>(true), nullptr);
+    EXPECT_EQ(world.Find("B"), &b);
+    EXPECT_EQ(world.Find("Hidden"), nullptr);
+    EXPECT_EQ(world.FindObjectsWithTag("Enemy").size(), 2u);
+    EXPECT_EQ(a.GetComponentInChildren<Shield>(), b.GetComponent<Shield>());
+    EXPECT_EQ(a.GetComponentsInChildren<Health>().size(), 2u);
+    b.SetActive(false);
+    EXPECT_EQ(a.GetComponentInChildren<Shield>(), nullptr);
+    EXPECT_NE(a.GetComponentInChildren<Shield>(true), nullptr);
+
+    world.Destroy(a);
+    EXPECT_EQ(world.FindWithTag("Enemy"), nullptr);
+}
+
+TEST(Lookups, LayerOutOfRangeIsClampedWithAnError) {
+    World world;
+    SceneObject& o = world.CreateObject("o");
+    LogCapture log;
+    o.SetLayer(40);
+    EXPECT_EQ(o.layer(), 31);
+    EXPECT_TRUE(log.Contains("'o': layer 40 is outside 0..31"));
+}
+
+void ExpectNear(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST(Transform, WorldSpaceFollowsTheHierarchy) {
+    World world;
+    SceneObject& p = world.CreateObject("p");
+    SceneObject& c = world.CreateObject("c", &p);
+    p.transform().SetLocalPosition({1, 2, 5});
+    p.transform().SetLocalRotation(90);
+    p.transform().SetLocalScale({2, 2, 1});
+    c.transform().SetLocalPosition({1, 0, 1});
+
+    ExpectNear(c.transform().position(), {1, 4, 6});
+    EXPECT_FLOAT_EQ(c.transform().rotation(), 90);
+    ExpectNear(c.transform().lossyScale(), {2, 2, 1});
+    ExpectNear(c.transform().InverseTransformPoint(c.transform().TransformPoint({3, -1, 0})), {3, -1, 0});
+    EXPECT_TRUE((c.transform().LocalToWorld() * c.transform().WorldToLocal()).ApproxEquals(Mat3::Identity()));
+
+    // The cached child matrix must follow a later move of the parent.
+    p.transform().SetPosition({0, 0, 0});
+    ExpectNear(c.transform().position(), {0, 2, 1});
+    c.transform().SetPosition({10, 10, 0});
+    ExpectNear(c.transform().position(), {10, 10, 0});
+    ExpectNear(c.transform().localPosition(), {5, -5, -0});
+    EXPECT_NEAR(c.transform().up().x, -1.0f, 1e-5f);
+}
+
+TEST(Transform, SetParentKeepsWorldOrLocalValues) {
+    struct Case {
+        bool worldPositionStays;
+        Vec3 expectedWorld;
+        float expectedRotation;
+    };
+    const float h = 3.0f / std::sqrt(2.0f);  // local (3,0) turned by 45 degrees
+    const Case cases[] = {{true, {3, 0, 0}, 30}, {false, {1 + h, 3 + h, 0}, 75}};
+    for (const Case& k : cases) {
+        World world;
+        SceneObject& p = world.CreateObject("p");
+        p.transform().SetPosition({1, 3, 0});
+        p.transform().SetRotation(45);
+        SceneObject& o = world.CreateObject("o");
+        o.transform().SetPosition({3, 0, 0});
+        o.transform().SetRotation(30);
+        o.transform().SetParent(&p.transform(), k.worldPositionStays);
+        ExpectNear(o.transform().position(), k.expectedWorld);
+        EXPECT_NEAR(o.transform().rotation(), k.expectedRotation, 1e-4f);
+        o.transform().SetParent(nullptr);
+        EXPECT_NEAR(o.transform().rotation(), k.expectedRotation, 1e-4f);
+        EXPECT_EQ(o.transform().parent(), nullptr);
+    }
+}
+
+TEST(Transform, SiblingOrderFindAndCycles) {
+    World world;
+    SceneObject& root = world.CreateObject("root");
+    SceneObject& a = world.CreateObject("a", &root);
+    SceneObject& b = world.CreateObject("b", &root);
+    SceneObject& c = world.CreateObject("c", &root);
+    world.CreateObject("gun", &b);
+    EXPECT_EQ(a.transform().GetSiblingIndex(), 0);
+    a.transform().SetAsLastSibling();
+    EXPECT_EQ(root.transform().GetChild(0).gameObject().name(), "b");
+    EXPECT_EQ(a.transform().GetSiblingIndex(), 2);
+    c.transform().SetAsFirstSibling();
+    EXPECT_EQ(root.transform().GetChild(0).gameObject().name(), "c");
+    EXPECT_EQ(root.transform().GetChild(1).gameObject().name(), "b");
+    ASSERT_NE(root.transform().Find("b/gun"), nullptr);
+    EXPECT_EQ(root.transform().Find("b/gun")->gameObject().name(), "gun");
+    EXPECT_EQ(root.transform().Find("a/gun"), nullptr);
+
+    LogCapture log;
+    root.transform().SetParent(&root.transform().Find("b/gun")->transform());
+    EXPECT_TRUE(log.Contains("cannot be parented"));
+    EXPECT_EQ(root.transform().parent(), nullptr);
+
+    // Re-parenting into an inactive branch deactivates.
+    b.SetActive(false);
+    a.transform().SetParent(&b.transform());
+    EXPECT_FALSE(a.activeInHierarchy());
+    EXPECT_TRUE(a.activeSelf());
+}
+
+TEST(Math, ColorFromHex) {
+    struct Case {
+        const char* text;
+        bool ok;
+        Color expected;
+    };
+    const Case cases[] = {
+        {"#FF8000", true, {1, 128 / 255.0f, 0, 1}},
+        {"00ff0080", true, {0, 1, 0, 128 / 255.0f}},
+        {"#12345", false, {}},
+        {"#GG0000", false, {}},
+        {"", false, {}},
+    };
+    for (const Case& k : cases) {
+        const auto c = Color::FromHex(k.text);
+        ASSERT_EQ(c.has_value(), k.ok) << k.text;
+        if (k.ok) {
+            EXPECT_EQ(*c, k.expected) << k.text;
+        }
+    }
+    EXPECT_EQ(Color::FromHex("#A1B2C3D4")->ToHex(), "#A1B2C3D4");
+}
+
+TEST(Math, MatrixComposesInverseAndVectors) {
+    const Mat3 m = Mat3::TRS({2, 3}, 90, {2, 1});
+    const Mat3 manual = Mat3::Translate({2, 3}) * Mat3::Rotate(90) * Mat3::Scale({2, 1});
+    EXPECT_TRUE(m.ApproxEquals(manual));
+    const Vec2 p = m.TransformPoint({1, 1});
+    EXPECT_NEAR(p.x, 1, 1e-5f);  // scaled to (2,1), rotated to (-1,2), moved to (1,5)
+    EXPECT_NEAR(p.y, 5, 1e-5f);
+    EXPECT_TRUE((m * m.Inverse()).ApproxEquals(Mat3::Identity()));
+    EXPECT_EQ(Mat3::Scale({0, 1}).Inverse(), Mat3::Identity());
+    EXPECT_FLOAT_EQ(Vec2(3, 4).Length(), 5);
+    EXPECT_EQ(Vec2::Lerp({0, 0}, {10, 0}, 2), Vec2(10, 0));
+    EXPECT_EQ(Vec3::Cross({1, 0, 0}, {0, 1, 0}), Vec3(0, 0, 1));
+    EXPECT_EQ(Vec2{}.Normalized(), Vec2{});
+    EXPECT_TRUE(Rect(0, 0, 2, 2).Overlaps(Rect(1, 1, 2, 2)));
+    EXPECT_FALSE(Rect(0, 0, 2, 2).Overlaps(Rect(2, 0, 2, 2)));
+}
+
+}  // namespace
