@@ -1,0 +1,77 @@
+#pragma once
+// A tween of one value of type T, read through a getter and written through a setter. T only
+// needs + and - with itself and * with a float (float, TVec2, TVec3, TColor, or the object
+// model's own vectors).
+//
+// Start and end: by default the start is read through the getter when the tween starts and
+// the end is the given value (relative: start + the given value). From() turns it round: the
+// given value (relative: current + given) becomes the start and is written at once, and the
+// current value becomes the end. From(value) only fixes the start, which is also written at
+// once.
+#include "engine/tween/TweenCore.h"
+
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+template <typename T>
+class ValueTween final : public TweenCore {
+public:
+    using Getter = std::function<T()>;
+    using Setter = std::function<void(const T&)>;
+
+    ValueTween(Getter getter, Setter setter, const T& end)
+        : getter_(std::move(getter)), setter_(std::move(setter)), endArg_(end), end_(end) {}
+
+    void SetRelative(bool relative) override { relative_ = relative; }
+
+    bool FlipFrom() override {
+        if (!CheckTarget()) return true;
+        const T current = Read();
+        start_ = relative_ ? current + endArg_ : endArg_;
+        end_ = current;
+        startFixed_ = endFixed_ = true;
+        Write(start_);
+        return true;
+    }
+
+    void SetFromValue(const T& from) {
+        if (!CheckTarget()) return;
+        start_ = from;
+        startFixed_ = true;
+        Write(start_);
+    }
+
+protected:
+    void CaptureStart() override {
+        if (!startFixed_) {
+            if (!CheckTarget()) return;
+            start_ = Read();
+        }
+        if (!endFixed_) end_ = relative_ ? start_ + endArg_ : endArg_;
+    }
+
+    void ApplyCycle(long long cycle, double pos) override {
+        if (!CheckTarget()) return;
+        const double k = CycleProgress(cycle, pos) + static_cast<double>(IncrementFor(cycle));
+        Write(start_ + (end_ - start_) * static_cast<float>(k));
+    }
+
+private:
+    T Read() const { return getter_ ? getter_() : start_; }
+    void Write(const T& v) const {
+        if (setter_) setter_(v);
+    }
+
+    Getter getter_;
+    Setter setter_;
+    T endArg_;
+    T start_{};
+    T end_;
+    bool relative_ = false;
+    bool startFixed_ = false;
+    bool endFixed_ = false;
+};
+
+}  // namespace engine
