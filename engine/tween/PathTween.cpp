@@ -14,11 +14,25 @@ TVec3 PathTween::PointAt(float f) const {
     return options_.constantSpeed ? path_.PointAtFraction(f) : path_.PointAtParam(f);
 }
 
+void PathTween::Rebase() {
+    if (Captured()) {
+        const long long runs = settings.loopType == LoopType::Incremental ? EffectiveLoops() : 1;
+        const long long ends = settings.loopType == LoopType::Yoyo ? EffectiveLoops() % 2 : runs;
+        rebaseShift_ = rebaseShift_ + (path_.PointAtParam(1.0f) - path_.PointAtParam(0.0f)) * static_cast<float>(ends);
+    }
+    TweenCore::Rebase();
+}
+
+void PathTween::RewindValues() {
+    rebaseShift_ = {};
+    ApplyCycle(0, 0.0);
+}
+
 void PathTween::ApplyCycle(long long cycle, double pos) {
     if (!CheckTarget() || path_.Empty()) return;
     const auto f = static_cast<float>(CycleProgress(cycle, pos));
-    const TVec3 shift = (path_.PointAtParam(1.0f) - path_.PointAtParam(0.0f)) *
-                        static_cast<float>(IncrementFor(cycle));
+    const TVec3 shift = rebaseShift_ + (path_.PointAtParam(1.0f) - path_.PointAtParam(0.0f)) *
+                                           static_cast<float>(IncrementFor(cycle));
     const TVec3 p = PointAt(f);
     if (setter_) setter_(p + shift);
     if (!options_.onDirection || Killed()) return;

@@ -28,9 +28,11 @@ public:
     PathTween(Setter setter, CatmullRomPath path, PathOptions options);
 
     const CatmullRomPath& Curve() const { return path_; }
+    void Rebase() override;
 
 protected:
     void ApplyCycle(long long cycle, double pos) override;
+    void RewindValues() override;
 
 private:
     TVec3 PointAt(float f) const;
@@ -38,6 +40,7 @@ private:
     Setter setter_;
     CatmullRomPath path_;
     PathOptions options_;
+    TVec3 rebaseShift_;  // whole runs of the path added by an incremental sequence
 };
 
 }  // namespace engine

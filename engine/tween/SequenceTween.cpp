@@ -64,26 +64,22 @@ void SequenceTween::CaptureStart() {
     boundaries_.erase(std::unique(boundaries_.begin(), boundaries_.end()), boundaries_.end());
 }
 
-void SequenceTween::PropagateIncrement(long long cycle) {
-    const long long n = IncrementFor(cycle);
-    for (Entry& e : entries_) {
-        if (e.node) e.node->SetOuterIncrement(n);
-    }
-}
-
 void SequenceTween::BeginPass(long long cycle) {
     const double length = settings.duration;
     const bool backward = IsBackwardCycle(cycle);
     const bool goingBack = lastCycle_ >= 0 && cycle < lastCycle_;  // a reversing parent
-    const bool restart = !goingBack && lastCycle_ >= 0 && !backward && settings.loopType != LoopType::Yoyo;
+    const bool again = !goingBack && lastCycle_ >= 0 && !backward;
     lastCycle_ = cycle;
     ++pass_;
-    PropagateIncrement(cycle);
     if (goingBack) {
         lastS_ = backward ? 0.0 : length;
         return;
     }
-    if (restart) {
+    if (again && settings.loopType == LoopType::Incremental) {
+        for (Entry& e : entries_) {
+            if (e.node) e.node->Rebase();
+        }
+    } else if (again && settings.loopType == LoopType::Restart) {
         for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
             if (it->node) it->node->Rewind(true);
             if (Killed()) return;
@@ -148,8 +144,17 @@ void SequenceTween::StepTo(double s) {
     }
 }
 
+void SequenceTween::Rebase() {
+    TweenCore::Rebase();
+    for (Entry& e : entries_) {
+        if (e.node) e.node->Rebase();
+    }
+    ++pass_;
+    lastCycle_ = -1;
+    lastS_ = 0.0;
+}
+
 void SequenceTween::RewindValues() {
-    PropagateIncrement(0);
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
         if (it->node) it->node->Rewind(true);
         if (Killed()) return;

@@ -31,6 +31,7 @@ public:
     double Length() const { return settings.duration; }
     double LastStart() const { return lastStart_; }
     void BeginParentPass(bool forward) override;
+    void Rebase() override;
 
 protected:
     void CaptureStart() override;
@@ -47,7 +48,6 @@ private:
     };
 
     void BeginPass(long long cycle);
-    void PropagateIncrement(long long cycle);
     void StepTo(double s);
 
     std::vector<Entry> entries_;

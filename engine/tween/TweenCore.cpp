@@ -29,23 +29,12 @@ long long TweenCore::CompletedCycles(double active) const {
     return loops < 0 ? k : std::min<long long>(k, loops);
 }
 
-long long TweenCore::NetFactor() const {
-    const int loops = EffectiveLoops();
-    switch (settings.loopType) {
-        case LoopType::Restart: return 1;
-        case LoopType::Yoyo: return loops % 2;
-        case LoopType::Incremental: return loops;
-    }
-    return 1;
-}
-
 bool TweenCore::IsBackwardCycle(long long cycle) const {
     return settings.loopType == LoopType::Yoyo && (cycle % 2) == 1;
 }
 
 long long TweenCore::IncrementFor(long long cycle) const {
-    const long long own = settings.loopType == LoopType::Incremental ? cycle : 0;
-    return own + outerIncrement_ * NetFactor();
+    return settings.loopType == LoopType::Incremental ? cycle : 0;
 }
 
 double TweenCore::CycleProgress(long long cycle, double pos) const {
@@ -107,6 +96,7 @@ void TweenCore::Goto(double raw) {
     if (!captured_) {
         captured_ = true;
         CaptureStart();
+        rebasing_ = false;
         if (killed_) return;
     }
 
@@ -164,6 +154,10 @@ void TweenCore::Complete() {
 
 void TweenCore::Rewind(bool applyStart) {
     if (killed_) return;
+    if (rebasing_) {  // the first start values are still known: go back to those
+        captured_ = true;
+        rebasing_ = false;
+    }
     if (applyStart && captured_) RewindValues();
     total_ = 0.0;
     passStarted_ = false;
@@ -176,6 +170,14 @@ void TweenCore::BeginParentPass(bool forward) {
     passStarted_ = false;
     completeFired_ = false;
     finished_ = false;
+}
+
+void TweenCore::Rebase() {
+    BeginParentPass(true);
+    if (!captured_) return;
+    total_ = 0.0;
+    captured_ = false;
+    rebasing_ = true;
 }
 
 void TweenCore::Restart(bool includeDelay) {

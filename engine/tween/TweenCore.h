@@ -96,9 +96,9 @@ public:
     // Kills the node silently and returns false when its target is gone.
     bool CheckTarget();
 
-    // Set by the enclosing sequence: how many times this node's whole change has to be added
-    // (incremental loops of a sequence).
-    void SetOuterIncrement(long long n) { outerIncrement_ = n; }
+    // An incremental sequence begins its next pass: instead of going back to its start, the
+    // node plays its change again from the value it finds when it next starts.
+    virtual void Rebase();
 
     // Swaps start and end so the value plays from the end towards the current value, writing
     // the start at once. False when the node holds no value.
@@ -118,22 +118,21 @@ protected:
     // already mirrored on backward yoyo cycles.
     double CycleProgress(long long cycle, double pos) const;
     bool IsBackwardCycle(long long cycle) const;
-    // The number of whole changes (end - start) to add in this cycle.
+    // The number of whole changes (end - start) to add in this cycle (incremental loops).
     long long IncrementFor(long long cycle) const;
-    long long OuterIncrement() const { return outerIncrement_; }
     bool Captured() const { return captured_; }
+    // True while the next CaptureStart() comes from Rebase() rather than the first start.
+    bool Rebasing() const { return rebasing_; }
 
     // Runs a callback; it may replace itself or kill the node while it runs.
     void Fire(Callback& slot);
 
 private:
     long long CompletedCycles(double active) const;
-    // How many whole changes one span of this node adds (for incremental parents).
-    long long NetFactor() const;
 
     double elapsed_ = 0.0;  // top-level clock
     double total_ = 0.0;    // position last played
-    long long outerIncrement_ = 0;
+    bool rebasing_ = false;
     bool captured_ = false;
     bool passStarted_ = false;
     bool completeFired_ = false;

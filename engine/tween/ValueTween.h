@@ -45,11 +45,26 @@ public:
 
 protected:
     void CaptureStart() override {
+        if (Rebasing()) {  // the same change again, from wherever the value is now
+            if (!CheckTarget()) return;
+            const T change = end_ - start_;
+            start_ = Read();
+            end_ = start_ + change;
+            return;
+        }
         if (!startFixed_) {
             if (!CheckTarget()) return;
             start_ = Read();
         }
         if (!endFixed_) end_ = relative_ ? start_ + endArg_ : endArg_;
+        firstStart_ = start_;
+        firstEnd_ = end_;
+    }
+
+    void RewindValues() override {
+        start_ = firstStart_;
+        end_ = firstEnd_;
+        ApplyCycle(0, 0.0);
     }
 
     void ApplyCycle(long long cycle, double pos) override {
@@ -69,6 +84,8 @@ private:
     T endArg_;
     T start_{};
     T end_;
+    T firstStart_{};
+    T firstEnd_{};
     bool relative_ = false;
     bool startFixed_ = false;
     bool endFixed_ = false;
