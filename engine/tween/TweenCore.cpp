@@ -29,29 +29,13 @@ long long TweenCore::CompletedCycles(double active) const {
     return loops < 0 ? k : std::min<long long>(k, loops);
 }
 
-bool TweenCore::IsBackwardCycle(long long cycle) const {
-    return settings.loopType == LoopType::Yoyo && (cycle % 2) == 1;
-}
-
-long long TweenCore::IncrementFor(long long cycle) const {
-    return settings.loopType == LoopType::Incremental ? cycle : 0;
-}
-
-double TweenCore::CycleProgress(long long cycle, double pos) const {
-    double p = settings.duration > 0.0 ? pos / settings.duration : 1.0;
-    if (IsBackwardCycle(cycle)) p = 1.0 - p;
-    return Evaluate(settings.ease, static_cast<float>(p), settings.easeParams);
-}
-
-bool TweenCore::CheckTarget() {
-    if (killed_) return false;
-    if (!settings.targetAlive || settings.targetAlive()) return true;
+bool TweenCore::CheckTargetAlive() {
+    if (settings.targetAlive()) return true;
     Kill(true);
     return false;
 }
 
-void TweenCore::Fire(Callback& slot) {
-    if (!slot || killed_) return;
+void TweenCore::FireNow(Callback& slot) {
     Callback running = std::move(slot);
     slot = nullptr;
     running();
@@ -66,6 +50,16 @@ void TweenCore::Advance(double dt) {
 
 void TweenCore::Goto(double raw) {
     if (killed_) return;
+    // Quick path: forwards inside the cycle already being played, where nothing but the value
+    // can change.
+    if (cycleValid_ && raw > total_ && raw < cycleStart_ + settings.duration) {
+        total_ = raw;
+        ApplyCycle(cycle_, raw - cycleStart_);
+        if (killed_) return;
+        Fire(callbacks.onUpdate);
+        return;
+    }
+    cycleValid_ = false;
     const double span = Span();
     const double delay = settings.delay;
     const double t = std::clamp(raw, 0.0, span);
@@ -139,6 +133,9 @@ void TweenCore::Goto(double raw) {
     }
     ApplyCycle(cycle, std::clamp(pos, 0.0, cycleLength));
     if (killed_) return;
+    cycle_ = cycle;
+    cycleStart_ = delay + static_cast<double>(cycle) * cycleLength;
+    cycleValid_ = cycleLength > 0.0 && pos < cycleLength;
     Fire(callbacks.onUpdate);
 }
 
@@ -159,6 +156,7 @@ void TweenCore::Rewind(bool applyStart) {
         rebasing_ = false;
     }
     if (applyStart && captured_) RewindValues();
+    cycleValid_ = false;
     total_ = 0.0;
     passStarted_ = false;
     completeFired_ = false;
@@ -167,6 +165,7 @@ void TweenCore::Rewind(bool applyStart) {
 
 void TweenCore::BeginParentPass(bool forward) {
     if (!forward) return;
+    cycleValid_ = false;
     passStarted_ = false;
     completeFired_ = false;
     finished_ = false;
@@ -176,6 +175,7 @@ void TweenCore::Rebase() {
     BeginParentPass(true);
     if (!captured_) return;
     total_ = 0.0;
+    cycleValid_ = false;
     captured_ = false;
     rebasing_ = true;
 }

@@ -31,6 +31,21 @@ enum class LoopType : unsigned char {
 };
 
 class TweenCore {
+    // The state every frame touches comes first, next to the timing settings.
+    double elapsed_ = 0.0;     // top-level clock
+    double total_ = 0.0;       // position last played
+    double cycleStart_ = 0.0;  // where the cycle being played began (valid with cycleValid_)
+    long long cycle_ = 0;
+    bool cycleValid_ = false;  // the next step may take the quick path inside this cycle
+    bool rebasing_ = false;
+    bool captured_ = false;
+    bool passStarted_ = false;
+    bool completeFired_ = false;
+    bool finished_ = false;
+    bool killed_ = false;
+    bool paused_ = false;
+    bool nested_ = false;
+
 public:
     using Callback = std::function<void()>;
 
@@ -43,14 +58,14 @@ public:
         EaseParams easeParams;
         bool ignoreTimeScale = false;
         bool autoKill = true;  // a finished top-level node is killed (else it waits, paused at its end)
-        std::optional<int> intId;
-        std::string stringId;
         const void* targetKey = nullptr;
         std::function<bool()> targetAlive;  // empty = always alive
+        std::optional<int> intId;
+        std::string stringId;
     };
 
     struct Callbacks {
-        Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
+        Callback onUpdate, onStart, onStepComplete, onComplete, onKill;
     };
 
     TweenCore() = default;
@@ -94,7 +109,10 @@ public:
     double Span() const;
     bool TargetIs(const void* key) const { return key != nullptr && settings.targetKey == key; }
     // Kills the node silently and returns false when its target is gone.
-    bool CheckTarget();
+    bool CheckTarget() {
+        if (killed_) return false;
+        return !settings.targetAlive || CheckTargetAlive();
+    }
 
     // An incremental sequence begins its next pass: instead of going back to its start, the
     // node plays its change again from the value it finds when it next starts.
@@ -116,30 +134,32 @@ protected:
 
     // Eased progress in [0, 1] (or beyond, for overshooting eases) for a position in a cycle,
     // already mirrored on backward yoyo cycles.
-    double CycleProgress(long long cycle, double pos) const;
-    bool IsBackwardCycle(long long cycle) const;
+    double CycleProgress(long long cycle, double pos) const {
+        double p = settings.duration > 0.0 ? pos / settings.duration : 1.0;
+        if (IsBackwardCycle(cycle)) p = 1.0 - p;
+        return Evaluate(settings.ease, static_cast<float>(p), settings.easeParams);
+    }
+    bool IsBackwardCycle(long long cycle) const {
+        return settings.loopType == LoopType::Yoyo && (cycle & 1) == 1;
+    }
     // The number of whole changes (end - start) to add in this cycle (incremental loops).
-    long long IncrementFor(long long cycle) const;
+    long long IncrementFor(long long cycle) const {
+        return settings.loopType == LoopType::Incremental ? cycle : 0;
+    }
     bool Captured() const { return captured_; }
     // True while the next CaptureStart() comes from Rebase() rather than the first start.
     bool Rebasing() const { return rebasing_; }
 
     // Runs a callback; it may replace itself or kill the node while it runs.
-    void Fire(Callback& slot);
+    void Fire(Callback& slot) {
+        if (slot && !killed_) FireNow(slot);
+    }
 
 private:
+    bool CheckTargetAlive();
+    void FireNow(Callback& slot);
     long long CompletedCycles(double active) const;
 
-    double elapsed_ = 0.0;  // top-level clock
-    double total_ = 0.0;    // position last played
-    bool rebasing_ = false;
-    bool captured_ = false;
-    bool passStarted_ = false;
-    bool completeFired_ = false;
-    bool finished_ = false;
-    bool killed_ = false;
-    bool paused_ = false;
-    bool nested_ = false;
 };
 
 }  // namespace engine

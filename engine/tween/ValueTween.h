@@ -22,7 +22,7 @@ public:
     using Setter = std::function<void(const T&)>;
 
     ValueTween(Getter getter, Setter setter, const T& end)
-        : getter_(std::move(getter)), setter_(std::move(setter)), endArg_(end), end_(end) {}
+        : end_(end), setter_(std::move(setter)), getter_(std::move(getter)), endArg_(end) {}
 
     void SetRelative(bool relative) override { relative_ = relative; }
 
@@ -79,11 +79,11 @@ private:
         if (setter_) setter_(v);
     }
 
-    Getter getter_;
-    Setter setter_;
-    T endArg_;
     T start_{};
     T end_;
+    Setter setter_;
+    Getter getter_;
+    T endArg_;
     T firstStart_{};
     T firstEnd_{};
     bool relative_ = false;
