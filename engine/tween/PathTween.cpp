@@ -31,8 +31,10 @@ void PathTween::RewindValues() {
 void PathTween::ApplyCycle(long long cycle, double pos) {
     if (!CheckTarget() || path_.Empty()) return;
     const auto f = static_cast<float>(CycleProgress(cycle, pos));
-    const TVec3 shift = rebaseShift_ + (path_.PointAtParam(1.0f) - path_.PointAtParam(0.0f)) *
-                                           static_cast<float>(IncrementFor(cycle));
+    TVec3 shift = rebaseShift_;
+    if (const long long runs = IncrementFor(cycle); runs != 0) {
+        shift = shift + (path_.PointAtParam(1.0f) - path_.PointAtParam(0.0f)) * static_cast<float>(runs);
+    }
     const TVec3 p = PointAt(f);
     if (setter_) setter_(p + shift);
     if (!options_.onDirection || Killed()) return;
