@@ -16,9 +16,9 @@ enum class BodyType : std::uint8_t {
 
 struct BodyDesc {
     BodyType type = BodyType::Kinematic;
-    PhysicsVec2 position;
+    PhysicsVec2 position{};
     float angleDeg = 0.0f;
-    PhysicsVec2 velocity;      // world units per second
+    PhysicsVec2 velocity{};    // world units per second
     int layer = 0;             // 0..31, filtered by the world's collision matrix
     bool enabled = true;
 };

@@ -14,9 +14,9 @@ struct ColliderDesc {
     Shape shape = Shape::Box;
     PhysicsVec2 size{1.0f, 1.0f};      // box: full width and height
     float radius = 0.5f;               // circle
-    PhysicsVec2 offset;                // box and circle centre on the body
+    PhysicsVec2 offset{};              // box and circle centre on the body
     float angleDeg = 0.0f;             // box rotation on the body
-    std::vector<PhysicsVec2> points;   // polygon: 3 to 8 points (their convex hull is used)
+    std::vector<PhysicsVec2> points{}; // polygon: 3 to 8 points (their convex hull is used)
 
     static ColliderDesc Box(PhysicsVec2 size, PhysicsVec2 offset = {}, float angleDeg = 0.0f) {
         ColliderDesc d;

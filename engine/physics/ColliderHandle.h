@@ -9,7 +9,7 @@
 namespace engine {
 
 struct ColliderHandle {
-    BodyHandle body;
+    BodyHandle body{};
     std::uint32_t id = 0;  // unique on its body, 0 = null
 
     constexpr bool IsNull() const { return id == 0 || body.IsNull(); }

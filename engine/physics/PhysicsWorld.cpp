@@ -277,7 +277,10 @@ bool PhysicsWorld::IsEnabled(BodyHandle body) const { return IsLive(body); }
 
 void PhysicsWorld::ApplyFilter(BodySlot& slot) {
     const b2Filter filter = FilterForLayer(slot.layer);
-    for (Collider& c : slot.colliders) c.fixture->SetFilterData(filter);
+    for (Collider& c : slot.colliders) c.fixture->SetFilterData(filter);  // refilters its contacts
+    // Box2D only looks for pairs that the filter used to refuse when a body
+    // moved; setting the same transform asks it to look at the next step.
+    slot.body->SetTransform(slot.body->GetPosition(), slot.body->GetAngle());
 }
 
 bool PhysicsWorld::SetLayer(BodyHandle body, int layer) {
@@ -466,7 +469,7 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
     // Existing contacts of the affected layers are filtered again at the next step.
     for (BodySlot& slot : slots_) {
         if (slot.body == nullptr || (slot.layer != layerA && slot.layer != layerB)) continue;
-        for (Collider& c : slot.colliders) c.fixture->Refilter();
+        ApplyFilter(slot);
     }
 }
 
