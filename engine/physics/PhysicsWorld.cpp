@@ -46,6 +46,16 @@ void ProxyOf(const b2Fixture* fixture, b2DistanceProxy& proxy) {
     }
 }
 
+// Sensors carry no density, and Box2D leaves a massless dynamic body out of
+// gravity; a unit mass lets gravity act (nothing else uses the mass).
+void GiveUnitMass(b2Body* body) {
+    b2MassData mass;
+    mass.mass = 1.0f;
+    mass.center.SetZero();
+    mass.I = 0.0f;
+    body->SetMassData(&mass);
+}
+
 class FixtureCollector final : public b2QueryCallback {
 public:
     explicit FixtureCollector(std::vector<b2Fixture*>& out) : out_(out) {}
@@ -71,35 +81,40 @@ struct CastResult {
 std::optional<CastResult> ConvexCast(const b2DistanceProxy& caster, b2Vec2 origin, b2Rot rot,
                                      b2Vec2 dir, float maxDistance, const b2DistanceProxy& target,
                                      const b2Transform& targetXf) {
+    // Distances are taken between the cores (a circle's centre, a polygon's
+    // outline) and the radii handled here, so witness points stay exact.
     b2DistanceInput input;
     input.proxyA = caster;
     input.proxyB = target;
     input.transformA = b2Transform(origin, rot);
     input.transformB = targetXf;
-    input.useRadii = true;
+    input.useRadii = false;
+    const float radii = caster.m_radius + target.m_radius;
     b2SimplexCache cache;
     cache.count = 0;
     b2DistanceOutput out;
 
     float t = 0.0f;
-    b2Vec2 lastNormal = -dir;  // from the caster toward the target, negated
-    for (int iter = 0; iter < kCastMaxIterations; ++iter) {
+    b2Vec2 lastNormal = -dir;
+    for (int iter = 0; iter <= kCastMaxIterations; ++iter) {
         input.transformA.p = origin + t * dir;
         b2Distance(&out, &cache, &input);
-        if (out.distance <= kCastTolerance) {
+        const float core = out.distance;
+        const float gap = core - radii;
+        if (gap <= kCastTolerance || iter == kCastMaxIterations) {
             if (iter == 0) return CastResult{0.0f, origin, -dir};  // overlapping at the start
-            return CastResult{t, out.pointB, lastNormal};
+            b2Vec2 point = out.pointB;
+            if (core > b2_epsilon) point -= (target.m_radius / core) * (out.pointB - out.pointA);
+            return CastResult{t, point, lastNormal};
         }
-        const b2Vec2 n = (1.0f / out.distance) * (out.pointB - out.pointA);
+        const b2Vec2 n = (1.0f / core) * (out.pointB - out.pointA);  // caster toward target
         const float closing = b2Dot(dir, n);
         if (closing <= 1.0e-6f) return std::nullopt;  // the gap never shrinks along dir
-        t += out.distance / closing;
+        t += gap / closing;
         if (t > maxDistance) return std::nullopt;
         lastNormal = -n;
     }
-    input.transformA.p = origin + t * dir;
-    b2Distance(&out, &cache, &input);
-    return CastResult{t, out.pointB, lastNormal};
+    return std::nullopt;
 }
 
 void SortHits(std::vector<PhysicsHit>& hits) {
@@ -215,6 +230,7 @@ BodyHandle PhysicsWorld::CreateBody(PhysicsOwner owner, const BodyDesc& desc) {
     def.userData.pointer = index;
 
     slot.body = world_->CreateBody(&def);
+    GiveUnitMass(slot.body);
     slot.owner = owner;
     slot.type = desc.type;
     slot.layer = layer;
@@ -441,6 +457,7 @@ bool PhysicsWorld::RemoveCollider(ColliderHandle collider) {
     slot->colliders.erase(it);
     // Box2D ends the fixture's touching contacts here; they are queued.
     slot->body->DestroyFixture(fixture);
+    GiveUnitMass(slot->body);  // destroying a fixture recomputes the mass
     return true;
 }
 
@@ -649,7 +666,8 @@ std::optional<PhysicsHit> PhysicsWorld::OverlapCircle(PhysicsVec2 center, float 
 
 // The shape a cast sweeps: up to four local vertices and a radius, at a rotation.
 struct PhysicsWorld::CastShape {
-    std::array<b2Vec2, 4> vertices{};
+    // b2Vec2's default constructor leaves it uninitialised, so spell the zeros out.
+    std::array<b2Vec2, 4> vertices{b2Vec2(0, 0), b2Vec2(0, 0), b2Vec2(0, 0), b2Vec2(0, 0)};
     int count = 1;
     float radius = 0.0f;
     float angleRad = 0.0f;
