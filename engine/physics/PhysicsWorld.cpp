@@ -56,16 +56,19 @@ void GiveUnitMass(b2Body* body) {
     body->SetMassData(&mass);
 }
 
+// Gathers the fixtures whose fat boxes meet a query box, keeping only the
+// layers in the mask (a fixture's filter data holds its body's layer).
 class FixtureCollector final : public b2QueryCallback {
 public:
-    explicit FixtureCollector(std::vector<b2Fixture*>& out) : out_(out) {}
+    FixtureCollector(std::vector<b2Fixture*>& out, std::uint32_t layerMask) : out_(out), mask_(layerMask) {}
     bool ReportFixture(b2Fixture* fixture) override {
-        out_.push_back(fixture);
+        if (((mask_ >> fixture->GetFilterData().categoryBits) & 1u) != 0) out_.push_back(fixture);
         return true;
     }
 
 private:
     std::vector<b2Fixture*>& out_;
+    std::uint32_t mask_;
 };
 
 struct CastResult {
@@ -161,7 +164,10 @@ PhysicsWorld::PhysicsWorld() {
     world_ = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
     world_->SetContactListener(recorder_.get());
     world_->SetContactFilter(recorder_.get());
+    // Transform-driven bodies must never doze off, and sensors need no
+    // time-of-impact pass.
     world_->SetAllowSleeping(false);
+    world_->SetContinuousPhysics(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -619,7 +625,7 @@ std::vector<PhysicsHit> PhysicsWorld::OverlapCircleAll(PhysicsVec2 center, float
     std::vector<PhysicsHit> hits;
     if (!Finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return hits;
     std::vector<b2Fixture*> candidates;
-    FixtureCollector collector(candidates);
+    FixtureCollector collector(candidates, layerMask);
     b2AABB box;
     box.lowerBound = ToB2(center) - b2Vec2(radius, radius);
     box.upperBound = ToB2(center) + b2Vec2(radius, radius);
@@ -632,7 +638,6 @@ std::vector<PhysicsHit> PhysicsWorld::OverlapCircleAll(PhysicsVec2 center, float
     input.useRadii = false;
     for (b2Fixture* fixture : candidates) {
         const PhysicsHit base = MakeHit(fixture);
-        if (((layerMask >> slots_[base.body.index].layer) & 1u) == 0) continue;
         ProxyOf(fixture, input.proxyB);
         input.transformB = fixture->GetBody()->GetTransform();
         b2SimplexCache cache;
@@ -701,13 +706,12 @@ std::vector<PhysicsHit> PhysicsWorld::Sweep(const CastShape& shape, PhysicsVec2 
     swept.lowerBound = b2Min(start, end) + box.lowerBound - pad;
     swept.upperBound = b2Max(start, end) + box.upperBound + pad;
     std::vector<b2Fixture*> candidates;
-    FixtureCollector collector(candidates);
+    FixtureCollector collector(candidates, layerMask);
     world_->QueryAABB(&collector, swept);
 
     b2DistanceProxy target;
     for (b2Fixture* fixture : candidates) {
         const PhysicsHit base = MakeHit(fixture);
-        if (((layerMask >> slots_[base.body.index].layer) & 1u) == 0) continue;
         ProxyOf(fixture, target);
         const std::optional<CastResult> result =
             ConvexCast(caster, start, rot, dir, distance, target, fixture->GetBody()->GetTransform());
