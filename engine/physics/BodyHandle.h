@@ -13,7 +13,7 @@ using PhysicsOwner = std::uint64_t;
 
 struct BodyHandle {
     std::uint32_t index = 0;
-    std::uint32_t generation = 0;  // 0 is never issued: a default handle is null
+    std::uint32_t generation = 0;  // 0 is never handed out: a default handle is null
 
     constexpr bool IsNull() const { return generation == 0; }
     constexpr explicit operator bool() const { return generation != 0; }

@@ -187,7 +187,7 @@ TEST_F(Battlefield, QueriesSeeTheLastTransform) {
 TEST(PhysicsQueries, OneHitPerBodyFromItsNearestCollider) {
     PhysicsWorld world;
     const BodyHandle h = world.CreateBody(7, BodyDesc{.position = {5, 0}});
-    world.AddCollider(h, ColliderDesc::Box({1, 1}, {1, 0}));                  // far part
+    world.AddCollider(h, ColliderDesc::Box({1, 1}, {1, 0}));                  // the far collider
     const ColliderHandle near = world.AddCollider(h, ColliderDesc::Circle(0.5f, {-1, 0}));
     const std::vector<PhysicsHit> hits = world.RayCastAll({0, 0}, {1, 0}, 20);
     ASSERT_EQ(hits.size(), 1u);
