@@ -1,0 +1,183 @@
+#pragma once
+// Trigger physics over Box2D 2.4. Bodies are identified by generation-checked
+// handles and belong to an owner key; every collider is a sensor. The game moves
+// bodies from their transforms each frame, calls Step once per frame, and gets
+// contact enter/stay/exit through a ContactListener after the step. Layers
+// (0..31) and a symmetric 32x32 collision matrix decide which bodies touch;
+// queries (circle overlap, ray cast, box and circle casts) take a layer mask.
+//
+// Contacts are tracked per pair of bodies: a pair touches while any collider of
+// one overlaps any collider of the other.
+//
+// Dispatch order is deterministic: the pair events of the step in the order
+// Box2D produced them (with exits from disables, destroys and collider removals
+// queued where they happened), then one stay per touching pair in handle order,
+// then any exits that the callbacks themselves caused. Within a pair the body
+// with the lower handle hears first. Callbacks may create, disable and destroy
+// bodies (their own or any other): enter and stay calls involving a body that is
+// no longer live are skipped, and exits still go out once to each side that
+// heard the enter.
+#include "engine/physics/BodyDesc.h"
+#include "engine/physics/BodyHandle.h"
+#include "engine/physics/ColliderDesc.h"
+#include "engine/physics/ColliderHandle.h"
+#include "engine/physics/PhysicsHit.h"
+#include "engine/physics/PhysicsVec2.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class b2Body;
+class b2Fixture;
+class b2World;
+
+namespace engine {
+
+class ContactListener;
+
+inline constexpr int kPhysicsLayerCount = 32;
+inline constexpr std::uint32_t kAllPhysicsLayers = 0xFFFFFFFFu;
+
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // ---- bodies -------------------------------------------------------------
+    BodyHandle CreateBody(PhysicsOwner owner, const BodyDesc& desc);
+    // Destroys the body and its colliders; its touching pairs get their exits at
+    // the next dispatch. Returns false for a stale handle.
+    bool DestroyBody(BodyHandle body);
+    bool IsValid(BodyHandle body) const;
+    std::optional<PhysicsOwner> OwnerOf(BodyHandle body) const;
+
+    // Moves the body to where its owner's transform is (angle in degrees).
+    bool SetTransform(BodyHandle body, PhysicsVec2 position, float angleDeg);
+    bool SetVelocity(BodyHandle body, PhysicsVec2 velocity);
+    // A disabled body touches nothing and is invisible to queries; disabling
+    // ends its contacts (returning an owner to its pool is a disable).
+    bool SetEnabled(BodyHandle body, bool enabled);
+    bool IsEnabled(BodyHandle body) const;
+    bool SetLayer(BodyHandle body, int layer);
+    std::optional<int> LayerOf(BodyHandle body) const;
+    std::optional<PhysicsVec2> PositionOf(BodyHandle body) const;
+    std::optional<float> AngleOf(BodyHandle body) const;  // degrees
+    std::optional<PhysicsVec2> VelocityOf(BodyHandle body) const;
+    std::size_t BodyCount() const { return liveBodies_; }
+
+    // ---- colliders ----------------------------------------------------------
+    // Adds a trigger collider. Bad shapes (non-positive size or radius, fewer
+    // than 3 or more than 8 polygon points, a degenerate polygon) log one error
+    // naming the owner and the field, and return a null handle.
+    ColliderHandle AddCollider(BodyHandle body, const ColliderDesc& desc);
+    bool RemoveCollider(ColliderHandle collider);
+    std::size_t ColliderCount(BodyHandle body) const;
+
+    // ---- layers -------------------------------------------------------------
+    // Every pair of layers collides by default. The matrix is kept symmetric.
+    void SetLayerCollision(int layerA, int layerB, bool collide);
+    bool GetLayerCollision(int layerA, int layerB) const;
+    void SetGravity(PhysicsVec2 gravity);  // acts on BodyType::Dynamic only
+
+    // ---- stepping and contacts ---------------------------------------------
+    // The listener is not owned and may be null.
+    void SetContactListener(ContactListener* listener) { listener_ = listener; }
+    // The longest Box2D step; a longer Step is split evenly (default 1/60 s).
+    void SetMaxSubStep(float seconds);
+    // Advances the world by dt seconds (once per frame), then dispatches the
+    // contacts. Ignored with an error when called from a contact callback.
+    void Step(float dt);
+    // Whether the two bodies currently touch (as of the last step or change).
+    bool IsTouching(BodyHandle a, BodyHandle b) const;
+    std::size_t TouchingPairCount() const { return touching_.size(); }
+
+    // ---- queries ------------------------------------------------------------
+    // Queries see the bodies where the last SetTransform (or step) put them.
+    // Results hold one hit per body (its nearest collider); "All" forms are
+    // sorted by distance, then by handle.
+    std::optional<PhysicsHit> OverlapCircle(PhysicsVec2 center, float radius,
+                                            std::uint32_t layerMask = kAllPhysicsLayers) const;
+    std::vector<PhysicsHit> OverlapCircleAll(PhysicsVec2 center, float radius,
+                                             std::uint32_t layerMask = kAllPhysicsLayers) const;
+    std::optional<PhysicsHit> RayCast(PhysicsVec2 origin, PhysicsVec2 direction, float distance,
+                                      std::uint32_t layerMask = kAllPhysicsLayers) const;
+    std::vector<PhysicsHit> RayCastAll(PhysicsVec2 origin, PhysicsVec2 direction, float distance,
+                                       std::uint32_t layerMask = kAllPhysicsLayers) const;
+    // Sweeps a box (full size, rotated angleDeg) from origin along direction.
+    // Colliders the box already overlaps at the origin are hits at distance 0.
+    std::vector<PhysicsHit> BoxCast(PhysicsVec2 origin, PhysicsVec2 size, float angleDeg,
+                                    PhysicsVec2 direction, float distance,
+                                    std::uint32_t layerMask = kAllPhysicsLayers) const;
+    std::vector<PhysicsHit> CircleCast(PhysicsVec2 origin, float radius, PhysicsVec2 direction,
+                                       float distance, std::uint32_t layerMask = kAllPhysicsLayers) const;
+
+private:
+    class ContactRecorder;
+    struct CastShape;
+    struct Collider {
+        std::uint32_t id = 0;
+        b2Fixture* fixture = nullptr;  // owned by the Box2D world
+    };
+    struct BodySlot {
+        b2Body* body = nullptr;        // owned by the Box2D world; null when free
+        std::uint32_t generation = 1;
+        PhysicsOwner owner = 0;
+        BodyType type = BodyType::Kinematic;
+        int layer = 0;
+        bool enabled = true;
+        std::uint32_t nextColliderId = 1;
+        std::vector<Collider> colliders;
+    };
+    struct PairKey {
+        std::uint64_t lo = 0, hi = 0;  // packed handles, lo < hi
+        auto operator<=>(const PairKey&) const = default;
+    };
+    struct PairEvent {
+        bool begin = false;
+        PairKey key;
+        BodyHandle a, b;              // a has the lower handle
+        PhysicsOwner ownerA = 0, ownerB = 0;
+    };
+    struct ReportedPair {
+        BodyHandle a, b;
+        PhysicsOwner ownerA = 0, ownerB = 0;
+        bool enteredA = false, enteredB = false;
+    };
+    enum class Phase { Enter, Stay, Exit };
+
+    BodySlot* Slot(BodyHandle body);
+    const BodySlot* Slot(BodyHandle body) const;
+    BodyHandle HandleOf(std::uint32_t index) const;
+    bool IsLive(BodyHandle body) const;
+    void ApplyFilter(BodySlot& slot);
+    void RecordContact(b2Fixture* fa, b2Fixture* fb, bool begin);
+    void DrainEvents();
+    void Dispatch();
+    void Notify(Phase phase, PhysicsOwner self, PhysicsOwner other);
+    PhysicsHit MakeHit(b2Fixture* fixture) const;
+    std::vector<PhysicsHit> Sweep(const CastShape& shape, PhysicsVec2 origin, PhysicsVec2 direction,
+                                  float distance, std::uint32_t layerMask) const;
+
+    // Declared first so they outlive the Box2D world, which reports into them.
+    std::vector<BodySlot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::size_t liveBodies_ = 0;
+    std::array<std::uint32_t, kPhysicsLayerCount> layerMasks_{};
+    std::map<PairKey, int> touching_;        // Box2D's view: touching collider pairs per body pair
+    std::map<PairKey, ReportedPair> reported_;  // what the listener has been told
+    std::vector<PairEvent> events_;
+    ContactListener* listener_ = nullptr;    // not owned
+    float maxSubStep_ = 1.0f / 60.0f;
+    bool dispatching_ = false;
+
+    std::unique_ptr<ContactRecorder> recorder_;
+    std::unique_ptr<b2World> world_;
+};
+
+}  // namespace engine
