@@ -1,0 +1,218 @@
+#include "engine/audio/Synth.h"
+
+#include "engine/audio/EffectRecipe.h"
+#include "engine/audio/MusicRecipe.h"
+#include "engine/audio/NoiseGenerator.h"
+#include "engine/audio/NotePitch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr double kRate = PcmBuffer::kSampleRate;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+// Interleaved stereo float mix. A looping mix wraps writes past its end round to the start;
+// a growing one extends instead.
+class StereoMix {
+public:
+    StereoMix(std::size_t frames, bool wrap, bool grow) : data_(frames * 2, 0.0f), wrap_(wrap), grow_(grow) {}
+
+    void Add(std::size_t frame, float left, float right) {
+        std::size_t frames = data_.size() / 2;
+        if (frame >= frames) {
+            if (wrap_ && frames > 0) {
+                frame %= frames;
+            } else if (grow_) {
+                data_.resize((frame + 1 + frame / 4) * 2, 0.0f);
+            } else {
+                return;
+            }
+        }
+        data_[frame * 2] += left;
+        data_[frame * 2 + 1] += right;
+    }
+
+    // Trims a grown mix back to the frames that were written.
+    void Trim(std::size_t frames) {
+        if (grow_ && data_.size() > frames * 2) data_.resize(frames * 2);
+    }
+
+    PcmBuffer Quantise(double volume, bool looping) const {
+        float peak = 0.0f;
+        for (float v : data_) peak = std::max(peak, std::fabs(v));
+        const double scale = peak > 0.0f ? std::clamp(volume, 0.0, 1.0) * Synth::kCeiling * 32767.0 / peak : 0.0;
+        std::vector<std::int16_t> samples(data_.size());
+        for (std::size_t i = 0; i < data_.size(); ++i) {
+            const long v = std::lrint(data_[i] * scale);
+            samples[i] = static_cast<std::int16_t>(std::clamp(v, -32767L, 32767L));
+        }
+        return PcmBuffer(std::move(samples), looping);
+    }
+
+private:
+    std::vector<float> data_;
+    bool wrap_;
+    bool grow_;
+};
+
+double PolyBlep(double t, double dt) {
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1.0;
+    }
+    if (t > 1.0 - dt) {
+        t = (t - 1.0) / dt;
+        return t * t + t + t + 1.0;
+    }
+    return 0.0;
+}
+
+double OnePole(double cutoff) { return 1.0 - std::exp(-kTwoPi * cutoff / kRate); }
+
+struct Voice {
+    double frequency;  // Hz at the start, detune applied
+    double frequencyEnd;  // Hz or 0
+    double gate;       // seconds held
+    double end;        // seconds until silent
+    double gain;
+    double pan;
+    std::uint64_t seed;
+};
+
+// Renders one layer as one voice into the mix from `startFrame`; returns the frame after its last.
+std::size_t RenderLayer(const SynthLayer& layer, const Voice& v, StereoMix& mix, std::size_t startFrame) {
+    const auto frames = static_cast<std::size_t>(std::ceil(v.end * kRate));
+    const double nyquistSafe = 0.45 * kRate;
+    double freq = v.frequency;
+    double slide = 1.0;
+    if (v.frequencyEnd > 0.0 && frames > 0)
+        slide = std::pow(v.frequencyEnd / v.frequency, 1.0 / static_cast<double>(frames));
+    else if (layer.slidePerSecond != 0.0)
+        slide = std::exp2(layer.slidePerSecond / 12.0 / kRate);
+    const double vibratoStep = layer.vibratoRate / kRate;
+    const double lowA = layer.lowPass > 0.0 ? OnePole(std::min(layer.lowPass, nyquistSafe)) : 0.0;
+    const double highA = layer.highPass > 0.0 ? OnePole(std::min(layer.highPass, nyquistSafe)) : 0.0;
+    const double pan = std::clamp(v.pan, -1.0, 1.0);
+    const auto leftGain = static_cast<float>(v.gain * std::min(1.0, 1.0 - pan));
+    const auto rightGain = static_cast<float>(v.gain * std::min(1.0, 1.0 + pan));
+
+    NoiseGenerator noise(v.seed);
+    double noiseValue = noise.NextSigned();
+    double phase = 0.0, vibratoPhase = 0.0, low = 0.0, high = 0.0;
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double env = layer.envelope.Level(t, v.gate, v.end);
+        double f = freq;
+        if (layer.vibratoDepth > 0.0 && vibratoStep > 0.0) {
+            f *= std::exp2(layer.vibratoDepth * std::sin(kTwoPi * vibratoPhase) / 12.0);
+            vibratoPhase += vibratoStep;
+            vibratoPhase -= std::floor(vibratoPhase);
+        }
+        f = std::clamp(f, 1.0, nyquistSafe);
+        const double inc = f / kRate;
+        double x = 0.0;
+        switch (layer.wave) {
+            case Waveform::Sine: x = std::sin(kTwoPi * phase); break;
+            case Waveform::Square: {
+                x = phase < layer.duty ? 1.0 : -1.0;
+                x += PolyBlep(phase, inc);
+                double falling = phase + 1.0 - layer.duty;
+                falling -= std::floor(falling);
+                x -= PolyBlep(falling, inc);
+                break;
+            }
+            case Waveform::Triangle: x = phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase; break;
+            case Waveform::Saw: x = 2.0 * phase - 1.0 - PolyBlep(phase, inc); break;
+            case Waveform::Noise: x = noiseValue; break;
+        }
+        phase += inc;
+        if (phase >= 1.0) {
+            phase -= std::floor(phase);
+            if (layer.wave == Waveform::Noise) noiseValue = noise.NextSigned();
+        }
+        freq = std::clamp(freq * slide, 1.0, 20000.0);
+        if (lowA > 0.0) {
+            low += lowA * (x - low);
+            x = low;
+        }
+        if (highA > 0.0) {
+            high += highA * (x - high);
+            x -= high;
+        }
+        const auto out = static_cast<float>(x * env);
+        if (out != 0.0f) mix.Add(startFrame + i, out * leftGain, out * rightGain);
+    }
+    return startFrame + frames;
+}
+
+double Detuned(double hz, double semitones) { return hz * std::exp2(semitones / 12.0); }
+
+}  // namespace
+
+PcmBuffer Synth::Render(const EffectRecipe& recipe) {
+    const auto frames = static_cast<std::size_t>(std::lround(recipe.duration * kRate));
+    StereoMix mix(frames, /*wrap=*/false, /*grow=*/false);
+    for (std::size_t i = 0; i < recipe.layers.size(); ++i) {
+        const SynthLayer& layer = recipe.layers[i];
+        const double available = recipe.duration - layer.start;
+        if (available <= 0.0) continue;
+        const double length = layer.length > 0.0 ? std::min(layer.length, available) : available;
+        const double release = std::min(layer.envelope.release, length);
+        Voice v{Detuned(layer.frequency, layer.detune),
+                layer.frequencyEnd > 0.0 ? Detuned(layer.frequencyEnd, layer.detune) : 0.0,
+                length - release,
+                length,
+                layer.volume,
+                layer.pan,
+                (static_cast<std::uint64_t>(recipe.seed) << 16) + i};
+        RenderLayer(layer, v, mix, static_cast<std::size_t>(std::lround(layer.start * kRate)));
+    }
+    return mix.Quantise(recipe.volume, false);
+}
+
+PcmBuffer Synth::Render(const MusicRecipe& recipe) {
+    const double spb = recipe.SecondsPerBeat();
+    const auto frames = static_cast<std::size_t>(std::lround(recipe.Seconds() * kRate));
+    StereoMix mix(frames, /*wrap=*/recipe.loop, /*grow=*/!recipe.loop);
+    std::size_t lastFrame = frames;
+    std::uint64_t voiceCount = 0;
+    for (const auto& track : recipe.tracks) {
+        if (track.lengthBeats <= 0.0 || track.instrument < 0 ||
+            track.instrument >= static_cast<int>(recipe.instruments.size()))
+            continue;
+        const auto& instrument = recipe.instruments[static_cast<std::size_t>(track.instrument)];
+        for (double pass = 0.0; pass < recipe.lengthBeats; pass += track.lengthBeats) {
+            for (const auto& note : track.notes) {
+                const double beat = pass + note.startBeat;
+                if (beat >= recipe.lengthBeats - 1e-9) break;
+                const double noteGate = note.beats * spb;
+                for (int pitch : note.pitches) {
+                    for (const auto& layer : instrument.layers) {
+                        const double gate = layer.length > 0.0 ? std::min(layer.length, noteGate) : noteGate;
+                        const double base = layer.followsNote ? NotePitch::Frequency(pitch) : layer.frequency;
+                        Voice v{Detuned(base, layer.detune),
+                                layer.frequencyEnd > 0.0 ? Detuned(layer.frequencyEnd, layer.detune) : 0.0,
+                                gate,
+                                gate + layer.envelope.release,
+                                layer.volume * track.volume * note.velocity,
+                                track.pan + layer.pan,
+                                (static_cast<std::uint64_t>(recipe.seed) << 32) + voiceCount++};
+                        const double start = beat * spb + layer.start;
+                        const std::size_t end =
+                            RenderLayer(layer, v, mix, static_cast<std::size_t>(std::lround(start * kRate)));
+                        lastFrame = std::max(lastFrame, end);
+                    }
+                }
+            }
+        }
+    }
+    if (!recipe.loop) mix.Trim(lastFrame);
+    return mix.Quantise(recipe.volume, recipe.loop);
+}
+
+}  // namespace engine
