@@ -1,5 +1,6 @@
 #include "engine/audio/PcmBuffer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -25,6 +26,24 @@ double PcmBuffer::Rms() const {
         sum += v * v;
     }
     return std::sqrt(sum / static_cast<double>(samples_.size()));
+}
+
+double PcmBuffer::LoudestRms(double windowSeconds) const {
+    const auto window = std::max<std::size_t>(
+        1, static_cast<std::size_t>(windowSeconds * sampleRate_) * static_cast<std::size_t>(channels_));
+    const std::size_t hop = std::max<std::size_t>(1, window / 4);
+    double best = 0.0;
+    for (std::size_t start = 0; start < samples_.size(); start += hop) {
+        const std::size_t end = std::min(samples_.size(), start + window);
+        double sum = 0.0;
+        for (std::size_t i = start; i < end; ++i) {
+            const double v = samples_[i] / 32768.0;
+            sum += v * v;
+        }
+        best = std::max(best, std::sqrt(sum / static_cast<double>(window)));
+        if (end == samples_.size()) break;
+    }
+    return best;
 }
 
 std::uint64_t PcmBuffer::Hash() const {

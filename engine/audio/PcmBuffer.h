@@ -29,6 +29,9 @@ public:
     int Peak() const;
     // Root mean square level as a fraction of full scale.
     double Rms() const;
+    // The loudest stretch: RMS over windows of this length (hop a quarter window), as a
+    // fraction of full scale. 0.3 s is close to how the ear judges loudness.
+    double LoudestRms(double windowSeconds) const;
     // FNV-1a over the sample bytes: equal buffers give equal hashes on every run.
     std::uint64_t Hash() const;
 

@@ -200,10 +200,10 @@ public:
     }
 
     bool Effect(const json& root, EffectRecipe& r) {
-        if (!Object(root, "", {"type", "duration", "volume", "seed", "layers"})) return false;
+        if (!Object(root, "", {"type", "duration", "volume", "drive", "seed", "layers"})) return false;
         long long seed = r.seed;
         if (!Number(root, "", "duration", r.duration, 0.01, 30.0) ||
-            !Number(root, "", "volume", r.volume, 0.0, 1.0) ||
+            !Number(root, "", "volume", r.volume, 0.0, 1.0) || !Number(root, "", "drive", r.drive, 0.0, 20.0) ||
             !Integer(root, "", "seed", seed, 0, 0xffffffffll) || !Layers(root, "", r.layers, false))
             return false;
         r.seed = static_cast<std::uint32_t>(seed);

@@ -42,6 +42,14 @@ public:
         if (grow_ && data_.size() > frames * 2) data_.resize(frames * 2);
     }
 
+    // Soft saturation: the mix scaled to a peak of 1 goes through tanh(drive * x).
+    void Saturate(double drive) {
+        float peak = 0.0f;
+        for (float v : data_) peak = std::max(peak, std::fabs(v));
+        if (peak <= 0.0f || drive <= 0.0) return;
+        for (float& v : data_) v = static_cast<float>(std::tanh(drive * v / peak));
+    }
+
     PcmBuffer Quantise(double volume, bool looping) const {
         float peak = 0.0f;
         for (float v : data_) peak = std::max(peak, std::fabs(v));
@@ -162,7 +170,8 @@ PcmBuffer Synth::Render(const EffectRecipe& recipe) {
         const double available = recipe.duration - layer.start;
         if (available <= 0.0) continue;
         const double length = layer.length > 0.0 ? std::min(layer.length, available) : available;
-        const double release = std::min(layer.envelope.release, length);
+        // A release longer than the layer would leave nothing held: it takes half the layer then.
+        const double release = std::min(layer.envelope.release, length * 0.5);
         Voice v{Detuned(layer.frequency, layer.detune),
                 layer.frequencyEnd > 0.0 ? Detuned(layer.frequencyEnd, layer.detune) : 0.0,
                 length - release,
@@ -172,6 +181,7 @@ PcmBuffer Synth::Render(const EffectRecipe& recipe) {
                 (static_cast<std::uint64_t>(recipe.seed) << 16) + i};
         RenderLayer(layer, v, mix, static_cast<std::size_t>(std::lround(layer.start * kRate)));
     }
+    if (recipe.drive > 0.0) mix.Saturate(recipe.drive);
     return mix.Quantise(recipe.volume, false);
 }
 
