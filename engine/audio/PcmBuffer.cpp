@@ -62,15 +62,17 @@ std::uint64_t PcmBuffer::Hash() const {
 
 std::vector<std::uint8_t> PcmBuffer::ToWav() const {
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples_.size() * 2);
-    std::vector<std::uint8_t> out;
-    out.reserve(44 + dataBytes);
-    auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
-    auto u32 = [&out](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    std::vector<std::uint8_t> out(44 + static_cast<std::size_t>(dataBytes));
+    std::size_t at = 0;
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) out[at++] = static_cast<std::uint8_t>(t[i]);
     };
-    auto u16 = [&out](std::uint16_t v) {
-        out.push_back(static_cast<std::uint8_t>(v & 0xff));
-        out.push_back(static_cast<std::uint8_t>(v >> 8));
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out[at++] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        out[at++] = static_cast<std::uint8_t>(v & 0xff);
+        out[at++] = static_cast<std::uint8_t>(v >> 8);
     };
     const auto channels = static_cast<std::uint16_t>(channels_);
     const auto rate = static_cast<std::uint32_t>(sampleRate_);

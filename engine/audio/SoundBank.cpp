@@ -5,8 +5,10 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace engine {
 
@@ -27,21 +29,34 @@ int SoundBank::LoadFolder(const std::filesystem::path& folder) {
     std::sort(files.begin(), files.end());
     int broken = 0;
     for (const auto& file : files)
-        if (!LoadFile(file)) ++broken;
+        if (!ReadFile(file)) ++broken;
+    RenderPending();
     return broken;
 }
 
 bool SoundBank::LoadFile(const std::filesystem::path& file) {
+    const bool ok = ReadFile(file);
+    RenderPending();
+    return ok;
+}
+
+bool SoundBank::LoadText(const std::string& name, std::string_view json, std::string_view source) {
+    const bool ok = Parse(name, json, source);
+    RenderPending();
+    return ok;
+}
+
+bool SoundBank::ReadFile(const std::filesystem::path& file) {
     const std::string name = file.stem().string();
     const std::string source = file.string();
     std::ifstream in(file, std::ios::binary);
     if (!in) return Broken(name, source, fmt::format("[Audio] {}: cannot read the file; the sound is silent", source));
     std::ostringstream text;
     text << in.rdbuf();
-    return LoadText(name, text.str(), source);
+    return Parse(name, text.str(), source);
 }
 
-bool SoundBank::LoadText(const std::string& name, std::string_view json, std::string_view source) {
+bool SoundBank::Parse(const std::string& name, std::string_view json, std::string_view source) {
     if (auto existing = sounds_.find(name); existing != sounds_.end()) {
         std::string line = fmt::format("[Audio] {}: the name \"{}\" is already taken by {}; this recipe is ignored",
                                        source, name, existing->second.source);
@@ -57,15 +72,31 @@ bool SoundBank::LoadText(const std::string& name, std::string_view json, std::st
     }
     Sound sound;
     sound.source = std::string(source);
-    if (parsed.music) {
-        sound.kind = Kind::Music;
-        sound.pcm = Synth::Render(*parsed.music);
-    } else {
-        sound.kind = Kind::Effect;
-        sound.pcm = Synth::Render(*parsed.effect);
-    }
-    sounds_.emplace(name, std::move(sound));
+    sound.kind = parsed.music ? Kind::Music : Kind::Effect;
+    Sound& placed = sounds_.emplace(name, std::move(sound)).first->second;
+    pending_.push_back({&placed, std::move(parsed)});
     return true;
+}
+
+void SoundBank::RenderPending() {
+    // Each sound renders on its own, from its own recipe and seed, so spreading them over a
+    // few threads changes nothing in the bytes, only the wait. The map is not touched here.
+    // Music first: the long pieces set the wait, so they should not start last.
+    std::stable_partition(pending_.begin(), pending_.end(), [](const Pending& p) { return p.recipe.music.has_value(); });
+    std::atomic<std::size_t> next{0};
+    auto work = [this, &next] {
+        for (std::size_t i = next++; i < pending_.size(); i = next++) {
+            Pending& job = pending_[i];
+            job.sound->pcm = job.recipe.music ? Synth::Render(*job.recipe.music) : Synth::Render(*job.recipe.effect);
+        }
+    };
+    const std::size_t workers =
+        std::min<std::size_t>(pending_.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    pending_.clear();
 }
 
 bool SoundBank::Broken(const std::string& name, std::string_view source, std::string line) {

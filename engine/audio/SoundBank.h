@@ -2,7 +2,9 @@
 // Every sound of the game by name, rendered once at load from the recipes under a folder
 // (assets/Audio): "Effects/laser.json" becomes "laser". A broken recipe logs one error line
 // naming the file, the field and the problem, and its sound stays in the bank as silence.
+// A folder's recipes render side by side on a few threads.
 #include "engine/audio/PcmBuffer.h"
+#include "engine/audio/RecipeParser.h"
 
 #include <filesystem>
 #include <map>
@@ -40,10 +42,19 @@ public:
     const std::vector<std::string>& Errors() const { return errors_; }
 
 private:
+    struct Pending {
+        Sound* sound;
+        RecipeParser::Result recipe;
+    };
+
+    bool ReadFile(const std::filesystem::path& file);
+    bool Parse(const std::string& name, std::string_view json, std::string_view source);
+    void RenderPending();
     bool Broken(const std::string& name, std::string_view source, std::string line);
 
     std::map<std::string, Sound, std::less<>> sounds_;
     std::vector<std::string> errors_;
+    std::vector<Pending> pending_;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr double kRate = PcmBuffer::kSampleRate;
+constexpr double kSecondsPerFrame = 1.0 / kRate;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 // Interleaved stereo float mix. A looping mix wraps writes past its end round to the start;
@@ -80,7 +81,49 @@ double PolyBlep(double t, double dt) {
     return 0.0;
 }
 
+// sin(2 pi x) for x in [0, 1): a corrected parabola, cheap per sample and the same on every
+// machine. Its error (about 0.001 of full scale) is far below what the retro voices need.
+double SinTurns(double x) {
+    const double t = 0.5 - x;  // sin(2 pi x) = sin(2 pi (0.5 - x)), with 0.5 - x in (-0.5, 0.5]
+    const double y = 8.0 * t * (1.0 - 2.0 * std::fabs(t));
+    return 0.225 * (y * std::fabs(y) - y) + y;
+}
+
 double OnePole(double cutoff) { return 1.0 - std::exp(-kTwoPi * cutoff / kRate); }
+
+// The envelope as straight segments in frames, walked without a division per sample; it
+// follows Envelope::Level exactly (each segment is the same line, evaluated at frame times).
+class EnvelopeWalk {
+public:
+    EnvelopeWalk(const Envelope& e, double gate, double end) {
+        const double attackEnd = std::min(e.attack, gate);
+        const double decayEnd = std::min(e.attack + e.decay, gate);
+        if (attackEnd > 0.0) Add(0.0, 0.0, 1.0 / e.attack, attackEnd);
+        if (decayEnd > attackEnd) Add(e.attack, 1.0, (e.sustain - 1.0) / e.decay, decayEnd);
+        if (gate > decayEnd) Add(decayEnd, e.sustain, 0.0, gate);
+        const double held = e.Level(gate, gate + 1.0, gate + 2.0);  // the level when let go
+        if (end > gate) Add(gate, held, -held / (end - gate), end);
+    }
+
+    double At(std::size_t frame) {
+        const double t = static_cast<double>(frame) * kSecondsPerFrame;
+        while (current_ < segments_.size() && t >= segments_[current_].until) ++current_;
+        if (current_ >= segments_.size()) return 0.0;
+        const Segment& s = segments_[current_];
+        return s.level + s.slope * (t - s.from);
+    }
+
+private:
+    struct Segment {
+        double from, level, slope, until;
+    };
+    void Add(double from, double level, double slope, double until) {
+        segments_.push_back({from, level, slope, until});
+    }
+
+    std::vector<Segment> segments_;
+    std::size_t current_ = 0;
+};
 
 struct Voice {
     double frequency;  // Hz at the start, detune applied
@@ -109,28 +152,28 @@ std::size_t RenderLayer(const SynthLayer& layer, const Voice& v, StereoMix& mix,
     const auto leftGain = static_cast<float>(v.gain * std::min(1.0, 1.0 - pan));
     const auto rightGain = static_cast<float>(v.gain * std::min(1.0, 1.0 + pan));
 
+    EnvelopeWalk envelope(layer.envelope, v.gate, v.end);
     NoiseGenerator noise(v.seed);
     double noiseValue = noise.NextSigned();
     double phase = 0.0, vibratoPhase = 0.0, low = 0.0, high = 0.0;
     for (std::size_t i = 0; i < frames; ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double env = layer.envelope.Level(t, v.gate, v.end);
+        const double env = envelope.At(i);
         double f = freq;
         if (layer.vibratoDepth > 0.0 && vibratoStep > 0.0) {
-            f *= std::exp2(layer.vibratoDepth * std::sin(kTwoPi * vibratoPhase) / 12.0);
+            f *= std::exp2(layer.vibratoDepth * SinTurns(vibratoPhase) / 12.0);
             vibratoPhase += vibratoStep;
-            vibratoPhase -= std::floor(vibratoPhase);
+            if (vibratoPhase >= 1.0) vibratoPhase -= 1.0;  // the step is far below one turn
         }
         f = std::clamp(f, 1.0, nyquistSafe);
         const double inc = f / kRate;
         double x = 0.0;
         switch (layer.wave) {
-            case Waveform::Sine: x = std::sin(kTwoPi * phase); break;
+            case Waveform::Sine: x = SinTurns(phase); break;
             case Waveform::Square: {
                 x = phase < layer.duty ? 1.0 : -1.0;
                 x += PolyBlep(phase, inc);
                 double falling = phase + 1.0 - layer.duty;
-                falling -= std::floor(falling);
+                if (falling >= 1.0) falling -= 1.0;
                 x -= PolyBlep(falling, inc);
                 break;
             }
@@ -138,9 +181,9 @@ std::size_t RenderLayer(const SynthLayer& layer, const Voice& v, StereoMix& mix,
             case Waveform::Saw: x = 2.0 * phase - 1.0 - PolyBlep(phase, inc); break;
             case Waveform::Noise: x = noiseValue; break;
         }
-        phase += inc;
+        phase += inc;  // below half a turn per sample: the pitch is capped under Nyquist
         if (phase >= 1.0) {
-            phase -= std::floor(phase);
+            phase -= 1.0;
             if (layer.wave == Waveform::Noise) noiseValue = noise.NextSigned();
         }
         freq = std::clamp(freq * slide, 1.0, 20000.0);

@@ -1,13 +1,13 @@
 #include "engine/audio/MusicRecipe.h"
 #include "engine/audio/RecipeParser.h"
 #include "engine/audio/SoundBank.h"
-#include "engine/audio/Synth.h"
 #include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -78,6 +78,28 @@ TEST(SoundBank, BrokenRecipeIsReportedWithFileAndFieldAndStaysSilent) {
     EXPECT_EQ(bank.Names(), (std::vector<std::string>{"bad", "garbled", "good"}));
 }
 
+TEST(SoundBank, RenderingSideBySideGivesTheSameBytesAsOneByOne) {
+    const fs::path dir = Scratch("threads");
+    std::map<std::string, std::string> recipes;
+    for (int i = 0; i < 9; ++i)
+        recipes["noise" + std::to_string(i)] = fmt::format(
+            R"({{"duration": 0.2, "seed": {}, "layers": [{{"wave": "noise", "frequency": {}}}, {{"wave": "saw"}}]}})",
+            i % 3, 2000 + 1000 * i);
+    recipes["tune"] = R"({"type": "music", "bars": 1, "instruments": {"n": {"layers": [{"wave": "noise"}]}},
+                          "tracks": [{"instrument": "n", "notes": ["A4", "C5", "E5", "A5"]}]})";
+    for (const auto& [name, json] : recipes) Write(dir / (name + ".json"), json);
+
+    SoundBank together, again;
+    ASSERT_EQ(together.LoadFolder(dir), 0);
+    ASSERT_EQ(again.LoadFolder(dir), 0);
+    for (const auto& [name, json] : recipes) {
+        SoundBank alone;
+        ASSERT_TRUE(alone.LoadText(name, json, name));
+        EXPECT_EQ(together.Find(name)->pcm.Hash(), alone.Find(name)->pcm.Hash()) << name;
+        EXPECT_EQ(together.Find(name)->pcm.Hash(), again.Find(name)->pcm.Hash()) << name;
+    }
+}
+
 TEST(SoundBank, MissingFolderAndDuplicateNamesAreReported) {
     LogCapture capture;
     SoundBank bank;
@@ -132,7 +154,7 @@ TEST_F(GameSounds, BossDeathIsTheLoudestEffect) {
     }
 }
 
-TEST_F(GameSounds, AllMusicSharesOneKeyFamilyAndRendersTheSameBytesAgain) {
+TEST(GameMusic, AllPiecesShareOneKeyFamily) {
     std::optional<int> scale;
     for (const char* name : kMusic) {
         const fs::path file = kAudioFolder / "Music" / (std::string(name) + ".json");
@@ -143,6 +165,5 @@ TEST_F(GameSounds, AllMusicSharesOneKeyFamilyAndRendersTheSameBytesAgain) {
         ASSERT_TRUE(parsed.music) << name << ": " << parsed.problem;
         if (!scale) scale = parsed.music->ScalePitchClasses();
         EXPECT_EQ(parsed.music->ScalePitchClasses(), *scale) << name;
-        EXPECT_EQ(Synth::Render(*parsed.music).Hash(), bank_->Find(name)->pcm.Hash()) << name;
     }
 }
