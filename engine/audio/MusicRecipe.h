@@ -23,7 +23,7 @@ struct MusicRecipe {
     struct Track {
         int instrument = 0;        // index into instruments
         std::vector<Note> notes;   // one pass of the track's sequence
-        double lengthBeats = 0.0;  // the pass repeats until the piece ends
+        double lengthBeats = 0.0;  // the pass repeats until the music ends
         double volume = 1.0;
         double pan = 0.0;
     };

@@ -240,11 +240,11 @@ public:
         if (s == "r" || s == "rest" || s == "-") return true;
         while (!s.empty()) {
             const auto plus = s.find('+');
-            const std::string_view part = s.substr(0, plus);
-            auto midi = NotePitch::Parse(part);
+            const std::string_view name = s.substr(0, plus);
+            auto midi = NotePitch::Parse(name);
             if (!midi)
                 return Fail(path, fmt::format("\"{}\": \"{}\" is not a note name (like \"A4\") or \"r\"", text,
-                                              std::string(part)));
+                                              std::string(name)));
             note.pitches.push_back(*midi);
             if (plus == std::string_view::npos) break;
             s = s.substr(plus + 1);
@@ -367,7 +367,7 @@ public:
             r.tracks.push_back(std::move(track));
         }
         r.lengthBeats = bars > 0.0 ? bars * beatsPerBar : longest;
-        if (r.Seconds() > 600.0) return Fail("bars", fmt::format("the piece would last {:.0f} s (at most 600)", r.Seconds()));
+        if (r.Seconds() > 600.0) return Fail("bars", fmt::format("the music would last {:.0f} s (at most 600)", r.Seconds()));
         return true;
     }
 

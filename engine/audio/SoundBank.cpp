@@ -81,7 +81,7 @@ bool SoundBank::Parse(const std::string& name, std::string_view json, std::strin
 void SoundBank::RenderPending() {
     // Each sound renders on its own, from its own recipe and seed, so spreading them over a
     // few threads changes nothing in the bytes, only the wait. The map is not touched here.
-    // Music first: the long pieces set the wait, so they should not start last.
+    // Music first: the long tunes set the wait, so they should not start last.
     std::stable_partition(pending_.begin(), pending_.end(), [](const Pending& p) { return p.recipe.music.has_value(); });
     std::atomic<std::size_t> next{0};
     auto work = [this, &next] {

@@ -17,7 +17,7 @@ public:
 
     // Exactly recipe.duration seconds long; plays once.
     static PcmBuffer Render(const EffectRecipe& recipe);
-    // Exactly the piece's length when it loops (note tails wrap round to the start, so the
+    // Exactly the music's length when it loops (note tails wrap round to the start, so the
     // loop is seamless); with the last notes' tails added when it does not.
     static PcmBuffer Render(const MusicRecipe& recipe);
 };

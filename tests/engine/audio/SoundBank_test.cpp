@@ -154,7 +154,7 @@ TEST_F(GameSounds, BossDeathIsTheLoudestEffect) {
     }
 }
 
-TEST(GameMusic, AllPiecesShareOneKeyFamily) {
+TEST(GameMusic, AllTunesShareOneKeyFamily) {
     std::optional<int> scale;
     for (const char* name : kMusic) {
         const fs::path file = kAudioFolder / "Music" / (std::string(name) + ".json");

@@ -174,7 +174,7 @@ TEST(Synth, MusicLoopIsExactlyItsBarsAndTailsWrapToTheStart) {
     EXPECT_GT(MaxAbs(looping, 0.0, 0.1), 3000);
     EXPECT_EQ(MaxAbs(looping, 0.55, 1.45), 0);
 
-    // Played once, the piece keeps its tail instead and begins in silence.
+    // Played once, the music keeps its tail instead and begins in silence.
     const PcmBuffer once = withLoop("false");
     EXPECT_FALSE(once.Looping());
     EXPECT_EQ(once.Frames(), static_cast<std::size_t>(std::ceil(4.5 * 44100)));
