@@ -1,0 +1,102 @@
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/audio/SoundBank.h"
+#include "engine/log/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+AudioSystem::AudioSystem(std::shared_ptr<const SoundBank> bank)
+    : bank_(bank ? std::move(bank) : std::make_shared<const SoundBank>()) {}
+
+AudioSystem::~AudioSystem() = default;
+
+const PcmBuffer* AudioSystem::FindPcm(std::string_view name) const {
+    const SoundBank::Sound* sound = bank_->Find(name);
+    return sound ? &sound->pcm : nullptr;
+}
+
+void AudioSystem::WarnOnce(std::string_view what, std::string_view name) {
+    if (warned_.insert(std::string(name)).second)
+        Log::Warning("[Audio] no {} named \"{}\" in the sound bank; it stays silent", what, name);
+}
+
+void AudioSystem::PlayMusic(std::string_view name, float fadeSeconds) {
+    if (!name.empty() && !bank_->Contains(name)) WarnOnce("music", name);
+    fader_.Play(name, fadeSeconds);
+    Sync();
+}
+
+void AudioSystem::StopMusic(float fadeSeconds) {
+    fader_.Stop(fadeSeconds);
+    Sync();
+}
+
+void AudioSystem::SetMusicVolume(float volume) {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    Sync();
+}
+
+void AudioSystem::SetMusicEnabled(bool enabled) {
+    musicEnabled_ = enabled;
+    Sync();
+}
+
+float AudioSystem::MusicVolumeNow() const {
+    if (!fader_.Current().Active() || !musicEnabled_) return 0.0f;
+    return fader_.Current().gain * musicVolume_;
+}
+
+bool AudioSystem::PlayEffect(std::string_view name) {
+    if (!effectsEnabled_ || paused_) return false;
+    const PcmBuffer* pcm = FindPcm(name);
+    if (!pcm) {
+        WarnOnce("effect", name);
+        return false;
+    }
+    if (pcm->Empty()) return false;
+    if (CountLiveEffects(name) >= EffectLimit(name)) return false;
+    return StartEffect(std::string(name), *pcm, effectsVolume_);
+}
+
+void AudioSystem::SetEffectsVolume(float volume) {
+    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    SetLiveEffectsVolume(effectsVolume_);
+}
+
+void AudioSystem::SetEffectsEnabled(bool enabled) {
+    effectsEnabled_ = enabled;
+    if (!enabled) HaltEffects();
+}
+
+void AudioSystem::SetDefaultEffectLimit(int limit) { defaultLimit_ = std::max(1, limit); }
+
+void AudioSystem::SetEffectLimit(std::string_view name, int limit) {
+    limits_[std::string(name)] = std::max(1, limit);
+}
+
+int AudioSystem::EffectLimit(std::string_view name) const {
+    auto it = limits_.find(name);
+    return it == limits_.end() ? defaultLimit_ : it->second;
+}
+
+void AudioSystem::StopEffects() { HaltEffects(); }
+
+void AudioSystem::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    PauseBackend(paused);
+}
+
+void AudioSystem::Update(float unscaledDt) {
+    if (!paused_) {
+        fader_.Update(unscaledDt);
+        AdvanceBackend(unscaledDt);
+    }
+    Sync();
+}
+
+void AudioSystem::Sync() { SyncMusic(fader_, musicEnabled_ ? musicVolume_ : 0.0f); }
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#include "engine/audio/MixerAudioBackend.h"
+
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/PcmBuffer.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/log/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+int MixLevel(float level) { return static_cast<int>(std::lround(std::clamp(level, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// Brings up SDL audio with one driver (empty = SDL's choice) and opens the mixer on it.
+bool TryOpenDevice(const std::string& driver, int bufferFrames, std::string& why) {
+    if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!started) {
+        why = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(PcmBuffer::kSampleRate, AUDIO_S16SYS, PcmBuffer::kChannels, bufferFrames) != 0) {
+        why = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void MixerAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+std::unique_ptr<AudioSystem> MixerAudioBackend::Open(std::shared_ptr<const SoundBank> bank, const Options& options) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
+        Log::Warning("[Audio] the audio device is already open elsewhere; this audio system plays nothing");
+        return std::make_unique<NullAudioBackend>(std::move(bank));
+    }
+    std::vector<std::string> drivers{options.driver};
+    if (options.allowDummy && options.driver != "dummy") drivers.emplace_back("dummy");
+    for (const std::string& driver : drivers) {
+        std::string why;
+        if (TryOpenDevice(driver, options.bufferFrames, why)) {
+            const char* current = SDL_GetCurrentAudioDriver();
+            OpenedDevice device{current ? current : driver};
+            Log::Info("[Audio] mixer open on the \"{}\" audio driver", device.driver);
+            return std::make_unique<MixerAudioBackend>(std::move(bank), std::move(device), options);
+        }
+        Log::Warning("[Audio] cannot open audio on {}: {}",
+                     driver.empty() ? std::string("the default driver") : fmt::format("the \"{}\" driver", driver), why);
+    }
+    Log::Warning("[Audio] no audio device; the game goes on silently");
+    return std::make_unique<NullAudioBackend>(std::move(bank));
+}
+
+MixerAudioBackend::MixerAudioBackend(std::shared_ptr<const SoundBank> bank, OpenedDevice device,
+                                     const Options& options)
+    : AudioSystem(std::move(bank)), driver_(std::move(device.driver)) {
+    name_ = driver_ == "dummy" ? "mixer (dummy)" : "mixer";
+    channels_ = Mix_AllocateChannels(kMusicChannels + std::max(1, options.effectChannels));
+    Mix_ReserveChannels(kMusicChannels);
+    channelSound_.assign(static_cast<std::size_t>(channels_), std::string());
+    for (const std::string& name : Bank().Names()) {
+        const SoundBank::Sound* sound = Bank().Find(name);
+        if (!sound || sound->pcm.Empty()) continue;
+        const std::vector<std::uint8_t> wav = sound->pcm.ToWav();
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        if (!chunk) {
+            Log::Error("[Audio] the mixer refused the sound \"{}\": {}", name, Mix_GetError());
+            continue;
+        }
+        chunks_.emplace(name, ChunkPtr(chunk));
+    }
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+    Mix_HaltChannel(-1);
+    chunks_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudioBackend::Chunk(std::string_view name) const {
+    auto it = chunks_.find(name);
+    return it == chunks_.end() ? nullptr : it->second.get();
+}
+
+void MixerAudioBackend::SyncMusic(const MusicFader& fader, float level) {
+    const MusicFader::Voice* voices[] = {&fader.Current(), &fader.Outgoing()};
+    auto wanted = [&voices, this](const std::string& name) {
+        return !name.empty() && Chunk(name) &&
+               std::any_of(std::begin(voices), std::end(voices),
+                           [&name](const MusicFader::Voice* v) { return v->name == name; });
+    };
+    for (int ch = 0; ch < kMusicChannels; ++ch) {
+        std::string& playing = channelSound_[static_cast<std::size_t>(ch)];
+        if (!playing.empty() && !wanted(playing)) {
+            Mix_HaltChannel(ch);
+            playing.clear();
+        }
+    }
+    for (const MusicFader::Voice* v : voices) {
+        Mix_Chunk* chunk = v->Active() ? Chunk(v->name) : nullptr;
+        if (!chunk) continue;
+        int channel = -1;
+        for (int ch = 0; ch < kMusicChannels; ++ch)
+            if (channelSound_[static_cast<std::size_t>(ch)] == v->name) channel = ch;
+        if (channel < 0) {
+            for (int ch = 0; ch < kMusicChannels && channel < 0; ++ch)
+                if (channelSound_[static_cast<std::size_t>(ch)].empty()) channel = ch;
+            if (channel < 0) continue;
+            Mix_Volume(channel, 0);
+            if (Mix_PlayChannel(channel, chunk, -1) < 0) {
+                Log::Warning("[Audio] cannot start the music \"{}\": {}", v->name, Mix_GetError());
+                continue;
+            }
+            if (Paused()) Mix_Pause(channel);
+            channelSound_[static_cast<std::size_t>(channel)] = v->name;
+        }
+        Mix_Volume(channel, MixLevel(v->gain * level));
+    }
+}
+
+bool MixerAudioBackend::StartEffect(const std::string& name, const PcmBuffer&, float volume) {
+    Mix_Chunk* chunk = Chunk(name);
+    if (!chunk) return false;
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel < 0) return false;  // every effect channel is busy
+    Mix_Volume(channel, MixLevel(volume));
+    channelSound_[static_cast<std::size_t>(channel)] = name;
+    return true;
+}
+
+void MixerAudioBackend::SetLiveEffectsVolume(float volume) {
+    for (int ch = kMusicChannels; ch < channels_; ++ch) Mix_Volume(ch, MixLevel(volume));
+}
+
+void MixerAudioBackend::HaltEffects() {
+    for (int ch = kMusicChannels; ch < channels_; ++ch) {
+        Mix_HaltChannel(ch);
+        channelSound_[static_cast<std::size_t>(ch)].clear();
+    }
+}
+
+void MixerAudioBackend::PauseBackend(bool paused) {
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+void MixerAudioBackend::AdvanceBackend(double) {
+    for (int ch = kMusicChannels; ch < channels_; ++ch)
+        if (!Mix_Playing(ch)) channelSound_[static_cast<std::size_t>(ch)].clear();
+}
+
+int MixerAudioBackend::CountLiveEffects(std::string_view name) const {
+    int count = 0;
+    for (int ch = kMusicChannels; ch < channels_; ++ch) {
+        const std::string& sound = channelSound_[static_cast<std::size_t>(ch)];
+        if (!sound.empty() && (name.empty() || sound == name) && Mix_Playing(ch)) ++count;
+    }
+    return count;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// Audio through SDL2_mixer. Music plays on two reserved channels (so a cross-fade can sound
+// both tracks), effects on the rest. Every sound in the bank is handed to the mixer once, at
+// open, converted to whatever format the device accepted.
+//
+// The mixer device is one per process: Open refuses a second while one is open.
+#include "engine/audio/AudioSystem.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class MixerAudioBackend final : public AudioSystem {
+public:
+    struct Options {
+        std::string driver;      // SDL audio driver to try first; empty = SDL's choice
+        bool allowDummy = true;  // then SDL's "dummy" driver (plays into the void, keeps timing)
+        int effectChannels = 24;
+        int bufferFrames = 1024;
+    };
+
+    // Opens the device; when that fails tries the dummy driver; when that fails too returns a
+    // NullAudioBackend. Never returns null and never stops the game.
+    static std::unique_ptr<AudioSystem> Open(std::shared_ptr<const SoundBank> bank, const Options& options);
+    static std::unique_ptr<AudioSystem> Open(std::shared_ptr<const SoundBank> bank) { return Open(std::move(bank), {}); }
+
+    struct OpenedDevice {
+        std::string driver;
+    };
+    // Use Open; the device must already be open.
+    MixerAudioBackend(std::shared_ptr<const SoundBank> bank, OpenedDevice device, const Options& options);
+    ~MixerAudioBackend() override;
+
+    std::string_view BackendName() const override { return name_; }
+    const std::string& Driver() const { return driver_; }
+
+private:
+    struct ChunkDeleter {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+    using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+    static constexpr int kMusicChannels = 2;
+
+    void SyncMusic(const MusicFader& fader, float level) override;
+    bool StartEffect(const std::string& name, const PcmBuffer& pcm, float volume) override;
+    void SetLiveEffectsVolume(float volume) override;
+    void HaltEffects() override;
+    void PauseBackend(bool paused) override;
+    void AdvanceBackend(double dt) override;
+    int CountLiveEffects(std::string_view name) const override;
+
+    Mix_Chunk* Chunk(std::string_view name) const;
+
+    std::string driver_;
+    std::string name_;
+    int channels_ = 0;
+    std::map<std::string, ChunkPtr, std::less<>> chunks_;
+    std::vector<std::string> channelSound_;  // what each channel was last started with
+};
+
+}  // namespace engine

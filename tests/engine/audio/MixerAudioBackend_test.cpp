@@ -1,0 +1,68 @@
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/PcmBuffer.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/log/Log.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<SoundBank> LongSounds() {
+    auto bank = std::make_shared<SoundBank>();
+    // Long enough that nothing ends while the test looks at it.
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(PcmBuffer::kSampleRate) * 2 * 30, 500);
+    bank->Add("drone", PcmBuffer(samples, false), SoundBank::Kind::Effect);
+    bank->Add("music_a", PcmBuffer(samples, true), SoundBank::Kind::Music);
+    bank->Add("music_b", PcmBuffer(samples, true), SoundBank::Kind::Music);
+    return bank;
+}
+
+MixerAudioBackend::Options Driver(std::string driver, bool allowDummy) {
+    MixerAudioBackend::Options options;
+    options.driver = std::move(driver);
+    options.allowDummy = allowDummy;
+    return options;
+}
+
+}  // namespace
+
+TEST(MixerAudioBackend, PlaysThroughTheDummyDriverWithTheSameRules) {
+    LogCapture capture;
+    auto audio = MixerAudioBackend::Open(LongSounds(), Driver("dummy", false));
+    ASSERT_EQ(audio->BackendName(), "mixer (dummy)");
+
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(audio->PlayEffect("drone"), i < 4) << i;
+    EXPECT_EQ(audio->LiveEffectCount("drone"), 4);
+    audio->Update(0.1f);
+    EXPECT_EQ(audio->LiveEffectCount(), 4);
+    audio->SetEffectsEnabled(false);
+    EXPECT_EQ(audio->LiveEffectCount(), 0);
+
+    audio->PlayMusic("music_a", 0.0f);
+    audio->PlayMusic("music_b", 1.0f);
+    audio->Update(0.5f);
+    EXPECT_EQ(audio->CurrentMusic(), "music_b");
+    EXPECT_NEAR(audio->MusicVolumeNow(), 0.5f, 1e-4f);
+    audio->Update(0.5f);
+    EXPECT_FLOAT_EQ(audio->MusicVolumeNow(), 1.0f);
+
+    // The device is one per process: a second system goes silent instead of failing.
+    auto second = MixerAudioBackend::Open(LongSounds(), Driver("dummy", false));
+    EXPECT_EQ(second->BackendName(), "null");
+    EXPECT_TRUE(capture.Contains("already open"));
+}
+
+TEST(MixerAudioBackend, FallsBackToDummyAndThenToSilence) {
+    LogCapture capture;
+    {
+        auto audio = MixerAudioBackend::Open(LongSounds(), Driver("no_such_driver", true));
+        EXPECT_EQ(audio->BackendName(), "mixer (dummy)");
+        EXPECT_TRUE(capture.Contains("cannot open audio on the \"no_such_driver\" driver"));
+    }
+    auto silent = MixerAudioBackend::Open(LongSounds(), Driver("no_such_driver", false));
+    EXPECT_EQ(silent->BackendName(), "null");
+    EXPECT_TRUE(capture.Contains("goes on silently"));
+    EXPECT_TRUE(silent->PlayEffect("drone"));  // the game still runs on the null backend
+}

@@ -1,0 +1,169 @@
+#include "engine/audio/MusicRecipe.h"
+#include "engine/audio/RecipeParser.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/log/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kAudioFolder = fs::path(ZENTRIX_SOURCE_DIR) / "assets" / "Audio";
+
+fs::path Scratch(const std::string& name) {
+    const fs::path dir = fs::path(ZENTRIX_BUILD_DIR) / "scratch" / "audio" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+void Write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+// The game's whole set is rendered once and shared by the content tests.
+class GameSounds : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        capture_ = std::make_unique<LogCapture>();
+        bank_ = std::make_unique<SoundBank>();
+        broken_ = bank_->LoadFolder(kAudioFolder);
+    }
+    static void TearDownTestSuite() {
+        bank_.reset();
+        capture_.reset();
+    }
+    static inline std::unique_ptr<LogCapture> capture_;
+    static inline std::unique_ptr<SoundBank> bank_;
+    static inline int broken_ = -1;
+};
+
+const char* const kEffects[] = {"laser", "laser_heavy", "hit", "explosion_small", "explosion_large", "pickup",
+                                "coin", "button", "reward", "level_up", "warning", "boss_death", "shield",
+                                "revive", "victory", "defeat", "wave_start", "upgrade", "chest_open", "spin"};
+const char* const kMusic[] = {"music_home", "music_battle", "music_boss"};
+
+}  // namespace
+
+TEST(SoundBank, BrokenRecipeIsReportedWithFileAndFieldAndStaysSilent) {
+    const fs::path dir = Scratch("broken");
+    Write(dir / "Effects" / "good.json", R"({"duration": 0.1, "layers": [{"wave": "square"}]})");
+    Write(dir / "Effects" / "bad.json", R"({"duration": 0.1, "layers": [{"wave": "square", "duty": 3}]})");
+    Write(dir / "Music" / "garbled.json", R"({"type": "music", )");
+    Write(dir / "notes.txt", "not a recipe");
+
+    LogCapture capture;
+    SoundBank bank;
+    EXPECT_EQ(bank.LoadFolder(dir), 2);
+    ASSERT_EQ(bank.Errors().size(), 2u);
+    ASSERT_EQ(capture.Lines().size(), 2u);  // one line per broken file
+    const std::string& bad = bank.Errors()[0];
+    EXPECT_NE(bad.find((dir / "Effects" / "bad.json").string()), std::string::npos) << bad;
+    EXPECT_NE(bad.find("layers[0].duty"), std::string::npos) << bad;
+    EXPECT_NE(bad.find("outside"), std::string::npos) << bad;
+    EXPECT_NE(bank.Errors()[1].find("garbled.json"), std::string::npos);
+    EXPECT_NE(bank.Errors()[1].find("not valid JSON"), std::string::npos);
+
+    ASSERT_NE(bank.Find("bad"), nullptr);
+    EXPECT_TRUE(bank.Find("bad")->pcm.Empty());
+    ASSERT_NE(bank.Find("good"), nullptr);
+    EXPECT_FALSE(bank.Find("good")->pcm.Empty());
+    EXPECT_EQ(bank.Names(), (std::vector<std::string>{"bad", "garbled", "good"}));
+}
+
+TEST(SoundBank, RenderingSideBySideGivesTheSameBytesAsOneByOne) {
+    const fs::path dir = Scratch("threads");
+    std::map<std::string, std::string> recipes;
+    for (int i = 0; i < 9; ++i)
+        recipes["noise" + std::to_string(i)] = fmt::format(
+            R"({{"duration": 0.2, "seed": {}, "layers": [{{"wave": "noise", "frequency": {}}}, {{"wave": "saw"}}]}})",
+            i % 3, 2000 + 1000 * i);
+    recipes["tune"] = R"({"type": "music", "bars": 1, "instruments": {"n": {"layers": [{"wave": "noise"}]}},
+                          "tracks": [{"instrument": "n", "notes": ["A4", "C5", "E5", "A5"]}]})";
+    for (const auto& [name, json] : recipes) Write(dir / (name + ".json"), json);
+
+    SoundBank together, again;
+    ASSERT_EQ(together.LoadFolder(dir), 0);
+    ASSERT_EQ(again.LoadFolder(dir), 0);
+    for (const auto& [name, json] : recipes) {
+        SoundBank alone;
+        ASSERT_TRUE(alone.LoadText(name, json, name));
+        EXPECT_EQ(together.Find(name)->pcm.Hash(), alone.Find(name)->pcm.Hash()) << name;
+        EXPECT_EQ(together.Find(name)->pcm.Hash(), again.Find(name)->pcm.Hash()) << name;
+    }
+}
+
+TEST(SoundBank, MissingFolderAndDuplicateNamesAreReported) {
+    LogCapture capture;
+    SoundBank bank;
+    EXPECT_EQ(bank.LoadFolder(fs::path(ZENTRIX_BUILD_DIR) / "no" / "such" / "folder"), 1);
+    EXPECT_TRUE(capture.Contains("no such folder"));
+
+    const fs::path dir = Scratch("duplicates");
+    Write(dir / "A" / "zap.json", R"({"layers": [{}]})");
+    Write(dir / "B" / "zap.json", R"({"layers": [{"wave": "noise"}]})");
+    SoundBank twice;
+    EXPECT_EQ(twice.LoadFolder(dir), 1);
+    EXPECT_TRUE(capture.Contains("already taken"));
+    EXPECT_NE(twice.Find("zap")->source.find("A"), std::string::npos);
+}
+
+TEST_F(GameSounds, EveryRecipeLoadsWithoutError) {
+    EXPECT_EQ(broken_, 0);
+    EXPECT_TRUE(bank_->Errors().empty()) << bank_->Errors().front();
+    for (const std::string& line : capture_->Lines()) ADD_FAILURE() << line;
+    for (const std::string& name : bank_->Names()) {
+        const SoundBank::Sound* sound = bank_->Find(name);
+        EXPECT_FALSE(sound->pcm.Empty()) << name;
+        EXPECT_LT(sound->pcm.Peak(), 32767) << name;
+    }
+}
+
+TEST_F(GameSounds, TheGameSoundSetIsComplete) {
+    for (const char* name : kEffects) {
+        const SoundBank::Sound* sound = bank_->Find(name);
+        ASSERT_NE(sound, nullptr) << name;
+        EXPECT_EQ(sound->kind, SoundBank::Kind::Effect) << name;
+        EXPECT_FALSE(sound->pcm.Looping()) << name;
+        EXPECT_LE(sound->pcm.Seconds(), 3.0) << name;
+    }
+    for (const char* name : kMusic) {
+        const SoundBank::Sound* sound = bank_->Find(name);
+        ASSERT_NE(sound, nullptr) << name;
+        EXPECT_EQ(sound->kind, SoundBank::Kind::Music) << name;
+        EXPECT_TRUE(sound->pcm.Looping()) << name;
+        EXPECT_GE(sound->pcm.Seconds(), 15.0) << name;
+        EXPECT_LE(sound->pcm.Seconds(), 40.0) << name;
+    }
+}
+
+TEST_F(GameSounds, BossDeathIsTheLoudestEffect) {
+    const PcmBuffer& boss = bank_->Find("boss_death")->pcm;
+    for (const char* name : kEffects) {
+        if (std::string(name) == "boss_death") continue;
+        const PcmBuffer& other = bank_->Find(name)->pcm;
+        EXPECT_GT(boss.Peak(), other.Peak()) << name;
+        EXPECT_GT(boss.LoudestRms(0.3), other.LoudestRms(0.3)) << name;
+    }
+}
+
+TEST(GameMusic, AllTunesShareOneKeyFamily) {
+    std::optional<int> scale;
+    for (const char* name : kMusic) {
+        const fs::path file = kAudioFolder / "Music" / (std::string(name) + ".json");
+        std::ifstream in(file);
+        ASSERT_TRUE(in) << file;
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto parsed = RecipeParser::Parse(text);
+        ASSERT_TRUE(parsed.music) << name << ": " << parsed.problem;
+        if (!scale) scale = parsed.music->ScalePitchClasses();
+        EXPECT_EQ(parsed.music->ScalePitchClasses(), *scale) << name;
+    }
+}
