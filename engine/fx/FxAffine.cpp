@@ -15,22 +15,6 @@ FxAffine FxAffine::Rotation(float degrees) { return FromTRS(0.0f, 0.0f, degrees,
 
 FxAffine FxAffine::Scale(float sx, float sy) { return {sx, 0.0f, 0.0f, sy, 0.0f, 0.0f}; }
 
-FxAffine FxAffine::FromTRS(float x, float y, float degrees, float sx, float sy) {
-    const float r = degrees * kDegToRad;
-    const float cs = std::cos(r);
-    const float sn = std::sin(r);
-    return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
-}
-
-FxAffine FxAffine::operator*(const FxAffine& o) const {
-    return {a * o.a + c * o.b,
-            b * o.a + d * o.b,
-            a * o.c + c * o.d,
-            b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx,
-            b * o.tx + d * o.ty + ty};
-}
-
 float FxAffine::RotationDegrees() const { return std::atan2(b, a) / kDegToRad; }
 
 FxAffine FxAffine::Lerp(const FxAffine& to, float t) const {

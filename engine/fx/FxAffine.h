@@ -4,6 +4,7 @@
 //   y' = b*x + d*y + ty
 // Angles are in degrees, counter-clockwise, with +y up (world units).
 #include <array>
+#include <cmath>
 
 namespace engine {
 
@@ -14,10 +15,18 @@ struct FxAffine {
     static FxAffine Rotation(float degrees);
     static FxAffine Scale(float sx, float sy);
     // Translate * Rotate * Scale: the usual local transform of a bone, a particle or a sprite.
-    static FxAffine FromTRS(float x, float y, float degrees, float sx, float sy);
+    static FxAffine FromTRS(float x, float y, float degrees, float sx, float sy) {
+        const float r = degrees * (3.14159265358979323846f / 180.0f);
+        const float cs = std::cos(r);
+        const float sn = std::sin(r);
+        return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
+    }
 
     // Composition: (A * B) maps a point through B first, then A.
-    FxAffine operator*(const FxAffine& o) const;
+    FxAffine operator*(const FxAffine& o) const {
+        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
     bool operator==(const FxAffine&) const = default;
 
     void Apply(float x, float y, float& outX, float& outY) const {

@@ -57,26 +57,43 @@ void ParticleEmitter::Integrate(int i, float dt, float dragFactor) {
 
 void ParticleEmitter::Simulate(float dt) {
     if (dt <= 0.0f) return;
-    const float dragFactor = std::exp(-settings_.drag * dt);
+    // Removal first (swap with the last), then one straight pass over the survivors that the
+    // compiler can vectorise.
     int i = 0;
     while (i < count_) {
-        age_[i] += dt;
-        if (age_[i] >= lifetime_[i]) {
-            const int last = --count_;
-            x_[i] = x_[last];
-            y_[i] = y_[last];
-            vx_[i] = vx_[last];
-            vy_[i] = vy_[last];
-            rotation_[i] = rotation_[last];
-            angularVelocity_[i] = angularVelocity_[last];
-            size_[i] = size_[last];
-            age_[i] = age_[last];
-            lifetime_[i] = lifetime_[last];
-            color_[i] = color_[last];
-            continue;  // the moved particle is aged at this index next
+        if (age_[i] + dt < lifetime_[i]) {
+            ++i;
+            continue;
         }
-        Integrate(i, dt, dragFactor);
-        ++i;
+        const int last = --count_;
+        x_[i] = x_[last];
+        y_[i] = y_[last];
+        vx_[i] = vx_[last];
+        vy_[i] = vy_[last];
+        rotation_[i] = rotation_[last];
+        angularVelocity_[i] = angularVelocity_[last];
+        size_[i] = size_[last];
+        age_[i] = age_[last];
+        lifetime_[i] = lifetime_[last];
+        color_[i] = color_[last];
+    }
+    const float dragFactor = std::exp(-settings_.drag * dt);
+    const float gx = settings_.gravityX * dt;
+    const float gy = settings_.gravityY * dt;
+    float* __restrict x = x_.data();
+    float* __restrict y = y_.data();
+    float* __restrict vx = vx_.data();
+    float* __restrict vy = vy_.data();
+    float* __restrict rot = rotation_.data();
+    float* __restrict age = age_.data();
+    const float* __restrict av = angularVelocity_.data();
+    for (int k = 0; k < count_; ++k) {
+        age[k] += dt;
+        vx[k] = (vx[k] + gx) * dragFactor;
+        vy[k] = (vy[k] + gy) * dragFactor;
+        x[k] += vx[k] * dt;
+        y[k] += vy[k] * dt;
+        rot[k] += av[k] * dt;
     }
 }
 
@@ -206,11 +223,14 @@ void ParticleEmitter::AppendDrawItems(std::vector<FxDrawItem>& out) const {
     const std::string_view sprite = settings_.sprite;
     const FxGradient& gradient = settings_.colorOverLifetime;
     const FxCurve& curve = settings_.sizeOverLifetime;
+    const std::size_t needed = out.size() + static_cast<std::size_t>(count_);
+    if (out.capacity() < needed) out.reserve(std::max(needed, 2 * out.capacity()));
+    const FxBlend blend = settings_.blend;
     for (int i = 0; i < count_; ++i) {
         const float t = age_[i] / lifetime_[i];
         const float size = size_[i] * curve.Evaluate(t);
         const FxAffine m = FxAffine::FromTRS(x_[i], y_[i], rotation_[i], size, size);
-        out.push_back({sprite, local ? current_ * m : m, color_[i] * gradient.Evaluate(t), settings_.blend, i});
+        out.push_back({sprite, local ? current_ * m : m, color_[i] * gradient.Evaluate(t), blend, i});
     }
 }
 
