@@ -44,6 +44,28 @@ void Frame(benchmark::State& state, engine::ParticleEmitterSettings::Space space
     state.SetItemsProcessed(state.iterations() * emitter.ParticleCount());
 }
 
+// The two halves of a frame on their own.
+void BM_Particles10kUpdateOnly(benchmark::State& state) {
+    engine::ParticleEmitter emitter(TenThousand(engine::ParticleEmitterSettings::Space::Local));
+    emitter.Play();
+    for (int i = 0; i < 120; ++i) emitter.Update(1.0f / 60.0f);
+    for (auto _ : state) emitter.Update(1.0f / 60.0f);
+    state.SetItemsProcessed(state.iterations() * emitter.ParticleCount());
+}
+
+void BM_Particles10kDrawOnly(benchmark::State& state) {
+    engine::ParticleEmitter emitter(TenThousand(engine::ParticleEmitterSettings::Space::Local));
+    emitter.Play();
+    for (int i = 0; i < 120; ++i) emitter.Update(1.0f / 60.0f);
+    std::vector<engine::FxDrawItem> items;
+    for (auto _ : state) {
+        items.clear();
+        emitter.AppendDrawItems(items);
+        benchmark::DoNotOptimize(items.data());
+    }
+    state.SetItemsProcessed(state.iterations() * emitter.ParticleCount());
+}
+
 void BM_Particles10kLocal(benchmark::State& state) { Frame(state, engine::ParticleEmitterSettings::Space::Local); }
 void BM_Particles10kWorld(benchmark::State& state) { Frame(state, engine::ParticleEmitterSettings::Space::World); }
 
@@ -51,3 +73,5 @@ void BM_Particles10kWorld(benchmark::State& state) { Frame(state, engine::Partic
 
 BENCHMARK(BM_Particles10kLocal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Particles10kWorld)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Particles10kUpdateOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Particles10kDrawOnly)->Unit(benchmark::kMicrosecond);
