@@ -99,7 +99,17 @@ void Skeleton::RestoreBasePose() {
 }
 
 void Skeleton::SetDrawOrder(const std::vector<int>& order) {
-    if (order.size() != slots_.size()) return;
+    bool ok = order.size() == slots_.size();
+    std::vector<bool> seen(slots_.size(), false);
+    for (std::size_t i = 0; ok && i < order.size(); ++i) {
+        const int s = order[i];
+        ok = s >= 0 && static_cast<std::size_t>(s) < slots_.size() && !seen[static_cast<std::size_t>(s)];
+        if (ok) seen[static_cast<std::size_t>(s)] = true;
+    }
+    if (!ok) {
+        Log::Warning("[Skeleton] {}: a draw order must list every slot index once", data_->Source());
+        return;
+    }
     drawOrder_ = order;
 }
 

@@ -67,8 +67,11 @@ public:
 
     // Draw order: slot indices back to front.
     const std::vector<int>& DrawOrder() const { return drawOrder_; }
-    void SetDrawOrder(const std::vector<int>& order);  // must be a permutation of the slots
+    // Must list every slot index once; anything else is reported and ignored.
+    void SetDrawOrder(const std::vector<int>& order);
     void ResetDrawOrder();
+    // For orders already checked at load (animation keys): copies without allocating.
+    void SetDrawOrderUnchecked(const std::vector<int>& order) { drawOrder_ = order; }
 
     void SetTint(const FxColor& tint) { tint_ = tint; }
     const FxColor& Tint() const { return tint_; }

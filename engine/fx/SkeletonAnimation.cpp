@@ -145,7 +145,7 @@ void SkeletonAnimation::Apply(Skeleton& skeleton, float time, float alpha, const
     if (!drawOrder_.empty() && weight(DrawOrderId()) >= 0.5f) {
         const auto& order = drawOrder_[KeyIndex(drawOrder_, time)].order;
         if (order.empty()) skeleton.ResetDrawOrder();
-        else skeleton.SetDrawOrder(order);
+        else skeleton.SetDrawOrderUnchecked(order);
     }
 }
 

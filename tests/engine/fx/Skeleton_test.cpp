@@ -354,6 +354,8 @@ TEST_F(SkeletonTest, SetSkinSwapsRegionsAndReturnsSlotsToTheSetupPose) {
 
     engine::LogCapture log;
     EXPECT_FALSE(skeleton.SetSkin("plaid"));
+    skeleton.SetDrawOrder({0, 0, 7});  // not a permutation: ignored
+    EXPECT_EQ(skeleton.DrawOrder(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(skeleton.SkinName(), "gold");
     EXPECT_TRUE(log.Contains("no skin 'plaid'"));
 }
