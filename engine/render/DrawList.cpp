@@ -89,6 +89,8 @@ private:
 DrawList::DrawList() = default;
 DrawList::~DrawList() = default;
 
+size_t DrawList::CommandCount() const { return commands_.size(); }
+
 void DrawList::Clear() {
     commands_.clear();
     vertices_.clear();
@@ -347,6 +349,13 @@ void DrawList::Render(RenderDevice& device, const Camera2D& camera) {
     Camera2D view = camera;
     view.SetViewportSize(output);
     const Affine2D world = view.WorldToScreenMatrix();
+    if (!white_ || whiteOwner_.expired() || whiteOwner_.lock().get() != renderer) {
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> texel(
+            SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+        if (texel) SDL_FillRect(texel.get(), nullptr, 0xFFFFFFFFu);
+        white_ = texel ? Texture::FromSurface(device, texel.get()) : nullptr;
+        whiteOwner_ = device.Lifetime();
+    }
 
     auto clipRect = [&](int clip, DrawPass pass) {
         const RectF& r = clips_[static_cast<size_t>(clip)];
@@ -360,6 +369,7 @@ void DrawList::Render(RenderDevice& device, const Camera2D& camera) {
                         std::max(0, static_cast<int>(std::lround(y1)) - iy0)};
     };
 
+    bool started = false;
     const Texture* batchTexture = nullptr;
     std::shared_ptr<Texture> batchTextureRef;
     BlendMode batchBlend = BlendMode::Alpha;
@@ -380,8 +390,17 @@ void DrawList::Render(RenderDevice& device, const Camera2D& camera) {
         }
         const SDL_BlendMode mode = batchBlend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         SDL_Texture* handle = batchTextureRef ? batchTextureRef->Handle() : nullptr;
-        if (handle) SDL_SetTextureBlendMode(handle, mode);
-        else SDL_SetRenderDrawBlendMode(renderer, mode);
+        if (handle) {
+            // Queued drawing reads the texture's blend mode when it runs, so finish it first.
+            SDL_BlendMode current = SDL_BLENDMODE_NONE;
+            SDL_GetTextureBlendMode(handle, &current);
+            if (current != mode) {
+                SDL_RenderFlush(renderer);
+                SDL_SetTextureBlendMode(handle, mode);
+            }
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, mode);
+        }
         SDL_RenderGeometry(renderer, handle, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
                            batchIndices_.data(), static_cast<int>(batchIndices_.size()));
         ++stats_.batches;
@@ -394,11 +413,13 @@ void DrawList::Render(RenderDevice& device, const Camera2D& camera) {
         const Command& cmd = commands_[index];
         if (cmd.indexCount == 0) continue;
         const int clipKey = cmd.clip;
-        if (cmd.texture.get() != batchTexture || cmd.blend != batchBlend || clipKey != batchClip ||
+        const std::shared_ptr<Texture>& texture = cmd.texture ? cmd.texture : white_;
+        if (!started || texture.get() != batchTexture || cmd.blend != batchBlend || clipKey != batchClip ||
             (clipKey >= 0 && cmd.pass != batchPass)) {
             flush();
-            batchTexture = cmd.texture.get();
-            batchTextureRef = cmd.texture;
+            started = true;
+            batchTexture = texture.get();
+            batchTextureRef = texture;
             batchBlend = cmd.blend;
             batchClip = clipKey;
             batchPass = cmd.pass;
@@ -408,6 +429,20 @@ void DrawList::Render(RenderDevice& device, const Camera2D& camera) {
             const Vertex& v = vertices_[cmd.firstVertex + k];
             const Vec2F p = cmd.pass == DrawPass::World ? world.Apply({v.x, v.y}) : Vec2F{v.x, v.y};
             batchVertices_.push_back(SDL_Vertex{{p.x, p.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}});
+        }
+        if (!cmd.texture) {
+            // Shapes map the white texture over their bounds: the software renderer loses the
+            // blend mode of axis-aligned quads whose texture coordinates do not follow the corners.
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            for (size_t k = static_cast<size_t>(base); k < batchVertices_.size(); ++k) {
+                const SDL_FPoint& p = batchVertices_[k].position;
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+            }
+            const float iw = x1 > x0 ? 1.0f / (x1 - x0) : 0.0f, ih = y1 > y0 ? 1.0f / (y1 - y0) : 0.0f;
+            for (size_t k = static_cast<size_t>(base); k < batchVertices_.size(); ++k) {
+                SDL_Vertex& v = batchVertices_[k];
+                v.tex_coord = {(v.position.x - x0) * iw, (v.position.y - y0) * ih};
+            }
         }
         for (std::uint32_t k = 0; k < cmd.indexCount; ++k)
             batchIndices_.push_back(base + static_cast<int>(indices_[cmd.firstIndex + k]));

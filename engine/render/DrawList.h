@@ -15,6 +15,7 @@
 #include <vector>
 
 struct SDL_Vertex;
+struct SDL_Renderer;
 
 namespace engine {
 
@@ -102,7 +103,7 @@ public:
     // Sorts and draws every command; the list is kept (Clear it for the next frame).
     void Render(RenderDevice& device, const Camera2D& camera);
 
-    size_t CommandCount() const { return commands_.size(); }
+    size_t CommandCount() const;
     // Submission indices in the order Render draws them.
     std::vector<size_t> DrawOrder() const;
     const DrawStats& LastStats() const { return stats_; }
@@ -124,6 +125,10 @@ private:
     std::vector<int> batchIndices_;
     std::vector<std::uint32_t> order_;
     DrawStats stats_;
+    // Shapes draw with a white texel: the software renderer ignores additive blending on
+    // untextured triangles.
+    std::shared_ptr<Texture> white_;
+    std::weak_ptr<SDL_Renderer> whiteOwner_;
 };
 
 }  // namespace engine
