@@ -73,6 +73,7 @@ std::shared_ptr<const Sprite> TextureCache::Build(const std::string& name, int b
     if (auto it = sprites_.find(Key{name, 0, grey});
         it != sprites_.end() && it->second->path.empty() && !it->second->placeholder)
         return it->second;
+    if (reported_.count(name)) return Placeholder();  // failed before: do not retry every size
     const std::string path = resolver_ ? resolver_(name) : name;
     auto fail = [&](const std::string& why) {
         if (reported_.insert(name).second) Log::Error("[TextureCache] sprite '{}' ({}): {}", name, path, why);

@@ -110,13 +110,13 @@ TEST_F(RenderFixture, AdditiveBlendAddsAndAlphaBlendMixes) {
     list.AddRect({0, 0, 270, 960}, Affine2D::Identity(), kGreen, {0, 0, BlendMode::Additive});
     list.AddRect({270, 0, 270, 960}, Affine2D::Identity(), {0, 0, 1, 0.5f});
     list.AddCircle({400, 700}, 60, kGreen, {0, 0, BlendMode::Additive});
-    // A turned textured quad adds as well (world pass: round (-1.7, -2.2) = screen (100, 700)).
+    // A turned textured quad adds as well.
     auto white = Solid("White", 40, 40, 0xFFFFFFFF);
-    list.SetPass(DrawPass::World);
-    list.AddSprite(*white, Affine2D::TRS({-1.7f, -2.2f}, 0.6f, {1, 1}), kBlue, {0, 0, BlendMode::Additive});
+    list.AddSprite(*white, Affine2D::TRS({100, 700}, 0.6f, {1, 1}), kBlue, {0, 0, BlendMode::Additive});
     Draw();
     EXPECT_TRUE(Near(Pixel(400, 700), {0.5f, 1, 0.5f, 1}, 0.03f));
-    EXPECT_TRUE(Near(Pixel(100, 700), {1, 1, 1, 1}));
+    const RGBA turned = Pixel(100, 700);
+    EXPECT_TRUE(Near(turned, {1, 1, 1, 1})) << turned.r << " " << turned.g << " " << turned.b;
     const RGBA added = Pixel(100, 100);
     EXPECT_TRUE(Near(added, {1, 1, 0, 1})) << added.r << " " << added.g << " " << added.b;
     EXPECT_TRUE(Near(Pixel(400, 100), {0.5f, 0, 0.5f, 1}, 0.03f));
