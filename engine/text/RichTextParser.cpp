@@ -32,6 +32,8 @@ std::string_view Trim(std::string_view v) {
 
 // Applies a tag body (between the brackets). False when the tag is not one we know.
 bool ApplyTag(std::string_view body, State& state, std::vector<TextRun>& runs) {
+    // "<b>" is a tag, "a < b > c" is not.
+    if (body.empty() || body.front() == ' ') return false;
     body = Trim(body);
     if (body == "b") return ++state.bold, true;
     if (body == "/b") return state.bold = state.bold > 0 ? state.bold - 1 : 0, true;

@@ -38,6 +38,7 @@ TextLayout TextLayouter::Layout(std::string_view text, const TextStyle& style, V
                                 const InlineSpriteResolver& sprites) {
     TextLayout layout;
     const int baseSize = FontLibrary::ClampSize(style.size);
+    if (!fonts_.Font(baseSize, style.bold)) return layout;  // no font: the error was logged once
 
     // 1. Items with their advances.
     std::vector<Item> items;
