@@ -29,6 +29,11 @@ struct DrawList::Command {
     int clip = -1;
     std::uint32_t firstVertex = 0, vertexCount = 0;
     std::uint32_t firstIndex = 0, indexCount = 0;
+    // A single textured rectangle (sprites, images): the software renderer copies these
+    // as turned rectangles, several times faster than rasterising two triangles.
+    bool copyable = false;
+    bool flipX = false, flipY = false;
+    RectF source;  // texture pixels
 };
 
 namespace {
@@ -136,6 +141,11 @@ void DrawList::AddSprite(const Sprite& sprite, const Affine2D& transform, RGBA t
 void DrawList::AddImage(const Sprite& sprite, const RectF& rect, const Affine2D& transform, RGBA tint,
                         const DrawOptions& options) {
     Begin(sprite.texture, options).Rect(transform, rect, SpriteUv(sprite, options.flipX, options.flipY), tint, YUp());
+    Command& cmd = commands_.back();
+    cmd.copyable = sprite.texture != nullptr;
+    cmd.flipX = options.flipX;
+    cmd.flipY = options.flipY;
+    cmd.source = sprite.source;
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const RectF& rect, const Affine2D& transform, RGBA tint,
@@ -409,9 +419,61 @@ void DrawList::Render(RenderDevice& device, const Camera2D& camera) {
         batchIndices_.clear();
     };
 
+    // Draws a rectangle command with SDL_RenderCopyExF when its corners on screen form an
+    // upright or turned rectangle; false when it needs the triangle path.
+    auto copy = [&](const Command& cmd) {
+        Vec2F c[4];  // top-left, top-right, bottom-right, bottom-left as built
+        for (std::uint32_t k = 0; k < 4; ++k) {
+            const Vertex& v = vertices_[cmd.firstVertex + k];
+            c[k] = cmd.pass == DrawPass::World ? world.Apply({v.x, v.y}) : Vec2F{v.x, v.y};
+        }
+        const Vertex& colour = vertices_[cmd.firstVertex];
+        bool flipX = cmd.flipX;
+        Vec2F across = c[1] - c[0], down = c[3] - c[0];
+        Vec2F origin = c[0];
+        if (across.x * down.y - across.y * down.x < 0.0f) {  // mirrored: a horizontal flip
+            flipX = !flipX;
+            origin = c[1];
+            across = c[0] - c[1];
+            down = c[2] - c[1];
+        }
+        const float w = std::sqrt(across.x * across.x + across.y * across.y);
+        const float h = std::sqrt(down.x * down.x + down.y * down.y);
+        if (w <= 0.0f || h <= 0.0f || std::fabs(across.x * down.x + across.y * down.y) > 1e-3f * w * h) return false;
+        // Upright ones stay geometry: SDL already copies axis-aligned quads of a batch as rectangles.
+        if (std::fabs(across.y) <= 1e-3f * w && across.x > 0.0f && flipX == cmd.flipX) return false;
+        const Vec2F centre = origin + (across + down) * 0.5f;
+        const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        const SDL_Rect src{static_cast<int>(std::lround(cmd.source.x)), static_cast<int>(std::lround(cmd.source.y)),
+                           static_cast<int>(std::lround(cmd.source.w)), static_cast<int>(std::lround(cmd.source.h))};
+        const double angle = std::atan2(across.y, across.x) * 180.0 / std::numbers::pi;
+        SDL_Texture* handle = cmd.texture->Handle();
+        flush();
+        started = false;
+        if (cmd.clip >= 0) {
+            const SDL_Rect r = clipRect(cmd.clip, cmd.pass);
+            if (r.w <= 0 || r.h <= 0) return true;
+            SDL_RenderSetClipRect(renderer, &r);
+        } else {
+            SDL_RenderSetClipRect(renderer, nullptr);
+        }
+        SDL_SetTextureBlendMode(handle, cmd.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(handle, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(handle, colour.a);
+        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (cmd.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer, handle, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        ++stats_.batches;
+        stats_.triangles += 2;
+        return true;
+    };
+    const bool software = softwareCopies_ && device.IsSoftware();
+
     for (size_t index : DrawOrder()) {
         const Command& cmd = commands_[index];
         if (cmd.indexCount == 0) continue;
+        if (software && cmd.copyable && cmd.texture->Handle() && cmd.vertexCount == 4) {
+            if (copy(cmd)) continue;
+        }
         const int clipKey = cmd.clip;
         const std::shared_ptr<Texture>& texture = cmd.texture ? cmd.texture : white_;
         if (!started || texture.get() != batchTexture || cmd.blend != batchBlend || clipKey != batchClip ||

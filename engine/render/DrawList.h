@@ -50,7 +50,7 @@ struct FillParams {
 
 struct DrawStats {
     int commands = 0;
-    int batches = 0;  // SDL_RenderGeometry calls
+    int batches = 0;  // draw calls: geometry batches plus rectangle copies
     int triangles = 0;
 };
 
@@ -100,6 +100,10 @@ public:
     void AddText(const TextLayout& layout, GlyphCache& glyphs, const Affine2D& transform,
                  RGBA tint = RGBA::White(), const DrawOptions& options = {});
 
+    // On software targets single sprites and images are drawn as (turned) rectangle copies,
+    // which is much faster than rasterising their triangles; off draws everything as geometry.
+    void SetSoftwareRectCopies(bool enabled) { softwareCopies_ = enabled; }
+
     // Sorts and draws every command; the list is kept (Clear it for the next frame).
     void Render(RenderDevice& device, const Camera2D& camera);
 
@@ -125,6 +129,7 @@ private:
     std::vector<int> batchIndices_;
     std::vector<std::uint32_t> order_;
     DrawStats stats_;
+    bool softwareCopies_ = true;
     // Shapes draw with a white texel: the software renderer ignores additive blending on
     // untextured triangles.
     std::shared_ptr<Texture> white_;

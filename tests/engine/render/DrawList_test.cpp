@@ -68,16 +68,23 @@ TEST(DrawListOrder, ManyCommandsSortByLayerThenOrderThenSubmission) {
 TEST_F(RenderFixture, BatchesBreakOnlyOnTextureBlendOrClipChanges) {
     auto a = Solid("A", 8, 8, 0xFFFF0000);
     auto b = Solid("B", 8, 8, 0xFF00FF00);
-    for (int i = 0; i < 50; ++i) list.AddSprite(*a, Affine2D::Translation(0.1f * static_cast<float>(i), 0));
-    list.AddSprite(*b, Affine2D::Identity());                                  // texture change
-    list.AddSprite(*b, Affine2D::Identity(), RGBA::White(), {0, 0, BlendMode::Additive});  // blend change
+    const FillParams bar{FillMethod::Horizontal, 0.5f, FillOrigin::Left};
+    const RectF box{0, 0, 1, 1};
+    for (int i = 0; i < 50; ++i) list.AddFilled(*a, box, bar, Affine2D::Translation(0.1f * static_cast<float>(i), 0));
+    list.AddFilled(*b, box, bar, Affine2D::Identity());  // texture change
+    list.AddSprite(*b, Affine2D::Rotation(0.3f));        // turned: a rectangle copy on the software target
+    list.AddSprite(*b, Affine2D::Identity());            // upright: stays in the batch
+    list.AddFilled(*b, box, bar, Affine2D::Identity(), RGBA::White(), {0, 0, BlendMode::Additive});  // blend
     list.PushClip({-1, -1, 2, 2});
-    list.AddSprite(*b, Affine2D::Identity(), RGBA::White(), {0, 0, BlendMode::Additive});  // clip change
+    list.AddFilled(*b, box, bar, Affine2D::Identity(), RGBA::White(), {0, 0, BlendMode::Additive});  // clip
     list.PopClip();
     Draw();
-    EXPECT_EQ(list.LastStats().commands, 53);
-    EXPECT_EQ(list.LastStats().batches, 4);
-    EXPECT_EQ(list.LastStats().triangles, 106);
+    EXPECT_EQ(list.LastStats().commands, 55);
+    EXPECT_EQ(list.LastStats().batches, 6);  // A, B, the copy, B, B additive, B additive clipped
+    EXPECT_EQ(list.LastStats().triangles, 110);
+    list.SetSoftwareRectCopies(false);
+    Draw();
+    EXPECT_EQ(list.LastStats().batches, 4);  // the sprites join the B batch
 }
 
 TEST_F(RenderFixture, ClipRectanglesNestAndMaskInBothPasses) {
@@ -123,7 +130,17 @@ TEST_F(RenderFixture, AdditiveBlendAddsAndAlphaBlendMixes) {
 }
 
 // Flips, tint and per-vertex colour through a textured quad with two colours.
-TEST_F(RenderFixture, FlippedSpritesMirrorTheImage) {
+class BothSpritePaths : public RenderFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        list.SetSoftwareRectCopies(GetParam());
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Paths, BothSpritePaths, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "RectCopies" : "Triangles"; });
+
+TEST_P(BothSpritePaths, FlippedSpritesMirrorTheImage) {
     auto svg = cache->Load("HalfAndHalf");  // red left, blue right, 1 x 0.5 units
     DrawOptions flipX;
     flipX.flipX = true;

@@ -30,7 +30,12 @@ int CountNear(const RenderDevice& device, SDL_Rect area, RGBA colour, float tole
 }  // namespace
 
 // The default camera maps world (0, 0) to the centre of the 540 x 960 target at 100 px per unit.
-TEST_F(RenderFixture, SpriteRotatedTintedQuadAndTextLandWhereExpectedAndInTheScreenshot) {
+class HeadlessFrame : public RenderFixture, public ::testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(Paths, HeadlessFrame, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "RectCopies" : "Triangles"; });
+
+TEST_P(HeadlessFrame, SpriteRotatedTintedQuadAndTextLandWhereExpectedAndInTheScreenshot) {
+    list.SetSoftwareRectCopies(GetParam());
     // An SVG sprite, 100 x 50 authored pixels: 1 x 0.5 units, red left half, blue right half.
     auto svg = cache->Load("HalfAndHalf");
     ASSERT_FALSE(svg->placeholder);
@@ -41,6 +46,8 @@ TEST_F(RenderFixture, SpriteRotatedTintedQuadAndTextLandWhereExpectedAndInTheScr
     // A white 2 x 1 unit sprite turned a quarter and tinted green: 1 wide, 2 tall round (1.5, 2).
     auto white = Solid("White", 200, 100, 0xFFFFFFFF);
     list.AddSprite(*white, Affine2D::TRS({1.5f, 2.0f}, std::numbers::pi_v<float> / 2, {1, 1}), kGreen);
+    // A half-transparent red square turned 45 degrees round (0, -2): a diamond at screen (270, 680).
+    list.AddSprite(*white, Affine2D::TRS({0, -2}, std::numbers::pi_v<float> / 4, {0.5f, 1}), {1, 0, 0, 0.5f});
 
     // A text in the screen pass, red through a colour tag, white after it.
     FontLibrary fonts;
@@ -60,6 +67,11 @@ TEST_F(RenderFixture, SpriteRotatedTintedQuadAndTextLandWhereExpectedAndInTheScr
     EXPECT_TRUE(Near(Pixel(420, 360), kGreen));
     EXPECT_TRUE(Near(Pixel(340, 280), background));  // where the unrotated quad would be
     EXPECT_TRUE(Near(Pixel(490, 280), background));
+    const RGBA halfRed{(1 + background.r) / 2, background.g / 2, background.b / 2, 1};
+    EXPECT_TRUE(Near(Pixel(270, 680), halfRed, 0.03f));
+    EXPECT_TRUE(Near(Pixel(270, 610), halfRed, 0.03f));   // the diamond's top corner is 70 px up
+    EXPECT_TRUE(Near(Pixel(330, 620), background));       // the square's corner would be here
+    EXPECT_TRUE(Near(Pixel(200, 680), halfRed, 0.03f) || Near(Pixel(201, 680), halfRed, 0.03f));
 
     // Red glyph pixels only in the first half of the run, white ones only in the second.
     const int half = static_cast<int>(text.quads[4].rect.x) + 20;
@@ -68,7 +80,7 @@ TEST_F(RenderFixture, SpriteRotatedTintedQuadAndTextLandWhereExpectedAndInTheScr
     EXPECT_GT(CountNear(*device, {half, 800, 500 - half, 60}, kWhite), 200);
     EXPECT_EQ(CountNear(*device, {half, 800, 500 - half, 60}, kRed), 0);
 
-    const std::string path = render_test::ScreenshotPath("render_headless");
+    const std::string path = render_test::ScreenshotPath(GetParam() ? "render_headless" : "render_headless_triangles");
     ASSERT_TRUE(device->Screenshot(path));
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> png(IMG_Load(path.c_str()), &SDL_FreeSurface);
     ASSERT_NE(png, nullptr);
