@@ -222,7 +222,7 @@ void DrawList::AddFilled(const Sprite& sprite, const RectF& rect, const FillPara
         area(0.0f, 0.0f, 1.0f, 1.0f);
         return;
     }
-    // Radial: a fan from the centre to the edge, split at the corners so every piece is exact.
+    // Radial: a fan from the centre to the edge, split at the corners so each triangle follows a straight edge.
     // Angles are as seen on screen (y down), so growing angles turn clockwise.
     constexpr float kPi = std::numbers::pi_v<float>;
     const float start = fill.origin == FillOrigin::Right    ? 0.0f

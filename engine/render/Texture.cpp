@@ -9,12 +9,14 @@
 
 namespace engine {
 
-Texture::Texture(Token, SDL_Texture* handle, std::weak_ptr<SDL_Renderer> owner, int width, int height)
-    : handle_(handle), owner_(std::move(owner)), width_(width), height_(height) {}
-
-Texture::~Texture() {
-    if (handle_ && !owner_.expired()) SDL_DestroyTexture(handle_);
+void Texture::Release::operator()(SDL_Texture* texture) const {
+    if (!owner.expired()) SDL_DestroyTexture(texture);
 }
+
+Texture::Texture(Token, SDL_Texture* handle, std::weak_ptr<SDL_Renderer> owner, int width, int height)
+    : handle_(handle, Release{std::move(owner)}), width_(width), height_(height) {}
+
+Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::FromSurface(RenderDevice& device, SDL_Surface* surface) {
     if (!device.Handle() || !surface) return nullptr;
@@ -42,10 +44,10 @@ std::shared_ptr<Texture> Texture::CreateBlank(RenderDevice& device, int width, i
 }
 
 bool Texture::Update(const SDL_Rect& area, SDL_Surface* argbSurface) {
-    if (!handle_ || owner_.expired() || !argbSurface || argbSurface->format->format != SDL_PIXELFORMAT_ARGB8888)
+    if (!handle_ || handle_.get_deleter().owner.expired() || !argbSurface || argbSurface->format->format != SDL_PIXELFORMAT_ARGB8888)
         return false;
     if (SDL_MUSTLOCK(argbSurface)) SDL_LockSurface(argbSurface);
-    const int rc = SDL_UpdateTexture(handle_, &area, argbSurface->pixels, argbSurface->pitch);
+    const int rc = SDL_UpdateTexture(handle_.get(), &area, argbSurface->pixels, argbSurface->pitch);
     if (SDL_MUSTLOCK(argbSurface)) SDL_UnlockSurface(argbSurface);
     return rc == 0;
 }

@@ -28,15 +28,19 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    SDL_Texture* Handle() const { return handle_; }
+    SDL_Texture* Handle() const { return handle_.get(); }
     int Width() const { return width_; }
     int Height() const { return height_; }
     // Copies an ARGB8888 surface into the given area.
     bool Update(const SDL_Rect& area, SDL_Surface* argbSurface);
 
 private:
-    SDL_Texture* handle_;  // owned; freed through the renderer's lifetime check
-    std::weak_ptr<SDL_Renderer> owner_;
+    // Frees the texture unless its renderer is gone (which freed it already).
+    struct Release {
+        std::weak_ptr<SDL_Renderer> owner;
+        void operator()(SDL_Texture* texture) const;
+    };
+    std::unique_ptr<SDL_Texture, Release> handle_;
     int width_, height_;
 };
 

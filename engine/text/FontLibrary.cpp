@@ -40,25 +40,26 @@ FontLibrary::FontLibrary(std::string regularPath, std::string boldPath)
     }
 }
 
+void FontLibrary::FontCloser::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
-    fonts_.clear();
+    fonts_.clear();  // fonts close before the font engine stops
     if (ttfStarted_) TTF_Quit();
 }
 
 int FontLibrary::ClampSize(int pixelSize) { return std::clamp(pixelSize, 1, 512); }
 
-TTF_Font* FontLibrary::Open(const std::string& path, int pixelSize, int outline) {
+std::unique_ptr<TTF_Font, FontLibrary::FontCloser> FontLibrary::Open(const std::string& path, int pixelSize,
+                                                                     int outline) {
     if (!ttfStarted_ || failed_.count(path)) return nullptr;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    std::unique_ptr<TTF_Font, FontCloser> font(TTF_OpenFont(path.c_str(), pixelSize));
     if (!font) {
         failed_[path] = true;
         Log::Error("[FontLibrary] cannot open font '{}': {}", path, TTF_GetError());
         return nullptr;
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (outline > 0) TTF_SetFontOutline(font, outline);
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(font.get(), outline);
     return font;
 }
 
@@ -66,11 +67,10 @@ TTF_Font* FontLibrary::Font(int pixelSize, bool bold, int outline) {
     pixelSize = ClampSize(pixelSize);
     outline = std::clamp(outline, 0, 64);
     const auto key = std::make_tuple(pixelSize, bold, outline);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = bold ? Open(boldPath_, pixelSize, outline) : nullptr;
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+    auto font = bold ? Open(boldPath_, pixelSize, outline) : nullptr;
     if (!font) font = Open(regularPath_, pixelSize, outline);
-    fonts_[key] = font;
-    return font;
+    return (fonts_[key] = std::move(font)).get();
 }
 
 bool FontLibrary::Available() { return Font(16, false) != nullptr; }

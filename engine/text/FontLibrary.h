@@ -4,6 +4,7 @@
 #include "engine/render/RenderTypes.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -44,11 +45,14 @@ public:
     static int ClampSize(int pixelSize);
 
 private:
-    TTF_Font* Open(const std::string& path, int pixelSize, int outline);
+    struct FontCloser {
+        void operator()(TTF_Font* font) const;
+    };
+    std::unique_ptr<TTF_Font, FontCloser> Open(const std::string& path, int pixelSize, int outline);
 
     std::string regularPath_, boldPath_;
     bool ttfStarted_ = false;
-    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;  // owned, closed in the destructor
+    std::map<std::tuple<int, bool, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;  // null: cannot open
     std::map<std::string, bool> failed_;                   // paths already reported
     std::map<std::tuple<char32_t, int, bool, int>, SizeI> boxes_;
 };
