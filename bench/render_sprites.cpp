@@ -1,0 +1,111 @@
+// Sprite submission and drawing on the software target: a busy battle frame is a couple
+// of thousand sprites (ships, bullets, pickups).
+#include "engine/render/Camera2D.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/OffscreenBackend.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphCache.h"
+#include "engine/text/TextLayouter.h"
+
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+struct Scene {
+    std::unique_ptr<OffscreenBackend> device = OffscreenBackend::Create(540, 960);
+    std::unique_ptr<TextureCache> cache = std::make_unique<TextureCache>(*device);
+    std::vector<std::shared_ptr<const Sprite>> sprites;
+    struct Placement {
+        Vec2F position;
+        float angle;
+        int sprite;
+    };
+    std::vector<Placement> placements;
+
+    Scene(int count, int textures, bool turned = true) {
+        for (int i = 0; i < textures; ++i) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_FillRect(s, nullptr, 0xC0000000u | (0x3F7FBFu * static_cast<Uint32>(i + 1) & 0xFFFFFFu));
+            sprites.push_back(cache->Add("Sprite" + std::to_string(i), s));
+            SDL_FreeSurface(s);
+        }
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> x(-2.7f, 2.7f), y(-4.8f, 4.8f), a(0.0f, 6.28f);
+        for (int i = 0; i < count; ++i) placements.push_back({{x(random), y(random)}, turned ? a(random) : 0.0f, i % textures});
+    }
+
+    void Submit(DrawList& list) const {
+        list.Clear();
+        for (const Placement& p : placements) {
+            DrawOptions options;
+            options.layer = p.sprite;  // one layer per texture keeps batches whole
+            list.AddSprite(*sprites[static_cast<size_t>(p.sprite)], Affine2D::TRS(p.position, p.angle, {1, 1}),
+                           RGBA::White(), options);
+        }
+    }
+};
+
+void BM_SubmitSprites(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)), 4);
+    DrawList list;
+    for (auto _ : state) {
+        scene.Submit(list);
+        benchmark::DoNotOptimize(list.CommandCount());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SubmitSprites)->Arg(2000);
+
+void BM_SubmitAndDrawSprites(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+    DrawList list;
+    Camera2D camera;
+    for (auto _ : state) {
+        scene.device->Clear();
+        scene.Submit(list);
+        list.Render(*scene.device, camera);
+        scene.device->Present();
+    }
+    state.counters["batches"] = list.LastStats().batches;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+// Arguments: sprites, textures, turned (0: upright sprites, which the software renderer copies as rectangles).
+BENCHMARK(BM_SubmitAndDrawSprites)
+    ->Args({2000, 1, 1})
+    ->Args({2000, 4, 1})
+    ->Args({2000, 4, 0})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_LayoutAndDrawText(benchmark::State& state) {
+    auto device = OffscreenBackend::Create(540, 960);
+    FontLibrary fonts;
+    GlyphCache glyphs(*device, fonts);
+    TextLayouter layouter(fonts);
+    TextStyle style;
+    style.size = 28;
+    style.outlineWidth = 2;
+    DrawList list;
+    list.SetPass(DrawPass::Screen);
+    for (auto _ : state) {
+        list.Clear();
+        list.SetPass(DrawPass::Screen);
+        const TextLayout layout = layouter.Layout(
+            "Wave 12 cleared! <color=#ffcc00>+250</color> coins, <b>3</b> gems and a chest. Tap to go on.", style,
+            {500, 0});
+        list.AddText(layout, glyphs, Affine2D::Translation(20, 100));
+        list.Render(*device, Camera2D{});
+        device->Present();
+    }
+}
+BENCHMARK(BM_LayoutAndDrawText)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

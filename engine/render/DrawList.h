@@ -1,0 +1,139 @@
+#pragma once
+// The retained list of what to draw this frame. Renderers (sprites, lines, UI images, texts)
+// submit into it; Render sorts by (pass, sorting layer, order in layer, submission order),
+// turns everything into textured or coloured triangles and draws them with
+// SDL_RenderGeometry, batching neighbours that share texture, blend mode and clip.
+//
+// Two passes per frame: the world pass (world units, y up, seen through the camera) and the
+// screen pass (pixels, y down, origin top-left) that draws after the whole world, for canvases.
+// Geometry is built at submission, so the sprites and layouts passed in need not outlive the call.
+#include "engine/render/RenderTypes.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+struct SDL_Vertex;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Camera2D;
+class GlyphCache;
+class RenderDevice;
+class Texture;
+struct Sprite;
+struct TextLayout;
+
+enum class DrawPass : std::uint8_t { World, Screen };
+
+struct DrawOptions {
+    int layer = 0;  // sorting layer
+    int order = 0;  // order in layer
+    BlendMode blend = BlendMode::Alpha;
+    bool flipX = false;  // sprites and images
+    bool flipY = false;
+};
+
+enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial360 };
+// Horizontal fills from Left or Right, vertical from Bottom or Top; a radial fill starts at
+// the middle of the given edge and sweeps round the centre.
+enum class FillOrigin : std::uint8_t { Left, Right, Bottom, Top };
+
+struct FillParams {
+    FillMethod method = FillMethod::Horizontal;
+    float amount = 1.0f;  // 0..1
+    FillOrigin origin = FillOrigin::Left;
+    bool clockwise = true;  // radial only, as seen on screen
+};
+
+struct DrawStats {
+    int commands = 0;
+    int batches = 0;  // draw calls: geometry batches plus rectangle copies
+    int triangles = 0;
+};
+
+class DrawList {
+public:
+    DrawList();
+    ~DrawList();
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
+
+    // Drops all commands and clips; the pass goes back to World.
+    void Clear();
+    void SetPass(DrawPass pass) { pass_ = pass; }
+    DrawPass Pass() const { return pass_; }
+
+    // Clip rectangles in the current pass's coordinates; pushes intersect with the one below.
+    void PushClip(const RectF& rect);
+    void PopClip();
+
+    // The sprite at its own size around its pivot: world units in the world pass, authored
+    // pixels in the screen pass.
+    void AddSprite(const Sprite& sprite, const Affine2D& transform, RGBA tint = RGBA::White(),
+                   const DrawOptions& options = {});
+    // The sprite stretched over a local rectangle.
+    void AddImage(const Sprite& sprite, const RectF& rect, const Affine2D& transform, RGBA tint = RGBA::White(),
+                  const DrawOptions& options = {});
+    // Nine-sliced: corners keep their size, edges and centre stretch. borderScale multiplies the
+    // border size (one source pixel is 1/pixelsPerUnit units in the world, one authored pixel on screen).
+    void AddSliced(const Sprite& sprite, const RectF& rect, const Affine2D& transform, RGBA tint = RGBA::White(),
+                   const DrawOptions& options = {}, float borderScale = 1.0f);
+    // Partly filled image (progress bars, cooldown dials).
+    void AddFilled(const Sprite& sprite, const RectF& rect, const FillParams& fill, const Affine2D& transform,
+                   RGBA tint = RGBA::White(), const DrawOptions& options = {});
+    // A solid line of the given width (local units of the pass).
+    void AddLine(Vec2F from, Vec2F to, float width, RGBA colour, const DrawOptions& options = {});
+    // A sprite stretched along a segment (lasers, beams): u runs from -> to, v across.
+    void AddBeam(const Sprite& sprite, Vec2F from, Vec2F to, float width, RGBA tint = RGBA::White(),
+                 const DrawOptions& options = {});
+    void AddRect(const RectF& rect, const Affine2D& transform, RGBA colour, const DrawOptions& options = {});
+    // segments <= 0 picks a count from the radius.
+    void AddCircle(Vec2F centre, float radius, RGBA colour, const DrawOptions& options = {}, int segments = 0);
+    // A convex polygon (either winding).
+    void AddPolygon(std::span<const Vec2F> points, const Affine2D& transform, RGBA colour,
+                    const DrawOptions& options = {});
+    // Laid-out text. Text pixels map to screen pixels in the screen pass and to 1/100 unit
+    // (y flipped, so the text reads upright) in the world pass, then go through the transform.
+    void AddText(const TextLayout& layout, GlyphCache& glyphs, const Affine2D& transform,
+                 RGBA tint = RGBA::White(), const DrawOptions& options = {});
+
+    // On software targets single sprites and images are drawn as (turned) rectangle copies,
+    // which is much faster than rasterising their triangles; off draws everything as geometry.
+    void SetSoftwareRectCopies(bool enabled) { softwareCopies_ = enabled; }
+
+    // Sorts and draws every command; the list is kept (Clear it for the next frame).
+    void Render(RenderDevice& device, const Camera2D& camera);
+
+    size_t CommandCount() const;
+    // Submission indices in the order Render draws them.
+    std::vector<size_t> DrawOrder() const;
+    const DrawStats& LastStats() const { return stats_; }
+
+private:
+    struct Command;
+    struct Vertex;
+    class Builder;
+    Builder Begin(const std::shared_ptr<Texture>& texture, const DrawOptions& options);
+    bool YUp() const { return pass_ == DrawPass::World; }
+
+    DrawPass pass_ = DrawPass::World;
+    std::vector<Command> commands_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<RectF> clips_;      // every clip ever pushed this frame (commands refer by index)
+    std::vector<int> clipStack_;    // indices into clips_
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    std::vector<std::uint32_t> order_;
+    DrawStats stats_;
+    bool softwareCopies_ = true;
+    // Shapes draw with a white texel: the software renderer ignores additive blending on
+    // untextured triangles.
+    std::shared_ptr<Texture> white_;
+    std::weak_ptr<SDL_Renderer> whiteOwner_;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// A render target the game draws into: an SDL renderer plus what every backend offers
+// (clear colour, clear, present, output size, screenshots). The window and the offscreen
+// software target are the two backends.
+#include "engine/render/RenderTypes.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Color;
+
+namespace engine {
+
+class RenderDevice {
+public:
+    virtual ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    SDL_Renderer* Handle() const { return renderer_.get(); }
+    // Textures watch this to know whether the renderer (which frees them with it) is gone.
+    std::weak_ptr<SDL_Renderer> Lifetime() const { return renderer_; }
+
+    void SetClearColor(RGBA colour) { clearColour_ = colour; }
+    RGBA ClearColor() const { return clearColour_; }
+    // Fills the whole target with the clear colour (and drops any clip rectangle).
+    void Clear();
+    // Shows the frame (window) or finishes it (offscreen).
+    virtual void Present() = 0;
+    // Size of the target in pixels (high-DPI windows: drawable pixels, not window points).
+    SizeI OutputSize() const;
+    // Writes the current frame as a PNG; creates missing folders. False (and one error line) on failure.
+    bool Screenshot(const std::string& path) const;
+    // Reads one pixel of the current frame (tests, pickers). Black transparent when outside.
+    RGBA ReadPixel(int x, int y) const;
+    // True when drawing happens on the CPU.
+    bool IsSoftware() const;
+
+protected:
+    RenderDevice() = default;
+    // Takes ownership of the renderer.
+    void Adopt(SDL_Renderer* renderer);
+    void ReleaseRenderer() { renderer_.reset(); }
+
+private:
+    std::shared_ptr<SDL_Renderer> renderer_;
+    RGBA clearColour_ = RGBA::Black();
+};
+
+}  // namespace engine

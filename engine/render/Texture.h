@@ -1,0 +1,47 @@
+#pragma once
+// A GPU (or software) texture owned by the engine. It frees itself with its renderer:
+// once the device is gone, the texture only drops its handle (the renderer freed it).
+#include <memory>
+
+struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Renderer;
+struct SDL_Rect;
+
+namespace engine {
+
+class RenderDevice;
+
+class Texture {
+    struct Token {
+        explicit Token() = default;
+    };
+
+public:
+    // Uploads a copy of the surface; null (and one error line) on failure.
+    static std::shared_ptr<Texture> FromSurface(RenderDevice& device, SDL_Surface* surface);
+    // An empty, fully transparent texture whose pixels are filled later with Update (glyph atlases).
+    static std::shared_ptr<Texture> CreateBlank(RenderDevice& device, int width, int height);
+
+    Texture(Token, SDL_Texture* handle, std::weak_ptr<SDL_Renderer> owner, int width, int height);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    SDL_Texture* Handle() const { return handle_.get(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Copies an ARGB8888 surface into the given area.
+    bool Update(const SDL_Rect& area, SDL_Surface* argbSurface);
+
+private:
+    // Frees the texture unless its renderer is gone (which freed it already).
+    struct Release {
+        std::weak_ptr<SDL_Renderer> owner;
+        void operator()(SDL_Texture* texture) const;
+    };
+    std::unique_ptr<SDL_Texture, Release> handle_;
+    int width_, height_;
+};
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace engine {
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfacePtr MakeSurface(SDL_Surface* s) { return SurfacePtr(s, &SDL_FreeSurface); }
+
+bool IsSvgPath(std::string_view path) {
+    if (path.size() < 4) return false;
+    std::string ext(path.substr(path.size() - 4));
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".svg";
+}
+
+// Rewrites the pixels as grey (Rec. 601 luminance), keeping alpha.
+void MakeGrey(SDL_Surface* argb) {
+    if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            const Uint32 p = row[x];
+            const Uint32 r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            const Uint32 l = (299 * r + 587 * g + 114 * b + 500) / 1000;
+            row[x] = (p & 0xFF000000u) | (l << 16) | (l << 8) | l;
+        }
+    }
+    if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+}
+
+}  // namespace
+
+TextureCache::TextureCache(RenderDevice& device, Resolver resolver)
+    : device_(device), resolver_(std::move(resolver)) {}
+
+TextureCache::~TextureCache() = default;
+
+int TextureCache::SizeBucket(int pixelHeight) {
+    if (pixelHeight <= 0) return 0;
+    const int step = pixelHeight <= 64 ? 8 : pixelHeight <= 256 ? 16 : 32;
+    return (pixelHeight + step - 1) / step * step;
+}
+
+std::shared_ptr<const Sprite> TextureCache::Load(std::string_view name, int pixelHeight) {
+    return Get(name, pixelHeight, false);
+}
+
+std::shared_ptr<const Sprite> TextureCache::LoadGreyscale(std::string_view name, int pixelHeight) {
+    return Get(name, pixelHeight, true);
+}
+
+std::shared_ptr<const Sprite> TextureCache::Get(std::string_view name, int pixelHeight, bool grey) {
+    Key key{std::string(name), SizeBucket(pixelHeight), grey};
+    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    auto sprite = Build(std::get<0>(key), std::get<1>(key), grey);
+    sprites_.emplace(std::move(key), sprite);
+    return sprite;
+}
+
+std::shared_ptr<const Sprite> TextureCache::Build(const std::string& name, int bucket, bool grey) {
+    // Generated sprites: a grey or sized request falls back to the registered image.
+    if (auto it = sprites_.find(Key{name, 0, grey});
+        it != sprites_.end() && it->second->path.empty() && !it->second->placeholder)
+        return it->second;
+    if (reported_.count(name)) return Placeholder();  // failed before: do not retry every size
+    const std::string path = resolver_ ? resolver_(name) : name;
+    auto fail = [&](const std::string& why) {
+        if (reported_.insert(name).second) Log::Error("[TextureCache] sprite '{}' ({}): {}", name, path, why);
+        return Placeholder();
+    };
+    if (path.empty()) return fail("no file for this name");
+
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return fail("cannot open the file");
+    SurfacePtr loaded = MakeSurface(nullptr);
+    float pixelsPerUnit = kPixelsPerUnit;
+    if (IsSvgPath(path)) {
+        // The authored size fixes the world size; a larger raster only adds pixels per unit.
+        SurfacePtr natural = MakeSurface(IMG_LoadSVG_RW(rw));
+        if (natural && bucket > 0 && bucket != natural->h) {
+            SDL_RWseek(rw, 0, RW_SEEK_SET);
+            loaded = MakeSurface(IMG_LoadSizedSVG_RW(rw, 0, bucket));
+            if (loaded) pixelsPerUnit = kPixelsPerUnit * static_cast<float>(loaded->h) / static_cast<float>(natural->h);
+        } else {
+            loaded = std::move(natural);
+        }
+    } else {
+        loaded = MakeSurface(IMG_Load_RW(rw, 0));
+    }
+    SDL_RWclose(rw);
+    if (!loaded || loaded->w <= 0 || loaded->h <= 0) return fail(std::string("not a readable image: ") + IMG_GetError());
+
+    SurfacePtr argb = MakeSurface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) return fail(std::string("cannot convert the pixels: ") + SDL_GetError());
+    if (grey) MakeGrey(argb.get());
+    auto texture = Texture::FromSurface(device_, argb.get());
+    if (!texture) return fail("cannot upload the texture");
+
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = std::move(texture);
+    sprite->source = {0, 0, static_cast<float>(argb->w), static_cast<float>(argb->h)};
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    sprite->path = path;
+    return sprite;
+}
+
+std::shared_ptr<const Sprite> TextureCache::Add(std::string_view name, SDL_Surface* surface) {
+    if (!surface) return Placeholder();
+    SurfacePtr argb = MakeSurface(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = argb ? Texture::FromSurface(device_, argb.get()) : nullptr;
+    if (!sprite->texture) return Placeholder();
+    sprite->source = {0, 0, static_cast<float>(argb->w), static_cast<float>(argb->h)};
+    // Drop older entries of this name so sized and grey variants are rebuilt from the new image.
+    std::erase_if(sprites_, [&](const auto& entry) { return std::get<0>(entry.first) == name; });
+    sprites_[Key{std::string(name), 0, false}] = sprite;
+    MakeGrey(argb.get());
+    auto greySprite = std::make_shared<Sprite>(*sprite);
+    greySprite->texture = Texture::FromSurface(device_, argb.get());
+    if (greySprite->texture) sprites_[Key{std::string(name), 0, true}] = greySprite;
+    return sprite;
+}
+
+std::shared_ptr<const Sprite> TextureCache::Placeholder() {
+    if (placeholder_) return placeholder_;
+    // Magenta with a darker cross so it reads as "missing" at any size.
+    constexpr int kSize = 64;
+    SurfacePtr s = MakeSurface(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888));
+    auto sprite = std::make_shared<Sprite>();
+    if (s) {
+        SDL_FillRect(s.get(), nullptr, 0xFFFF00FFu);
+        for (int i = 0; i < kSize; ++i) {
+            const SDL_Rect a{i, i, 1, 1}, b{kSize - 1 - i, i, 1, 1};
+            SDL_FillRect(s.get(), &a, 0xFF800080u);
+            SDL_FillRect(s.get(), &b, 0xFF800080u);
+        }
+        sprite->texture = Texture::FromSurface(device_, s.get());
+    }
+    sprite->source = {0, 0, kSize, kSize};
+    sprite->placeholder = true;
+    placeholder_ = sprite;
+    return placeholder_;
+}
+
+void TextureCache::Clear() {
+    sprites_.clear();
+    reported_.clear();
+    placeholder_.reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/text/FontLibrary.h"
+
+#include "engine/log/Log.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+std::string EncodeUtf8(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary(std::string regularPath, std::string boldPath)
+    : regularPath_(std::move(regularPath)), boldPath_(std::move(boldPath)) {
+    if (TTF_Init() == 0) {
+        ttfStarted_ = true;
+    } else {
+        Log::Error("[FontLibrary] cannot start the font engine: {}", TTF_GetError());
+    }
+}
+
+void FontLibrary::FontCloser::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+
+FontLibrary::~FontLibrary() {
+    fonts_.clear();  // fonts close before the font engine stops
+    if (ttfStarted_) TTF_Quit();
+}
+
+int FontLibrary::ClampSize(int pixelSize) { return std::clamp(pixelSize, 1, 512); }
+
+std::unique_ptr<TTF_Font, FontLibrary::FontCloser> FontLibrary::Open(const std::string& path, int pixelSize,
+                                                                     int outline) {
+    if (!ttfStarted_ || failed_.count(path)) return nullptr;
+    std::unique_ptr<TTF_Font, FontCloser> font(TTF_OpenFont(path.c_str(), pixelSize));
+    if (!font) {
+        failed_[path] = true;
+        Log::Error("[FontLibrary] cannot open font '{}': {}", path, TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(font.get(), outline);
+    return font;
+}
+
+TTF_Font* FontLibrary::Font(int pixelSize, bool bold, int outline) {
+    pixelSize = ClampSize(pixelSize);
+    outline = std::clamp(outline, 0, 64);
+    const auto key = std::make_tuple(pixelSize, bold, outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+    auto font = bold ? Open(boldPath_, pixelSize, outline) : nullptr;
+    if (!font) font = Open(regularPath_, pixelSize, outline);
+    return (fonts_[key] = std::move(font)).get();
+}
+
+bool FontLibrary::Available() { return Font(16, false) != nullptr; }
+
+FontMetrics FontLibrary::Metrics(int pixelSize, bool bold) {
+    FontMetrics m;
+    if (TTF_Font* font = Font(pixelSize, bold)) {
+        m.ascent = TTF_FontAscent(font);
+        m.descent = TTF_FontDescent(font);
+        m.height = TTF_FontHeight(font);
+        m.lineSkip = TTF_FontLineSkip(font);
+    }
+    return m;
+}
+
+int FontLibrary::Advance(char32_t codepoint, int pixelSize, bool bold) {
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font || TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+    return advance;
+}
+
+int FontLibrary::Kerning(char32_t previous, char32_t codepoint, int pixelSize, bool bold) {
+    TTF_Font* font = Font(pixelSize, bold);
+    return font ? TTF_GetFontKerningSizeGlyphs32(font, previous, codepoint) : 0;
+}
+
+SizeI FontLibrary::GlyphBox(char32_t codepoint, int pixelSize, bool bold, int outline) {
+    const auto key = std::make_tuple(codepoint, ClampSize(pixelSize), bold, outline);
+    if (auto it = boxes_.find(key); it != boxes_.end()) return it->second;
+    SizeI box;
+    if (TTF_Font* font = Font(pixelSize, bold, outline)) TTF_SizeUTF8(font, EncodeUtf8(codepoint).c_str(), &box.w, &box.h);
+    boxes_[key] = box;
+    return box;
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+// Sprite loading: sizes, buckets, greyscale variants and the missing-file placeholder.
+#include "RenderFixture.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+using render_test::Near;
+using render_test::RenderFixture;
+
+TEST(TextureCacheBuckets, RoundUpToCoarserStepsAsSizesGrow) {
+    const std::pair<int, int> cases[] = {{0, 0},     {-5, 0},    {1, 8},     {8, 8},     {9, 16},
+                                         {64, 64},   {65, 80},   {100, 112}, {256, 256}, {257, 288},
+                                         {300, 320}, {1000, 1024}};
+    for (auto [request, bucket] : cases) EXPECT_EQ(TextureCache::SizeBucket(request), bucket) << request;
+}
+
+TEST_F(RenderFixture, SvgRasterisesAtTheBucketSizeButKeepsItsWorldSize) {
+    auto natural = cache->Load("HalfAndHalf");
+    auto crisp = cache->Load("HalfAndHalf", 100);  // bucket 112
+    auto same = cache->Load("HalfAndHalf", 105);   // same bucket: same sprite
+    EXPECT_EQ(natural->texture->Height(), 50);
+    EXPECT_EQ(crisp->texture->Height(), 112);
+    EXPECT_EQ(crisp->texture->Width(), 224);
+    EXPECT_EQ(same, crisp);
+    EXPECT_EQ(cache->Load("HalfAndHalf"), natural);
+    EXPECT_FLOAT_EQ(crisp->WorldSize().x, natural->WorldSize().x);
+    EXPECT_FLOAT_EQ(crisp->WorldSize().y, 0.5f);
+    EXPECT_FLOAT_EQ(crisp->AuthoredSize().x, 100.0f);
+    EXPECT_EQ(natural->pivot, (Vec2F{0.5f, 0.5f}));
+    // The crisp copy still draws red | blue at the same place.
+    list.AddSprite(*crisp, Affine2D::Identity());
+    Draw();
+    EXPECT_TRUE(Near(Pixel(230, 480), {1, 0, 0, 1}));
+    EXPECT_TRUE(Near(Pixel(310, 480), {0, 0, 1, 1}));
+    EXPECT_TRUE(Near(Pixel(270, 450), background));
+}
+
+TEST_F(RenderFixture, PngFilesLoadThroughTheResolver) {
+    const std::string path = render_test::ScreenshotPath("texture_cache_source");
+    SDL_Surface* s = render_test::SolidSurface(30, 20, 0xFF00FF00);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+    TextureCache pngs(*device, [&](std::string_view name) { return name == "Gem" ? path : std::string(); });
+    auto gem = pngs.Load("Gem", 200);  // bitmaps ignore the size request
+    ASSERT_FALSE(gem->placeholder);
+    EXPECT_EQ(gem->texture->Width(), 30);
+    EXPECT_FLOAT_EQ(gem->WorldSize().y, 0.2f);
+}
+
+TEST_F(RenderFixture, GreyscaleVariantKeepsLuminanceAndAlpha) {
+    auto grey = cache->LoadGreyscale("HalfAndHalf");
+    EXPECT_NE(grey, cache->Load("HalfAndHalf"));
+    list.AddSprite(*grey, Affine2D::Identity());
+    SDL_Surface* s = render_test::SolidSurface(20, 20, 0x8000FF00);  // half-transparent green
+    cache->Add("Glass", s);
+    SDL_FreeSurface(s);
+    list.AddSprite(*cache->LoadGreyscale("Glass"), Affine2D::Translation(0, 2));
+    Draw();
+    const float red = 0.299f, blue = 0.114f, green = 0.587f;
+    EXPECT_TRUE(Near(Pixel(250, 480), {red, red, red, 1}, 0.02f));
+    EXPECT_TRUE(Near(Pixel(290, 480), {blue, blue, blue, 1}, 0.02f));
+    // Green luminance at half alpha over the background.
+    const float bg = background.r, mixed = bg + (green - bg) * (128.0f / 255.0f);
+    EXPECT_TRUE(Near(Pixel(270, 280), {mixed, mixed, mixed, 1}, 0.02f));
+}
+
+TEST_F(RenderFixture, MissingOrBrokenFilesLogOnceAndDrawMagenta) {
+    const std::string broken = render_test::ScreenshotPath("not_an_image");
+    std::filesystem::create_directories(std::filesystem::path(broken).parent_path());
+    std::ofstream(broken) << "this is not an image";
+    TextureCache cacheWithBroken(*device, [&](std::string_view name) {
+        return name == "Broken" ? broken : render_test::FixturePath(name);
+    });
+    for (const char* name : {"NoSuchSprite", "Broken"}) {
+        LogCapture capture;
+        auto a = cacheWithBroken.Load(name);
+        auto b = cacheWithBroken.Load(name, 64);
+        auto c = cacheWithBroken.LoadGreyscale(name);
+        EXPECT_TRUE(a->placeholder && b->placeholder && c->placeholder);
+        ASSERT_EQ(capture.Lines().size(), 1u) << name;
+        EXPECT_TRUE(capture.Contains(name));
+        EXPECT_TRUE(capture.Contains("[TextureCache]"));
+    }
+    list.AddSprite(*cacheWithBroken.Load("NoSuchSprite"), Affine2D::Identity());
+    Draw();
+    EXPECT_TRUE(Near(Pixel(280, 470), {1, 0, 1, 1}));
+}
+
+TEST(TextureLifetime, TexturesOutlivingTheirDeviceAreSafeToDrop) {
+    auto device = OffscreenBackend::Create(16, 16);
+    ASSERT_NE(device, nullptr);
+    SDL_Surface* s = render_test::SolidSurface(4, 4, 0xFFFFFFFF);
+    auto texture = Texture::FromSurface(*device, s);
+    SDL_FreeSurface(s);
+    ASSERT_NE(texture, nullptr);
+    device.reset();
+    texture.reset();  // must not touch the freed renderer (the sanitizer checks)
+}
