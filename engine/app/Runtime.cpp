@@ -1,0 +1,172 @@
+#include "engine/app/Runtime.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/core/Application.h"
+#include "engine/core/TemplateLibrary.h"
+#include "engine/input/EventPump.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/log/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/prefs/UserDataFolder.h"
+#include "engine/render/OffscreenBackend.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/WindowBackend.h"
+#include "engine/time/Time.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+Runtime::Runtime(LaunchOptions options) : options_(std::move(options)) {}
+
+Runtime::~Runtime() {
+    // The world's objects may hold textures and sounds: tear the world down first.
+    app_.reset();
+    ads_.reset();
+    audio_.reset();
+    textures_.reset();
+    device_.reset();
+    if (prefs_) prefs_->Save();
+}
+
+std::unique_ptr<Runtime> Runtime::Create(const LaunchOptions& options, const char* argv0) {
+    std::unique_ptr<Runtime> rt(new Runtime(options));  // private constructor
+    if (!rt->Init(argv0)) return nullptr;
+    return rt;
+}
+
+bool Runtime::Init(const char* argv0) {
+    seed_ = options_.seed.value_or(20261218u);
+
+    // Content.
+    std::optional<std::filesystem::path> explicitAssets;
+    if (!options_.assetsDir.empty()) explicitAssets = std::filesystem::path(options_.assetsDir);
+    auto root = AssetDatabase::Discover(explicitAssets, AssetDatabase::ProgramPath(argv0));
+    if (!root) {
+        Log::Error("[Runtime] no assets folder found{}; pass --assets DIR",
+                   explicitAssets ? fmt::format(" at '{}'", explicitAssets->string()) : std::string());
+        return false;
+    }
+    assets_ = std::make_unique<AssetDatabase>(*root);
+
+    // The player's data: an unusable folder means playing without saving, never not playing.
+    std::optional<std::filesystem::path> dataOverride;
+    if (!options_.dataDir.empty()) dataOverride = std::filesystem::path(options_.dataDir);
+    const std::filesystem::path dataDir = UserDataFolder::Locate(dataOverride);
+    dataFolder_ = std::make_unique<DataFolder>(dataDir);
+    if (UserDataFolder::Prepare(dataDir)) {
+        prefs_ = SqlitePreferenceStore::OpenInFolder(dataDir);
+    }
+    if (!prefs_) {
+        Log::Warning("[Runtime] progress will not be saved this run");
+        prefs_ = std::make_unique<MemoryPreferenceStore>();
+    }
+
+    // Rendering: a window, or the offscreen target that needs no display.
+    if (options_.headless) {
+        device_ = OffscreenBackend::Create(options_.windowWidth, options_.windowHeight);
+    } else {
+        WindowOptions wo;
+        wo.width = options_.windowWidth;
+        wo.height = options_.windowHeight;
+        device_ = WindowBackend::Create(wo);
+        if (!device_) Log::Error("[Runtime] cannot open a window; run with --headless to play without a display");
+    }
+    if (!device_) return false;
+    textures_ = std::make_unique<TextureCache>(*device_, [this](std::string_view name) {
+        auto path = assets_->ResolveSprite(name);
+        return path ? path->string() : std::string();
+    });
+
+    // Input: the window's events, plus a script when given.
+    input_ = std::make_unique<Input>();
+    if (!options_.headless) {
+        events_ = std::make_unique<EventPump>();
+    }
+    if (!options_.inputScript.empty()) {
+        script_ = std::make_unique<ScriptedInput>();
+        if (!script_->LoadFile(options_.inputScript)) {
+            Log::Error("[Runtime] cannot read the input script '{}'", options_.inputScript);
+            return false;
+        }
+    }
+
+    // Sound: synthesised at load; silent (never failing) where there is no sound device.
+    sounds_ = std::make_shared<SoundBank>();
+    sounds_->LoadFolder(assets_->Root() / "Audio");
+    if (options_.headless) audio_ = std::make_unique<NullAudioBackend>(sounds_);
+    else audio_ = MixerAudioBackend::Open(sounds_);
+
+    // The ad stand-in.
+    auto adSettings = SimulatedAdNetwork::LoadSettings(*dataFolder_);
+    SimulatedAdNetwork::ApplyModeArgument(adSettings, options_.adsMode);
+    if (options_.headless) adSettings.autoClose = true;
+    ads_ = std::make_unique<SimulatedAdNetwork>(adSettings);
+
+    ApplicationConfig config;
+    config.fixedStep = options_.headless;
+    app_ = std::make_unique<Application>(config);
+    app_->world().templates().SetLoader([this](std::string_view path) { return assets_->LoadJson(path); });
+    InstallStages();
+    return true;
+}
+
+void Runtime::InstallStages() {
+    const auto owner = app_->NewHookOwner();
+    app_->AddStageCallback(FrameStage::Input, owner, [this](const Time& time) {
+        input_->BeginFrame();
+        if (events_) {
+            events_->SetOutputSize(device_->OutputSize());
+            events_->Pump(*input_);
+            if (events_->QuitRequested()) windowClosed_ = true;
+        }
+        if (script_) script_->Apply(static_cast<int>(time.frameCount()), *input_);
+    });
+    app_->AddStageCallback(FrameStage::Update, owner, [this](const Time& time) {
+        audio_->Update(time.unscaledDeltaTime());
+        ads_->Update(time.unscaledDeltaTime());
+    }, -100);
+    // Until a render system takes the stage over, frames are cleared and shown.
+    app_->AddStageCallback(FrameStage::Render, owner, [this](const Time&) {
+        device_->Clear();
+        device_->Present();
+    });
+    if (events_) {
+        events_->SetCallbacks({
+            [this] { windowClosed_ = true; },
+            [this](bool focused) { app_->BroadcastFocus(focused); },
+            [this](bool paused) {
+                app_->BroadcastPause(paused);
+                if (paused) prefs_->Save();
+            },
+            {},
+        });
+    }
+}
+
+int Runtime::Run() {
+    const std::int64_t maxFrames = options_.frames ? *options_.frames : -1;
+    std::int64_t frames = 0;
+    while (!windowClosed_ && !app_->quitRequested() && (maxFrames < 0 || frames < maxFrames)) {
+        app_->RunFrame();
+        ++frames;
+    }
+    if (!options_.screenshotPath.empty()) {
+        if (!device_->Screenshot(options_.screenshotPath)) {
+            Log::Error("[Runtime] could not write the screenshot '{}'", options_.screenshotPath);
+        }
+    }
+    if (afterLastFrame_) afterLastFrame_();
+    app_->BroadcastQuit();
+    prefs_->Save();
+    return 0;
+}
+
+}  // namespace engine

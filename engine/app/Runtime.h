@@ -1,0 +1,89 @@
+#pragma once
+// Runtime: everything one run of the program owns, wired into the frame loop.
+//
+//     auto rt = Runtime::Create(options, argv[0]);   // nullopt-like: nullptr + error logged
+//     rt->app().world().scenes().Register(0, "Loader", ...);
+//     return rt->Run();
+//
+// It picks the backends (a window, or the offscreen target when headless), finds the assets
+// folder, opens the preference store in the user's data folder, loads the sound bank and sets
+// up input (the window's events, or a scripted input file), the ad stand-in and the wall clock.
+// Facilities reach the frame loop through Application stages; game code reaches them through
+// the Runtime's accessors (and the World's services where they are registered).
+#include "engine/app/LaunchOptions.h"
+
+#include <cstdint>
+#include <functional>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Application;
+class AssetDatabase;
+class AudioSystem;
+class DataFolder;
+class EventPump;
+class Input;
+class PreferenceStore;
+class RenderDevice;
+class ScriptedInput;
+class SimulatedAdNetwork;
+class SoundBank;
+class TextureCache;
+
+class Runtime {
+public:
+    // Builds the run. Fatal problems (no assets folder, no way to render) are logged and
+    // answered with nullptr; the caller exits with a non-zero code.
+    static std::unique_ptr<Runtime> Create(const LaunchOptions& options, const char* argv0);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // Runs frames until the window closes or --frames is reached; then writes the screenshot and
+    // the UI dump if asked, and broadcasts quit. Returns the process exit code.
+    int Run();
+
+    const LaunchOptions& options() const { return options_; }
+    Application& app() { return *app_; }
+    AssetDatabase& assets() { return *assets_; }
+    PreferenceStore& prefs() { return *prefs_; }
+    RenderDevice& device() { return *device_; }
+    TextureCache& textures() { return *textures_; }
+    Input& input() { return *input_; }
+    AudioSystem& audio() { return *audio_; }
+    SimulatedAdNetwork& ads() { return *ads_; }
+    const DataFolder& dataFolder() const { return *dataFolder_; }
+    // The seed of this run (--seed, else a fixed default so headless runs repeat).
+    std::uint64_t seed() const { return seed_; }
+    bool headless() const { return options_.headless; }
+
+    // Extra work after the last frame (the UI dump is registered by the UI layer).
+    void SetAfterLastFrame(std::function<void()> fn) { afterLastFrame_ = std::move(fn); }
+
+private:
+    explicit Runtime(LaunchOptions options);
+    bool Init(const char* argv0);
+    void InstallStages();
+
+    LaunchOptions options_;
+    std::uint64_t seed_ = 1;
+    std::unique_ptr<AssetDatabase> assets_;
+    std::unique_ptr<DataFolder> dataFolder_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<RenderDevice> device_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<EventPump> events_;
+    std::unique_ptr<ScriptedInput> script_;
+    std::shared_ptr<SoundBank> sounds_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<SimulatedAdNetwork> ads_;
+    std::unique_ptr<Application> app_;
+    std::function<void()> afterLastFrame_;
+    bool windowClosed_ = false;
+};
+
+}  // namespace engine
