@@ -1,0 +1,58 @@
+#pragma once
+// Parsing JSON text without throwing: the result either holds the document or an
+// error line naming where the text came from (a file or a key) and the byte
+// position of the problem. ParseJson never logs; the caller decides how to report.
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+template <class J>
+class BasicParsedJson {
+public:
+    static BasicParsedJson Success(J value) {
+        BasicParsedJson r;
+        r.value_ = std::move(value);
+        return r;
+    }
+    static BasicParsedJson Failure(std::string error, std::size_t byte) {
+        BasicParsedJson r;
+        r.error_ = std::move(error);
+        r.errorByte_ = byte;
+        return r;
+    }
+
+    bool Ok() const { return value_.has_value(); }
+    explicit operator bool() const { return Ok(); }
+
+    // The document; only valid when Ok().
+    const J& Value() const& { return *value_; }
+    J& Value() & { return *value_; }
+    J&& Value() && { return std::move(*value_); }
+    const J& operator*() const { return *value_; }
+    const J* operator->() const { return &*value_; }
+
+    // "Data/ItemsData.json: JSON parse error at byte 17 (line 2, column 5): ..."; empty when Ok().
+    const std::string& Error() const { return error_; }
+    // 1-based byte offset of the failure as the parser reports it; 0 when Ok().
+    std::size_t ErrorByte() const { return errorByte_; }
+
+private:
+    std::optional<J> value_;
+    std::string error_;
+    std::size_t errorByte_ = 0;
+};
+
+using ParsedJson = BasicParsedJson<nlohmann::json>;
+using ParsedOrderedJson = BasicParsedJson<nlohmann::ordered_json>;
+
+// Parses `text`; `where` names its origin in the error text (a file name or a key).
+ParsedJson ParseJson(std::string_view text, std::string_view where);
+// The same, keeping object keys in the order they appear in the text.
+ParsedOrderedJson ParseOrderedJson(std::string_view text, std::string_view where);
+
+}  // namespace engine
