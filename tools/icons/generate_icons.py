@@ -255,8 +255,12 @@ def sym_maxpower(i, f):
         i.poly([(64, y), (98, y + 30), (82, y + 42), (64, y + 24), (46, y + 42), (30, y + 30)], fill=f, width=3)
 
 
-def sym_shield(i, f):
-    i.path("M64 20 L100 34 C100 72 86 94 64 108 C42 94 28 72 28 34 Z", fill=f, width=3)
+def sym_burst(i, f):
+    i.poly(star(64, 64, 40, 20, 8, -90), fill=f, width=3)
+
+
+def sym_star(i, f):
+    i.poly(star(64, 66, 38, 16), fill=f, width=3)
 
 
 def sym_life(i, f):
@@ -400,7 +404,8 @@ def icons():
         "SalePack": sale_pack(),
         "Chest_1": chest(RANKS["C"]), "Chest_2": chest(RANKS["B"]), "Chest_3": chest(RANKS["A"]),
         "Chest_Ultimate": chest(GOLD, big=True), "DailyLogin": calendar(),
-        "BoosterPower": badge("#ff7a3a", sym_power), "BoosterShield": badge("#3aa0ff", sym_shield),
+        "BoosterPower": badge("#ff7a3a", sym_power), "BoosterSuper": badge("#3aa0ff", sym_burst),
+        "BoosterMax": badge(GOLD, sym_star),
         "BoosterMaxPower": badge("#b55cff", sym_maxpower), "BoosterLife": badge("#ff4d6a", sym_life),
         "StatPower": badge("#ff9a3a", sym_bolt), "StatDamage": badge("#ff5c5c", sym_crosshair),
         "StatFirerate": badge("#ffc83a", sym_bullets), "StatSpeed": badge("#35d0ff", sym_speed),
