@@ -1,0 +1,43 @@
+#include "game/data/ItemCatalogueRegistry.h"
+
+#include "game/data/BoostersDataBase.h"
+#include "game/data/CurrenciesData.h"
+#include "game/data/ItemBaseDatastage.h"
+#include "game/data/RandomItemDatastageBase.h"
+#include "game/data/ShipsDebrisDataBase.h"
+#include "game/data/SkillsDebrisDataBase.h"
+#include "game/data/StatsesDataBase.h"
+
+namespace game {
+
+using ItemType = EnumDefine::ItemType;
+
+ItemCatalogueRegistry ItemCatalogueRegistry::Default() {
+    ItemCatalogueRegistry registry;
+    registry.Register<CurrenciesData>(ItemType::Currency);
+    registry.Register<BoostersDataBase>(ItemType::Booster);
+    registry.Register<StatsesDataBase>(ItemType::Stats);
+    registry.Register<RandomItemDatastageBase>(ItemType::RandomItem);
+    registry.Register<ShipsDebrisDataBase>(ItemType::Ship_Debris);
+    registry.Register<SkillsDebrisDataBase>(ItemType::Skill_Debris);
+    registry.Register<ItemBaseDatastage>(ItemType::None);
+    return registry;
+}
+
+void ItemCatalogueRegistry::Register(ItemType type, Factory factory) {
+    factories_.insert_or_assign(type, std::move(factory));
+}
+
+bool ItemCatalogueRegistry::Knows(ItemType type) const {
+    return factories_.contains(type);
+}
+
+std::unique_ptr<ItemDatastageBase> ItemCatalogueRegistry::Create(ItemType type) const {
+    std::unique_ptr<ItemDatastageBase> catalogue;
+    if (auto it = factories_.find(type); it != factories_.end()) catalogue = it->second();
+    if (catalogue == nullptr) catalogue = std::make_unique<ItemBaseDatastage>(type);
+    catalogue->itemType = type;
+    return catalogue;
+}
+
+}  // namespace game

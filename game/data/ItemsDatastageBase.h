@@ -1,0 +1,96 @@
+#pragma once
+// The configuration root: every item catalogue of the game, in authored order, loaded once at
+// start-up from the data asset "Data/ItemsData" and kept for the run. It indexes every item by
+// id and tells which catalogue holds a type.
+//
+//     ItemsDatastageBase root = ItemsDatastageBase::Load(assets);   // loaded and indexed
+//     const ItemBaseData* gem = root.GetItemData(IDItem::Gem);
+//     const auto* booster = root.GetItemData<BoosterDataBase>(IDItem::Booster_02);
+//     const ItemDatastageBase* chests = root.GetItemDatastage(ItemType::Chest);
+//
+// The asset holds {"itemDatastageBase": [catalogue, ...]}; each catalogue names its "itemType",
+// which picks its record class (ItemCatalogueRegistry). The root's other authored tables
+// (missions, levels, level rewards, squad slots, battle pass, boss battles, endless ranks and
+// rounds, online rewards, squads) join it as fields when their record classes land; their keys
+// in the asset are missionsData, levelData, levelsRewardsData, equipmentDatastage,
+// battlePassDatastage, dataBossBattles, endlessRankDatastage, endlessRoundsDatastage,
+// onlineRewardsDatastage and designPositionShipDatastage.
+//
+// The root is held by the data hub singleton; that wrapper only stores it.
+#include "game/data/EnumDefine.h"
+#include "game/data/ItemCatalogueRegistry.h"
+#include "game/data/ItemDatastageBase.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class AssetDatabase;
+}
+
+namespace game {
+
+class ItemBaseData;
+
+class ItemsDatastageBase {
+public:
+    static constexpr std::string_view kAssetPath = "Data/ItemsData";
+
+    ItemsDatastageBase() = default;
+    ItemsDatastageBase(ItemsDatastageBase&&) = default;
+    ItemsDatastageBase& operator=(ItemsDatastageBase&&) = default;
+    ItemsDatastageBase(const ItemsDatastageBase&) = delete;
+    ItemsDatastageBase& operator=(const ItemsDatastageBase&) = delete;
+
+    // Reads the asset and builds the index. A missing or broken asset is logged (naming the
+    // path) and gives an empty root; broken fields are logged and keep their defaults.
+    static ItemsDatastageBase Load(engine::AssetDatabase& assets,
+                                   const ItemCatalogueRegistry& registry = ItemCatalogueRegistry::Default(),
+                                   std::string_view assetPath = kAssetPath);
+
+    // Fills the catalogues from the asset's JSON (without indexing). False when the JSON is not
+    // an object; a catalogue that is not an object or lacks a valid itemType is logged and skipped.
+    bool FillFromJson(const nlohmann::json& json, std::string_view where, const ItemCatalogueRegistry& registry);
+    nlohmann::ordered_json ToJson() const;
+
+    // Builds the id index over every catalogue in order. A second record with an id already
+    // indexed is logged ("Item {0} Exist At {1}-{2}") and the first one is kept. Runs once.
+    ItemsDatastageBase& LoadData();
+
+    // The record of an item, or nullptr after "Item Data Base {0} not yet!".
+    ItemBaseData* GetItemData(EnumDefine::IDItem id);
+    const ItemBaseData* GetItemData(EnumDefine::IDItem id) const;
+    // The record when it is a T; nullptr when it is another kind (no log beyond a miss).
+    template <class T>
+    T* GetItemData(EnumDefine::IDItem id) {
+        return dynamic_cast<T*>(GetItemData(id));
+    }
+    template <class T>
+    const T* GetItemData(EnumDefine::IDItem id) const {
+        return dynamic_cast<const T*>(GetItemData(id));
+    }
+
+    // The first catalogue of that type, or nullptr after "Item Data Base {0} not yet!".
+    ItemDatastageBase* GetItemDatastage(EnumDefine::ItemType type);
+    const ItemDatastageBase* GetItemDatastage(EnumDefine::ItemType type) const;
+
+    // Every catalogue, in authored order.
+    std::vector<std::unique_ptr<ItemDatastageBase>> itemDatastageBase;
+
+private:
+    struct Slot {
+        std::size_t catalogue = 0;
+        std::size_t row = 0;
+    };
+    const ItemBaseData* Find(EnumDefine::IDItem id) const;
+
+    // The id index: where each item's record sits (not authored, built by LoadData).
+    std::unordered_map<EnumDefine::IDItem, Slot> dictItem;
+};
+
+}  // namespace game
