@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/log/Log.h"
+#include "game/data/AssetValidator.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -28,6 +29,26 @@ void RegisterScenes(engine::Runtime& rt) {
     }
 }
 
+// --check-assets: loads every table and checks the rules of the authored content. Exit code 1
+// when a rule is broken; every broken rule is printed with its file and row.
+int CheckAssets(const engine::LaunchOptions& options, const char* argv0) {
+    std::optional<std::filesystem::path> explicitDir;
+    if (!options.assetsDir.empty()) explicitDir = std::filesystem::path(options.assetsDir);
+    auto root = engine::AssetDatabase::Discover(explicitDir, engine::AssetDatabase::ProgramPath(argv0));
+    if (!root) {
+        std::fprintf(stderr, "zentrix: no assets folder found; pass --assets DIR\n");
+        return 1;
+    }
+    engine::AssetDatabase assets(*root);
+    game::AssetValidator validator(assets);
+    const bool ok = validator.ValidateAll();
+    for (const auto& w : validator.Warnings()) std::fprintf(stderr, "warning: %s\n", w.c_str());
+    for (const auto& e : validator.Errors()) std::fprintf(stderr, "error: %s\n", e.c_str());
+    std::printf("%s: %zu errors, %zu warnings\n", root->string().c_str(), validator.Errors().size(),
+                validator.Warnings().size());
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,12 +64,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (options.checkAssets) return CheckAssets(options, argv[0]);
+
     auto runtime = engine::Runtime::Create(options, argv[0]);
     if (!runtime) return 1;
-    if (options.checkAssets) {
-        engine::Log::Info("[Assets] content at '{}' checked", runtime->assets().Root().string());
-        return 0;
-    }
     RegisterScenes(*runtime);
     runtime->app().world().scenes().LoadScene(0);
     return runtime->Run();
