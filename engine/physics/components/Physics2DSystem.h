@@ -16,7 +16,7 @@
 //      position back to the transform (before any callback runs);
 //   4. contacts go out as SceneObject::SendTriggerEnter2D / Stay2D / Exit2D(other):
 //      an enter once when two objects begin to touch, a stay every step while they
-//      touch (the enter's step included), an exit when they part.
+//      touch (the enter's step included), an exit when they separate.
 // Disabling a collider or Rigidbody2D, deactivating or destroying the object ends
 // its contacts at once: each object that heard the enter hears the exit right
 // then (the departing object itself hears nothing once inactive). An object

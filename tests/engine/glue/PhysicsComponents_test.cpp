@@ -228,6 +228,13 @@ TEST_F(PhysicsFixture, ImplicitBodiesFollowTheirTransformAndAreNeverWrittenBack)
     app.RunFrames(6);
     EXPECT_NEAR(enemy.transform().position().x, 0.3f, 1e-4f);
     EXPECT_FLOAT_EQ(enemy.transform().position().z, 3.0f);  // depth is the transform's own
+
+    // Without its rigidbody the collider stays, on an implicit body that no longer flies.
+    world.DestroyImmediate(*enemy.GetComponent<Rigidbody2D>());
+    app.RunFrames(3);
+    EXPECT_NEAR(enemy.transform().position().x, 0.3f, 1e-4f);
+    EXPECT_EQ(physics.bodyCount(), 2u);
+    EXPECT_TRUE(physics.IsTouching(bullet, enemy));
 }
 
 TEST_F(PhysicsFixture, QueriesReturnTheComponentsAndObjectsHit) {
