@@ -5,7 +5,10 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Application.h"
+#include "engine/core/ServiceRegistry.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/physics/components/Physics2DSystem.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -113,7 +116,20 @@ bool Runtime::Init(const char* argv0) {
     ApplicationConfig config;
     config.fixedStep = options_.headless;
     app_ = std::make_unique<Application>(config);
-    app_->world().templates().SetLoader([this](std::string_view path) { return assets_->LoadJson(path); });
+    World& world = app_->world();
+    world.templates().SetLoader([this](std::string_view path) { return assets_->LoadJson(path); });
+    // Game code reaches the run's facilities through the world's services.
+    world.services().Set<Runtime>(*this);
+    world.services().Set<AssetDatabase>(*assets_);
+    world.services().Set<PreferenceStore>(*prefs_);
+    world.services().Set<DataFolder>(*dataFolder_);
+    world.services().Set<RenderDevice>(*device_);
+    world.services().Set<TextureCache>(*textures_);
+    world.services().Set<Input>(*input_);
+    world.services().Set<AudioSystem>(*audio_);
+    world.services().Set<AdNetwork>(*ads_);
+    TweenSystem::Install(*app_);
+    Physics2DSystem::Install(*app_);
     InstallStages();
     return true;
 }
