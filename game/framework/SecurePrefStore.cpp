@@ -59,7 +59,8 @@ std::string SecurePrefStore::GetString(std::string_view key, std::string_view de
         ReportUnreadable(key, plain.message);
         return std::string(defaultValue);
     }
-    return plain.value;
+    // An empty text counts as missing.
+    return plain.value.empty() ? std::string(defaultValue) : plain.value;
 }
 
 void SecurePrefStore::SetInt(std::string_view key, std::int32_t value) {
