@@ -59,7 +59,7 @@ void UNode::Update() {
 }
 
 void UNode::Reset() {
-    version_ = "0";
+    version_.assign(1, '0');
     isDirty_ = true;
     newVersionAvailable_ = false;
     Invoke(onUpdate_);

@@ -102,7 +102,7 @@ TEST(SecurePrefStore, MissingEmptyAndUndecipherableEntriesReadAsTheDefault) {
         {"bad Base64", [&] { prefs.SetString(storedKey, "2not*base64!"); },
          [&] { return store.GetString("n", "d") == "d"; }},
         {"wrong block length", [&] { prefs.SetString(storedKey, "1QUJD"); }, [&] { return store.GetInt("n", 7) == 7; }},
-        {"int of the wrong size", [&] { prefs.SetString(storedKey, "1" + Encryption(kKey).EncryptString("AAA=").value); },
+        {"int of the wrong size", [&] { prefs.SetString(storedKey, std::string("1").append(Encryption(kKey).EncryptString("AAA=").value)); },
          [&] { return store.GetInt("n", 7) == 7; }},
     };
     for (const Case& c : cases) {
@@ -114,7 +114,7 @@ TEST(SecurePrefStore, MissingEmptyAndUndecipherableEntriesReadAsTheDefault) {
     }
     // Enciphered with another key: the padding check fails.
     prefs.SetString(std::string(SecurePrefStore::KeyPrefix) + Encryption(kKey).EncryptString("VarnocAds").value,
-                    "2" + Encryption(std::string(32, 'x')).EncryptString("another key's text").value);
+                    std::string("2").append(Encryption(std::string(32, 'x')).EncryptString("another key's text").value));
     engine::LogCapture log;
     EXPECT_EQ(store.GetString("VarnocAds", "d"), "d");
     EXPECT_TRUE(log.Contains("'VarnocAds' does not decipher"));
