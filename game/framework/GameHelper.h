@@ -1,5 +1,5 @@
 #pragma once
-// GameHelper: the helpers every part of the game calls: amount texts, time arithmetic
+// GameHelper: the helpers the whole game calls: amount texts, time arithmetic
 // on stored local-clock ticks, angles and directions, list helpers, child removal and
 // a shuffle on the game's random source.
 //

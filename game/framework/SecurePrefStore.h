@@ -67,7 +67,7 @@ public:
 private:
     // The stored key, or nothing when the plain key cannot be enciphered (logged).
     std::optional<std::string> StoredKey(std::string_view key) const;
-    // The enciphered part of the stored value, or nothing when missing or empty.
+    // The enciphered rest of the stored value, or nothing when missing or empty.
     std::optional<std::string> StoredValue(std::string_view key) const;
     void Store(std::string_view key, std::string_view typePrefix, const engine::CipherResult& value);
     void ReportUnreadable(std::string_view key, std::string_view message) const;
