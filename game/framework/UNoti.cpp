@@ -1,0 +1,77 @@
+#include "game/framework/UNoti.h"
+
+#include "game/framework/UNotiListener.h"
+
+#include <utility>
+
+namespace game {
+
+void UNoti::Bind() {
+    if (!node_ || buildId_ != 0) return;
+    buildId_ = node_->AddBuildCallback([this] { OnNodeBuild(); });
+    updateId_ = node_->AddUpdateCallback([this] { OnNodeUpdate(); });
+}
+
+void UNoti::Unbind() {
+    if (!node_ || buildId_ == 0) return;
+    node_->RemoveBuildCallback(buildId_);
+    node_->RemoveUpdateCallback(updateId_);
+    buildId_ = updateId_ = 0;
+}
+
+UNoti::~UNoti() { Unbind(); }
+
+void UNoti::OnEnable() {
+    CheckToShow();
+    OnNodeBuild();
+}
+
+void UNoti::Start() {
+    started_ = true;
+    Bind();
+    for (const auto& ref : listeners) {
+        if (UNotiListener* listener = ref.Get()) listener->Register(this, [this] { CheckToShow(); });
+    }
+}
+
+void UNoti::OnDestroy() {
+    Unbind();
+    if (started_) {
+        for (const auto& ref : listeners) {
+            if (UNotiListener* listener = ref.Get()) listener->Unregister(this);
+        }
+    }
+    notiGraphic.SetState(false);
+}
+
+void UNoti::CheckToShow() {
+    if (node_) node_->Build();
+}
+
+void UNoti::OnNodeBuild() {
+    if (node_) notiGraphic.SetState(node_->NewVersionAvailable());
+}
+
+void UNoti::OnNodeUpdate() { notiGraphic.SetState(false); }
+
+void UNoti::UpdateNode() {
+    if (node_) node_->Update();
+}
+
+void UNoti::ChangeNode(std::shared_ptr<UNode> node) {
+    if (node == node_) return;
+    Unbind();
+    node_ = std::move(node);
+    Bind();
+    CheckToShow();
+}
+
+std::vector<UNotiListener*> UNoti::GetListeners() const {
+    std::vector<UNotiListener*> out;
+    for (const auto& ref : listeners) {
+        if (UNotiListener* listener = ref.Get()) out.push_back(listener);
+    }
+    return out;
+}
+
+}  // namespace game
