@@ -46,17 +46,20 @@ public:
     void Add(const TKey& key, ListenerIdentity identity, Callback callback, bool takesValue,
              engine::ObjectId owner = {}, std::string_view logPrefix = {}) {
         DebugLog(logPrefix, [&] { return "Register Key: " + std::string(logPrefix); });
-        auto entry = std::make_shared<Entry>(Entry{std::move(identity), std::move(callback), takesValue, owner});
-        if (entry->identity.IsToken()) tokens_[entry->identity.token()] = key;
+        auto shared = std::make_shared<Callback>(std::move(callback));
         auto& list = channels_[key];
         for (auto& existing : list) {
-            if (existing->identity == entry->identity) {
-                existing->removed = true;  // a dispatch that holds it skips it from now on
-                existing = std::move(entry);
+            if (existing->identity == identity) {
+                // Same listener: the new callback takes the old one's place (a running
+                // dispatch calls the new one if it has not reached it yet).
+                existing->callback = std::move(shared);
+                existing->takesValue = takesValue;
+                existing->owner = owner;
                 return;
             }
         }
-        list.push_back(std::move(entry));
+        if (identity.IsToken()) tokens_.insert_or_assign(identity.token(), key);
+        list.push_back(std::make_shared<Entry>(Entry{std::move(identity), std::move(shared), takesValue, owner}));
     }
 
     void Remove(const TKey& key, const ListenerIdentity& identity, std::string_view logPrefix = {}) {
@@ -105,7 +108,8 @@ public:
                 dropped = true;
                 continue;
             }
-            entry->callback(value);
+            const std::shared_ptr<Callback> callback = entry->callback;  // alive even if replaced meanwhile
+            (*callback)(value);
         }
         if (dropped) {
             auto again = channels_.find(key);
@@ -121,7 +125,7 @@ public:
 private:
     struct Entry {
         ListenerIdentity identity;
-        Callback callback;
+        std::shared_ptr<Callback> callback;
         bool takesValue = false;
         engine::ObjectId owner;
         bool removed = false;
