@@ -13,7 +13,7 @@ namespace game {
 // A registration made from a plain callable; keep it to remove that registration.
 struct ListenerToken {
     std::uint64_t id = 0;
-    std::uint32_t observer = 0;  // which registry issued it
+    std::uint32_t observer = 0;  // which registry made it
     bool IsNull() const { return id == 0; }
     bool operator==(const ListenerToken&) const = default;
 };

@@ -33,7 +33,7 @@
 namespace game {
 
 template <class T>
-concept SavedRecord = engine::JsonRecord<T> && std::default_initializable<T> && std::is_copy_assignable_v<T> &&
+concept SavedRecord = engine::JsonRecord<T> && std::default_initializable<T> && std::is_move_assignable_v<T> &&
                       requires(T& record, const T& constRecord) {
                           { constRecord.KeySave() } -> std::convertible_to<std::string>;
                           record.FinishLoadData();

@@ -7,7 +7,9 @@
 #include "game/framework/GameServices.h"
 #include "game/framework/JsonHelper.h"
 #include "game/framework/PlayerPrefHelper.h"
+#include "game/framework/ResourceLogger.h"
 #include "game/framework/SelfLoadingDatabase.h"
+#include "game/framework/Varnoc/Logs.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +183,43 @@ TEST(SelfLoadingDatabase, LoadsOnceFromItsTypeNameAndRetriesWhileMissing) {
     ASSERT_NE(Atlas::Instance(), nullptr);
     EXPECT_EQ(Atlas::Instance()->pages, 3);
     Atlas::Instance()->Dispose();
+}
+
+struct LevelRow {
+    int id = 0;
+    int energy = 5;
+};
+ZX_RECORD_FIELDS(LevelRow, id, energy)
+
+TEST(ResourceLogger, LoadsRecordsAndReportsOnlyWhileLoggingIsOn) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "Data" / "Endless");
+    std::ofstream(folder.Path() / "Data" / "Endless" / "Level1.json") << R"({"id": 1})";
+    std::ofstream(folder.Path() / "Data" / "Endless" / "Level2.json") << R"({"id": 2, "energy": 10})";
+    engine::AssetDatabase assets(folder.Path());
+    GameServices::Scope services(nullptr, &assets);
+
+    const bool was = Varnoc::Logs::Settings::LogEnable.exchange(false);
+    {
+        LogCapture log;
+        const auto level = ResourceLogger::Load<LevelRow>("Data/Endless/Level2");
+        ASSERT_TRUE(level);
+        EXPECT_EQ(level->energy, 10);
+        EXPECT_FALSE(log.Contains("Found"));
+    }
+    Varnoc::Logs::Settings::LogEnable = true;
+    {
+        LogCapture log;
+        const auto levels = ResourceLogger::LoadAll<LevelRow>("Data/Endless");
+        ASSERT_EQ(levels.size(), 2u);
+        EXPECT_EQ(levels[0].energy, 5);  // missing key: the record's default
+        EXPECT_TRUE(log.Contains("Found 2 LevelRow object at Data/Endless in "));
+        EXPECT_FALSE(ResourceLogger::Load<LevelRow>("Data/Endless/Level9"));
+        EXPECT_TRUE(log.Contains("Can not load resource LevelRow in Data/Endless/Level9"));
+        EXPECT_TRUE(ResourceLogger::LoadAll<LevelRow>("Data/Boss").empty());
+        EXPECT_TRUE(log.Contains("Can not load all resources LevelRow in Data/Boss"));
+    }
+    Varnoc::Logs::Settings::LogEnable = was;
 }
 
 TEST(JsonHelper, BareListsTravelUnderItems) {
