@@ -1,5 +1,10 @@
 #include "game/framework/GameServices.h"
 
+#include "engine/core/ServiceRegistry.h"
+#include "engine/core/World.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/prefs/PreferenceStore.h"
+
 namespace game {
 namespace {
 
@@ -20,8 +25,19 @@ void GameServices::Set(engine::PreferenceStore* prefs, engine::AssetDatabase* as
     Current().assets = assets;
 }
 
-engine::PreferenceStore* GameServices::Prefs() { return Current().prefs; }
-engine::AssetDatabase* GameServices::Assets() { return Current().assets; }
+// What was set explicitly wins (tests); otherwise the running world's services, which the
+// program's runtime registers.
+engine::PreferenceStore* GameServices::Prefs() {
+    if (Current().prefs) return Current().prefs;
+    engine::World* world = engine::World::TryCurrent();
+    return world ? world->services().Get<engine::PreferenceStore>() : nullptr;
+}
+
+engine::AssetDatabase* GameServices::Assets() {
+    if (Current().assets) return Current().assets;
+    engine::World* world = engine::World::TryCurrent();
+    return world ? world->services().Get<engine::AssetDatabase>() : nullptr;
+}
 
 GameServices::Scope::Scope(engine::PreferenceStore* prefs, engine::AssetDatabase* assets)
     : previousPrefs_(Prefs()), previousAssets_(Assets()) {

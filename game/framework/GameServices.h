@@ -1,12 +1,7 @@
 #pragma once
 // The app's services as game code reaches them: the preference store and the asset database.
-// The app owns both and fills this holder once at start-up, before any manager is acquired:
-//
-//     engine::AssetDatabase assets(*root);
-//     auto prefs = engine::SqlitePreferenceStore::OpenInFolder(*dataDir);
-//     game::GameServices::Set(prefs.get(), &assets);
-//     ...                                    // run the game
-//     game::GameServices::Set(nullptr, nullptr);   // before the services go away
+// In the program they are the running world's services (the runtime registers them); an
+// explicit Set overrides them, for code that runs without a runtime.
 //
 // Tests use a Scope, which restores what was set before when it ends:
 //
