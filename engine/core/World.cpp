@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/ServiceRegistry.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/time/Timers.h"
@@ -51,7 +52,8 @@ World::World()
       timers_(std::make_unique<Timers>()),
       scenes_(std::make_unique<SceneManager>(*this)),
       registry_(std::make_unique<ComponentRegistry>()),
-      templates_(std::make_unique<TemplateLibrary>(*this, *registry_)) {
+      templates_(std::make_unique<TemplateLibrary>(*this, *registry_)),
+      services_(std::make_unique<ServiceRegistry>()) {
     if (gCurrentWorld != nullptr) {
         Log::Error("[World] a World was created while another is live; the new one becomes current");
     }
@@ -66,6 +68,8 @@ World::~World() {
     destroyQueue_.clear();
     tasks_->StopAll();
     timers_->CancelAll();
+    // The objects' hooks may still have used the services; now they go, newest first.
+    services_->Clear();
     released_.clear();
     roots_.clear();
     if (gCurrentWorld == this) gCurrentWorld = nullptr;

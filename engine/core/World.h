@@ -1,6 +1,7 @@
 #pragma once
 // World: owns every SceneObject, the handle table behind Ref<T>, the frame time,
-// the task scheduler, the interval timers, the scenes and the templates.
+// the task scheduler, the interval timers, the scenes, the templates and the
+// services (tweens, physics, audio, ... looked up by type, see ServiceRegistry).
 //
 // One World is live per process at a time; World::Current() reaches it (the one
 // process-wide service of the engine). Tests create and destroy Worlds freely;
@@ -34,6 +35,7 @@ class Timers;
 class SceneManager;
 class ComponentRegistry;
 class TemplateLibrary;
+class ServiceRegistry;
 
 class World {
 public:
@@ -86,6 +88,10 @@ public:
     SceneManager& scenes() { return *scenes_; }
     ComponentRegistry& components() { return *registry_; }
     TemplateLibrary& templates() { return *templates_; }
+    // Facilities installed on this World, by type; cleared (newest first) when the
+    // World dies, after its objects are torn down.
+    ServiceRegistry& services() { return *services_; }
+    const ServiceRegistry& services() const { return *services_; }
 
     // Serial number of this World (never 0, never reused in a process).
     std::uint32_t serial() const { return serial_; }
@@ -158,6 +164,7 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<ComponentRegistry> registry_;
     std::unique_ptr<TemplateLibrary> templates_;
+    std::unique_ptr<ServiceRegistry> services_;
 };
 
 // ---- templates ----
