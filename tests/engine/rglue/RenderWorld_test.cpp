@@ -82,3 +82,124 @@ TEST_F(RenderWorldFixture, SceneFromATemplateDrawsEveryKindOfRendererInOrder) {
     EXPECT_EQ(Painted({0, 100, 40, 260}), 0);
     EXPECT_FALSE(Near(PixelAt(0.0f, 2.6f), RGBA{kBackground}, 0.1f));
 }
+
+// Two overlapping 1 x 1 sprites; which one shows at the overlap.
+struct SortCase {
+    const char* name;
+    const char* layerA;
+    int orderA;
+    const char* layerB;
+    int orderB;
+    bool reenableA;  // A is disabled and enabled again after B was enabled
+    bool aWins;
+};
+
+class Sorting : public RenderWorldFixture, public ::testing::WithParamInterface<SortCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Sorting,
+    ::testing::Values(SortCase{"EqualLaterEnabledOnTop", "Default", 0, "Default", 0, false, false},
+                      SortCase{"ReenabledMovesToTheTop", "Default", 0, "Default", 0, true, true},
+                      SortCase{"HigherOrderOnTop", "Default", 10, "Default", 0, false, true},
+                      SortCase{"LayerBeatsOrder", "Enemy", -5, "Default", 10, false, true},
+                      SortCase{"BackgroundBelow", "Background", 100, "Default", 0, false, false},
+                      SortCase{"UnknownLayerDrawsOnDefault", "Nope", 1, "Default", 0, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(Sorting, TheRightSpriteCoversTheOverlap) {
+    const SortCase& c = GetParam();
+    Solid("Test/Red", 100, 100, 0xFFFF0000);
+    Solid("Test/Blue", 100, 100, 0xFF0000FF);
+    auto make = [&](const char* name, const char* sprite, float x, const char* layer, int order) -> SpriteRenderer& {
+        SceneObject& o = world().CreateObject(name);
+        o.transform().SetPosition({x, 0});
+        auto& r = o.AddComponent<SpriteRenderer>();
+        r.SetSprite(sprite);
+        r.SetSortingLayerName(layer);
+        r.SetSortingOrder(order);
+        return r;
+    };
+    LogCapture log;
+    SpriteRenderer& a = make("A", "Test/Red", -0.25f, c.layerA, c.orderA);
+    make("B", "Test/Blue", 0.25f, c.layerB, c.orderB);
+    if (c.reenableA) {
+        a.SetEnabled(false);
+        a.SetEnabled(true);
+    }
+    app->RunFrame();
+    EXPECT_TRUE(Near(PixelAt(0, 0), c.aWins ? kRed : kBlue));
+    EXPECT_TRUE(Near(PixelAt(-0.6f, 0), kRed));
+    EXPECT_TRUE(Near(PixelAt(0.6f, 0), kBlue));
+    EXPECT_EQ(log.Contains("'Nope'"), std::string(c.layerA) == "Nope");
+    EXPECT_EQ(render->rendererCount(), 2u);
+}
+
+TEST_F(RenderWorldFixture, SortingLayersAreConfigurableAndCulledOrDestroyedRenderersDrawNothing) {
+    Solid("Test/Red", 100, 100, 0xFFFF0000);
+    Solid("Test/Blue", 100, 100, 0xFF0000FF);
+    SceneObject& enemy = world().CreateObject("Enemy");
+    auto& red = enemy.AddComponent<SpriteRenderer>();
+    red.SetSprite("Test/Red");
+    red.SetSortingLayerName("Enemy");
+    SceneObject& player = world().CreateObject("Player");
+    auto& blue = player.AddComponent<SpriteRenderer>();
+    blue.SetSprite("Test/Blue");
+    blue.SetSortingLayerName("Player");
+    app->RunFrame();
+    EXPECT_TRUE(Near(PixelAt(0, 0), kBlue));
+
+    render->sortingLayers().Set({"Default", "Player", "Enemy"});
+    app->RunFrame();
+    EXPECT_TRUE(Near(PixelAt(0, 0), kRed));
+
+    // The camera does not see layer 9; a destroyed renderer leaves the list.
+    enemy.SetLayer(9);
+    camera->SetCullingMask(~(1u << 9));
+    app->RunFrame();
+    EXPECT_TRUE(Near(PixelAt(0, 0), kBlue));
+    world().Destroy(player);
+    app->RunFrame();
+    EXPECT_EQ(render->rendererCount(), 1u);
+    EXPECT_TRUE(Near(PixelAt(0, 0), RGBA{kBackground}));
+}
+
+TEST_F(RenderWorldFixture, ScreenPassesDrawOverTheWorldInTheirOrderAndLeaveByOwner) {
+    Solid("Test/Red", 100, 100, 0xFFFF0000);
+    world().CreateObject("World").AddComponent<SpriteRenderer>().SetSprite("Test/Red");
+    int low = 0, high = 0;  // owners
+    auto square = [](RGBA colour, int layer) {
+        return [colour, layer](DrawList& list) {
+            DrawOptions options;
+            options.layer = layer;
+            list.AddRect({240, 450, 60, 60}, Affine2D::Identity(), colour, options);  // round pixel (270, 480)
+        };
+    };
+    // The later pass wins even though the earlier one uses a higher layer inside itself.
+    render->AddScreenPass(&high, 10, square(kBlue, 0));
+    render->AddScreenPass(&low, 0, square(kGreen, 99));
+    app->RunFrame();
+    EXPECT_TRUE(Near(Pixel(270, 480), kBlue));
+    EXPECT_TRUE(Near(Pixel(230, 480), kRed));  // the world around the squares
+
+    EXPECT_EQ(render->RemoveScreenPasses(&high), 1);
+    app->RunFrame();
+    EXPECT_TRUE(Near(Pixel(270, 480), kGreen));
+
+    // A pass that removes itself and adds another while drawing; the new one starts next frame.
+    int added = 0;
+    render->AddScreenPass(&high, 5, [&](DrawList&) {
+        render->RemoveScreenPasses(&high);
+        render->AddScreenPass(&added, 20, square(kYellow, 0));
+    });
+    app->RunFrame();
+    EXPECT_TRUE(Near(Pixel(270, 480), kGreen));
+    app->RunFrame();
+    EXPECT_TRUE(Near(Pixel(270, 480), kYellow));
+    EXPECT_EQ(render->screenPassCount(), 2u);
+
+    // Without a camera: the clear colour, no world, the passes still draw.
+    camera->gameObject().SetActive(false);
+    app->RunFrame();
+    EXPECT_TRUE(Near(Pixel(230, 480), RGBA::Black()));
+    EXPECT_TRUE(Near(Pixel(270, 480), kYellow));
+}
