@@ -1,0 +1,368 @@
+#include "engine/physics/components/Physics2DSystem.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ServiceRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/components/BoxCollider2D.h"
+#include "engine/physics/components/CircleCollider2D.h"
+#include "engine/physics/components/Collider2D.h"
+#include "engine/physics/components/PolygonCollider2D.h"
+#include "engine/physics/components/Rigidbody2D.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+PhysicsVec2 ToPhysics(Vec2 v) { return {v.x, v.y}; }
+Vec2 FromPhysics(PhysicsVec2 v) { return {v.x, v.y}; }
+
+}  // namespace
+
+Physics2DSystem::Physics2DSystem() : physics_(std::make_unique<PhysicsWorld>()) {
+    physics_->SetContactListener(this);
+}
+
+Physics2DSystem::~Physics2DSystem() { physics_->SetContactListener(nullptr); }
+
+// ---- installation ----
+
+Physics2DSystem& Physics2DSystem::Install(Application& app) {
+    World& world = app.world();
+    if (Physics2DSystem* existing = Of(world)) return *existing;
+    Physics2DSystem& system = *world.services().Add(std::make_unique<Physics2DSystem>());
+    RegisterComponents(world.components());
+    app.AddStageCallback(FrameStage::Physics, app.NewHookOwner(), [&world](const Time& time) {
+        if (Physics2DSystem* s = Of(world)) s->Step(time.deltaTime());
+    });
+    return system;
+}
+
+void Physics2DSystem::RegisterComponents(ComponentRegistry& registry) {
+    registry.Register<Rigidbody2D>("Rigidbody2D");
+    registry.Register<BoxCollider2D>("BoxCollider2D");
+    registry.Register<CircleCollider2D>("CircleCollider2D");
+    registry.Register<PolygonCollider2D>("PolygonCollider2D");
+}
+
+Physics2DSystem* Physics2DSystem::Of(World& world) { return world.services().Get<Physics2DSystem>(); }
+const Physics2DSystem* Physics2DSystem::Of(const World& world) { return world.services().Get<Physics2DSystem>(); }
+
+// ---- settings ----
+
+void Physics2DSystem::SetLayerCollision(int layerA, int layerB, bool collide) {
+    physics_->SetLayerCollision(layerA, layerB, collide);
+}
+
+bool Physics2DSystem::GetLayerCollision(int layerA, int layerB) const {
+    return physics_->GetLayerCollision(layerA, layerB);
+}
+
+void Physics2DSystem::SetGravity(Vec2 gravity) { physics_->SetGravity(ToPhysics(gravity)); }
+
+// ---- bodies ----
+
+Physics2DSystem::Record* Physics2DSystem::Find(PhysicsOwner owner) {
+    auto it = records_.find(owner);
+    return it == records_.end() ? nullptr : &it->second;
+}
+
+const Physics2DSystem::Record* Physics2DSystem::Find(PhysicsOwner owner) const {
+    auto it = records_.find(owner);
+    return it == records_.end() ? nullptr : &it->second;
+}
+
+BodyHandle Physics2DSystem::BodyOf(const SceneObject& object) const {
+    auto it = byObject_.find(object.id());
+    if (it == byObject_.end()) return {};
+    const Record* r = Find(it->second);
+    return r != nullptr ? r->body : BodyHandle{};
+}
+
+bool Physics2DSystem::IsTouching(const SceneObject& a, const SceneObject& b) const {
+    return physics_->IsTouching(BodyOf(a), BodyOf(b));
+}
+
+Physics2DSystem::Record& Physics2DSystem::CreateRecord(SceneObject& object, const Rigidbody2D* rigidbody,
+                                                       bool enabled) {
+    const Transform& t = object.transform();
+    Record r;
+    r.owner = nextOwner_++;
+    r.object = object;
+    r.objectId = object.id();
+    r.explicitBody = rigidbody != nullptr;
+    r.type = rigidbody != nullptr ? rigidbody->bodyType() : BodyType::Kinematic;
+    r.enabled = enabled;
+    r.layer = object.layer();
+    r.position = t.position().xy();
+    r.angle = t.rotation();
+    BodyDesc desc;
+    desc.type = r.type;
+    desc.position = ToPhysics(r.position);
+    desc.angleDeg = r.angle;
+    desc.velocity = rigidbody != nullptr ? ToPhysics(rigidbody->velocity()) : PhysicsVec2{};
+    desc.layer = r.layer;
+    desc.enabled = enabled;
+    r.body = physics_->CreateBody(r.owner, desc);
+    byObject_[r.objectId] = r.owner;
+    return records_.emplace(r.owner, std::move(r)).first->second;
+}
+
+void Physics2DSystem::DestroyRecord(PhysicsOwner owner) {
+    Record* r = Find(owner);
+    if (r == nullptr) return;
+    physics_->DestroyBody(r->body);
+    std::vector<Exit> exits = TakeEndedPairs(owner);
+    byObject_.erase(r->objectId);
+    records_.erase(owner);
+    SendExits(exits);
+}
+
+std::vector<Physics2DSystem::Exit> Physics2DSystem::TakeEndedPairs(PhysicsOwner owner) {
+    std::vector<Exit> exits;
+    const Record* self = Find(owner);
+    for (auto it = heard_.begin(); it != heard_.end();) {
+        if (it->first != owner && it->second != owner) {
+            ++it;
+            continue;
+        }
+        const Record* other = Find(it->first == owner ? it->second : it->first);
+        const bool touching = self != nullptr && other != nullptr && self->enabled && other->enabled &&
+                              physics_->IsTouching(self->body, other->body);
+        if (touching) {
+            ++it;
+            continue;
+        }
+        const Record* hearer = Find(it->first);
+        const Record* source = Find(it->second);
+        exits.push_back({hearer != nullptr ? hearer->object : Ref<SceneObject>{},
+                         source != nullptr ? source->object : Ref<SceneObject>{}});
+        it = heard_.erase(it);
+    }
+    return exits;
+}
+
+void Physics2DSystem::SendExits(const std::vector<Exit>& exits) {
+    for (const Exit& e : exits) {
+        SceneObject* self = e.self.Get();
+        SceneObject* other = e.other.Get();
+        if (self != nullptr && other != nullptr) self->SendTriggerExit2D(*other);
+    }
+}
+
+void Physics2DSystem::Refresh(SceneObject& object) {
+    Rigidbody2D* rigidbody = object.GetComponent<Rigidbody2D>();
+    std::vector<Collider2D*> live;
+    for (Collider2D* c : object.GetComponents<Collider2D>()) {
+        if (c->isActiveAndEnabled()) live.push_back(c);
+    }
+    const bool bodyLive = rigidbody != nullptr && rigidbody->isActiveAndEnabled();
+    const bool want = object.activeInHierarchy() && !object.destroying() && (bodyLive || !live.empty());
+    const bool enabled = rigidbody == nullptr || bodyLive;
+
+    auto found = byObject_.find(object.id());
+    Record* r = found != byObject_.end() ? Find(found->second) : nullptr;
+    if (r != nullptr) {
+        const bool sameKind = r->explicitBody == (rigidbody != nullptr) &&
+                              (rigidbody == nullptr || r->type == rigidbody->bodyType());
+        if (!want || !sameKind) {
+            // Exits go out from here; their handlers may refresh this object again.
+            DestroyRecord(r->owner);
+            if (!want) return;
+            Refresh(object);
+            return;
+        }
+    }
+    if (!want) return;
+    if (r == nullptr) r = &CreateRecord(object, rigidbody, enabled);
+    const PhysicsOwner owner = r->owner;
+
+    std::vector<Exit> exits;
+    if (r->enabled != enabled) {
+        r->enabled = enabled;
+        physics_->SetEnabled(r->body, enabled);
+        if (!enabled) exits = TakeEndedPairs(owner);
+    }
+    bool removed = false;
+    for (auto it = r->colliders.begin(); it != r->colliders.end();) {
+        Collider2D* c = it->collider.Get();
+        const bool keep = c != nullptr && c->shapeVersion() == it->version &&
+                          std::find(live.begin(), live.end(), c) != live.end();
+        if (keep) {
+            ++it;
+            continue;
+        }
+        physics_->RemoveCollider(it->handle);
+        it = r->colliders.erase(it);
+        removed = true;
+    }
+    for (Collider2D* c : live) {
+        const bool attached = std::any_of(r->colliders.begin(), r->colliders.end(),
+                                          [&](const AttachedCollider& a) { return a.collider.Get() == c; });
+        if (attached) continue;
+        const ColliderHandle handle = physics_->AddCollider(r->body, c->Describe());
+        if (handle.IsNull()) {
+            Log::Error("[Physics] '{}': its collider shape was refused (see above); it touches nothing",
+                       object.name());
+            continue;
+        }
+        r->colliders.push_back({Ref<Collider2D>(c), handle, c->shapeVersion()});
+    }
+    if (removed) {
+        std::vector<Exit> more = TakeEndedPairs(owner);
+        exits.insert(exits.end(), more.begin(), more.end());
+    }
+    SendExits(exits);
+}
+
+// ---- frame ----
+
+void Physics2DSystem::SyncTransforms() {
+    for (auto& [owner, r] : records_) {
+        const SceneObject* o = r.object.Get();
+        if (o == nullptr) continue;
+        if (o->layer() != r.layer) {
+            r.layer = o->layer();
+            physics_->SetLayer(r.body, r.layer);
+        }
+        if (!r.enabled) continue;
+        const Transform& t = o->transform();
+        const Vec2 position = t.position().xy();
+        const float angle = t.rotation();
+        if (position == r.position && angle == r.angle) continue;
+        r.position = position;
+        r.angle = angle;
+        physics_->SetTransform(r.body, ToPhysics(position), angle);
+    }
+}
+
+void Physics2DSystem::WriteBack() {
+    writeBackPending_ = false;
+    for (auto& [owner, r] : records_) {
+        if (!r.explicitBody || !r.enabled) continue;
+        const auto p = physics_->PositionOf(r.body);
+        if (!p || FromPhysics(*p) == r.position) continue;
+        SceneObject* o = r.object.Get();
+        if (o == nullptr) continue;
+        Transform& t = o->transform();
+        t.SetPosition(Vec3{p->x, p->y, t.position().z});
+        r.position = FromPhysics(*p);
+    }
+}
+
+void Physics2DSystem::Step(float dt) {
+    SyncTransforms();
+    writeBackPending_ = true;
+    physics_->Step(dt);
+    if (writeBackPending_) WriteBack();
+}
+
+// ---- contacts ----
+
+bool Physics2DSystem::Deliverable(PhysicsOwner self, PhysicsOwner other, SceneObject*& a, SceneObject*& b) {
+    const Record* ra = Find(self);
+    const Record* rb = Find(other);
+    if (ra == nullptr || rb == nullptr || !ra->enabled || !rb->enabled) return false;
+    a = ra->object.Get();
+    b = rb->object.Get();
+    return a != nullptr && b != nullptr && !a->destroying() && !b->destroying() && a->activeInHierarchy() &&
+           b->activeInHierarchy();
+}
+
+void Physics2DSystem::OnContactEnter(PhysicsOwner self, PhysicsOwner other) {
+    if (writeBackPending_) WriteBack();
+    SceneObject* a = nullptr;
+    SceneObject* b = nullptr;
+    if (!Deliverable(self, other, a, b)) return;
+    if (!heard_.insert({self, other}).second) return;
+    a->SendTriggerEnter2D(*b);
+}
+
+void Physics2DSystem::OnContactStay(PhysicsOwner self, PhysicsOwner other) {
+    if (writeBackPending_) WriteBack();
+    if (!heard_.contains({self, other})) return;
+    SceneObject* a = nullptr;
+    SceneObject* b = nullptr;
+    if (Deliverable(self, other, a, b)) a->SendTriggerStay2D(*b);
+}
+
+void Physics2DSystem::OnContactExit(PhysicsOwner self, PhysicsOwner other) {
+    if (writeBackPending_) WriteBack();
+    if (heard_.erase({self, other}) == 0) return;
+    const Record* ra = Find(self);
+    const Record* rb = Find(other);
+    SendExits({Exit{ra != nullptr ? ra->object : Ref<SceneObject>{}, rb != nullptr ? rb->object : Ref<SceneObject>{}}});
+}
+
+// ---- queries ----
+
+Physics2DHit Physics2DSystem::ToHit(const PhysicsHit& hit) const {
+    Physics2DHit out;
+    const Record* r = Find(hit.owner);
+    if (r == nullptr) return out;
+    for (const AttachedCollider& a : r->colliders) {
+        if (a.handle == hit.collider) out.collider = a.collider.Get();
+    }
+    out.object = r->object.Get();
+    if (out.collider == nullptr || out.object == nullptr) return {};
+    out.rigidbody = r->explicitBody ? out.object->GetComponent<Rigidbody2D>() : nullptr;
+    out.point = FromPhysics(hit.point);
+    out.normal = FromPhysics(hit.normal);
+    out.distance = hit.distance;
+    return out;
+}
+
+std::vector<Physics2DHit> Physics2DSystem::ToHits(const std::vector<PhysicsHit>& hits) const {
+    std::vector<Physics2DHit> out;
+    out.reserve(hits.size());
+    for (const PhysicsHit& h : hits) {
+        if (Physics2DHit hit = ToHit(h)) out.push_back(hit);
+    }
+    return out;
+}
+
+Collider2D* Physics2DSystem::OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask) const {
+    // The nearest of all, so the answer matches the first of OverlapCircleAll.
+    for (const PhysicsHit& h : physics_->OverlapCircleAll(ToPhysics(center), radius, layerMask)) {
+        if (Physics2DHit hit = ToHit(h)) return hit.collider;
+    }
+    return nullptr;
+}
+
+std::vector<Collider2D*> Physics2DSystem::OverlapCircleAll(Vec2 center, float radius, std::uint32_t layerMask) const {
+    std::vector<Collider2D*> out;
+    for (const Physics2DHit& hit : ToHits(physics_->OverlapCircleAll(ToPhysics(center), radius, layerMask))) {
+        out.push_back(hit.collider);
+    }
+    return out;
+}
+
+Physics2DHit Physics2DSystem::RayCast(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask) const {
+    for (const Physics2DHit& hit : RayCastAll(origin, direction, distance, layerMask)) return hit;
+    return {};
+}
+
+std::vector<Physics2DHit> Physics2DSystem::RayCastAll(Vec2 origin, Vec2 direction, float distance,
+                                                      std::uint32_t layerMask) const {
+    return ToHits(physics_->RayCastAll(ToPhysics(origin), ToPhysics(direction), distance, layerMask));
+}
+
+Physics2DHit Physics2DSystem::BoxCast(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance,
+                                      std::uint32_t layerMask) const {
+    for (const Physics2DHit& hit : BoxCastAll(origin, size, angleDeg, direction, distance, layerMask)) return hit;
+    return {};
+}
+
+std::vector<Physics2DHit> Physics2DSystem::BoxCastAll(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction,
+                                                      float distance, std::uint32_t layerMask) const {
+    return ToHits(physics_->BoxCast(ToPhysics(origin), ToPhysics(size), angleDeg, ToPhysics(direction), distance,
+                                    layerMask));
+}
+
+}  // namespace engine

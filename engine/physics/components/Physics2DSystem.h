@@ -1,0 +1,162 @@
+#pragma once
+// Physics2DSystem: trigger physics for scene objects, a service on the World.
+// It owns the PhysicsWorld and keeps one body per object that has a Rigidbody2D
+// or an enabled collider (an implicit kinematic body when there is no Rigidbody2D).
+//
+//     Physics2DSystem& physics = Physics2DSystem::Install(app);  // service, Physics stage, components
+//     physics.SetLayerCollision(kBulletLayer, kBulletLayer, false);
+//     if (Collider2D* c = physics.OverlapCircle(center, 2.0f, 1u << kEnemyLayer)) ...
+//     auto* same = World::Current().services().Get<Physics2DSystem>();
+//
+// Each frame's Physics stage (Step):
+//   1. every live body is moved to its object's world position and z rotation,
+//      and takes the object's layer;
+//   2. the physics world steps by the frame's scaled delta time;
+//   3. bodies the step moved (Rigidbody2D velocity or gravity) write their new
+//      position back to the transform (before any callback runs);
+//   4. contacts go out as SceneObject::SendTriggerEnter2D / Stay2D / Exit2D(other):
+//      an enter once when two objects begin to touch, a stay every step while they
+//      touch (the enter's step included), an exit when they part.
+// Disabling a collider or Rigidbody2D, deactivating or destroying the object ends
+// its contacts at once: each object that heard the enter hears the exit right
+// then (the departing object itself hears nothing once inactive). An object
+// queued for destruction (World::Destroy) sends and hears no further enters or
+// stays; its exits still go out when it is torn down. Destroying, deactivating
+// or creating anything inside a trigger callback is safe.
+//
+// Queries see the bodies where the last step put them (or where they were
+// created); call SyncTransforms() first to see transforms moved since.
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/BodyDesc.h"
+#include "engine/physics/BodyHandle.h"
+#include "engine/physics/ColliderHandle.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/physics/components/Physics2DHit.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Application;
+class Collider2D;
+class ComponentRegistry;
+class PhysicsWorld;
+class Rigidbody2D;
+class SceneObject;
+class World;
+struct PhysicsHit;
+
+class Physics2DSystem final : public ContactListener {
+public:
+    Physics2DSystem();
+    ~Physics2DSystem() override;
+    Physics2DSystem(const Physics2DSystem&) = delete;
+    Physics2DSystem& operator=(const Physics2DSystem&) = delete;
+
+    // Adds the system to the app's World (once; a second call returns the first),
+    // steps it in the Physics stage and registers the physics components
+    // ("Rigidbody2D", "BoxCollider2D", "CircleCollider2D", "PolygonCollider2D").
+    static Physics2DSystem& Install(Application& app);
+    static void RegisterComponents(ComponentRegistry& registry);
+    // The system of a World, or nullptr.
+    static Physics2DSystem* Of(World& world);
+    static const Physics2DSystem* Of(const World& world);
+
+    // ---- settings ----
+    void SetLayerCollision(int layerA, int layerB, bool collide);
+    bool GetLayerCollision(int layerA, int layerB) const;
+    void SetGravity(Vec2 gravity);  // acts on Dynamic bodies only; zero by default
+
+    // ---- frame ----
+    // Steps 1 to 4 above. Install calls it in the Physics stage.
+    void Step(float dt);
+    // Step 1 alone: moves every body to its transform now.
+    void SyncTransforms();
+
+    // ---- queries (results for immediate use) ----
+    Collider2D* OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask = 0xFFFFFFFFu) const;
+    // Sorted by distance from the centre, then by body.
+    std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, std::uint32_t layerMask = 0xFFFFFFFFu) const;
+    // The nearest hit along the ray (direction need not be unit length), or an empty hit.
+    Physics2DHit RayCast(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask = 0xFFFFFFFFu) const;
+    std::vector<Physics2DHit> RayCastAll(Vec2 origin, Vec2 direction, float distance,
+                                         std::uint32_t layerMask = 0xFFFFFFFFu) const;
+    // Sweeps a box (full size, turned angleDeg) from origin along direction;
+    // colliders it overlaps at the origin are hits at distance 0.
+    Physics2DHit BoxCast(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance,
+                         std::uint32_t layerMask = 0xFFFFFFFFu) const;
+    std::vector<Physics2DHit> BoxCastAll(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance,
+                                         std::uint32_t layerMask = 0xFFFFFFFFu) const;
+
+    // ---- bodies ----
+    // Brings the object's body in line with its components (the components call
+    // this from their hooks; game code does not need to).
+    void Refresh(SceneObject& object);
+    // The object's body (a null handle if it has none).
+    BodyHandle BodyOf(const SceneObject& object) const;
+    std::size_t bodyCount() const { return records_.size(); }
+    // Whether the two objects' bodies touch (as of the last step or change).
+    bool IsTouching(const SceneObject& a, const SceneObject& b) const;
+
+    // The underlying world, for what the components do not cover.
+    PhysicsWorld& physics() { return *physics_; }
+    const PhysicsWorld& physics() const { return *physics_; }
+
+private:
+    struct AttachedCollider {
+        Ref<Collider2D> collider;
+        ColliderHandle handle;
+        std::uint32_t version = 0;
+    };
+    struct Record {
+        PhysicsOwner owner = 0;
+        Ref<SceneObject> object;
+        ObjectId objectId;
+        BodyHandle body;
+        bool explicitBody = false;  // made for a Rigidbody2D
+        BodyType type = BodyType::Kinematic;
+        bool enabled = true;
+        int layer = 0;
+        Vec2 position{};            // last pushed to (or read back from) the body
+        float angle = 0.0f;
+        std::vector<AttachedCollider> colliders;
+    };
+    struct Exit {
+        Ref<SceneObject> self, other;
+    };
+    using Pair = std::pair<PhysicsOwner, PhysicsOwner>;  // (hearer, other)
+
+    // ContactListener (called by PhysicsWorld after its step).
+    void OnContactEnter(PhysicsOwner self, PhysicsOwner other) override;
+    void OnContactStay(PhysicsOwner self, PhysicsOwner other) override;
+    void OnContactExit(PhysicsOwner self, PhysicsOwner other) override;
+
+    Record* Find(PhysicsOwner owner);
+    const Record* Find(PhysicsOwner owner) const;
+    Record& CreateRecord(SceneObject& object, const Rigidbody2D* rigidbody, bool enabled);
+    void DestroyRecord(PhysicsOwner owner);
+    // Ends (and returns) the heard pairs of owner whose bodies no longer touch.
+    std::vector<Exit> TakeEndedPairs(PhysicsOwner owner);
+    static void SendExits(const std::vector<Exit>& exits);
+    void WriteBack();
+    bool Deliverable(PhysicsOwner self, PhysicsOwner other, SceneObject*& a, SceneObject*& b);
+    Physics2DHit ToHit(const PhysicsHit& hit) const;
+    std::vector<Physics2DHit> ToHits(const std::vector<PhysicsHit>& hits) const;
+
+    std::map<PhysicsOwner, Record> records_;  // creation order, so steps are deterministic
+    std::unordered_map<ObjectId, PhysicsOwner> byObject_;
+    std::set<Pair> heard_;                    // (a, b): a heard the enter from b and not yet the exit
+    PhysicsOwner nextOwner_ = 1;
+    bool writeBackPending_ = false;
+    std::unique_ptr<PhysicsWorld> physics_;
+};
+
+}  // namespace engine
