@@ -7,7 +7,10 @@
 #include "engine/fx/components/SkeletonAnimator.h"
 #include "engine/log/Log.h"
 #include "engine/render/components/LineRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/components/SpriteRenderer.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/TweenSystem.h"
 
 #include <nlohmann/json.hpp>
 
@@ -202,4 +205,34 @@ TEST_F(RenderWorldFixture, ScreenPassesDrawOverTheWorldInTheirOrderAndLeaveByOwn
     app->RunFrame();
     EXPECT_TRUE(Near(Pixel(230, 480), RGBA::Black()));
     EXPECT_TRUE(Near(Pixel(270, 480), kYellow));
+}
+
+TEST_F(RenderWorldFixture, FadeTweensGoThroughTheTintAndSpritesLoadSharperUnderACloserCamera) {
+    TweenSystem::Install(*app);
+    Solid("Test/White", 100, 100, 0xFFFFFFFF);
+    auto& sprite = world().CreateObject("Ship").AddComponent<SpriteRenderer>();
+    sprite.SetSprite("Test/White");
+    DOFade(sprite, 0.0f, 0.5f).SetEase(Ease::Linear);
+    app->RunFrames(15);
+    const float a = sprite.color().a;
+    EXPECT_NEAR(a, 0.5f, 0.05f);
+    const float expected = kBackground.r + (1.0f - kBackground.r) * a;
+    EXPECT_NEAR(PixelAt(0, 0).r, expected, 0.03f);
+    app->RunFrames(30);
+    EXPECT_TRUE(Near(PixelAt(0, 0), RGBA{kBackground}));
+
+    // Twice the pixels per unit: an SVG sprite is rasterised at least twice as large (the cache
+    // rounds sizes up), at the same world size.
+    auto& core = world().CreateObject("Core").AddComponent<SpriteRenderer>();
+    core.SetSprite("Sprites/Bosses/Boss1/Core");
+    app->RunFrame();
+    const auto natural = core.resolvedSprite();
+    ASSERT_FALSE(natural->placeholder);
+    camera->SetOrthographicSize(2.4f);
+    app->RunFrame();
+    const auto sharp = core.resolvedSprite();
+    EXPECT_GE(sharp->pixelsPerUnit, 2.0f * natural->pixelsPerUnit);
+    EXPECT_LE(sharp->pixelsPerUnit, 2.5f * natural->pixelsPerUnit);
+    EXPECT_NEAR(sharp->WorldSize().x, natural->WorldSize().x, 0.02f);
+    EXPECT_NEAR(core.size().y, natural->WorldSize().y, 0.02f);
 }
