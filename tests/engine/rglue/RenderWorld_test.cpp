@@ -164,6 +164,13 @@ TEST_F(RenderWorldFixture, SortingLayersAreConfigurableAndCulledOrDestroyedRende
     app->RunFrame();
     EXPECT_EQ(render->rendererCount(), 1u);
     EXPECT_TRUE(Near(PixelAt(0, 0), RGBA{kBackground}));
+
+    // A system installed again (a fresh one, default layers) lists the renderers already there.
+    enemy.SetLayer(0);
+    RenderSystem& again = RenderSystem::Install(*app, *device, *textures, fonts);
+    EXPECT_EQ(again.rendererCount(), 1u);
+    app->RunFrame();
+    EXPECT_TRUE(Near(PixelAt(0, 0), kRed));
 }
 
 TEST_F(RenderWorldFixture, ScreenPassesDrawOverTheWorldInTheirOrderAndLeaveByOwner) {
@@ -235,4 +242,50 @@ TEST_F(RenderWorldFixture, FadeTweensGoThroughTheTintAndSpritesLoadSharperUnderA
     EXPECT_LE(sharp->pixelsPerUnit, 2.5f * natural->pixelsPerUnit);
     EXPECT_NEAR(sharp->WorldSize().x, natural->WorldSize().x, 0.02f);
     EXPECT_NEAR(core.size().y, natural->WorldSize().y, 0.02f);
+}
+
+TEST_F(RenderWorldFixture, FlipsMirrorTheSpriteAndLocalLinesFollowTheirObjectAndBlendAdditively) {
+    // 100 x 50 pixels: red left half, blue right half.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 50, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect left{0, 0, 50, 50}, right{50, 0, 50, 50};
+    SDL_FillRect(s, &left, 0xFFFF0000);
+    SDL_FillRect(s, &right, 0xFF0000FF);
+    textures->Add("Test/Halves", s);
+    SDL_FreeSurface(s);
+    SceneObject& plain = world().CreateObject("Plain");
+    plain.transform().SetPosition({-1.5f, 2.0f});
+    plain.AddComponent<SpriteRenderer>().SetSprite("Test/Halves");
+    SceneObject& flipped = world().CreateObject("Flipped");
+    flipped.transform().SetPosition({1.5f, 2.0f});
+    auto& mirror = flipped.AddComponent<SpriteRenderer>();
+    mirror.SetSprite("Test/Halves");
+    mirror.SetFlipX(true);
+
+    // A green laser from a gun, in the gun's space, added over a red backdrop.
+    Solid("Test/Red", 100, 100, 0xFFFF0000);
+    SceneObject& backdrop = world().CreateObject("Backdrop");
+    backdrop.transform().SetPosition({0, -2});
+    backdrop.transform().SetLocalScale({4, 2, 1});
+    backdrop.AddComponent<SpriteRenderer>().SetSprite("Test/Red");
+    SceneObject& gun = world().CreateObject("Gun");
+    gun.transform().SetPosition({-1, -2});
+    auto& laser = gun.AddComponent<LineRenderer>();
+    laser.SetWorldSpace(false);
+    laser.SetPoints({{0, -0.5f}, {0, 0.5f}});
+    laser.SetWidth(0.2f);
+    laser.SetColor({0, 1, 0, 1});
+    laser.SetAdditive(true);
+    app->RunFrame();
+    EXPECT_TRUE(Near(PixelAt(-1.75f, 2.0f), kRed));
+    EXPECT_TRUE(Near(PixelAt(-1.25f, 2.0f), kBlue));
+    EXPECT_TRUE(Near(PixelAt(1.25f, 2.0f), kBlue));
+    EXPECT_TRUE(Near(PixelAt(1.75f, 2.0f), kRed));
+    EXPECT_TRUE(Near(PixelAt(-1.0f, -2.0f), kYellow));  // red + green
+    EXPECT_TRUE(Near(PixelAt(1.0f, -2.0f), kRed));
+
+    gun.transform().SetPosition({1, -2});
+    app->RunFrame();
+    EXPECT_TRUE(Near(PixelAt(-1.0f, -2.0f), kRed));
+    EXPECT_TRUE(Near(PixelAt(1.0f, -2.0f), kYellow));
+    EXPECT_FLOAT_EQ(laser.WorldPoint(1).x, 1.0f);
 }
