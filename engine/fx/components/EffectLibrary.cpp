@@ -15,7 +15,12 @@ EffectLibrary& EffectLibrary::Install(World& world, AssetDatabase& assets) {
     return *library;
 }
 
-EffectLibrary* EffectLibrary::Find(World& world) { return world.services().Get<EffectLibrary>(); }
+EffectLibrary* EffectLibrary::Find(World& world) {
+    if (EffectLibrary* library = world.services().Get<EffectLibrary>()) return library;
+    // The run's asset folder is a service too: the library can start on first use.
+    if (AssetDatabase* assets = world.services().Get<AssetDatabase>()) return &Install(world, *assets);
+    return nullptr;
+}
 
 EffectLibrary::EffectLibrary(AssetDatabase& assets) : assets_(assets) {}
 EffectLibrary::~EffectLibrary() = default;

@@ -23,7 +23,8 @@ public:
     // Adds the library to the World's services (replacing an earlier one) and registers
     // "ParticleSystem" and "SkeletonAnimation" with its component registry.
     static EffectLibrary& Install(World& world, AssetDatabase& assets);
-    // The World's library, or nullptr.
+    // The World's library; installed on first use when the World has an AssetDatabase service;
+    // nullptr when neither is there.
     static EffectLibrary* Find(World& world);
 
     // The asset folder must outlive the library.

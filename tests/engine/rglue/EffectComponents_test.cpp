@@ -3,6 +3,7 @@
 #include "RenderWorldFixture.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/ServiceRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/AnimationState.h"
 #include "engine/fx/ParticleEmitter.h"
@@ -143,6 +144,14 @@ TEST_F(EffectComponents, EffectAssetsLoadOnceThroughTheLibraryAndMissingOnesAreR
     EXPECT_TRUE(log.Contains("Effects/Nope"));
     EXPECT_EQ(missing->GetComponent<ParticleSystem>()->emitter().Capacity(), ParticleEmitterSettings{}.maxParticles);
     EXPECT_EQ(log.Lines().size(), 1u);
+
+    // With no library but the asset folder as a service, the first effect starts one.
+    world().services().Remove<EffectLibrary>();
+    world().services().Set<AssetDatabase>(folder);
+    SceneObject* late = Build({{"name", "D"}, {"components", {fx}}});
+    app->RunFrame();
+    EXPECT_EQ(late->GetComponent<ParticleSystem>()->particleCount(), 7);
+    EXPECT_NE(world().services().Get<EffectLibrary>(), nullptr);
 }
 
 TEST_F(EffectComponents, SkeletonAnimatesOnTheGameClockFiresEventsAndFlashesWithItsTint) {
