@@ -1,0 +1,107 @@
+#include "engine/fx/components/ParticleSystem.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/fx/ParticleEmitter.h"
+#include "engine/fx/ParticleEmitterSettings.h"
+#include "engine/fx/components/EffectLibrary.h"
+#include "engine/log/Log.h"
+#include "engine/render/components/ComponentFields.h"
+#include "engine/render/components/RenderContext.h"
+#include "engine/render/components/RenderConvert.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+ParticleSystem::ParticleSystem() : emitter_(std::make_unique<ParticleEmitter>()) {}
+ParticleSystem::~ParticleSystem() = default;
+
+void ParticleSystem::Rebuild(const ParticleEmitterSettings& settings) {
+    const bool wasEmitting = emitter_ && emitter_->IsEmitting();
+    emitter_ = std::make_unique<ParticleEmitter>(settings);
+    drawer_.Forget();
+    if (isActiveAndEnabled()) {
+        emitter_->Update(0.0f, ToFxAffine(transform().LocalToWorld()));
+        if (wasEmitting) emitter_->Play();
+    }
+}
+
+void ParticleSystem::BuildFromSources() {
+    if (inline_) {
+        Rebuild(ParticleEmitterSettings::FromJson(*inline_, "ParticleSystem settings on '" + gameObject().name() + "'"));
+        return;
+    }
+    if (asset_.empty()) return;
+    if (EffectLibrary* library = EffectLibrary::Find(world())) {
+        Rebuild(*library->Particles(asset_));
+    } else {
+        Log::Error("[Fx] ParticleSystem on '{}': no EffectLibrary is installed, so '{}' cannot load; default settings are used",
+                   gameObject().name(), asset_);
+    }
+}
+
+void ParticleSystem::SetAsset(std::string path) {
+    asset_ = std::move(path);
+    inline_.reset();
+    if (awake()) BuildFromSources();
+}
+
+void ParticleSystem::SetSettings(const ParticleEmitterSettings& settings) {
+    inline_.reset();
+    asset_.clear();
+    Rebuild(settings);
+}
+
+void ParticleSystem::Awake() { BuildFromSources(); }
+
+void ParticleSystem::OnEnable() {
+    Renderer::OnEnable();
+    // Births of this run start where the object is now, not where it was last time.
+    emitter_->Update(0.0f, ToFxAffine(transform().LocalToWorld()));
+    if (playOnStart()) emitter_->Play();
+}
+
+void ParticleSystem::OnDisable() {
+    emitter_->Stop(ParticleEmitter::StopMode::StopEmittingAndClear);
+    Renderer::OnDisable();
+}
+
+void ParticleSystem::LateUpdate() {
+    const float dt = emitter_->Settings().unscaledTime ? time().unscaledDeltaTime() : time().deltaTime();
+    emitter_->Update(dt, ToFxAffine(transform().LocalToWorld()));
+}
+
+void ParticleSystem::Play() { emitter_->Play(); }
+void ParticleSystem::Stop(bool clear) {
+    emitter_->Stop(clear ? ParticleEmitter::StopMode::StopEmittingAndClear : ParticleEmitter::StopMode::StopEmitting);
+}
+void ParticleSystem::Clear() { emitter_->Clear(); }
+void ParticleSystem::Emit(int count) {
+    emitter_->Emit(count, awake() ? ToFxAffine(transform().LocalToWorld()) : FxAffine{});
+}
+bool ParticleSystem::isEmitting() const { return emitter_->IsEmitting(); }
+bool ParticleSystem::isAlive() const { return emitter_->IsAlive(); }
+int ParticleSystem::particleCount() const { return emitter_->ParticleCount(); }
+bool ParticleSystem::playOnStart() const { return playOnStart_.value_or(emitter_->Settings().playOnStart); }
+
+void ParticleSystem::Draw(RenderContext& context) {
+    if (emitter_->ParticleCount() == 0 || color_.a <= 0.0f) return;
+    items_.clear();
+    emitter_->AppendDrawItems(items_);
+    drawer_.Draw(items_, context, BaseOptions(context), ToRGBA(color_));
+}
+
+void ParticleSystem::Load(const nlohmann::json& fields) {
+    const ComponentFields f(fields, "ParticleSystem");
+    f.Read("asset", asset_);
+    if (const nlohmann::json* s = f.Raw("settings")) {
+        if (s->is_object()) inline_ = *s;
+        else f.Report("settings", "expected an object in the particle emitter format; it is ignored");
+    }
+    bool play = false;
+    if (f.Read("playOnStart", play)) playOnStart_ = play;
+    f.Read("color", color_);
+    LoadSorting(f);
+}
+
+}  // namespace engine

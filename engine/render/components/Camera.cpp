@@ -1,0 +1,84 @@
+#include "engine/render/components/Camera.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/components/ComponentFields.h"
+#include "engine/render/components/RenderSystem.h"
+
+namespace engine {
+
+namespace {
+
+bool Usable(const Camera* c) { return c && c->isActiveAndEnabled(); }
+
+}  // namespace
+
+Camera* Camera::Main() {
+    const World* world = World::TryCurrent();
+    return world ? Main(*world) : nullptr;
+}
+
+Camera* Camera::Main(const World& world) {
+    for (SceneObject* o : world.FindObjectsWithTag(kMainTag)) {
+        for (Camera* c : o->GetComponents<Camera>()) {
+            if (Usable(c)) return c;
+        }
+    }
+    Camera* first = nullptr;
+    world.ForEachObject([&](SceneObject& o) {
+        for (Camera* c : o.GetComponents<Camera>()) {
+            if (Usable(c)) {
+                first = c;
+                return false;
+            }
+        }
+        return true;
+    });
+    return first;
+}
+
+void Camera::SetOrthographicSize(float halfHeight) { orthographicSize_ = halfHeight > 0.001f ? halfHeight : 0.001f; }
+
+void Camera::SetViewportSize(SizeI pixels) {
+    if (pixels.w > 0 && pixels.h > 0) viewport_ = pixels;
+}
+
+float Camera::aspect() const { return View().Aspect(); }
+float Camera::pixelsPerUnit() const { return View().PixelsPerUnit(); }
+
+Camera2D Camera::View() const {
+    const Vec3 p = awake() ? transform().position() : Vec3{};
+    Camera2D view({p.x, p.y}, orthographicSize_);
+    view.SetViewportSize(viewport_);
+    return view;
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    const Vec2F s = View().WorldToScreen({world.x, world.y});
+    return {s.x, s.y, world.z};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    const Vec2F w = View().ScreenToWorld({screen.x, screen.y});
+    return {w.x, w.y, screen.z};
+}
+
+Rect Camera::VisibleWorldRect() const {
+    const RectF r = View().VisibleWorldRect();
+    return {r.x, r.y, r.w, r.h};
+}
+
+void Camera::Awake() {
+    if (RenderSystem* system = RenderSystem::Find(world())) SetViewportSize(system->device().OutputSize());
+}
+
+void Camera::Load(const nlohmann::json& fields) {
+    const ComponentFields f(fields, "Camera");
+    float size = orthographicSize_;
+    if (f.Read("orthographicSize", size)) SetOrthographicSize(size);
+    f.Read("backgroundColor", background_);
+    f.Read("cullingMask", cullingMask_);
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/render/components/RenderComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/render/components/Camera.h"
+#include "engine/render/components/LineRenderer.h"
+#include "engine/render/components/SpriteRenderer.h"
+
+namespace engine {
+
+void RenderComponents::Register(ComponentRegistry& registry) {
+    registry.Register<Camera>("Camera");
+    registry.Register<SpriteRenderer>("SpriteRenderer");
+    registry.Register<LineRenderer>("LineRenderer");
+}
+
+}  // namespace engine
