@@ -8,6 +8,9 @@
 #include "engine/core/ServiceRegistry.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/physics/components/Physics2DSystem.h"
+#include "engine/render/components/RenderSystem.h"
+#include "engine/fx/components/EffectLibrary.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
@@ -35,6 +38,7 @@ Runtime::~Runtime() {
     ads_.reset();
     audio_.reset();
     textures_.reset();
+    fonts_.reset();
     device_.reset();
     if (prefs_) prefs_->Save();
 }
@@ -83,6 +87,7 @@ bool Runtime::Init(const char* argv0) {
         if (!device_) Log::Error("[Runtime] cannot open a window; run with --headless to play without a display");
     }
     if (!device_) return false;
+    fonts_ = std::make_unique<FontLibrary>();
     textures_ = std::make_unique<TextureCache>(*device_, [this](std::string_view name) {
         auto path = assets_->ResolveSprite(name);
         return path ? path->string() : std::string();
@@ -128,6 +133,9 @@ bool Runtime::Init(const char* argv0) {
     world.services().Set<Input>(*input_);
     world.services().Set<AudioSystem>(*audio_);
     world.services().Set<AdNetwork>(*ads_);
+    world.services().Set<FontLibrary>(*fonts_);
+    RenderSystem::Install(*app_, *device_, *textures_, *fonts_);
+    EffectLibrary::Install(world, *assets_);
     TweenSystem::Install(*app_);
     Physics2DSystem::Install(*app_);
     InstallStages();
@@ -149,11 +157,6 @@ void Runtime::InstallStages() {
         audio_->Update(time.unscaledDeltaTime());
         ads_->Update(time.unscaledDeltaTime());
     }, -100);
-    // Until a render system takes the stage over, frames are cleared and shown.
-    app_->AddStageCallback(FrameStage::Render, owner, [this](const Time&) {
-        device_->Clear();
-        device_->Present();
-    });
     if (events_) {
         events_->SetCallbacks({
             [this] { windowClosed_ = true; },

@@ -25,6 +25,7 @@ class AssetDatabase;
 class AudioSystem;
 class DataFolder;
 class EventPump;
+class FontLibrary;
 class Input;
 class PreferenceStore;
 class RenderDevice;
@@ -52,6 +53,7 @@ public:
     PreferenceStore& prefs() { return *prefs_; }
     RenderDevice& device() { return *device_; }
     TextureCache& textures() { return *textures_; }
+    FontLibrary& fonts() { return *fonts_; }
     Input& input() { return *input_; }
     AudioSystem& audio() { return *audio_; }
     SimulatedAdNetwork& ads() { return *ads_; }
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<DataFolder> dataFolder_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<RenderDevice> device_;
+    std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<EventPump> events_;
