@@ -660,7 +660,7 @@ def capsule(x, y, w, h):
 def player_basic():
     s = Svg(12, 26)
     s.path(capsule(1, 1, 10, 24), fill="#5fd8ff", stroke=None, opacity=0.35)
-    s.path(capsule(2.5, 2.5, 7, 21), fill=s.linear(0, 2, 0, 24, [(0, "#ffffff"), (0.5, "#9feaff"), (1, "#3aa0ff", 0.6)]),
+    s.path(capsule(2.5, 2.5, 7, 21), fill=s.linear(0, 2, 0, 24, [(0, "#ffffff"), (0.5, "#b4f0ff"), (1, "#5fc0ff", 0.6)]),
            stroke=P_RIM, width=1.5, opacity=0.9)
     s.path(capsule(4.5, 4, 3, 11), fill="#ffffff", stroke=None, opacity=0.9)
     return s
@@ -728,8 +728,8 @@ def player_wave():
     """A crescent front that travels up, horns trailing."""
     s = Svg(30, 16)
     d_out = "M1.5 13 Q15 -3 28.5 13 Q15 7 1.5 13 Z"
-    s.path("M0.5 14.5 Q15 -5 29.5 14.5 Q15 10 0.5 14.5 Z", fill="#5fd8ff", stroke=None, opacity=0.3)
-    s.path(d_out, fill=s.linear(0, 2, 0, 13, [(0, "#ffffff"), (1, "#35d0ff", 0.7)]), stroke=P_RIM, width=1.5,
+    s.path("M0.5 14.5 Q15 -5 29.5 14.5 Q15 10 0.5 14.5 Z", fill="#8fe6ff", stroke="#8fe6ff", width=1.5, opacity=0.4)
+    s.path(d_out, fill=s.linear(0, 2, 0, 13, [(0, "#ffffff"), (1, "#7fe4ff", 0.8)]), stroke=P_RIM, width=1.3,
            opacity=0.9)
     s.path("M6 9 Q15 2 24 9 Q15 6 6 9 Z", fill="#ffffff", stroke=None, opacity=0.85)
     return s
@@ -737,11 +737,11 @@ def player_wave():
 
 def player_lightning():
     s = Svg(16, 30)
-    bolt = [(10, 1), (3, 15), (8, 15), (5, 29), (13, 12), (8, 12), (12, 1)]
-    s.path(poly(bolt), fill="#9fd0ff", stroke="#9fd0ff", width=4, opacity=0.3)
-    s.path(poly(bolt), fill=s.linear(0, 1, 0, 29, [(0, "#ffffff"), (1, "#7fc4ff", 0.8)]), stroke=P_RIM, width=1.4,
+    bolt = [(11, 1), (2.5, 16), (7.5, 16), (4, 29), (14, 12), (9, 12), (14.5, 1)]
+    s.path(poly(bolt), fill="#bfe4ff", stroke="#bfe4ff", width=4, opacity=0.35)
+    s.path(poly(bolt), fill=s.linear(0, 1, 0, 29, [(0, "#ffffff"), (1, "#9fd8ff", 0.85)]), stroke=P_RIM, width=1.4,
            opacity=0.92)
-    s.path("M10.3 3 L5.5 14 L7 14", stroke="#ffffff", width=1.2, opacity=0.9)
+    s.path("M11.8 3 L5.5 14.5 L7.5 14.5", stroke="#ffffff", width=1.2, opacity=0.9)
     return s
 
 
