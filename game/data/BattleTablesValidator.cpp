@@ -376,7 +376,8 @@ private:
         std::optional<RanksAttackData> table = Load<RanksAttackData>(path, fmt::format("attack table of {}", shipAt));
         if (!table) return;
         if (table->shipType != ship.shipType) Fail(file, "shipType differs from the item's", "the table fits its item");
-        const bool isShip = ship.shipType == EnumDefine::ShipType::Ship;
+        // The levels the battle reaches follow the item's kind, as its id names it.
+        const bool isShip = EnumNames::Text(ship.id).starts_with("Ship_");
         for (IDRank rank : kRanks) {
             const std::string rankAt = fmt::format("{} rank {}", file, EnumNames::Text(rank));
             int count = 0;

@@ -234,14 +234,37 @@ def drone_patterns(n, rank):
     return pats
 
 
+# Damage per second (shots x factor / wait) at rank D, attack level 0: the later ships hit harder.
+SHIP_STRENGTH = {1: 10, 2: 11, 3: 12, 4: 12.5, 5: 14, 6: 15, 7: 17, 8: 20}
+DRONE_STRENGTH = {1: 3, 2: 3.2, 3: 3.6, 4: 3.8, 5: 4.4, 6: 4.6, 7: 5.4, 8: 6.2}
+LEVEL_GROWTH = 0.12   # each attack level adds 12 % of the level-0 strength
+SUPER_BOOST = 1.35    # the super attack over the rank's top level
+
+
+def strength(patterns):
+    return sum(len(p["dataAttack"]) * p["scaleDamage"] / p["rateAttack"] for p in patterns)
+
+
+def normalised(patterns, target):
+    """Keeps each pattern's look (shots, waits, share) and scales the damage to the target strength."""
+    factor = target / strength(patterns)
+    for p in patterns:
+        p["scaleDamage"] = r2(p["scaleDamage"] * factor)
+    return patterns
+
+
 def attack_table(n, drone):
     ranks = []
     for rank in RANKS:
         if drone:
-            levels = [{"level": 0, "attacks": drone_patterns(n, rank)}]
+            target = DRONE_STRENGTH[n] * RANK_SCALE[rank]
+            levels = [{"level": 0, "attacks": normalised(drone_patterns(n, rank), target)}]
         else:
-            levels = [{"level": lv, "attacks": ship_patterns(n, rank, lv)} for lv in range(rank + 6)]
-            levels.append({"level": 10, "attacks": ship_patterns(n, rank, 10)})
+            base = SHIP_STRENGTH[n] * RANK_SCALE[rank]
+            levels = [{"level": lv, "attacks": normalised(ship_patterns(n, rank, lv), base * (1 + LEVEL_GROWTH * lv))}
+                      for lv in range(rank + 6)]
+            top = base * (1 + LEVEL_GROWTH * (rank + 5))
+            levels.append({"level": 10, "attacks": normalised(ship_patterns(n, rank, 10), top * SUPER_BOOST)})
         ranks.append({"rank": rank, "timeSuper": r2(5 + 0.5 * rank), "levels": levels})
     return {"idSheets": "", "nameSheet": "", "shipType": 2 if drone else 1, "ranks": ranks}
 
