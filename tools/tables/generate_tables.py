@@ -1,0 +1,682 @@
+#!/usr/bin/env python3
+"""Generates the battle and hangar tables of Zentrix from a few tuning numbers, so that the
+big tables stay consistent and their curves smooth.
+
+Writes (relative to the assets folder):
+  Data/ItemsData.json         the ship, drone and skill rows (levels, evolve steps) inside the
+                              item catalogue, and the root's levelData, levelsRewardsData,
+                              equipmentDatastage, dataBossBattles, endlessRankDatastage,
+                              endlessRoundsDatastage and designPositionShipDatastage
+  Data/RanksAttack/<id>.json  one attack table per ship and drone
+  Data/ShipBulletsData.json   the player's bullet catalogue
+  Data/ModesPlayData.json     the difficulty modes
+  Data/PathsData.json         the waypoint path set of the battle
+  Database/EnemiesData.json   the enemy, boss, rock and gift-box stats
+
+Run from the repository root:  python3 tools/tables/generate_tables.py [assets-folder]
+The rest of Data/ItemsData.json (other catalogues, names, icons) is kept as it is.
+"""
+import json
+import math
+import os
+import sys
+
+ASSETS = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
+
+RANKS = [0, 1, 2, 3, 4]  # D C B A S
+
+# ---- enumerations (values as the game writes them) ------------------------------------------
+ITEM = {"Coin": 0, "Gem": 1, "Energy": 2, "XP": 7, "Golden_Ship_Debris": 148, "Golden_Drone_Debris": 149,
+        "Chest_1": 150, "Chest_2": 151, "Chest_3": 152, "Booster_01": 250, "Booster_02": 251, "Booster_03": 252,
+        "Booster_04": 253, "Golden_Skill_Talent_Debris": 748, "Golden_Skill_Active_Debris": 749,
+        "Random_Ship_Debris": 800, "Random_Drone_Debris": 801, "Random_Skill_Active_Debris": 802,
+        "Random_Booster": 803, "Random_Skill_Talent_Debris": 804}
+BULLETS = ["Bullet_None_1", "Bullet_None_1b", "Bullet_None_2", "Bullet_None_2b", "Bullet_None_3", "Bullet_None_3b",
+           "Bullet_None_4", "Bullet_None_4b", "Bullet_None_5", "Bullet_None_5b", "Bullet_None_6", "Bullet_None_6b",
+           "Bullet_None_7", "Bullet_None_7b", "Bullet_None_8", "Bullet_None_8b", "Bullet_Laser_1", "Bullet_Laser_2",
+           "Bullet_Laser_3", "Drone_3_Bullet", "Drone_4_Bullet", "Drone_5_Bullet_laser", "Drone_6_Bullet"]
+B = {name: i for i, name in enumerate(BULLETS)}
+STATS = {"Power": 0, "Damage": 1, "Firerate": 2, "Speedbullet": 3}
+PROP = {"NumberBullet": 0, "Damage": 1, "Speed": 2, "Firerate": 3, "Value": 4}
+TYPE_ACTIVE = {"Ship": 0, "Dron": 1, "Coin": 2, "Skill": 3}
+WAVE = {"Enemy": 0, "Rock": 1, "Boss": 2, "GiftBox": 3}
+IDLE = {"NotMove": 0, "StayAndJump": 1, "TwoPartX": 2, "TwoPartY": 3, "WaveJump": 4, "Random": 5, "Switch": 6,
+        "RandomSwitch": 7, "Around": 8, "MoveX": 9, "MoveXY": 10}
+ENEMY_TYPE = {"Normal": 0, "MiniBoss": 1, "Boss": 2, "Rock": 3, "Gift": 4}
+DIRECT = {"Up": 0, "Down": 1, "Left": 2, "Right": 3, "Center": 4, "LeftUp": 5, "RightUp": 6}
+ITEM_TYPE_SHIP, ITEM_TYPE_SKILL = 1, 3
+
+
+def ship_id(n):
+    return 48 + 2 * n
+
+
+def drone_id(n):
+    return 49 + 2 * n
+
+
+def r2(x):
+    return round(x, 3)
+
+
+def price(item, amount):
+    return {"type": 0, "idItem": item, "amount": int(amount), "discount": 0, "timeCountdown": 0}
+
+
+def reward(item, amount, magic_max=0):
+    if magic_max:
+        return {"rewardType": 1, "idItem": item, "amountMin": int(amount), "amountMax": int(magic_max)}
+    return {"rewardType": 0, "idItem": item, "amountMin": int(amount), "amountMax": 0}
+
+
+def vec3(x=0.0, y=0.0, z=0.0):
+    return {"x": r2(x), "y": r2(y), "z": r2(z)}
+
+
+# ---- ships and drones: levels and evolve steps -----------------------------------------------
+LEVELS_PER_RANK = 10          # every rank adds ten levels: caps 10, 20, 30, 40, 50
+UPGRADE_GROWTH = 0.15         # each level costs 15 % more than the one before
+EVOLVE_GEMS = [40, 120, 360, 900, 2200]     # step into D, C, B, A, S
+EVOLVE_DEBRIS = [0, 20, 60, 150, 360]
+
+# id number: (base upgrade coins, base power, purchase gems)
+SHIP_TUNING = {1: (120, 100, 0), 2: (140, 115, 450), 3: (170, 140, 900), 4: (190, 150, 1100),
+               5: (230, 185, 1800), 6: (250, 200, 2100), 7: (320, 250, 3600), 8: (400, 320, 6000)}
+DRONE_TUNING = {1: (90, 40, 150), 2: (100, 45, 260), 3: (120, 55, 600), 4: (130, 60, 700),
+                5: (160, 75, 1300), 6: (170, 80, 1500), 7: (220, 100, 2800), 8: (280, 125, 4500)}
+
+
+def level_rows(base_coins, base_power, drone):
+    rows = []
+    total = LEVELS_PER_RANK * len(RANKS)
+    for level in range(total):
+        coins = 0 if level == 0 else round(base_coins * (1 + UPGRADE_GROWTH) ** (level - 1) / 5) * 5
+        power = base_power * (1 + 0.08 * level + 0.002 * level * level)
+        damage = (0.6 if drone else 1.0) * (1 + 0.04 * level)
+        firerate = 1 + 0.01 * level
+        speed = 8 + 0.05 * level
+        rows.append({"coinPrice": price(ITEM["Coin"], coins),
+                     "statses": {"datastage": [{"id": STATS["Power"], "value": r2(power)},
+                                               {"id": STATS["Damage"], "value": r2(damage)},
+                                               {"id": STATS["Firerate"], "value": r2(firerate)},
+                                               {"id": STATS["Speedbullet"], "value": r2(speed)}]}})
+    return rows
+
+
+def evolve_rows(start_rank, purchase_gems, debris_item, key="debrisPrice"):
+    rows = []
+    for rank in RANKS:
+        if rank == start_rank:
+            gems, debris = purchase_gems, 0
+        else:
+            gems, debris = EVOLVE_GEMS[rank], EVOLVE_DEBRIS[rank]
+        rows.append({"rank": rank, "increaseLevel": LEVELS_PER_RANK, "gemPrice": price(ITEM["Gem"], gems),
+                     key: price(debris_item, debris)})
+    return rows
+
+
+# ---- attack tables -------------------------------------------------------------------------
+RANK_SCALE = [1.0, 1.15, 1.32, 1.52, 1.75]   # damage factor of the patterns by rank
+
+
+def shot(bullet, x=0.0, y=0.3, angle=0.0, delay=0.0):
+    return {"idBullet": B[bullet], "timeDelay": r2(delay), "offset": vec3(x, y), "eulerAngle": vec3(0, 0, angle)}
+
+
+def pattern(shots, rate, scale, speed, laser=False, width=0.1):
+    return {"rateAttack": r2(rate), "scaleDamage": r2(scale), "withBulletLaser": r2(width),
+            "typeAttack": 1 if laser else 0, "speedBullet": r2(speed), "dataAttack": shots}
+
+
+def row_of(spots, bullet, y=0.3):
+    """Parallel guns at the given x offsets."""
+    return [shot(bullet, x, y) for x in spots]
+
+
+def spread(count, bullet, step):
+    half = (count - 1) / 2
+    return [shot(bullet, (i - half) * 0.08, 0.3, (i - half) * step) for i in range(count)]
+
+
+def parallel(count, gap):
+    half = (count - 1) / 2
+    return [(i - half) * gap for i in range(count)]
+
+
+def ship_patterns(n, rank, level):
+    """The patterns of ship n at a rank and attack level (level 10 is the super attack)."""
+    sup = level == 10
+    lv = rank + 6 if sup else level           # the super attack fires one step past the top level
+    scale = RANK_SCALE[rank] * (1 + 0.05 * lv) * (1.25 if sup else 1.0)
+    upgraded = rank >= 2
+    if n == 1:   # Dawnstrike: a steady twin cannon that grows more barrels
+        b = "Bullet_None_1b" if upgraded else "Bullet_None_1"
+        guns = min(2 + lv // 2, 7)
+        return [pattern(row_of(parallel(guns, 0.18), b), 0.2 - 0.004 * lv, scale, 9 + 0.2 * lv)]
+    if n == 2:   # Cobalt Lance: piercing lances, fewer but heavier, a second rank of lances later
+        b = "Bullet_None_2b" if upgraded else "Bullet_None_2"
+        guns = 1 + lv // 3
+        pats = [pattern(row_of(parallel(guns, 0.22), b), 0.3 - 0.005 * lv, scale * 1.6, 11 + 0.2 * lv)]
+        if lv >= 4:
+            pats.append(pattern([shot(b, -0.35, 0.1, 4, 0.1), shot(b, 0.35, 0.1, -4, 0.1)], 0.45, scale, 10))
+        return pats
+    if n == 3:   # Starling: a fast needle stream that fans out a little
+        b = "Bullet_None_3b" if upgraded else "Bullet_None_3"
+        count = 1 + (lv + 1) // 2
+        return [pattern(spread(count, b, 3.0), 0.1 - 0.0015 * lv, scale * 0.6, 12 + 0.25 * lv)]
+    if n == 4:   # Tempest: a wide fan that clears formations
+        b = "Bullet_None_4b" if upgraded else "Bullet_None_4"
+        count = 3 + lv
+        return [pattern(spread(count, b, 60.0 / (count + 1)), 0.28 - 0.004 * lv, scale * 0.8, 8 + 0.15 * lv)]
+    if n == 5:   # Aegis Warden: a front gun and wing guns angled outwards
+        b = "Bullet_None_5b" if upgraded else "Bullet_None_5"
+        front = pattern(row_of(parallel(1 + lv // 3, 0.2), b), 0.22 - 0.003 * lv, scale, 9 + 0.2 * lv)
+        wings = 1 + lv // 2
+        side = [shot(b, -0.45, 0.0, 8 + 4 * i) for i in range(wings)] + \
+               [shot(b, 0.45, 0.0, -8 - 4 * i) for i in range(wings)]
+        return [front, pattern(side, 0.35 - 0.004 * lv, scale * 0.8, 8.5)]
+    if n == 6:   # Nova Reaver: slow, heavy shells in a tight cluster
+        b = "Bullet_None_6b" if upgraded else "Bullet_None_6"
+        guns = 1 + lv // 2
+        return [pattern(row_of(parallel(guns, 0.3), b), 0.45 - 0.008 * lv, scale * 2.6, 7 + 0.15 * lv)]
+    if n == 7:   # Eclipse: a laser core, flanked by weaving shots from rank B
+        beam = "Bullet_Laser_1" if rank < 3 else ("Bullet_Laser_2" if rank == 3 else "Bullet_Laser_3")
+        beams = 1 + lv // 4
+        pats = [pattern(row_of(parallel(beams, 0.35), beam, 0.5), 0.15, scale * 0.35, 8, laser=True,
+                        width=0.12 + 0.015 * lv)]
+        if upgraded or lv >= 3:
+            wb = "Bullet_None_7b" if upgraded else "Bullet_None_7"
+            pats.append(pattern([shot(wb, -0.4, 0.1), shot(wb, 0.4, 0.1)], 0.4 - 0.005 * lv, scale * 0.7, 8))
+        return pats
+    # n == 8, Solar Sovereign: bursts of three from every barrel, a sun beam at the super attack
+    b = "Bullet_None_8b" if upgraded else "Bullet_None_8"
+    guns = min(2 + lv // 2, 6)
+    burst = []
+    for k in range(3):
+        burst += [shot(b, x, 0.3, 0, 0.06 * k) for x in parallel(guns, 0.2)]
+    pats = [pattern(burst, 0.32 - 0.005 * lv, scale * 0.75, 10 + 0.2 * lv)]
+    if sup or lv >= 8:
+        pats.append(pattern([shot("Bullet_Laser_3", 0, 0.6)], 0.15, scale * 0.4, 8, laser=True, width=0.3))
+    return pats
+
+
+def drone_patterns(n, rank):
+    scale = RANK_SCALE[rank]
+    if n == 1:   # Spark Wisp: quick single sparks, a second spark later
+        return [pattern(row_of(parallel(1 + rank // 2, 0.12), "Bullet_None_3b", 0.2), 0.3 - 0.02 * rank, scale, 9)]
+    if n == 2:   # Twin Mote: two pods firing in turn
+        shots = [shot("Bullet_None_2b", -0.1, 0.2, 0, 0.0), shot("Bullet_None_2b", 0.1, 0.2, 0, 0.15)]
+        if rank >= 3:
+            shots += [shot("Bullet_None_2b", -0.1, 0.2, 0, 0.3), shot("Bullet_None_2b", 0.1, 0.2, 0, 0.45)]
+        return [pattern(shots, 0.6, scale, 9)]
+    if n == 3:   # Halo Sentry: guards the flank with outward shots
+        count = 2 + rank // 2
+        return [pattern([shot("Bullet_None_5b", 0, 0.1, 20 + 15 * i) for i in range(count)] +
+                        [shot("Bullet_None_5b", 0, 0.1, -20 - 15 * i) for i in range(count)], 0.5, scale * 0.8, 8)]
+    if n == 4:   # Pulse Mite: rapid pulses
+        return [pattern([shot("Drone_4_Bullet", 0, 0.2)], 0.12 - 0.01 * rank, scale * 0.5, 11)]
+    if n == 5:   # Prism Eye: a beam that splits as it evolves
+        beams = 1 + rank // 2
+        return [pattern([shot("Drone_5_Bullet_laser", 0, 0.3, (i - (beams - 1) / 2) * 12) for i in range(beams)],
+                        0.15, scale * 0.3, 8, laser=True, width=0.08 + 0.01 * rank)]
+    if n == 6:   # Rift Hornet: homing stings
+        return [pattern([shot("Drone_3_Bullet", -0.1, 0.2, 15), shot("Drone_3_Bullet", 0.1, 0.2, -15)][: 1 + (rank > 0)] +
+                        ([shot("Drone_3_Bullet", 0, 0.2)] if rank >= 3 else []), 0.55 - 0.03 * rank, scale * 1.2, 7)]
+    if n == 7:   # Orbit Warden: a wide sweeping cannon
+        count = 5 + rank
+        return [pattern([shot("Drone_6_Bullet", 0, 0.2, -40 + 80 * i / (count - 1), 0.04 * i) for i in range(count)],
+                        0.7 - 0.03 * rank, scale * 0.9, 8)]
+    # n == 8, Comet Seraph: comet bolts from above, weaving trails at high rank
+    pats = [pattern([shot("Bullet_None_8b", -0.15, 0.3), shot("Bullet_None_8b", 0.15, 0.3)], 0.3 - 0.01 * rank,
+                    scale * 1.1, 10)]
+    if rank >= 2:
+        pats.append(pattern([shot("Bullet_None_7b", 0, 0.2)], 0.5, scale * 0.7, 8))
+    return pats
+
+
+# Damage per second (shots x factor / wait) at rank D, attack level 0: the later ships hit harder.
+SHIP_STRENGTH = {1: 10, 2: 11, 3: 12, 4: 12.5, 5: 14, 6: 15, 7: 17, 8: 20}
+DRONE_STRENGTH = {1: 3, 2: 3.2, 3: 3.6, 4: 3.8, 5: 4.4, 6: 4.6, 7: 5.4, 8: 6.2}
+LEVEL_GROWTH = 0.12   # each attack level adds 12 % of the level-0 strength
+SUPER_BOOST = 1.35    # the super attack over the rank's top level
+
+
+def strength(patterns):
+    return sum(len(p["dataAttack"]) * p["scaleDamage"] / p["rateAttack"] for p in patterns)
+
+
+def normalised(patterns, target):
+    """Keeps each pattern's look (shots, waits, share) and scales the damage to the target strength."""
+    factor = target / strength(patterns)
+    for p in patterns:
+        p["scaleDamage"] = r2(p["scaleDamage"] * factor)
+    return patterns
+
+
+def attack_table(n, drone):
+    ranks = []
+    for rank in RANKS:
+        if drone:
+            target = DRONE_STRENGTH[n] * RANK_SCALE[rank]
+            levels = [{"level": 0, "attacks": normalised(drone_patterns(n, rank), target)}]
+        else:
+            base = SHIP_STRENGTH[n] * RANK_SCALE[rank]
+            levels = [{"level": lv, "attacks": normalised(ship_patterns(n, rank, lv), base * (1 + LEVEL_GROWTH * lv))}
+                      for lv in range(rank + 6)]
+            top = base * (1 + LEVEL_GROWTH * (rank + 5))
+            levels.append({"level": 10, "attacks": normalised(ship_patterns(n, rank, 10), top * SUPER_BOOST)})
+        ranks.append({"rank": rank, "timeSuper": r2(5 + 0.5 * rank), "levels": levels})
+    return {"idSheets": "", "nameSheet": "", "shipType": 2 if drone else 1, "ranks": ranks}
+
+
+# ---- skills -------------------------------------------------------------------------------
+SKILL_LEVELS = 25   # five per rank
+SKILL_INCREASE = 5
+SKILL_EVOLVE_GEMS = [60, 150, 400, 1000, 2400]
+SKILL_EVOLVE_DEBRIS = [0, 10, 30, 80, 200]
+
+
+def ramp(a, b, level, total=SKILL_LEVELS):
+    return r2(a + (b - a) * level / (total - 1))
+
+
+# number: (typeActive, [(property, start, end)], purchase gems)
+TALENTS = {
+    1: ("Ship", [("Value", 0.05, 0.35)], 120),                 # Hull Plating: extra hull
+    2: ("Ship", [("Firerate", -0.02, -0.18)], 150),            # Overclock: shorter waits between volleys
+    3: ("Coin", [("Value", 0.05, 0.4)], 150),                  # Salvager: more coins from enemies
+    4: ("Dron", [("Damage", 0.05, 0.4)], 300),                 # Drone Link
+    5: ("Ship", [("Damage", 0.04, 0.4)], 320),                 # Focus Lens
+    6: ("Skill", [("Value", 0.03, 0.25)], 600),                # Quick Charge: shorter cool-downs
+    7: ("Ship", [("Damage", 0.03, 0.25), ("Speed", 0.02, 0.2)], 650),   # Reactor Core
+    8: ("Coin", [("Value", 0.05, 0.5)], 1100),                 # Gold Rush
+    9: ("Skill", [("Value", 0.05, 0.3)], 1200),                # Cool Head
+    10: ("Ship", [("Damage", 0.02, 0.22), ("Speed", 0.02, 0.2), ("Firerate", -0.01, -0.1)], 2500),  # Ace Instinct
+}
+# number: ([(property, start, end)], (duration start, end), (cool-down start, end), purchase gems)
+ACTIVES = {
+    1: ([("NumberBullet", 6, 16), ("Damage", 2, 9)], (3, 3), (20, 12), 120),        # Missile Swarm
+    2: ([("NumberBullet", 1, 3), ("Damage", 0.5, 2.2)], (4, 6), (25, 15), 150),     # Ion Lance
+    3: ([("NumberBullet", 1, 1), ("Damage", 0.15, 0.45)], (1, 1), (30, 18), 160),   # Shock Nova (share of HP)
+    4: ([("NumberBullet", 2, 6), ("Damage", 1, 4.5), ("Speed", 2, 4)], (6, 10), (25, 15), 320),   # Blade Orbit
+    5: ([("Value", 2, 5)], (4, 8), (30, 20), 340),                                   # Plasma Wall
+    6: ([("NumberBullet", 8, 20), ("Damage", 3, 11)], (3, 3), (30, 18), 650),       # Meteor Call
+    7: ([("Value", 0.5, 0.2)], (4, 8), (35, 20), 700),                               # Time Warp (fire speed)
+    8: ([("NumberBullet", 3, 8), ("Damage", 2, 7.5), ("Firerate", 0.5, 0.25)], (4, 4), (25, 15), 1200),  # Chain Lightning
+    9: ([("Value", 1.5, 3), ("Damage", 0.5, 2)], (4, 7), (35, 22), 1300),           # Gravity Well
+    10: ([("Damage", 0.3, 0.8)], (1, 1), (60, 35), 2600),                           # Star Breaker (share of HP)
+}
+
+
+def skill_rows(props, active, duration=(0, 0), countdown=(0, 0)):
+    rows = []
+    for level in range(SKILL_LEVELS):
+        coins = 0 if level == 0 else round(150 * 1.14 ** (level - 1) / 5) * 5
+        rows.append({
+            "level": level, "coin": coins, "combatPower": int(40 + 18 * level + 0.6 * level * level),
+            "timeDuration": ramp(*duration, level) if active else 0,
+            "timeCountdown": ramp(*countdown, level) if active else 0,
+            "lstPropertySkill": [{"type": PROP[p], "value": ramp(a, b, level)} for p, a, b in props],
+            "priceData": price(ITEM["Coin"], coins),
+            "statses": {"datastage": []}})
+    return rows
+
+
+def skill_evolves(start_rank, purchase_gems, debris_item):
+    rows = []
+    for rank in RANKS:
+        gems, debris = (purchase_gems, 0) if rank == start_rank else (SKILL_EVOLVE_GEMS[rank], SKILL_EVOLVE_DEBRIS[rank])
+        rows.append({"rank": rank, "increaseLevel": SKILL_INCREASE, "gemPrice": price(ITEM["Gem"], gems),
+                     "debrisPrice": price(debris_item, debris)})
+    return rows
+
+
+# ---- enemies and paths -------------------------------------------------------------------
+# Datas rows: the formation enemies first (row = wave cell value = template number - 1), then the
+# mini boss and the boss.
+ENEMIES = [
+    ("Scout Drone", "Normal", 3, 8, 6, False),
+    ("Needle Fighter", "Normal", 4, 10, 8, True),
+    ("Shell Beetle", "Normal", 6, 12, 8, False),
+    ("Raptor Wing", "Normal", 5, 12, 10, True),
+    ("Spiral Mine", "Normal", 4, 18, 0, False),
+    ("Lancer", "Normal", 7, 12, 12, True),
+    ("Carapace", "Normal", 10, 15, 10, True),
+    ("Hive Guard", "MiniBoss", 20, 20, 14, True),
+]
+BOSSES = [("Hive Tyrant", 400)]
+PATHS = [
+    # 0: from the top left, curving into the middle
+    [(-4, 7), (-3, 4.5), (-1.2, 3.2), (0.5, 4)],
+    # 1: a wide sweep in from the left side
+    [(-5, 3), (-2.5, 1.5), (0, 2), (1.8, 3.5)],
+    # 2: an S down from the top
+    [(1.5, 7.5), (-1.5, 5.5), (1.5, 3.5), (0, 2.5)],
+    # 3: a loop in the lower half before climbing to the formation
+    [(-4.5, 1), (-1.5, -1.5), (1, -0.5), (0.5, 1.5), (-0.5, 3)],
+    # 4: straight down the middle
+    [(0, 7.5), (0, 5), (0, 3)],
+    # 5: a zigzag across and off the bottom (for waves that leave)
+    [(-4, 6.5), (2.5, 4), (-2.5, 1), (2.5, -2), (0, -7)],
+    # 6: an oval around the middle of the screen (for waves that loop)
+    [(0, 6.5), (2.2, 3), (1.5, -0.5), (-1.5, -0.5), (-2.2, 3), (0, 6.5)],
+    # 7: dives in from the top right corner, low across the screen
+    [(4.5, 7), (2, 2), (-1, 0.5), (-2.5, 2.5)],
+]
+
+
+def enemies_table():
+    datas = []
+    for name, kind, min_hp, body, bullet, can_attack in ENEMIES:
+        datas.append({"Index": len(datas), "EnemyName": name, "enemyType": ENEMY_TYPE[kind], "Hp": min_hp * 10,
+                      "MinHp": min_hp, "NumberBarHp": 1, "BodyDam": body, "BulletDam": bullet,
+                      "Score": 10 * min_hp, "CanAttack": can_attack})
+    for name, hp in BOSSES:
+        datas.append({"Index": len(datas), "EnemyName": name, "enemyType": ENEMY_TYPE["Boss"], "Hp": hp, "MinHp": hp,
+                      "NumberBarHp": 3, "BodyDam": 30, "BulletDam": 15, "Score": 1000, "CanAttack": True})
+    rocks = [{"Index": i, "EnemyName": n, "enemyType": ENEMY_TYPE["Rock"], "Hp": hp, "MinHp": hp, "NumberBarHp": 1,
+              "BodyDam": dam, "BulletDam": 0, "Score": 5 * (i + 1), "CanAttack": False}
+             for i, (n, hp, dam) in enumerate([("Pebble", 3, 10), ("Boulder", 8, 20), ("Meteor", 20, 35)])]
+    gifts = [{"Index": 0, "EnemyName": "Supply Crate", "enemyType": ENEMY_TYPE["Gift"], "Hp": 4, "MinHp": 4,
+              "NumberBarHp": 1, "BodyDam": 0, "BulletDam": 0, "Score": 20, "CanAttack": False}]
+    return {"Datas": datas, "Rocks": rocks, "Gifts": gifts}
+
+
+BOSS_ROW = len(ENEMIES)  # the boss's row in Datas
+
+
+# ---- levels -------------------------------------------------------------------------------
+def empty_grid():
+    return [{"Rows": [{"EnemyId": -1, "PathId": 0, "HP": 1} for _ in range(7)]} for _ in range(7)]
+
+
+def base_wave(kind):
+    return {"WaveType": WAVE[kind], "FireRate": 1, "TimeDelay": 5, "MinTimeNextAttack": 3, "MaxTimeNextAttack": 5,
+            "Hp": 1, "Items": {"List": [], "NumEnemiesCanHaveItem": 0}, "HasPower": False, "NoDam": False,
+            "IsTeam": True, "DestroyOnFinish": False, "IdleType": 0, "TimeMove": 1, "Ease": 0, "Paths": [],
+            "Enemies": empty_grid(), "GiftBox": {"NumGiftBox": 0, "Duration": 0, "Speed": 0}, "NumEnemyAttack": 0,
+            "SpeedMoveAttack": 5, "DistanceTimeAttack": 0.3, "LoopTimeAttack": 2,
+            "CombatDiff": {"TimeFireRate": 0, "FireRateDecrease": 0, "TimeEnemyAttack": 0, "EnemyAttackDecease": 0,
+                           "IsIncreaseNumberFire": False, "TimeIncreaseNumberFire": 0},
+            "Boss": {"BossIndex": 1, "Hps": []},
+            "Rock": {"StartPosition": vec3(), "EndPosition": vec3(), "Range": 3, "Speed": 3, "NumSmall": 0,
+                     "SmallHp": 1, "NumNormal": 0, "NormalHp": 1, "NumBig": 0, "BigHp": 1, "Duration": 5},
+            "UseWarning": False, "WarningPositions": [], "IsShow": True}
+
+
+def hp_of(level_id, enemy):
+    """Enemy HP grows about 8 % per level from the enemy's base."""
+    return r2(ENEMIES[enemy][2] * 1.08 ** level_id)
+
+
+def formation(level_id, idle, paths, fire=0.0, dives=0, team=True, leave=False, time_move=1.0, ease=0):
+    """paths: list of (path index, flipX, offset (x, y), delay, distance, speed, [(row, coll, enemy), ...])."""
+    wave = base_wave("Enemy")
+    wave.update({"FireRate": fire, "IdleType": IDLE[idle], "IsTeam": team, "DestroyOnFinish": leave,
+                 "TimeMove": time_move, "Ease": ease, "NumEnemyAttack": dives})
+    for index, flip, offset, delay, distance, speed, cells in paths:
+        path = {"DelayTime": delay, "Distance": distance, "MoveSpeed": speed, "Index": index,
+                "Offset": {"x": offset[0], "y": offset[1]}, "FlipX": flip, "FlipY": False, "Cells": []}
+        for row, coll, enemy in cells:
+            wave["Enemies"][row]["Rows"][coll] = {"EnemyId": enemy, "PathId": index, "HP": hp_of(level_id, enemy)}
+            path["Cells"].append({"Row": row, "Coll": coll})
+        wave["Paths"].append(path)
+    if dives:
+        wave["DistanceTimeAttack"] = 0.4
+        wave["LoopTimeAttack"] = 3.0
+        wave["CombatDiff"]["TimeEnemyAttack"] = 12
+    return wave
+
+
+def cells(row, colls, enemy):
+    return [(row, c, enemy) for c in colls]
+
+
+def rock_wave(level_id, small, normal, big, start_x=0.0, end_x=0.0, duration=6.0, speed=3.0):
+    wave = base_wave("Rock")
+    scale = 1.08 ** level_id
+    wave["Rock"].update({"StartPosition": vec3(start_x, 6), "EndPosition": vec3(end_x, -6), "Range": 2.5,
+                         "Speed": speed, "NumSmall": small, "SmallHp": r2(3 * scale), "NumNormal": normal,
+                         "NormalHp": r2(8 * scale), "NumBig": big, "BigHp": r2(20 * scale), "Duration": duration})
+    return wave
+
+
+def gift_wave(count, duration, hp=4.0):
+    wave = base_wave("GiftBox")
+    wave["Hp"] = hp
+    wave["GiftBox"] = {"NumGiftBox": count, "Duration": duration, "Speed": 2}
+    wave["Items"] = {"List": [{"Type": 4, "Num": 1}], "NumEnemiesCanHaveItem": count}
+    wave["HasPower"] = True
+    return wave
+
+
+def boss_wave(level_id, boss_index, hp):
+    wave = base_wave("Boss")
+    wave["Hp"] = r2(hp * 1.08 ** level_id)
+    wave["Boss"] = {"BossIndex": boss_index, "Hps": [{"Hp": 60, "NumItem": 2}, {"Hp": 30, "NumItem": 3}]}
+    wave["UseWarning"] = True
+    wave["WarningPositions"] = [vec3(-1.5, 4), vec3(1.5, 4)]
+    return wave
+
+
+def level(level_id, waves, combat, ship_parts=0, drone_parts=0):
+    return {"id": level_id, "FuelCost": 5, "CoinReward": 100 + 50 * level_id, "ReFightCoinReward": 10 + 5 * level_id,
+            "CombatPower": combat, "EvolveShipNum": ship_parts, "EvolveShipId": 1 if ship_parts else 0,
+            "EvolveDroneNum": drone_parts, "EvolveDroneId": 1 if drone_parts else 0, "Waves": waves}
+
+
+def levels():
+    L = []
+    # 0: the first battle: few enemies, no fire, a generous gift shower
+    L.append(level(0, [
+        formation(0, "NotMove", [(0, False, (0, 0), 0, 0.4, 3.5, cells(4, [1, 2, 3], 0)),
+                                 (0, True, (0, 0), 0.6, 0.4, 3.5, cells(4, [4, 5], 0))]),
+        formation(0, "MoveX", [(4, False, (0, 0), 0, 0.35, 4, cells(3, [2, 3, 4], 0) + cells(5, [2, 4], 1)),
+                               (1, False, (0, 0), 0.5, 0.35, 4, cells(4, [0, 1], 0)),
+                               (1, True, (0, 0), 0.5, 0.35, 4, cells(4, [5, 6], 0))], fire=0.4, time_move=2),
+        gift_wave(6, 6),
+    ], 80))
+    # 1: formations, a first dive, a fly-through and a light shower
+    L.append(level(1, [
+        formation(1, "StayAndJump", [(0, False, (0, 0), 0, 0.3, 4, cells(3, [1, 2, 3], 0)),
+                                     (0, True, (0, 0), 0, 0.3, 4, cells(3, [4, 5, 6], 0)),
+                                     (4, False, (0, 0), 1, 0.3, 4, cells(4, [2, 3, 4], 1))], fire=0.5),
+        formation(1, "TwoPartX", [(1, False, (0, 0.5), 0, 0.3, 4.5, cells(2, [0, 1, 2], 2) + cells(4, [1, 2], 0)),
+                                  (1, True, (0, 0.5), 0, 0.3, 4.5, cells(2, [4, 5, 6], 2) + cells(4, [4, 5], 0))],
+                  fire=0.6, dives=1),
+        formation(1, "NotMove", [(5, False, (0, 0), 0, 0.45, 5, cells(0, [0, 1, 2, 3, 4, 5], 4)),
+                                 (5, True, (0, 0), 1.5, 0.45, 5, cells(1, [0, 1, 2, 3], 4))], team=False, leave=True),
+        rock_wave(1, 6, 2, 0, start_x=-0.5, end_x=0.5),
+        formation(1, "TwoPartY", [(2, False, (0, 0), 0, 0.25, 4.5, cells(2, [2, 3, 4], 3) + cells(3, [2, 3, 4], 1)),
+                                  (3, False, (0, 0), 0.8, 0.3, 4.5, cells(5, [0, 1, 2], 0)),
+                                  (3, True, (0, 0), 0.8, 0.3, 4.5, cells(5, [4, 5, 6], 0))], fire=0.7, dives=1),
+    ], 240, ship_parts=2))
+    # 2: heavier formations with dives, mixed rocks, a looping wave and a gift break
+    L.append(level(2, [
+        formation(2, "WaveJump", [(0, False, (-0.3, 0), 0, 0.25, 4.5, cells(2, [0, 1, 2, 3], 1)),
+                                  (0, True, (0.3, 0), 0, 0.25, 4.5, cells(2, [4, 5, 6], 1) + cells(3, [3], 3))],
+                  fire=0.8, time_move=1.5),
+        rock_wave(2, 6, 4, 1, start_x=1.5, end_x=-1.0, duration=7, speed=3.5),
+        formation(2, "MoveXY", [(7, False, (0, 0), 0, 0.3, 5, cells(1, [1, 2, 3, 4, 5], 2)),
+                                (7, True, (0, 0), 0.4, 0.3, 5, cells(3, [1, 2, 4, 5], 3)),
+                                (4, False, (0, 0), 1.2, 0.3, 4, cells(4, [3], 6))], fire=0.9, dives=2, time_move=2),
+        gift_wave(4, 5),
+        formation(2, "NotMove", [(6, False, (0, 0), 0, 0.6, 3.5, cells(0, [0, 1, 2, 3, 4], 3)),
+                                 (6, True, (0, 0), 0.3, 0.6, 3.5, cells(1, [0, 1, 2], 5))], fire=0.6, team=False),
+        formation(2, "Switch", [(2, False, (0, 0), 0, 0.25, 5, cells(2, [1, 3, 5], 5) + cells(3, [2, 4], 6)),
+                                (3, False, (0, 0), 0.6, 0.25, 5, cells(5, [0, 1, 2, 3], 0)),
+                                (3, True, (0, 0), 0.6, 0.25, 5, cells(5, [4, 5, 6], 0))], fire=1.0, dives=2,
+                  ease=6),
+    ], 420, drone_parts=2))
+    # 3: every idle pattern left, fire that demands movement, and the Hive Tyrant at the end
+    L.append(level(3, [
+        formation(3, "Random", [(1, False, (0, 0), 0, 0.25, 5, cells(2, [0, 1, 2, 3], 3)),
+                                (1, True, (0, 0), 0, 0.25, 5, cells(2, [4, 5, 6], 3) + cells(1, [3], 7))],
+                  fire=1.0, dives=1),
+        formation(3, "RandomSwitch", [(0, False, (0, 0), 0, 0.2, 5, cells(1, [0, 1, 2], 5) + cells(3, [1, 2], 6)),
+                                      (0, True, (0, 0), 0, 0.2, 5, cells(1, [4, 5, 6], 5) + cells(3, [4, 5], 6))],
+                  fire=1.1, dives=2),
+        rock_wave(3, 5, 5, 3, start_x=-1.5, end_x=1.5, duration=8, speed=4),
+        formation(3, "Around", [(3, False, (0, 0), 0, 0.3, 5, cells(2, [2, 3, 4], 7)),
+                                (7, False, (0, 0.5), 0.5, 0.3, 5.5, cells(4, [0, 1, 2, 3], 1)),
+                                (7, True, (0, 0.5), 0.5, 0.3, 5.5, cells(4, [4, 5, 6], 1))], fire=1.2, dives=2,
+                  time_move=2.5),
+        formation(3, "NotMove", [(5, False, (0.2, 0), 0, 0.35, 6, cells(0, [0, 1, 2, 3, 4, 5, 6], 2)),
+                                 (5, True, (-0.2, 0), 1.2, 0.35, 6, cells(1, [0, 1, 2, 3, 4, 5, 6], 4))],
+                  fire=0.8, team=False, leave=True),
+        gift_wave(5, 5, hp=5),
+        boss_wave(3, 1, 300),
+    ], 650, ship_parts=3, drone_parts=3))
+    return L
+
+
+def level_rewards(level_id):
+    coins = 100 + 60 * level_id
+    easy = [reward(ITEM["Coin"], coins)]
+    medium = [reward(ITEM["Coin"], int(coins * 1.5)), reward(ITEM["Random_Ship_Debris"], 2)]
+    hard = [reward(ITEM["Coin"], coins * 2), reward(ITEM["Gem"], 5 + 5 * level_id),
+            reward(ITEM["Random_Drone_Debris"], 3)]
+    if level_id == 0:
+        easy.append(reward(ITEM["Booster_01"], 1))
+    return {"id": level_id, "datastage": [{"id": 0, "rewardsData": {"datastage": easy}},
+                                          {"id": 1, "rewardsData": {"datastage": medium}},
+                                          {"id": 2, "rewardsData": {"datastage": hard}}]}
+
+
+# ---- modes, squads, slots, endless ----------------------------------------------------------
+def modes():
+    return {"datastage": [{"idMode": 0, "name": "Easy", "icon": "", "enegyRequire": 5},
+                          {"idMode": 1, "name": "Medium", "icon": "", "enegyRequire": 10},
+                          {"idMode": 2, "name": "Hard", "icon": "", "enegyRequire": 15}]}
+
+
+def squads():
+    rows = [("Alpha Wing", 0, 0, 0, 0), ("Bravo Wing", -1, 9, 1, 300), ("Comet Wing", -1, 24, 2, 900)]
+    return {"idSheets": "", "nameSheet": "", "datastage": [
+        {"id": i + 1, "displayName": name, "level": lvl, "starRequire": stars, "ariportRequire": need,
+         "priceGem": price(ITEM["Gem"], gems)} for i, (name, lvl, stars, need, gems) in enumerate(rows)]}
+
+
+def slots():
+    rows = [("Center", ITEM_TYPE_SHIP, ship_id(1), True, 0), ("Left", ITEM_TYPE_SHIP, drone_id(1), False, 1),
+            ("Right", ITEM_TYPE_SHIP, drone_id(2), False, 3), ("LeftUp", ITEM_TYPE_SKILL, 601, False, 2),
+            ("RightUp", ITEM_TYPE_SKILL, 603, False, 4)]
+    return {"idSheets": "", "nameSheet": "", "datastage": [
+        {"id": i, "isEquiped": eq, "idDirect": DIRECT[d], "itemType": t, "idItem": item, "levelUnlock": unlock}
+        for i, (d, t, item, eq, unlock) in enumerate(rows)]}
+
+
+ENDLESS_RANKS = ["Rookie", "Airman", "Sergeant", "Lieutenant", "Captain", "Major", "Colonel", "General",
+                 "General I", "General II", "General III", "General IV", "General V", "General VI", "General VII",
+                 "General VIII"]
+
+
+def endless_ranks():
+    rows = []
+    for i, name in enumerate(ENDLESS_RANKS):
+        rewards = [reward(ITEM["Coin"], 300 + 250 * i)]
+        if i > 0:
+            rewards.append(reward(ITEM["Gem"], 10 + 10 * i))
+        if i % 4 == 3:
+            rewards.append(reward(ITEM["Chest_1"] if i < 8 else ITEM["Chest_2"], 1))
+        rows.append({"id": i, "displayName": name, "sprIcon": "", "scoreRequire": int(2000 * i * (1 + 0.35 * i)),
+                     "waveRequire": 5 * i, "rewardsData": {"datastage": rewards}})
+    return {"idSheets": "", "nameSheet": "", "datastage": rows}
+
+
+def endless_rounds():
+    rows = []
+    for i in range(12):
+        wave = 5 * (i + 1)
+        rewards = [reward(ITEM["Coin"], 150 + 100 * i)]
+        if wave % 15 == 0:
+            rewards.append(reward(ITEM["Gem"], 10 + 5 * i))
+        if i % 4 == 1:
+            rewards.append(reward(ITEM["Random_Booster"], 1))
+        rows.append({"id": i + 1, "requireWave": wave, "rewardsData": {"datastage": rewards}})
+    return {"idSheets": "", "nameSheet": "", "datastage": rows}
+
+
+def boss_battles():
+    return {"lstDataBoss": [{"id": 1, "indexData": BOSS_ROW, "levelInGame": 2, "renderBoss": "Prefabs/BossPreview/Boss1",
+                             "rewards": {"datastage": [reward(ITEM["Coin"], 1500), reward(ITEM["Gem"], 30),
+                                                       reward(ITEM["Random_Ship_Debris"], 5)]}}]}
+
+
+def bullets():
+    return {"bullets": [{"idBullet": i, "bulletPrefab": "Prefabs/Bullets/" + name, "sprite": "Sprites/Bullets/" + name}
+                        for i, name in enumerate(BULLETS)]}
+
+
+def paths():
+    return {"Paths": [{"Positions": [vec3(x, y) for x, y in points]} for points in PATHS]}
+
+
+# ---- writing -------------------------------------------------------------------------------
+def write(rel, data, indent=1):
+    path = os.path.join(ASSETS, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=indent, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    items_path = os.path.join(ASSETS, "Data", "ItemsData.json")
+    with open(items_path, encoding="utf-8") as f:
+        root = json.load(f)
+
+    for catalogue in root["itemDatastageBase"]:
+        if catalogue["itemType"] == ITEM_TYPE_SHIP:
+            catalogue["isGSUpgrade"] = True
+            for row in catalogue["datastage"]:
+                drone = row["shipType"] == 2
+                n = (row["id"] - 49) // 2 if drone else (row["id"] - 48) // 2
+                coins, power, gems = (DRONE_TUNING if drone else SHIP_TUNING)[n]
+                name = ("Drone_%02d" if drone else "Ship_%02d") % n
+                debris = row["id"] + 50
+                row["BuyDescription"] = row["displayDescription"]
+                row["shipPreview"] = "Prefabs/ShipPreview/" + name.replace("_", "-")
+                row["skeletonDataAsset"] = ""
+                row["Levels"] = level_rows(coins, power, drone)
+                row["EvolveDatas"] = evolve_rows(row["rank"], gems, debris)
+                write("Data/RanksAttack/%s.json" % name, attack_table(n, drone))
+        elif catalogue["itemType"] == ITEM_TYPE_SKILL:
+            for row in catalogue["datastage"]:
+                number = (row["id"] - 600) // 2 + 1
+                talent = row["id"] % 2 == 0
+                row["typeSkill"] = 10 if talent else 20
+                if talent:
+                    active, props, gems = TALENTS[number]
+                    row["typeActive"] = TYPE_ACTIVE[active]
+                    row["levelsData"] = skill_rows(props, False)
+                    debris = ITEM["Golden_Skill_Talent_Debris"]
+                else:
+                    props, duration, countdown, gems = ACTIVES[number]
+                    row["typeActive"] = TYPE_ACTIVE["Ship"]
+                    row["levelsData"] = skill_rows(props, True, duration, countdown)
+                    debris = 700 + number if number <= 8 else ITEM["Golden_Skill_Active_Debris"]
+                row["evolvesData"] = skill_evolves(row["rank"], gems, debris)
+                row["itemDir"] = debris
+                row["idSheets"] = ""
+                row["nameSheet"] = ""
+
+    level_list = levels()
+    root["levelData"] = {"idSheets": "", "nameSheet": "", "datastage": level_list}
+    root["levelsRewardsData"] = {"idSheets": "", "nameSheet": "",
+                                 "datastage": [level_rewards(lv["id"]) for lv in level_list]}
+    root["equipmentDatastage"] = slots()
+    root["dataBossBattles"] = boss_battles()
+    root["endlessRankDatastage"] = endless_ranks()
+    root["endlessRoundsDatastage"] = endless_rounds()
+    root["designPositionShipDatastage"] = squads()
+    write("Data/ItemsData.json", root)
+
+    write("Data/ShipBulletsData.json", bullets())
+    write("Data/ModesPlayData.json", modes())
+    write("Data/PathsData.json", paths())
+    write("Database/EnemiesData.json", enemies_table())
+
+
+if __name__ == "__main__":
+    main()
