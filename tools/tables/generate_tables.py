@@ -603,8 +603,24 @@ def boss_battles():
                                                        reward(ITEM["Random_Ship_Debris"], 5)]}}]}
 
 
+# Which drawn shot each bullet kind wears (assets/Sprites/Bullets).
+SHIP_SHOT_SPRITES = {1: "Player_Basic", 2: "Player_Heavy", 3: "Player_Plasma", 4: "Player_Missile",
+                     5: "Player_Spread", 6: "Player_Lightning", 7: "Player_Heavy", 8: "Player_Wave"}
+DRONE_SHOT_SPRITES = {"Drone_3_Bullet": "Player_Basic", "Drone_4_Bullet": "Player_Missile",
+                      "Drone_5_Bullet_laser": "Player_Laser", "Drone_6_Bullet": "Player_Plasma"}
+
+
+def bullet_sprite(name):
+    if name.startswith("Bullet_None_"):
+        return SHIP_SHOT_SPRITES[int(name[len("Bullet_None_"):].rstrip("b"))]
+    if name.startswith("Bullet_Laser_"):
+        return "Player_Laser"
+    return DRONE_SHOT_SPRITES[name]
+
+
 def bullets():
-    return {"bullets": [{"idBullet": i, "bulletPrefab": "Prefabs/Bullets/" + name, "sprite": "Sprites/Bullets/" + name}
+    return {"bullets": [{"idBullet": i, "bulletPrefab": "Prefabs/Bullets/" + name,
+                         "sprite": "Sprites/Bullets/" + bullet_sprite(name)}
                         for i, name in enumerate(BULLETS)]}
 
 
