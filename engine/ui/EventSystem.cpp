@@ -146,7 +146,8 @@ void EventSystem::Move(PointerEventData& data, Vec2 position) {
     data.position = position;
     SceneObject* dragged = data.dragged.Get();
     if (dragged == nullptr) return;
-    if (!data.dragging && Vec2::Distance(position, data.pressPosition) >= EffectiveDragThreshold()) {
+    const float threshold = data.useDragThreshold ? EffectiveDragThreshold() : 0.0f;
+    if (!data.dragging && data.delta.SqrLength() > 0.0f && Vec2::Distance(position, data.pressPosition) >= threshold) {
         data.dragging = true;
         SceneObject* pressed = data.pressed.Get();
         if (pressed != dragged) {

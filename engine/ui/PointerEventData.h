@@ -18,6 +18,8 @@ struct PointerEventData {
     Ref<SceneObject> hovered;    // the topmost raycast target under the pointer now
     bool dragging = false;       // the drag threshold was passed and a drag began
     bool eligibleForClick = false;
+    // A drag target may turn this off in OnInitializePotentialDrag to drag at once (sliders).
+    bool useDragThreshold = true;
     // A handler sets this to stop the event going to handlers further up the hierarchy.
     bool used = false;
 };
