@@ -132,7 +132,7 @@ void Image::Load(const nlohmann::json& fields) {
     std::string name = spriteName_;
     UiJson::Read(fields, "sprite", name, type);
     SetSprite(name);
-    UiJson::ReadEnum(fields, "type", type_, type,
+    UiJson::ReadEnum(fields, "imageType", type_, type,
                      {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Filled", Type::Filled}});
     UiJson::Read(fields, "preserveAspect", preserveAspect_, type);
     UiJson::ReadEnum(fields, "fillMethod", fill_.method, type,

@@ -61,7 +61,7 @@ public:
     float flexibleSize(int) const override { return -1.0f; }
     void CalculateLayoutInput(int axis, const UiResources& resources) override;
 
-    // Template fields: sprite, color, raycastTarget, grey, type ("Simple" | "Sliced" |
+    // Template fields: sprite, color, raycastTarget, grey, imageType ("Simple" | "Sliced" |
     // "Filled"), preserveAspect, fillMethod ("Horizontal" | "Vertical" | "Radial360"),
     // fillAmount, fillOrigin ("Left" | "Right" | "Bottom" | "Top"), fillClockwise,
     // border [l, b, r, t], borderScale.
