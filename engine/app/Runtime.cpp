@@ -11,6 +11,10 @@
 #include "engine/render/components/RenderSystem.h"
 #include "engine/fx/components/EffectLibrary.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/TextLayouter.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiDump.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
@@ -34,7 +38,14 @@ Runtime::Runtime(LaunchOptions options) : options_(std::move(options)) {}
 
 Runtime::~Runtime() {
     // The world's objects may hold textures and sounds: tear the world down first.
+    if (ui_) {
+        ui_->Uninstall();
+        if (app_) app_->world().services().Remove<UiSystem>();
+        if (auto* render = app_ ? RenderSystem::Find(app_->world()) : nullptr) render->RemoveScreenPasses(ui_.get());
+    }
     app_.reset();
+    ui_.reset();
+    layouter_.reset();
     ads_.reset();
     audio_.reset();
     textures_.reset();
@@ -134,7 +145,14 @@ bool Runtime::Init(const char* argv0) {
     world.services().Set<AudioSystem>(*audio_);
     world.services().Set<AdNetwork>(*ads_);
     world.services().Set<FontLibrary>(*fonts_);
-    RenderSystem::Install(*app_, *device_, *textures_, *fonts_);
+    RenderSystem& render = RenderSystem::Install(*app_, *device_, *textures_, *fonts_);
+    // The UI draws in the render system's screen pass, over the world.
+    layouter_ = std::make_unique<TextLayouter>(*fonts_);
+    UiComponents::Register(world.components());
+    ui_ = std::make_unique<UiSystem>(world, UiResources{textures_.get(), fonts_.get(), &render.glyphs(), layouter_.get(), {}});
+    ui_->Install(*app_, *input_, device_.get());
+    world.services().Set<UiSystem>(*ui_);
+    render.AddScreenPass(ui_.get(), 0, [this](DrawList& list) { ui_->Draw(list); });
     EffectLibrary::Install(world, *assets_);
     TweenSystem::Install(*app_);
     Physics2DSystem::Install(*app_);
@@ -181,6 +199,10 @@ int Runtime::Run() {
         if (!device_->Screenshot(options_.screenshotPath)) {
             Log::Error("[Runtime] could not write the screenshot '{}'", options_.screenshotPath);
         }
+    }
+    if (!options_.dumpUiPath.empty()) {
+        if (!UiDump::Write(app_->world(), options_.dumpUiPath))
+            Log::Error("[Runtime] could not write the UI dump '{}'", options_.dumpUiPath);
     }
     if (afterLastFrame_) afterLastFrame_();
     app_->BroadcastQuit();

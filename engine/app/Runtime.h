@@ -26,6 +26,8 @@ class AudioSystem;
 class DataFolder;
 class EventPump;
 class FontLibrary;
+class TextLayouter;
+class UiSystem;
 class Input;
 class PreferenceStore;
 class RenderDevice;
@@ -54,6 +56,7 @@ public:
     RenderDevice& device() { return *device_; }
     TextureCache& textures() { return *textures_; }
     FontLibrary& fonts() { return *fonts_; }
+    UiSystem& ui() { return *ui_; }
     Input& input() { return *input_; }
     AudioSystem& audio() { return *audio_; }
     SimulatedAdNetwork& ads() { return *ads_; }
@@ -84,6 +87,8 @@ private:
     std::shared_ptr<SoundBank> sounds_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<SimulatedAdNetwork> ads_;
+    std::unique_ptr<TextLayouter> layouter_;
+    std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<Application> app_;
     std::function<void()> afterLastFrame_;
     bool windowClosed_ = false;
