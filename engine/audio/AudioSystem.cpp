@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -48,7 +49,9 @@ float AudioSystem::MusicVolumeNow() const {
     return fader_.Current().gain * musicVolume_;
 }
 
-bool AudioSystem::PlayEffect(std::string_view name) {
+bool AudioSystem::PlayEffect(std::string_view name) { return PlayEffect(name, 1.0f); }
+
+bool AudioSystem::PlayEffect(std::string_view name, float volumeScale) {
     if (!effectsEnabled_ || paused_) return false;
     const PcmBuffer* pcm = FindPcm(name);
     if (!pcm) {
@@ -57,7 +60,8 @@ bool AudioSystem::PlayEffect(std::string_view name) {
     }
     if (pcm->Empty()) return false;
     if (CountLiveEffects(name) >= EffectLimit(name)) return false;
-    return StartEffect(std::string(name), *pcm, effectsVolume_);
+    const float scale = std::isfinite(volumeScale) ? std::clamp(volumeScale, 0.0f, 1.0f) : 1.0f;
+    return StartEffect(std::string(name), *pcm, effectsVolume_ * scale);
 }
 
 void AudioSystem::SetEffectsVolume(float volume) {

@@ -50,6 +50,8 @@ public:
     // Plays a one-shot; false when effects are off, the name is unknown or silent, the
     // effect already plays as often as its limit allows, or no channel is free.
     bool PlayEffect(std::string_view name);
+    // The same at volumeScale (0..1) of the effect volume, for this play only.
+    bool PlayEffect(std::string_view name, float volumeScale);
     void SetEffectsVolume(float volume);
     float EffectsVolume() const { return effectsVolume_; }
     // Switching effects off also cuts the ones playing.

@@ -1,0 +1,19 @@
+#pragma once
+// A drop-in effect: Play plays the clip once at full scale through the sound service.
+#include "engine/json/JsonRecord.h"
+#include "game/services/SoundItem.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+class SoundEffect : public SoundItem {
+public:
+    void Load(const nlohmann::json& fields);
+    void Play() override;
+    void Stop() override {}
+};
+
+ZX_RECORD_FIELDS(SoundEffect, audioClip, autoPlay)
+
+}  // namespace game
