@@ -2,9 +2,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/physics/ContactListener.h"
+#include "engine/physics/PhysicsAabb.h"
+#include "engine/physics/PhysicsGrid.h"
+#include "engine/physics/PhysicsShape.h"
 
 #include <box2d/b2_distance.h>
-#include <box2d/box2d.h>
+#include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,64 +15,22 @@
 
 namespace engine {
 
+static_assert(kPhysicsLayerCount == PhysicsGrid::kLayers);
+
 namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 // Casts stop when the gap to the target is below this (world units).
 constexpr float kCastTolerance = 1.0e-4f;
 constexpr int kCastMaxIterations = 32;
+constexpr std::uint32_t kNoProxy = 0xFFFFFFFFu;
 
 b2Vec2 ToB2(PhysicsVec2 v) { return {v.x, v.y}; }
 PhysicsVec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 bool Finite(PhysicsVec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
-// Box2D's filter bits are only 16 wide, so a fixture's filter data carries the
-// body's layer number and the world's contact filter checks the 32x32 matrix.
-b2Filter FilterForLayer(int layer) {
-    b2Filter f;
-    f.categoryBits = static_cast<uint16>(layer);
-    f.maskBits = 0xFFFF;
-    f.groupIndex = 0;
-    return f;
+BodyHandle Unpack(std::uint64_t packed) {
+    return BodyHandle{static_cast<std::uint32_t>(packed), static_cast<std::uint32_t>(packed >> 32)};
 }
-
-// The exact shape of a fixture for distance tests: polygons without Box2D's
-// skin radius, circles with their radius.
-void ProxyOf(const b2Fixture* fixture, b2DistanceProxy& proxy) {
-    const b2Shape* shape = fixture->GetShape();
-    if (shape->GetType() == b2Shape::e_circle) {
-        const auto* circle = static_cast<const b2CircleShape*>(shape);
-        proxy.Set(&circle->m_p, 1, circle->m_radius);
-    } else {
-        const auto* poly = static_cast<const b2PolygonShape*>(shape);
-        proxy.Set(poly->m_vertices, poly->m_count, 0.0f);
-    }
-}
-
-// Sensors carry no density, and Box2D leaves a massless dynamic body out of
-// gravity; a unit mass lets gravity act (nothing else uses the mass).
-void GiveUnitMass(b2Body* body) {
-    b2MassData mass;
-    mass.mass = 1.0f;
-    mass.center.SetZero();
-    mass.I = 0.0f;
-    body->SetMassData(&mass);
-}
-
-// Gathers the fixtures whose fat boxes meet a query box, keeping only the
-// layers in the mask (a fixture's filter data holds its body's layer).
-class FixtureCollector final : public b2QueryCallback {
-public:
-    FixtureCollector(std::vector<b2Fixture*>& out, std::uint32_t layerMask) : out_(out), mask_(layerMask) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        if (((mask_ >> fixture->GetFilterData().categoryBits) & 1u) != 0) out_.push_back(fixture);
-        return true;
-    }
-
-private:
-    std::vector<b2Fixture*>& out_;
-    std::uint32_t mask_;
-};
 
 struct CastResult {
     float distance = 0.0f;
@@ -134,219 +95,6 @@ void SortHits(std::vector<PhysicsHit>& hits) {
                      [](const PhysicsHit& a, const PhysicsHit& b) { return a.distance < b.distance; });
 }
 
-}  // namespace
-
-// Box2D reports into this during its step (and during disables, destroys and
-// collider removals); it only records. It also answers Box2D's filter question
-// from the layer matrix.
-class PhysicsWorld::ContactRecorder final : public b2ContactListener, public b2ContactFilter {
-public:
-    explicit ContactRecorder(PhysicsWorld& world) : world_(world) {}
-    void BeginContact(b2Contact* contact) override {
-        world_.RecordContact(contact->GetFixtureA(), contact->GetFixtureB(), true);
-    }
-    void EndContact(b2Contact* contact) override {
-        world_.RecordContact(contact->GetFixtureA(), contact->GetFixtureB(), false);
-    }
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        const int la = a->GetFilterData().categoryBits;
-        const int lb = b->GetFilterData().categoryBits;
-        return ((world_.layerMasks_[la] >> lb) & 1u) != 0;
-    }
-
-private:
-    PhysicsWorld& world_;
-};
-
-PhysicsWorld::PhysicsWorld() {
-    layerMasks_.fill(kAllPhysicsLayers);
-    recorder_ = std::make_unique<ContactRecorder>(*this);
-    world_ = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
-    world_->SetContactListener(recorder_.get());
-    world_->SetContactFilter(recorder_.get());
-    // Transform-driven bodies must never doze off, and sensors need no
-    // time-of-impact pass.
-    world_->SetAllowSleeping(false);
-    world_->SetContinuousPhysics(false);
-}
-
-PhysicsWorld::~PhysicsWorld() {
-    // Tearing the world down reports nothing.
-    world_->SetContactListener(nullptr);
-    world_.reset();
-}
-
-// ---- bodies -----------------------------------------------------------------
-
-PhysicsWorld::BodySlot* PhysicsWorld::Slot(BodyHandle body) {
-    if (body.index >= slots_.size()) return nullptr;
-    BodySlot& slot = slots_[body.index];
-    if (slot.body == nullptr || slot.generation != body.generation) return nullptr;
-    return &slot;
-}
-
-const PhysicsWorld::BodySlot* PhysicsWorld::Slot(BodyHandle body) const {
-    return const_cast<PhysicsWorld*>(this)->Slot(body);
-}
-
-BodyHandle PhysicsWorld::HandleOf(std::uint32_t index) const {
-    return BodyHandle{index, slots_[index].generation};
-}
-
-bool PhysicsWorld::IsValid(BodyHandle body) const { return Slot(body) != nullptr; }
-
-bool PhysicsWorld::IsLive(BodyHandle body) const {
-    const BodySlot* slot = Slot(body);
-    return slot != nullptr && slot->enabled;
-}
-
-BodyHandle PhysicsWorld::CreateBody(PhysicsOwner owner, const BodyDesc& desc) {
-    int layer = desc.layer;
-    if (layer < 0 || layer >= kPhysicsLayerCount) {
-        Log::Error("[Physics] body of owner {}: field 'layer' is {}, outside 0..31; using 0", owner, layer);
-        layer = 0;
-    }
-    PhysicsVec2 position = desc.position;
-    if (!Finite(position)) {
-        Log::Error("[Physics] body of owner {}: field 'position' is not finite; using (0, 0)", owner);
-        position = {};
-    }
-    std::uint32_t index = 0;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    BodySlot& slot = slots_[index];
-
-    b2BodyDef def;
-    // Box2D only pairs bodies when one of them is dynamic, so every body is a
-    // dynamic one; a kinematic body simply ignores gravity.
-    def.type = b2_dynamicBody;
-    def.position = ToB2(position);
-    def.angle = std::isfinite(desc.angleDeg) ? desc.angleDeg * kDegToRad : 0.0f;
-    def.linearVelocity = Finite(desc.velocity) ? ToB2(desc.velocity) : b2Vec2(0.0f, 0.0f);
-    def.gravityScale = desc.type == BodyType::Dynamic ? 1.0f : 0.0f;
-    def.allowSleep = false;
-    def.awake = true;
-    def.fixedRotation = true;
-    def.enabled = desc.enabled;
-    def.userData.pointer = index;
-
-    slot.body = world_->CreateBody(&def);
-    GiveUnitMass(slot.body);
-    slot.owner = owner;
-    slot.type = desc.type;
-    slot.layer = layer;
-    slot.enabled = desc.enabled;
-    slot.nextColliderId = 1;
-    slot.colliders.clear();
-    ++liveBodies_;
-    return HandleOf(index);
-}
-
-bool PhysicsWorld::DestroyBody(BodyHandle body) {
-    BodySlot* slot = Slot(body);
-    if (slot == nullptr) return false;
-    // Box2D ends the body's touching contacts right here; they are queued.
-    world_->DestroyBody(slot->body);
-    slot->body = nullptr;
-    slot->colliders.clear();
-    if (++slot->generation == 0) slot->generation = 1;
-    freeSlots_.push_back(body.index);
-    --liveBodies_;
-    return true;
-}
-
-std::optional<PhysicsOwner> PhysicsWorld::OwnerOf(BodyHandle body) const {
-    const BodySlot* slot = Slot(body);
-    if (slot == nullptr) return std::nullopt;
-    return slot->owner;
-}
-
-bool PhysicsWorld::SetTransform(BodyHandle body, PhysicsVec2 position, float angleDeg) {
-    BodySlot* slot = Slot(body);
-    if (slot == nullptr) return false;
-    if (!Finite(position) || !std::isfinite(angleDeg)) {
-        Log::Error("[Physics] body of owner {}: SetTransform got a non-finite position or angle; ignored",
-                   slot->owner);
-        return false;
-    }
-    slot->body->SetTransform(ToB2(position), angleDeg * kDegToRad);
-    return true;
-}
-
-bool PhysicsWorld::SetVelocity(BodyHandle body, PhysicsVec2 velocity) {
-    BodySlot* slot = Slot(body);
-    if (slot == nullptr || !Finite(velocity)) return false;
-    slot->body->SetLinearVelocity(ToB2(velocity));
-    return true;
-}
-
-bool PhysicsWorld::SetEnabled(BodyHandle body, bool enabled) {
-    BodySlot* slot = Slot(body);
-    if (slot == nullptr) return false;
-    if (slot->enabled == enabled) return true;
-    slot->enabled = enabled;
-    // Disabling ends the touching contacts at once; they are queued.
-    slot->body->SetEnabled(enabled);
-    return true;
-}
-
-bool PhysicsWorld::IsEnabled(BodyHandle body) const { return IsLive(body); }
-
-void PhysicsWorld::ApplyFilter(BodySlot& slot) {
-    const b2Filter filter = FilterForLayer(slot.layer);
-    for (Collider& c : slot.colliders) c.fixture->SetFilterData(filter);  // refilters its contacts
-    // Box2D only looks for pairs that the filter used to refuse when a body
-    // moved; setting the same transform asks it to look at the next step.
-    slot.body->SetTransform(slot.body->GetPosition(), slot.body->GetAngle());
-}
-
-bool PhysicsWorld::SetLayer(BodyHandle body, int layer) {
-    BodySlot* slot = Slot(body);
-    if (slot == nullptr) return false;
-    if (layer < 0 || layer >= kPhysicsLayerCount) {
-        Log::Error("[Physics] body of owner {}: field 'layer' is {}, outside 0..31; ignored", slot->owner,
-                   layer);
-        return false;
-    }
-    if (slot->layer != layer) {
-        slot->layer = layer;
-        ApplyFilter(*slot);
-    }
-    return true;
-}
-
-std::optional<int> PhysicsWorld::LayerOf(BodyHandle body) const {
-    const BodySlot* slot = Slot(body);
-    if (slot == nullptr) return std::nullopt;
-    return slot->layer;
-}
-
-std::optional<PhysicsVec2> PhysicsWorld::PositionOf(BodyHandle body) const {
-    const BodySlot* slot = Slot(body);
-    if (slot == nullptr) return std::nullopt;
-    return FromB2(slot->body->GetPosition());
-}
-
-std::optional<float> PhysicsWorld::AngleOf(BodyHandle body) const {
-    const BodySlot* slot = Slot(body);
-    if (slot == nullptr) return std::nullopt;
-    return slot->body->GetAngle() / kDegToRad;
-}
-
-std::optional<PhysicsVec2> PhysicsWorld::VelocityOf(BodyHandle body) const {
-    const BodySlot* slot = Slot(body);
-    if (slot == nullptr) return std::nullopt;
-    return FromB2(slot->body->GetLinearVelocity());
-}
-
-// ---- colliders --------------------------------------------------------------
-
-namespace {
 
 float Cross(PhysicsVec2 o, PhysicsVec2 a, PhysicsVec2 b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
@@ -372,14 +120,233 @@ std::vector<PhysicsVec2> ConvexHull(std::vector<PhysicsVec2> pts) {
 
 }  // namespace
 
+// ---- the parts behind the header --------------------------------------------
+
+struct PhysicsWorld::Collider {
+    std::uint32_t id = 0;
+    PhysicsShape shape;
+};
+
+struct PhysicsWorld::Body {
+    bool occupied = false;
+    std::uint32_t generation = 1;
+    PhysicsOwner owner = 0;
+    BodyType type = BodyType::Kinematic;
+    int layer = 0;
+    bool enabled = true;
+    b2Vec2 position{0.0f, 0.0f};
+    float angle = 0.0f;  // radians, as set
+    b2Rot rotation{0.0f};
+    b2Vec2 velocity{0.0f, 0.0f};
+    std::uint32_t nextColliderId = 1;
+    std::uint32_t touching = 0;  // touching pairs it is part of
+    std::vector<Collider> colliders;
+
+    b2Transform Transform() const { return b2Transform(position, rotation); }
+    // The union of its colliders' boxes (it must have one).
+    PhysicsAabb Bounds() const {
+        const b2Transform xf = Transform();
+        PhysicsAabb box = colliders.front().shape.Bounds(xf);
+        for (std::size_t i = 1; i < colliders.size(); ++i) box.Include(colliders[i].shape.Bounds(xf));
+        return box;
+    }
+    bool InBroadPhase() const { return occupied && enabled && !colliders.empty(); }
+};
+
+// A pair of bodies the dispatcher knows: touching now, or with an exit pending.
+struct PhysicsWorld::Pair {
+    PairKey key;
+    PhysicsOwner ownerA = 0, ownerB = 0;  // A has the lower handle
+    bool touching = false;   // as of the last sub-step or change
+    bool reported = false;   // the listener heard the enter and not yet the exit
+    bool enteredA = false, enteredB = false;
+};
+
+struct PhysicsWorld::PairEvent {
+    PairKey key;
+    bool begin = false;
+};
+
+// The shape a cast sweeps: up to four local vertices and a radius, at a rotation.
+struct PhysicsWorld::CastShape {
+    // b2Vec2's default constructor leaves it uninitialised, so spell the zeros out.
+    std::array<b2Vec2, 4> vertices{b2Vec2(0, 0), b2Vec2(0, 0), b2Vec2(0, 0), b2Vec2(0, 0)};
+    int count = 1;
+    float radius = 0.0f;
+    float angleRad = 0.0f;
+};
+
+PhysicsWorld::PhysicsWorld() : grid_(std::make_unique<PhysicsGrid>()) { layerMasks_.fill(kAllPhysicsLayers); }
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+// ---- bodies -----------------------------------------------------------------
+
+PhysicsWorld::Body* PhysicsWorld::Slot(BodyHandle body) {
+    if (body.index >= bodies_.size()) return nullptr;
+    Body& slot = bodies_[body.index];
+    if (!slot.occupied || slot.generation != body.generation) return nullptr;
+    return &slot;
+}
+
+const PhysicsWorld::Body* PhysicsWorld::Slot(BodyHandle body) const {
+    return const_cast<PhysicsWorld*>(this)->Slot(body);
+}
+
+BodyHandle PhysicsWorld::HandleOf(std::uint32_t index) const {
+    return BodyHandle{index, bodies_[index].generation};
+}
+
+bool PhysicsWorld::IsValid(BodyHandle body) const { return Slot(body) != nullptr; }
+
+bool PhysicsWorld::IsLive(BodyHandle body) const {
+    const Body* slot = Slot(body);
+    return slot != nullptr && slot->enabled;
+}
+
+BodyHandle PhysicsWorld::CreateBody(PhysicsOwner owner, const BodyDesc& desc) {
+    int layer = desc.layer;
+    if (layer < 0 || layer >= kPhysicsLayerCount) {
+        Log::Error("[Physics] body of owner {}: field 'layer' is {}, outside 0..31; using 0", owner, layer);
+        layer = 0;
+    }
+    PhysicsVec2 position = desc.position;
+    if (!Finite(position)) {
+        Log::Error("[Physics] body of owner {}: field 'position' is not finite; using (0, 0)", owner);
+        position = {};
+    }
+    std::uint32_t index = 0;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(bodies_.size());
+        bodies_.emplace_back();
+        proxyOf_.push_back(kNoProxy);
+        isLoose_.push_back(0);
+    }
+    Body& slot = bodies_[index];
+    slot.occupied = true;
+    slot.owner = owner;
+    slot.type = desc.type;
+    slot.layer = layer;
+    slot.enabled = desc.enabled;
+    slot.position = ToB2(position);
+    slot.angle = std::isfinite(desc.angleDeg) ? desc.angleDeg * kDegToRad : 0.0f;
+    slot.rotation.Set(slot.angle);
+    slot.velocity = Finite(desc.velocity) ? ToB2(desc.velocity) : b2Vec2(0.0f, 0.0f);
+    slot.nextColliderId = 1;
+    slot.touching = 0;
+    slot.colliders.clear();
+    proxyOf_[index] = kNoProxy;
+    ++liveBodies_;
+    return HandleOf(index);
+}
+
+bool PhysicsWorld::DestroyBody(BodyHandle body) {
+    Body* slot = Slot(body);
+    if (slot == nullptr) return false;
+    EndContactsOf(body.index, EndRule::All);  // exits queued
+    slot->occupied = false;
+    slot->colliders.clear();
+    if (++slot->generation == 0) slot->generation = 1;
+    proxyOf_[body.index] = kNoProxy;
+    freeSlots_.push_back(body.index);
+    --liveBodies_;
+    return true;
+}
+
+std::optional<PhysicsOwner> PhysicsWorld::OwnerOf(BodyHandle body) const {
+    const Body* slot = Slot(body);
+    if (slot == nullptr) return std::nullopt;
+    return slot->owner;
+}
+
+bool PhysicsWorld::SetTransform(BodyHandle body, PhysicsVec2 position, float angleDeg) {
+    Body* slot = Slot(body);
+    if (slot == nullptr) return false;
+    if (!Finite(position) || !std::isfinite(angleDeg)) {
+        Log::Error("[Physics] body of owner {}: SetTransform got a non-finite position or angle; ignored",
+                   slot->owner);
+        return false;
+    }
+    slot->position = ToB2(position);
+    const float angle = angleDeg * kDegToRad;
+    if (angle != slot->angle) {
+        slot->angle = angle;
+        slot->rotation.Set(angle);
+    }
+    Refresh(body.index, false);
+    return true;
+}
+
+bool PhysicsWorld::SetVelocity(BodyHandle body, PhysicsVec2 velocity) {
+    Body* slot = Slot(body);
+    if (slot == nullptr || !Finite(velocity)) return false;
+    slot->velocity = ToB2(velocity);
+    return true;
+}
+
+bool PhysicsWorld::SetEnabled(BodyHandle body, bool enabled) {
+    Body* slot = Slot(body);
+    if (slot == nullptr) return false;
+    if (slot->enabled == enabled) return true;
+    slot->enabled = enabled;
+    if (!enabled) EndContactsOf(body.index, EndRule::All);  // exits queued
+    Refresh(body.index, false);
+    return true;
+}
+
+bool PhysicsWorld::IsEnabled(BodyHandle body) const { return IsLive(body); }
+
+bool PhysicsWorld::SetLayer(BodyHandle body, int layer) {
+    Body* slot = Slot(body);
+    if (slot == nullptr) return false;
+    if (layer < 0 || layer >= kPhysicsLayerCount) {
+        Log::Error("[Physics] body of owner {}: field 'layer' is {}, outside 0..31; ignored", slot->owner,
+                   layer);
+        return false;
+    }
+    if (slot->layer != layer) {
+        slot->layer = layer;
+        EndContactsOf(body.index, EndRule::BlockedLayers);
+        Refresh(body.index, true);
+    }
+    return true;
+}
+
+std::optional<int> PhysicsWorld::LayerOf(BodyHandle body) const {
+    const Body* slot = Slot(body);
+    if (slot == nullptr) return std::nullopt;
+    return slot->layer;
+}
+
+std::optional<PhysicsVec2> PhysicsWorld::PositionOf(BodyHandle body) const {
+    const Body* slot = Slot(body);
+    if (slot == nullptr) return std::nullopt;
+    return FromB2(slot->position);
+}
+
+std::optional<float> PhysicsWorld::AngleOf(BodyHandle body) const {
+    const Body* slot = Slot(body);
+    if (slot == nullptr) return std::nullopt;
+    return slot->angle / kDegToRad;
+}
+
+std::optional<PhysicsVec2> PhysicsWorld::VelocityOf(BodyHandle body) const {
+    const Body* slot = Slot(body);
+    if (slot == nullptr) return std::nullopt;
+    return FromB2(slot->velocity);
+}
+
+// ---- colliders --------------------------------------------------------------
+
 ColliderHandle PhysicsWorld::AddCollider(BodyHandle body, const ColliderDesc& desc) {
-    BodySlot* slot = Slot(body);
+    Body* slot = Slot(body);
     if (slot == nullptr) return {};
     const PhysicsOwner owner = slot->owner;
 
-    b2PolygonShape polygon;
-    b2CircleShape circle;
-    b2FixtureDef def;
+    std::optional<PhysicsShape> shape;
     switch (desc.shape) {
         case ColliderDesc::Shape::Box: {
             if (!(desc.size.x > 0.0f && desc.size.y > 0.0f) || !Finite(desc.size)) {
@@ -391,9 +358,10 @@ ColliderHandle PhysicsWorld::AddCollider(BodyHandle body, const ColliderDesc& de
                 Log::Error("[Physics] box collider of owner {}: field 'offset' or 'angle' is not finite", owner);
                 return {};
             }
+            b2PolygonShape polygon;
             polygon.SetAsBox(0.5f * desc.size.x, 0.5f * desc.size.y, ToB2(desc.offset),
                              desc.angleDeg * kDegToRad);
-            def.shape = &polygon;
+            shape = PhysicsShape::Polygon(polygon);
             break;
         }
         case ColliderDesc::Shape::Circle: {
@@ -406,9 +374,7 @@ ColliderHandle PhysicsWorld::AddCollider(BodyHandle body, const ColliderDesc& de
                 Log::Error("[Physics] circle collider of owner {}: field 'offset' is not finite", owner);
                 return {};
             }
-            circle.m_radius = desc.radius;
-            circle.m_p = ToB2(desc.offset);
-            def.shape = &circle;
+            shape = PhysicsShape::Circle(ToB2(desc.offset), desc.radius);
             break;
         }
         case ColliderDesc::Shape::Polygon: {
@@ -438,37 +404,34 @@ ColliderHandle PhysicsWorld::AddCollider(BodyHandle body, const ColliderDesc& de
             }
             std::array<b2Vec2, b2_maxPolygonVertices> pts{};
             for (std::size_t i = 0; i < hull.size(); ++i) pts[i] = ToB2(hull[i]);
+            b2PolygonShape polygon;
             polygon.Set(pts.data(), static_cast<int32>(hull.size()));
-            def.shape = &polygon;
+            shape = PhysicsShape::Polygon(polygon);
             break;
         }
     }
+    if (!shape) return {};
     const std::uint32_t id = slot->nextColliderId++;
-    def.isSensor = true;
-    def.density = 0.0f;
-    def.filter = FilterForLayer(slot->layer);
-    def.userData.pointer = id;
-    b2Fixture* fixture = slot->body->CreateFixture(&def);
-    slot->colliders.push_back({id, fixture});
+    slot->colliders.push_back(Collider{id, *shape});
+    Refresh(body.index, false);  // contacts follow at the next step
     return ColliderHandle{body, id};
 }
 
 bool PhysicsWorld::RemoveCollider(ColliderHandle collider) {
-    BodySlot* slot = Slot(collider.body);
+    Body* slot = Slot(collider.body);
     if (slot == nullptr) return false;
     auto it = std::find_if(slot->colliders.begin(), slot->colliders.end(),
                            [&](const Collider& c) { return c.id == collider.id; });
     if (it == slot->colliders.end()) return false;
-    b2Fixture* fixture = it->fixture;
     slot->colliders.erase(it);
-    // Box2D ends the fixture's touching contacts here; they are queued.
-    slot->body->DestroyFixture(fixture);
-    GiveUnitMass(slot->body);  // destroying a fixture recomputes the mass
+    // Pairs that no other collider keeps touching end here; exits queued.
+    EndContactsOf(collider.body.index, EndRule::NoLongerOverlapping);
+    Refresh(collider.body.index, false);
     return true;
 }
 
 std::size_t PhysicsWorld::ColliderCount(BodyHandle body) const {
-    const BodySlot* slot = Slot(body);
+    const Body* slot = Slot(body);
     return slot == nullptr ? 0 : slot->colliders.size();
 }
 
@@ -485,25 +448,86 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
     if (collide) {
         layerMasks_[layerA] |= bitB;
         layerMasks_[layerB] |= bitA;
-    } else {
-        layerMasks_[layerA] &= ~bitB;
-        layerMasks_[layerB] &= ~bitA;
+        return;  // new pairs are found at the next step
     }
-    // Existing contacts of the affected layers are filtered again at the next step.
-    for (BodySlot& slot : slots_) {
-        if (slot.body == nullptr || (slot.layer != layerA && slot.layer != layerB)) continue;
-        ApplyFilter(slot);
+    layerMasks_[layerA] &= ~bitB;
+    layerMasks_[layerB] &= ~bitA;
+    // Touching pairs of those two layers end now; exits queued.
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        const Pair& p = pairs_[i];
+        if (!p.touching) continue;
+        const int la = bodies_[Unpack(p.key.lo).index].layer;
+        const int lb = bodies_[Unpack(p.key.hi).index].layer;
+        if (!LayersCollide(la, lb)) EndTouch(i);
     }
 }
 
 bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
     if (layerA < 0 || layerA >= kPhysicsLayerCount || layerB < 0 || layerB >= kPhysicsLayerCount) return false;
-    return ((layerMasks_[layerA] >> layerB) & 1u) != 0;
+    return LayersCollide(layerA, layerB);
 }
+
+bool PhysicsWorld::LayersCollide(int layerA, int layerB) const { return ((layerMasks_[layerA] >> layerB) & 1u) != 0; }
 
 void PhysicsWorld::SetGravity(PhysicsVec2 gravity) {
     if (!Finite(gravity)) return;
-    world_->SetGravity(ToB2(gravity));
+    gravityX_ = gravity.x;
+    gravityY_ = gravity.y;
+}
+
+// ---- broad phase ------------------------------------------------------------
+
+void PhysicsWorld::SetBroadPhaseCellSize(float size) {
+    if (!grid_->SetCellSize(size)) {
+        Log::Error("[Physics] SetBroadPhaseCellSize: {} is not a positive size; kept {}", size, grid_->CellSize());
+        return;
+    }
+    gridStale_ = true;
+}
+
+float PhysicsWorld::BroadPhaseCellSize() const { return grid_->CellSize(); }
+
+void PhysicsWorld::RebuildGrid() const {
+    grid_->Clear();
+    for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
+        const Body& b = bodies_[i];
+        proxyOf_[i] = b.InBroadPhase() ? grid_->Add(b.Bounds(), i, b.layer) : kNoProxy;
+    }
+    grid_->Build();
+    for (const std::uint32_t index : loose_) isLoose_[index] = 0;
+    loose_.clear();
+    gridStale_ = false;
+}
+
+void PhysicsWorld::Refresh(std::uint32_t index, bool layerChanged) {
+    const Body& b = bodies_[index];
+    const bool present = b.InBroadPhase();
+    std::uint32_t& proxy = proxyOf_[index];
+    if (proxy != kNoProxy) {
+        // Small moves stay within the body's cells and keep it in the grid.
+        if (present && !layerChanged && grid_->TryMove(proxy, b.Bounds())) return;
+        proxy = kNoProxy;
+    }
+    if (present && isLoose_[index] == 0) {
+        isLoose_[index] = 1;
+        loose_.push_back(index);
+    }
+}
+
+void PhysicsWorld::Candidates(const PhysicsAabb& box, std::uint32_t layerMask, std::vector<std::uint32_t>& out) const {
+    // Looking at loose bodies one by one is cheap while they are few.
+    if (gridStale_ || loose_.size() > 32 + grid_->ProxyCount() / 4) RebuildGrid();
+    scratchProxies_.clear();
+    grid_->Query(box, layerMask, scratchProxies_);
+    for (const std::uint32_t proxy : scratchProxies_) {
+        const std::uint32_t index = grid_->ProxyAt(proxy).body;
+        if (proxyOf_[index] == proxy) out.push_back(index);
+    }
+    for (const std::uint32_t index : loose_) {
+        const Body& b = bodies_[index];
+        if (!b.InBroadPhase() || proxyOf_[index] != kNoProxy || ((layerMask >> b.layer) & 1u) == 0) continue;
+        if (b.Bounds().Overlaps(box)) out.push_back(index);
+    }
 }
 
 // ---- stepping and contacts --------------------------------------------------
@@ -516,29 +540,109 @@ void PhysicsWorld::SetMaxSubStep(float seconds) {
     maxSubStep_ = seconds;
 }
 
-void PhysicsWorld::RecordContact(b2Fixture* fa, b2Fixture* fb, bool begin) {
-    BodyHandle a = HandleOf(static_cast<std::uint32_t>(fa->GetBody()->GetUserData().pointer));
-    BodyHandle b = HandleOf(static_cast<std::uint32_t>(fb->GetBody()->GetUserData().pointer));
-    if (b.Packed() < a.Packed()) std::swap(a, b);
-    const PairKey key{a.Packed(), b.Packed()};
-    if (begin) {
-        if (++touching_[key] == 1) {
-            events_.push_back({true, key, a, b, slots_[a.index].owner, slots_[b.index].owner});
-        }
-        return;
+void PhysicsWorld::Integrate(float h) {
+    if (!(h > 0.0f)) return;
+    const b2Vec2 gravity(gravityX_, gravityY_);
+    const bool hasGravity = gravityX_ != 0.0f || gravityY_ != 0.0f;
+    for (Body& b : bodies_) {
+        if (!b.occupied || !b.enabled) continue;
+        if (hasGravity && b.type == BodyType::Dynamic) b.velocity += h * gravity;
+        if (b.velocity.x != 0.0f || b.velocity.y != 0.0f) b.position += h * b.velocity;
     }
-    auto it = touching_.find(key);
-    if (it == touching_.end()) return;
-    if (--it->second == 0) {
-        touching_.erase(it);
-        events_.push_back({false, key, a, b, slots_[a.index].owner, slots_[b.index].owner});
+}
+
+bool PhysicsWorld::Touches(const Body& a, const Body& b) const {
+    const b2Transform xa = a.Transform();
+    const b2Transform xb = b.Transform();
+    for (const Collider& ca : a.colliders) {
+        for (const Collider& cb : b.colliders) {
+            if (PhysicsShape::Overlap(ca.shape, xa, cb.shape, xb)) return true;
+        }
+    }
+    return false;
+}
+
+void PhysicsWorld::FindContacts() {
+    RebuildGrid();
+    current_.clear();
+    for (const PhysicsGrid::Pair& candidate : grid_->FindPairs(layerMasks_)) {
+        const std::uint32_t ia = grid_->ProxyAt(candidate.a).body;
+        const std::uint32_t ib = grid_->ProxyAt(candidate.b).body;
+        if (!Touches(bodies_[ia], bodies_[ib])) continue;
+        std::uint64_t lo = HandleOf(ia).Packed();
+        std::uint64_t hi = HandleOf(ib).Packed();
+        if (hi < lo) std::swap(lo, hi);
+        current_.push_back(PairKey{lo, hi});
+    }
+    std::sort(current_.begin(), current_.end());
+
+    // Merge with the known pairs: exits go out first (in key order), then the
+    // enters. Pairs that stopped touching stay until their exit is dispatched.
+    merged_.clear();
+    begins_.clear();
+    std::size_t i = 0, j = 0;
+    while (i < pairs_.size() || j < current_.size()) {
+        if (j == current_.size() || (i < pairs_.size() && pairs_[i].key < current_[j])) {
+            if (pairs_[i].touching) EndTouch(i);
+            merged_.push_back(pairs_[i++]);
+        } else if (i == pairs_.size() || current_[j] < pairs_[i].key) {
+            Pair p;
+            p.key = current_[j++];
+            p.ownerA = bodies_[Unpack(p.key.lo).index].owner;
+            p.ownerB = bodies_[Unpack(p.key.hi).index].owner;
+            merged_.push_back(p);
+            begins_.push_back(p.key);
+        } else {
+            if (!pairs_[i].touching) begins_.push_back(pairs_[i].key);
+            merged_.push_back(pairs_[i++]);
+            ++j;
+        }
+    }
+    pairs_.swap(merged_);
+    for (const PairKey& key : begins_) {
+        Pair& p = pairs_[FindPair(key)];
+        p.touching = true;
+        ++touchingPairs_;
+        ++bodies_[Unpack(key.lo).index].touching;
+        ++bodies_[Unpack(key.hi).index].touching;
+        events_.push_back(PairEvent{key, true});
+    }
+}
+
+std::size_t PhysicsWorld::FindPair(const PairKey& key) const {
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                               [](const Pair& p, const PairKey& k) { return p.key < k; });
+    if (it == pairs_.end() || it->key != key) return pairs_.size();
+    return static_cast<std::size_t>(it - pairs_.begin());
+}
+
+void PhysicsWorld::EndTouch(std::size_t pair) {
+    Pair& p = pairs_[pair];
+    p.touching = false;
+    --touchingPairs_;
+    --bodies_[Unpack(p.key.lo).index].touching;
+    --bodies_[Unpack(p.key.hi).index].touching;
+    events_.push_back(PairEvent{p.key, false});
+}
+
+void PhysicsWorld::EndContactsOf(std::uint32_t index, EndRule rule) {
+    const std::uint64_t handle = HandleOf(index).Packed();
+    for (std::size_t i = 0; i < pairs_.size() && bodies_[index].touching > 0; ++i) {
+        const Pair& p = pairs_[i];
+        if (!p.touching || (p.key.lo != handle && p.key.hi != handle)) continue;
+        const Body& a = bodies_[Unpack(p.key.lo).index];
+        const Body& b = bodies_[Unpack(p.key.hi).index];
+        if (rule == EndRule::BlockedLayers && LayersCollide(a.layer, b.layer)) continue;
+        if (rule == EndRule::NoLongerOverlapping && Touches(a, b)) continue;
+        EndTouch(i);
     }
 }
 
 bool PhysicsWorld::IsTouching(BodyHandle a, BodyHandle b) const {
     if (!IsValid(a) || !IsValid(b)) return false;
     if (b.Packed() < a.Packed()) std::swap(a, b);
-    return touching_.contains(PairKey{a.Packed(), b.Packed()});
+    const std::size_t i = FindPair(PairKey{a.Packed(), b.Packed()});
+    return i < pairs_.size() && pairs_[i].touching;
 }
 
 void PhysicsWorld::Notify(Phase phase, PhysicsOwner self, PhysicsOwner other) {
@@ -552,24 +656,29 @@ void PhysicsWorld::Notify(Phase phase, PhysicsOwner self, PhysicsOwner other) {
 
 void PhysicsWorld::DrainEvents() {
     // Callbacks may queue more events (exits from destroys and disables); the
-    // loop picks them up, so it indexes rather than iterates.
-    for (std::size_t i = 0; i < events_.size(); ++i) {
-        const PairEvent e = events_[i];
-        if (e.begin) {
-            reported_[e.key] = ReportedPair{e.a, e.b, e.ownerA, e.ownerB, false, false};
-            if (IsLive(e.a) && IsLive(e.b)) {
-                reported_[e.key].enteredA = true;
-                Notify(Phase::Enter, e.ownerA, e.ownerB);
+    // loop picks them up, so it indexes rather than iterates. Callbacks never
+    // add or remove pairs (only a step does), so a pair's index holds.
+    for (std::size_t e = 0; e < events_.size(); ++e) {
+        const PairEvent event = events_[e];
+        const std::size_t i = FindPair(event.key);
+        if (i == pairs_.size()) continue;
+        const BodyHandle a = Unpack(event.key.lo);
+        const BodyHandle b = Unpack(event.key.hi);
+        if (event.begin) {
+            pairs_[i].reported = true;
+            pairs_[i].enteredA = pairs_[i].enteredB = false;
+            if (IsLive(a) && IsLive(b)) {
+                pairs_[i].enteredA = true;
+                Notify(Phase::Enter, pairs_[i].ownerA, pairs_[i].ownerB);
             }
-            if (IsLive(e.a) && IsLive(e.b)) {
-                reported_[e.key].enteredB = true;
-                Notify(Phase::Enter, e.ownerB, e.ownerA);
+            if (IsLive(a) && IsLive(b)) {
+                pairs_[i].enteredB = true;
+                Notify(Phase::Enter, pairs_[i].ownerB, pairs_[i].ownerA);
             }
         } else {
-            auto it = reported_.find(e.key);
-            if (it == reported_.end()) continue;
-            const ReportedPair p = it->second;
-            reported_.erase(it);
+            if (!pairs_[i].reported) continue;
+            const Pair p = pairs_[i];
+            pairs_[i].reported = pairs_[i].enteredA = pairs_[i].enteredB = false;
             if (p.enteredA) Notify(Phase::Exit, p.ownerA, p.ownerB);
             if (p.enteredB) Notify(Phase::Exit, p.ownerB, p.ownerA);
         }
@@ -580,17 +689,18 @@ void PhysicsWorld::DrainEvents() {
 void PhysicsWorld::Dispatch() {
     dispatching_ = true;
     DrainEvents();
-    std::vector<PairKey> keys;
-    keys.reserve(reported_.size());
-    for (const auto& [key, pair] : reported_) keys.push_back(key);
-    for (const PairKey& key : keys) {
-        auto it = reported_.find(key);
-        if (it == reported_.end()) continue;
-        const ReportedPair p = it->second;
-        if (p.enteredA && IsLive(p.a) && IsLive(p.b)) Notify(Phase::Stay, p.ownerA, p.ownerB);
-        if (p.enteredB && IsLive(p.a) && IsLive(p.b)) Notify(Phase::Stay, p.ownerB, p.ownerA);
+    const std::size_t count = pairs_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Pair p = pairs_[i];
+        if (!p.touching || !p.reported) continue;
+        const BodyHandle a = Unpack(p.key.lo);
+        const BodyHandle b = Unpack(p.key.hi);
+        if (p.enteredA && IsLive(a) && IsLive(b)) Notify(Phase::Stay, p.ownerA, p.ownerB);
+        if (p.enteredB && IsLive(a) && IsLive(b)) Notify(Phase::Stay, p.ownerB, p.ownerA);
     }
     DrainEvents();
+    // Every exit is out: only touching pairs remain.
+    std::erase_if(pairs_, [](const Pair& p) { return !p.touching && !p.reported; });
     dispatching_ = false;
 }
 
@@ -605,18 +715,20 @@ void PhysicsWorld::Step(float dt) {
     }
     const int steps = std::max(1, static_cast<int>(std::ceil(dt / maxSubStep_ - 1.0e-3f)));
     const float h = dt / static_cast<float>(steps);
-    for (int i = 0; i < steps; ++i) world_->Step(h, 1, 1);
+    for (int i = 0; i < steps; ++i) {
+        Integrate(h);
+        FindContacts();
+    }
     Dispatch();
 }
 
 // ---- queries ----------------------------------------------------------------
 
-PhysicsHit PhysicsWorld::MakeHit(b2Fixture* fixture) const {
-    const auto index = static_cast<std::uint32_t>(fixture->GetBody()->GetUserData().pointer);
+PhysicsHit PhysicsWorld::MakeHit(std::uint32_t index, std::uint32_t colliderId) const {
     PhysicsHit hit;
     hit.body = HandleOf(index);
-    hit.collider = ColliderHandle{hit.body, static_cast<std::uint32_t>(fixture->GetUserData().pointer)};
-    hit.owner = slots_[index].owner;
+    hit.collider = ColliderHandle{hit.body, colliderId};
+    hit.owner = bodies_[index].owner;
     return hit;
 }
 
@@ -624,39 +736,38 @@ std::vector<PhysicsHit> PhysicsWorld::OverlapCircleAll(PhysicsVec2 center, float
                                                        std::uint32_t layerMask) const {
     std::vector<PhysicsHit> hits;
     if (!Finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return hits;
-    std::vector<b2Fixture*> candidates;
-    FixtureCollector collector(candidates, layerMask);
-    b2AABB box;
-    box.lowerBound = ToB2(center) - b2Vec2(radius, radius);
-    box.upperBound = ToB2(center) + b2Vec2(radius, radius);
-    world_->QueryAABB(&collector, box);
+    std::vector<std::uint32_t> candidates;
+    Candidates(PhysicsAabb{center.x - radius, center.y - radius, center.x + radius, center.y + radius}, layerMask,
+               candidates);
 
     const b2Vec2 zero(0.0f, 0.0f);
     b2DistanceInput input;
     input.proxyA.Set(&zero, 1, 0.0f);
     input.transformA.Set(ToB2(center), 0.0f);
     input.useRadii = false;
-    for (b2Fixture* fixture : candidates) {
-        const PhysicsHit base = MakeHit(fixture);
-        ProxyOf(fixture, input.proxyB);
-        input.transformB = fixture->GetBody()->GetTransform();
-        b2SimplexCache cache;
-        cache.count = 0;
-        b2DistanceOutput out;
-        b2Distance(&out, &cache, &input);
-        const float targetRadius = input.proxyB.m_radius;
-        if (out.distance >= radius + targetRadius) continue;
-        PhysicsHit hit = base;
-        if (out.distance <= targetRadius) {
-            hit.point = center;
-            hit.distance = 0.0f;
-        } else {
-            const b2Vec2 n = (1.0f / out.distance) * (out.pointA - out.pointB);
-            hit.point = FromB2(out.pointB + targetRadius * n);
-            hit.normal = FromB2(n);
-            hit.distance = out.distance - targetRadius;
+    for (const std::uint32_t index : candidates) {
+        const Body& body = bodies_[index];
+        input.transformB = body.Transform();
+        for (const Collider& collider : body.colliders) {
+            collider.shape.SetProxy(input.proxyB);
+            b2SimplexCache cache;
+            cache.count = 0;
+            b2DistanceOutput out;
+            b2Distance(&out, &cache, &input);
+            const float targetRadius = input.proxyB.m_radius;
+            if (out.distance >= radius + targetRadius) continue;
+            PhysicsHit hit = MakeHit(index, collider.id);
+            if (out.distance <= targetRadius) {
+                hit.point = center;
+                hit.distance = 0.0f;
+            } else {
+                const b2Vec2 n = (1.0f / out.distance) * (out.pointA - out.pointB);
+                hit.point = FromB2(out.pointB + targetRadius * n);
+                hit.normal = FromB2(n);
+                hit.distance = out.distance - targetRadius;
+            }
+            hits.push_back(hit);
         }
-        hits.push_back(hit);
     }
     SortHits(hits);
     return hits;
@@ -668,15 +779,6 @@ std::optional<PhysicsHit> PhysicsWorld::OverlapCircle(PhysicsVec2 center, float 
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
-
-// The shape a cast sweeps: up to four local vertices and a radius, at a rotation.
-struct PhysicsWorld::CastShape {
-    // b2Vec2's default constructor leaves it uninitialised, so spell the zeros out.
-    std::array<b2Vec2, 4> vertices{b2Vec2(0, 0), b2Vec2(0, 0), b2Vec2(0, 0), b2Vec2(0, 0)};
-    int count = 1;
-    float radius = 0.0f;
-    float angleRad = 0.0f;
-};
 
 std::vector<PhysicsHit> PhysicsWorld::Sweep(const CastShape& shape, PhysicsVec2 origin, PhysicsVec2 direction,
                                             float distance, std::uint32_t layerMask) const {
@@ -693,34 +795,34 @@ std::vector<PhysicsHit> PhysicsWorld::Sweep(const CastShape& shape, PhysicsVec2 
     const b2Vec2 start = ToB2(origin);
     const b2Vec2 end = start + distance * dir;
 
-    // Candidates: everything whose fat box meets the swept box of the caster.
-    b2AABB box;
-    box.lowerBound = box.upperBound = b2Mul(rot, shape.vertices[0]);
+    // Candidates: every body whose box meets the swept box of the caster.
+    b2Vec2 lower = b2Mul(rot, shape.vertices[0]);
+    b2Vec2 upper = lower;
     for (int i = 1; i < shape.count; ++i) {
         const b2Vec2 v = b2Mul(rot, shape.vertices[i]);
-        box.lowerBound = b2Min(box.lowerBound, v);
-        box.upperBound = b2Max(box.upperBound, v);
+        lower = b2Min(lower, v);
+        upper = b2Max(upper, v);
     }
     const b2Vec2 pad(shape.radius + kCastTolerance, shape.radius + kCastTolerance);
-    b2AABB swept;
-    swept.lowerBound = b2Min(start, end) + box.lowerBound - pad;
-    swept.upperBound = b2Max(start, end) + box.upperBound + pad;
-    std::vector<b2Fixture*> candidates;
-    FixtureCollector collector(candidates, layerMask);
-    world_->QueryAABB(&collector, swept);
+    const b2Vec2 sweptLower = b2Min(start, end) + lower - pad;
+    const b2Vec2 sweptUpper = b2Max(start, end) + upper + pad;
+    std::vector<std::uint32_t> candidates;
+    Candidates(PhysicsAabb{sweptLower.x, sweptLower.y, sweptUpper.x, sweptUpper.y}, layerMask, candidates);
 
     b2DistanceProxy target;
-    for (b2Fixture* fixture : candidates) {
-        const PhysicsHit base = MakeHit(fixture);
-        ProxyOf(fixture, target);
-        const std::optional<CastResult> result =
-            ConvexCast(caster, start, rot, dir, distance, target, fixture->GetBody()->GetTransform());
-        if (!result) continue;
-        PhysicsHit hit = base;
-        hit.distance = result->distance;
-        hit.point = FromB2(result->point);
-        hit.normal = FromB2(result->normal);
-        hits.push_back(hit);
+    for (const std::uint32_t index : candidates) {
+        const Body& body = bodies_[index];
+        const b2Transform xf = body.Transform();
+        for (const Collider& collider : body.colliders) {
+            collider.shape.SetProxy(target);
+            const std::optional<CastResult> result = ConvexCast(caster, start, rot, dir, distance, target, xf);
+            if (!result) continue;
+            PhysicsHit hit = MakeHit(index, collider.id);
+            hit.distance = result->distance;
+            hit.point = FromB2(result->point);
+            hit.normal = FromB2(result->normal);
+            hits.push_back(hit);
+        }
     }
     SortHits(hits);
     return hits;
@@ -756,7 +858,44 @@ std::vector<PhysicsHit> PhysicsWorld::CircleCast(PhysicsVec2 origin, float radiu
 
 std::vector<PhysicsHit> PhysicsWorld::RayCastAll(PhysicsVec2 origin, PhysicsVec2 direction, float distance,
                                                  std::uint32_t layerMask) const {
-    return Sweep(CastShape{}, origin, direction, distance, layerMask);
+    std::vector<PhysicsHit> hits;
+    if (!Finite(origin) || !Finite(direction) || !std::isfinite(distance)) return hits;
+    b2Vec2 dir = ToB2(direction);
+    const float length = dir.Normalize();
+    if (length <= b2_epsilon) dir.SetZero();
+    distance = (length <= b2_epsilon || distance < 0.0f) ? 0.0f : distance;
+    const b2Vec2 start = ToB2(origin);
+    const b2Vec2 end = start + distance * dir;
+    const b2Vec2 lower = b2Min(start, end);
+    const b2Vec2 upper = b2Max(start, end);
+    std::vector<std::uint32_t> candidates;
+    Candidates(PhysicsAabb{lower.x - kCastTolerance, lower.y - kCastTolerance, upper.x + kCastTolerance,
+                           upper.y + kCastTolerance},
+               layerMask, candidates);
+
+    for (const std::uint32_t index : candidates) {
+        const Body& body = bodies_[index];
+        const b2Transform xf = body.Transform();
+        for (const Collider& collider : body.colliders) {
+            PhysicsHit hit = MakeHit(index, collider.id);
+            if (collider.shape.Contains(xf, start)) {
+                // Starting inside: a hit at the origin, facing back along the ray.
+                hit.point = origin;
+                hit.normal = FromB2(-dir);
+                hits.push_back(hit);
+                continue;
+            }
+            float fraction = 0.0f;
+            b2Vec2 normal(0.0f, 0.0f);
+            if (distance <= 0.0f || !collider.shape.RayCast(xf, start, end, fraction, normal)) continue;
+            hit.distance = fraction * distance;
+            hit.point = FromB2(start + hit.distance * dir);
+            hit.normal = FromB2(normal);
+            hits.push_back(hit);
+        }
+    }
+    SortHits(hits);
+    return hits;
 }
 
 std::optional<PhysicsHit> PhysicsWorld::RayCast(PhysicsVec2 origin, PhysicsVec2 direction, float distance,
