@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -10,142 +11,229 @@ namespace {
 // Cell coordinates are clamped here, so far-off (or broken) boxes pile up in the
 // border cells instead of overflowing; the box tests still sort them out.
 constexpr float kCellLimit = 16777216.0f;  // 2^24
+constexpr std::uint32_t kEnd = 0xFFFFFFFFu;
+constexpr std::size_t kMinBuckets = 256;
 
 }  // namespace
 
-bool PhysicsGrid::SetCellSize(float size) {
-    if (!(size > 0.0f) || !std::isfinite(size) || !std::isfinite(1.0f / size)) return false;
-    cellSize_ = size;
-    invCellSize_ = 1.0f / size;
-    return true;
+inline std::int32_t PhysicsGrid::CellOf(float v) const {
+    float c = v * invCellSize_;
+    c = c < kCellLimit ? c : kCellLimit;
+    c = c > -kCellLimit ? c : -kCellLimit;  // also catches NaN
+    // floor(), without the library call: the cast truncates toward zero.
+    const auto i = static_cast<std::int32_t>(c);
+    return static_cast<float>(i) > c ? i - 1 : i;
 }
 
-std::int32_t PhysicsGrid::CellOf(float v) const {
-    float c = std::floor(v * builtInvCellSize_);
-    if (c > kCellLimit) {
-        c = kCellLimit;
-    } else if (!(c >= -kCellLimit)) {  // also catches NaN
-        c = -kCellLimit;
-    }
-    return static_cast<std::int32_t>(c);
-}
-
-PhysicsGrid::CellRange PhysicsGrid::RangeOf(const PhysicsAabb& box) const {
+inline PhysicsGrid::CellRange PhysicsGrid::RangeOf(const PhysicsAabb& box) const {
     CellRange r;
     r.x0 = CellOf(box.minX);
     r.y0 = CellOf(box.minY);
     r.x1 = std::max(r.x0, CellOf(box.maxX));
     r.y1 = std::max(r.y0, CellOf(box.maxY));
-    const std::int64_t cells = (std::int64_t{r.x1} - r.x0 + 1) * (std::int64_t{r.y1} - r.y0 + 1);
-    r.large = cells > kMaxCellsPerProxy;
+    r.large = (std::int64_t{r.x1} - r.x0 + 1) * (std::int64_t{r.y1} - r.y0 + 1) > kMaxCellsPerProxy;
     return r;
 }
 
-std::uint32_t PhysicsGrid::Bucket(std::int32_t cx, std::int32_t cy) const {
-    std::uint32_t h = static_cast<std::uint32_t>(cx) * 0x8DA6B343u ^ static_cast<std::uint32_t>(cy) * 0xD8163841u;
+// Whether the box maps to exactly these cells, by plain comparisons (the same
+// answer RangeOf would give; anything unusual, such as a clamped or broken box,
+// answers false and takes the long way).
+inline bool PhysicsGrid::SameCells(const CellRange& r, const PhysicsAabb& box) const {
+    const float x0 = box.minX * invCellSize_;
+    const float y0 = box.minY * invCellSize_;
+    const float x1 = box.maxX * invCellSize_;
+    const float y1 = box.maxY * invCellSize_;
+    return x0 >= static_cast<float>(r.x0) && x0 < static_cast<float>(r.x0 + 1) && y0 >= static_cast<float>(r.y0) &&
+           y0 < static_cast<float>(r.y0 + 1) && x1 >= static_cast<float>(r.x1) && x1 < static_cast<float>(r.x1 + 1) &&
+           y1 >= static_cast<float>(r.y1) && y1 < static_cast<float>(r.y1 + 1);
+}
+
+inline std::uint32_t PhysicsGrid::Bucket(std::int32_t cx, std::int32_t cy, std::uint32_t layer) const {
+    std::uint32_t h = static_cast<std::uint32_t>(cx) * 0x8DA6B343u ^ static_cast<std::uint32_t>(cy) * 0xD8163841u ^
+                      (layer + 1) * 0xCB1AB31Fu;
     h ^= h >> 15;
     return h & bucketMask_;
 }
 
-void PhysicsGrid::Clear() {
-    proxies_.clear();
-    ranges_.clear();
-    large_.clear();
-    entries_.clear();
-    built_ = false;
-}
-
-std::uint32_t PhysicsGrid::Add(const PhysicsAabb& box, std::uint32_t body, int layer) {
-    proxies_.push_back(Proxy{box, body, static_cast<std::uint32_t>(layer) & 31u});
-    return static_cast<std::uint32_t>(proxies_.size() - 1);
-}
-
-void PhysicsGrid::Build() {
-    builtInvCellSize_ = invCellSize_;
-    ranges_.resize(proxies_.size());
-    large_.clear();
-    std::size_t total = 0;
-    for (std::size_t i = 0; i < proxies_.size(); ++i) {
-        const CellRange r = RangeOf(proxies_[i].box);
-        ranges_[i] = r;
-        if (r.large) {
-            large_.push_back(static_cast<std::uint32_t>(i));
-        } else {
-            total += static_cast<std::size_t>(r.x1 - r.x0 + 1) * static_cast<std::size_t>(r.y1 - r.y0 + 1);
-        }
+bool PhysicsGrid::SetCellSize(float size) {
+    if (!(size > 0.0f) || !std::isfinite(size) || !std::isfinite(1.0f / size)) return false;
+    if (size == cellSize_) return true;
+    // Every proxy moves to the new cells.
+    std::vector<std::uint32_t> live;
+    for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
+        if (proxies_[id].live) live.push_back(id);
     }
-    // Twice as many buckets as entries keeps unrelated cells mostly apart.
-    std::size_t buckets = 64;
-    while (buckets < 2 * total) buckets <<= 1;
-    bucketMask_ = static_cast<std::uint32_t>(buckets - 1);
-
-    // Counting sort of the entries into their buckets.
-    starts_.assign(buckets + 1, 0);
-    for (std::size_t i = 0; i < proxies_.size(); ++i) {
-        const CellRange& r = ranges_[i];
-        if (r.large) continue;
-        for (std::int32_t cy = r.y0; cy <= r.y1; ++cy) {
-            for (std::int32_t cx = r.x0; cx <= r.x1; ++cx) ++starts_[Bucket(cx, cy) + 1];
-        }
-    }
-    for (std::size_t b = 0; b < buckets; ++b) starts_[b + 1] += starts_[b];
-    cursor_.assign(starts_.begin(), starts_.end() - 1);
-    entries_.resize(total);
-    for (std::size_t i = 0; i < proxies_.size(); ++i) {
-        const CellRange& r = ranges_[i];
-        if (r.large) continue;
-        const auto proxy = static_cast<std::uint32_t>(i);
-        for (std::int32_t cy = r.y0; cy <= r.y1; ++cy) {
-            for (std::int32_t cx = r.x0; cx <= r.x1; ++cx) {
-                entries_[cursor_[Bucket(cx, cy)]++] = Entry{proxy, cx, cy, proxies_[i].layer};
-            }
-        }
-    }
-    built_ = true;
-}
-
-bool PhysicsGrid::TryMove(std::uint32_t proxy, const PhysicsAabb& box) {
-    if (!built_ || proxy >= proxies_.size()) return false;
-    const CellRange r = RangeOf(box);
-    const CellRange& old = ranges_[proxy];
-    // A large proxy lives outside the cells, so any large box will do for it.
-    if (old.large ? !r.large : !(r == old)) return false;
-    proxies_[proxy].box = box;
+    std::vector<std::pair<PhysicsAabb, std::uint32_t>> kept;
+    for (const std::uint32_t id : live) kept.emplace_back(proxies_[id].box, proxies_[id].layer);
+    for (const std::uint32_t id : live) Remove(id);
+    cellSize_ = size;
+    invCellSize_ = 1.0f / size;
+    for (std::size_t i = 0; i < live.size(); ++i) Set(live[i], kept[i].first, static_cast<int>(kept[i].second));
     return true;
 }
 
-const std::vector<PhysicsGrid::Pair>& PhysicsGrid::FindPairs(const LayerMasks& layerMasks) {
-    std::vector<Pair>& out = pairs_;
-    out.clear();
-    if (!built_) return out;
-    const std::size_t buckets = starts_.size() - 1;
-    for (std::size_t b = 0; b < buckets; ++b) {
-        const std::uint32_t begin = starts_[b];
-        const std::uint32_t end = starts_[b + 1];
-        if (end - begin < 2) continue;
-        // Skip the bucket at once when none of its layers meet (a cell of bullets).
-        std::uint32_t present = 0, reach = 0;
-        for (std::uint32_t k = begin; k < end; ++k) {
-            present |= 1u << entries_[k].layer;
-            reach |= layerMasks[entries_[k].layer];
+void PhysicsGrid::Rehash(std::size_t buckets) {
+    heads_.assign(buckets, kEnd);
+    bucketMask_ = static_cast<std::uint32_t>(buckets - 1);
+    for (const Proxy& p : proxies_) {
+        if (!p.live || p.range.large) continue;
+        for (std::uint32_t k = p.firstEntry; k != kEnd; k = entries_[k].nextOfProxy) {
+            Entry& e = entries_[k];
+            std::uint32_t& head = heads_[Bucket(e.cx, e.cy, e.layer)];
+            e.next = head;
+            e.prev = kEnd;
+            if (head != kEnd) entries_[head].prev = k;
+            head = k;
         }
-        if ((present & reach) == 0) continue;
-        for (std::uint32_t i = begin; i + 1 < end; ++i) {
-            const Entry ei = entries_[i];
-            const std::uint32_t mask = layerMasks[ei.layer];
-            if ((mask & present) == 0) continue;
-            const PhysicsAabb& boxA = proxies_[ei.proxy].box;
-            for (std::uint32_t j = i + 1; j < end; ++j) {
-                const Entry& ej = entries_[j];
-                if (((mask >> ej.layer) & 1u) == 0) continue;
-                if (ei.cx != ej.cx || ei.cy != ej.cy) continue;  // another cell in the same bucket
-                const PhysicsAabb& boxB = proxies_[ej.proxy].box;
-                if (!boxA.Overlaps(boxB)) continue;
-                if (CellOf(std::max(boxA.minX, boxB.minX)) != ei.cx ||
-                    CellOf(std::max(boxA.minY, boxB.minY)) != ei.cy) {
-                    continue;  // another shared cell reports this pair
+    }
+}
+
+void PhysicsGrid::Link(std::uint32_t id) {
+    Proxy& p = proxies_[id];
+    p.firstEntry = kEnd;
+    if (p.range.large) return;
+    const std::uint32_t cells = p.range.Cells();
+    // About as many buckets as entries keeps the chains short.
+    if (heads_.empty() || liveEntries_ + cells > heads_.size()) {
+        std::size_t buckets = std::max(kMinBuckets, heads_.size());
+        while (buckets < liveEntries_ + cells) buckets <<= 1;
+        Rehash(buckets);
+    }
+    const auto single = static_cast<std::uint16_t>(cells == 1);
+    for (std::int32_t cy = p.range.y0; cy <= p.range.y1; ++cy) {
+        for (std::int32_t cx = p.range.x0; cx <= p.range.x1; ++cx) {
+            std::uint32_t k = 0;
+            if (!freeEntries_.empty()) {
+                k = freeEntries_.back();
+                freeEntries_.pop_back();
+            } else {
+                k = static_cast<std::uint32_t>(entries_.size());
+                entries_.emplace_back();
+            }
+            std::uint32_t& head = heads_[Bucket(cx, cy, p.layer)];
+            entries_[k] = Entry{id, cx, cy, static_cast<std::uint16_t>(p.layer), single, head, kEnd, p.firstEntry};
+            if (head != kEnd) entries_[head].prev = k;
+            head = k;
+            p.firstEntry = k;
+        }
+    }
+    liveEntries_ += cells;
+    layerEntries_[p.layer] += cells;
+}
+
+void PhysicsGrid::Unlink(std::uint32_t id) {
+    Proxy& p = proxies_[id];
+    if (p.range.large) return;
+    for (std::uint32_t k = p.firstEntry; k != kEnd;) {
+        const Entry& e = entries_[k];
+        if (e.prev == kEnd) {
+            heads_[Bucket(e.cx, e.cy, e.layer)] = e.next;
+        } else {
+            entries_[e.prev].next = e.next;
+        }
+        if (e.next != kEnd) entries_[e.next].prev = e.prev;
+        freeEntries_.push_back(k);
+        k = e.nextOfProxy;
+    }
+    p.firstEntry = kEnd;
+    const std::uint32_t cells = p.range.Cells();
+    liveEntries_ -= cells;
+    layerEntries_[p.layer] -= cells;
+}
+
+void PhysicsGrid::Set(std::uint32_t id, const PhysicsAabb& box, int layer) {
+    const auto l = static_cast<std::uint32_t>(layer) & 31u;
+    if (id >= proxies_.size()) proxies_.resize(id + 1);
+    Proxy& p = proxies_[id];
+    if (p.live && p.layer == l) {
+        // Most moves stay within the same cells.
+        if (!p.range.large && SameCells(p.range, box)) {
+            p.box = box;
+            return;
+        }
+        const CellRange r = RangeOf(box);
+        if (r == p.range || (r.large && p.range.large)) {
+            p.box = box;
+            p.range = r;
+            return;
+        }
+        if (r.large == p.range.large) {
+            Unlink(id);
+            p.box = box;
+            p.range = r;
+            Link(id);
+            return;
+        }
+    }
+    if (p.live) Remove(id);
+    p.live = true;
+    p.layer = l;
+    p.box = box;
+    p.range = RangeOf(box);
+    ++liveProxies_;
+    std::vector<std::uint32_t>& list = p.range.large ? large_ : byLayer_[l];
+    p.slot = static_cast<std::uint32_t>(list.size());
+    list.push_back(id);
+    if (!p.range.large) layers_ |= 1u << l;
+    Link(id);
+}
+
+void PhysicsGrid::Remove(std::uint32_t id) {
+    if (!Contains(id)) return;
+    Proxy& p = proxies_[id];
+    Unlink(id);
+    std::vector<std::uint32_t>& list = p.range.large ? large_ : byLayer_[p.layer];
+    const std::uint32_t moved = list.back();
+    list[p.slot] = moved;
+    proxies_[moved].slot = p.slot;
+    list.pop_back();
+    if (byLayer_[p.layer].empty()) layers_ &= ~(1u << p.layer);
+    p.live = false;
+    --liveProxies_;
+}
+
+// Pairs of `driver`'s proxies (looking in their cells) with `other`'s; within
+// one layer each pair is taken from its lower id only.
+void PhysicsGrid::PairsOf(std::uint32_t driver, std::uint32_t other) {
+    const bool within = driver == other;
+    for (const std::uint32_t i : byLayer_[driver]) {
+        const Proxy& pa = proxies_[i];
+        const CellRange& r = pa.range;
+        const PhysicsAabb boxA = pa.box;
+        const bool singleA = r.Single();
+        for (std::int32_t cy = r.y0; cy <= r.y1; ++cy) {
+            for (std::int32_t cx = r.x0; cx <= r.x1; ++cx) {
+                for (std::uint32_t k = heads_[Bucket(cx, cy, other)]; k != kEnd;) {
+                    const Entry& e = entries_[k];
+                    k = e.next;
+                    if (e.layer != other || e.cx != cx || e.cy != cy || (within && e.id <= i)) continue;
+                    const PhysicsAabb& boxB = proxies_[e.id].box;
+                    if (!boxA.Overlaps(boxB)) continue;
+                    // A pair sharing several cells is taken in the cell holding the
+                    // corner where both boxes begin; a single-cell box shares one.
+                    if (!singleA && e.single == 0 &&
+                        (CellOf(std::max(boxA.minX, boxB.minX)) != cx || CellOf(std::max(boxA.minY, boxB.minY)) != cy)) {
+                        continue;
+                    }
+                    pairs_.push_back(Pair{i, e.id});
                 }
-                out.push_back(Pair{ei.proxy, ej.proxy});
+            }
+        }
+    }
+}
+
+const std::vector<PhysicsGrid::Pair>& PhysicsGrid::FindPairs(const LayerMasks& layerMasks) {
+    pairs_.clear();
+    // Only layer pairs that collide and both have proxies are looked at.
+    for (std::uint32_t present = layers_; present != 0; present &= present - 1) {
+        const auto layer = static_cast<std::uint32_t>(std::countr_zero(present));
+        const std::uint32_t partners = layerMasks[layer] & layers_ & ~((1u << layer) - 1u);
+        for (std::uint32_t rest = partners; rest != 0; rest &= rest - 1) {
+            const auto other = static_cast<std::uint32_t>(std::countr_zero(rest));
+            if (layerEntries_[layer] <= layerEntries_[other]) {
+                PairsOf(layer, other);
+            } else {
+                PairsOf(other, layer);
             }
         }
     }
@@ -154,37 +242,44 @@ const std::vector<PhysicsGrid::Pair>& PhysicsGrid::FindPairs(const LayerMasks& l
         const Proxy& pa = proxies_[big];
         const std::uint32_t mask = layerMasks[pa.layer];
         for (std::uint32_t other = 0; other < proxies_.size(); ++other) {
-            if (other == big || (ranges_[other].large && other < big)) continue;
             const Proxy& pb = proxies_[other];
+            if (!pb.live || other == big || (pb.range.large && other < big)) continue;
             if (((mask >> pb.layer) & 1u) == 0 || !pa.box.Overlaps(pb.box)) continue;
-            out.push_back(Pair{big, other});
+            pairs_.push_back(Pair{big, other});
         }
     }
-    return out;
+    return pairs_;
 }
 
 void PhysicsGrid::Query(const PhysicsAabb& box, std::uint32_t layerMask, std::vector<std::uint32_t>& out) const {
-    if (!built_) return;
     const CellRange r = RangeOf(box);
     const std::int64_t cells = (std::int64_t{r.x1} - r.x0 + 1) * (std::int64_t{r.y1} - r.y0 + 1);
-    if (cells > static_cast<std::int64_t>(entries_.size()) + 64) {
-        // A query wider than the populated grid: looking at every proxy is cheaper.
-        for (std::uint32_t p = 0; p < proxies_.size(); ++p) {
-            const Proxy& proxy = proxies_[p];
-            if (((layerMask >> proxy.layer) & 1u) != 0 && proxy.box.Overlaps(box)) out.push_back(p);
+    for (std::uint32_t wanted = layerMask & layers_; wanted != 0; wanted &= wanted - 1) {
+        const auto layer = static_cast<std::uint32_t>(std::countr_zero(wanted));
+        const std::vector<std::uint32_t>& ids = byLayer_[layer];
+        // A sparse layer (the enemies among the bullets), or a query wider than
+        // the layer's share of the grid, is quicker to read through than the
+        // cells are to visit.
+        if (static_cast<std::int64_t>(ids.size()) <= 8 * cells) {
+            for (const std::uint32_t id : ids) {
+                if (proxies_[id].box.Overlaps(box)) out.push_back(id);
+            }
+            continue;
         }
-        return;
-    }
-    for (std::int32_t cy = r.y0; cy <= r.y1; ++cy) {
-        for (std::int32_t cx = r.x0; cx <= r.x1; ++cx) {
-            const std::uint32_t b = Bucket(cx, cy);
-            for (std::uint32_t k = starts_[b]; k < starts_[b + 1]; ++k) {
-                const Entry& e = entries_[k];
-                if (e.cx != cx || e.cy != cy || ((layerMask >> e.layer) & 1u) == 0) continue;
-                const PhysicsAabb& pb = proxies_[e.proxy].box;
-                if (!pb.Overlaps(box)) continue;
-                if (CellOf(std::max(box.minX, pb.minX)) != cx || CellOf(std::max(box.minY, pb.minY)) != cy) continue;
-                out.push_back(e.proxy);
+        for (std::int32_t cy = r.y0; cy <= r.y1; ++cy) {
+            for (std::int32_t cx = r.x0; cx <= r.x1; ++cx) {
+                for (std::uint32_t k = heads_[Bucket(cx, cy, layer)]; k != kEnd;) {
+                    const Entry& e = entries_[k];
+                    k = e.next;
+                    if (e.layer != layer || e.cx != cx || e.cy != cy) continue;
+                    const PhysicsAabb& pb = proxies_[e.id].box;
+                    if (!pb.Overlaps(box)) continue;
+                    if (e.single == 0 &&
+                        (CellOf(std::max(box.minX, pb.minX)) != cx || CellOf(std::max(box.minY, pb.minY)) != cy)) {
+                        continue;
+                    }
+                    out.push_back(e.id);
+                }
             }
         }
     }

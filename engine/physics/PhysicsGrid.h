@@ -1,11 +1,16 @@
 #pragma once
 // The broad phase of the trigger physics: a uniform grid over the whole
-// (unbounded) world, its cells hashed into buckets. Each proxy is one body's box
-// with the body's layer; the world refills the grid from its bodies whenever it
-// steps. Pair finding asks the layer matrix before anything else, so layers that
-// never meet (bullets among bullets) cost next to nothing, and every pair and
-// every query result comes out exactly once, however many cells two boxes
-// share: only the cell holding the corner where both boxes begin reports it.
+// (unbounded) world, each layer's share of a cell hashed into its own bucket.
+// A proxy is one body's box with the body's layer, keyed by a small id (the
+// world's body slot). The grid is kept up to date as proxies move: a box that
+// stays within its cells is only rewritten, one that crosses into other cells
+// is unlinked and linked again.
+//
+// Pair finding asks the layer matrix before anything else, so layers that never
+// meet (bullets among bullets) cost nothing; between two layers, the one with
+// fewer entries looks into the other's cells. Every pair and every query result
+// comes out exactly once, however many cells two boxes share: only the cell
+// holding the corner where both boxes begin reports it.
 //
 // The cell size should be about the size of the common colliders (bullets and
 // enemies); a box spanning more than kMaxCellsPerProxy cells is kept aside and
@@ -26,37 +31,26 @@ public:
     static constexpr int kLayers = 32;
     using LayerMasks = std::array<std::uint32_t, kLayers>;
 
-    struct Proxy {
-        PhysicsAabb box;
-        std::uint32_t body = 0;  // whatever the caller uses to find the body again
-        std::uint32_t layer = 0;  // 0..31
-    };
     struct Pair {
-        std::uint32_t a = 0, b = 0;  // proxy indices
+        std::uint32_t a = 0, b = 0;  // proxy ids
     };
 
     // Returns false (and keeps the old size) unless size is finite and positive.
-    // Takes effect at the next Build.
     bool SetCellSize(float size);
     float CellSize() const { return cellSize_; }
 
-    // Filling: Clear, Add every proxy, then Build before any pair or query.
-    void Clear();
-    std::uint32_t Add(const PhysicsAabb& box, std::uint32_t body, int layer);
-    void Build();
-
-    std::size_t ProxyCount() const { return proxies_.size(); }
-    const Proxy& ProxyAt(std::uint32_t proxy) const { return proxies_[proxy]; }
-    // Moves a built proxy's box in place when it still covers the same cells.
-    // Returns false when it does not: the proxy is then out of date, and the
-    // caller must treat the body as outside the grid until the next Build.
-    bool TryMove(std::uint32_t proxy, const PhysicsAabb& box);
+    // Adds the proxy or moves it (layer 0..31).
+    void Set(std::uint32_t id, const PhysicsAabb& box, int layer);
+    void Remove(std::uint32_t id);
+    bool Contains(std::uint32_t id) const { return id < proxies_.size() && proxies_[id].live; }
+    std::size_t ProxyCount() const { return liveProxies_; }
 
     // Every pair of proxies whose boxes overlap and whose layers collide
     // (layerMasks[l] has bit m set when layers l and m collide), once each. The
-    // list is the grid's own and lives until the next FindPairs or Build.
+    // list is the grid's own and lives until the next FindPairs.
     const std::vector<Pair>& FindPairs(const LayerMasks& layerMasks);
-    // Every proxy whose box overlaps `box` and whose layer is in layerMask, once each.
+    // Appends every proxy whose box overlaps `box` and whose layer is in
+    // layerMask, once each.
     void Query(const PhysicsAabb& box, std::uint32_t layerMask, std::vector<std::uint32_t>& out) const;
 
 private:
@@ -64,29 +58,53 @@ private:
         std::int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool large = false;
         bool operator==(const CellRange&) const = default;
+        bool Single() const { return x0 == x1 && y0 == y1; }
+        std::uint32_t Cells() const {
+            return static_cast<std::uint32_t>(x1 - x0 + 1) * static_cast<std::uint32_t>(y1 - y0 + 1);
+        }
     };
-    struct Entry {
-        std::uint32_t proxy = 0;
-        std::int32_t cx = 0, cy = 0;
+    struct Proxy {
+        PhysicsAabb box;
+        CellRange range;
         std::uint32_t layer = 0;
+        std::uint32_t firstEntry = 0;  // its entries, chained by nextOfProxy
+        std::uint32_t slot = 0;        // its place in byLayer_[layer] (or in large_)
+        bool live = false;
+    };
+    // One proxy in one cell, chained into its bucket and into its proxy's list.
+    struct Entry {
+        std::uint32_t id = 0;
+        std::int32_t cx = 0, cy = 0;
+        std::uint16_t layer = 0;
+        std::uint16_t single = 0;  // the proxy covers this cell only
+        std::uint32_t next = 0;    // in the bucket
+        std::uint32_t prev = 0;    // in the bucket (none at its head)
+        std::uint32_t nextOfProxy = 0;
     };
 
     std::int32_t CellOf(float v) const;
     CellRange RangeOf(const PhysicsAabb& box) const;
-    std::uint32_t Bucket(std::int32_t cx, std::int32_t cy) const;
+    bool SameCells(const CellRange& range, const PhysicsAabb& box) const;
+    std::uint32_t Bucket(std::int32_t cx, std::int32_t cy, std::uint32_t layer) const;
+    void Link(std::uint32_t id);
+    void Unlink(std::uint32_t id);
+    void Rehash(std::size_t buckets);
+    void PairsOf(std::uint32_t driver, std::uint32_t other);
 
     float cellSize_ = kDefaultCellSize;
     float invCellSize_ = 1.0f / kDefaultCellSize;
-    float builtInvCellSize_ = 1.0f / kDefaultCellSize;  // the size the buckets were filled with
-    std::vector<Proxy> proxies_;
-    std::vector<CellRange> ranges_;
-    std::vector<std::uint32_t> large_;       // proxies kept out of the cells
-    std::vector<std::uint32_t> starts_;      // bucket b holds entries_[starts_[b], starts_[b + 1])
-    std::vector<std::uint32_t> cursor_;
+    std::vector<Proxy> proxies_;  // by id
+    std::size_t liveProxies_ = 0;
+    std::array<std::vector<std::uint32_t>, kLayers> byLayer_;  // the ids in cells, per layer
+    std::array<std::uint32_t, kLayers> layerEntries_{};        // entries per layer
+    std::uint32_t layers_ = 0;                                 // the layers with entries
+    std::vector<std::uint32_t> large_;                         // ids kept out of the cells
+    std::vector<std::uint32_t> heads_;                         // per bucket: its first entry
     std::vector<Entry> entries_;
-    std::vector<Pair> pairs_;
+    std::vector<std::uint32_t> freeEntries_;
+    std::size_t liveEntries_ = 0;
     std::uint32_t bucketMask_ = 0;
-    bool built_ = false;
+    std::vector<Pair> pairs_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <box2d/b2_collision.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -103,6 +104,46 @@ bool PhysicsShape::RayCast(const b2Transform& xf, b2Vec2 from, b2Vec2 to, float&
     fraction = output.fraction;
     normal = output.normal;
     return true;
+}
+
+bool PhysicsShape::Nearest(const b2Transform& xf, b2Vec2 point, b2Vec2& nearest) const {
+    if (const auto* circle = std::get_if<b2CircleShape>(&shape_)) {
+        const b2Vec2 c = b2Mul(xf, circle->m_p);
+        const b2Vec2 d = point - c;
+        const float len2 = b2Dot(d, d);
+        if (len2 <= circle->m_radius * circle->m_radius) {
+            nearest = point;
+            return true;
+        }
+        nearest = c + (circle->m_radius / std::sqrt(len2)) * d;
+        return false;
+    }
+    const auto& polygon = std::get<b2PolygonShape>(shape_);
+    const b2Vec2 p = b2MulT(xf, point);
+    const int n = polygon.m_count;
+    bool inside = true;
+    for (int i = 0; i < n && inside; ++i) inside = b2Dot(polygon.m_normals[i], p - polygon.m_vertices[i]) <= 0.0f;
+    if (inside) {
+        nearest = point;
+        return true;
+    }
+    float best = -1.0f;
+    b2Vec2 bestPoint = polygon.m_vertices[0];
+    for (int i = 0; i < n; ++i) {
+        const b2Vec2 a = polygon.m_vertices[i];
+        const b2Vec2 e = polygon.m_vertices[i + 1 < n ? i + 1 : 0] - a;
+        const float len2 = b2Dot(e, e);
+        const float t = std::clamp(len2 > 0.0f ? b2Dot(p - a, e) / len2 : 0.0f, 0.0f, 1.0f);
+        const b2Vec2 q = a + t * e;
+        const b2Vec2 d = p - q;
+        const float dist2 = b2Dot(d, d);
+        if (best < 0.0f || dist2 < best) {
+            best = dist2;
+            bestPoint = q;
+        }
+    }
+    nearest = b2Mul(xf, bestPoint);
+    return false;
 }
 
 void PhysicsShape::SetProxy(b2DistanceProxy& proxy) const { proxy.Set(&Shape(), 0); }

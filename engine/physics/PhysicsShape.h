@@ -32,6 +32,9 @@ public:
     // The first crossing of the segment from -> to into the shape from outside:
     // the fraction along the segment and the outward surface normal there.
     bool RayCast(const b2Transform& xf, b2Vec2 from, b2Vec2 to, float& fraction, b2Vec2& normal) const;
+    // The point of the shape nearest the world point: the point itself when it
+    // lies inside or on the shape (then true), else a point on its surface.
+    bool Nearest(const b2Transform& xf, b2Vec2 point, b2Vec2& nearest) const;
     // A distance proxy of the exact shape; it points into this shape, so the
     // shape must outlive its use.
     void SetProxy(b2DistanceProxy& proxy) const;

@@ -23,7 +23,6 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 // Casts stop when the gap to the target is below this (world units).
 constexpr float kCastTolerance = 1.0e-4f;
 constexpr int kCastMaxIterations = 32;
-constexpr std::uint32_t kNoProxy = 0xFFFFFFFFu;
 
 b2Vec2 ToB2(PhysicsVec2 v) { return {v.x, v.y}; }
 PhysicsVec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
@@ -81,20 +80,13 @@ std::optional<CastResult> ConvexCast(const b2DistanceProxy& caster, b2Vec2 origi
     return std::nullopt;
 }
 
+// Orders hits (one per body) by distance, equal distances by handle.
 void SortHits(std::vector<PhysicsHit>& hits) {
-    // One hit per body: its nearest collider.
     std::sort(hits.begin(), hits.end(), [](const PhysicsHit& a, const PhysicsHit& b) {
-        if (a.body != b.body) return a.body.Packed() < b.body.Packed();
         if (a.distance != b.distance) return a.distance < b.distance;
-        return a.collider.id < b.collider.id;
+        return a.body.Packed() < b.body.Packed();
     });
-    hits.erase(std::unique(hits.begin(), hits.end(),
-                           [](const PhysicsHit& a, const PhysicsHit& b) { return a.body == b.body; }),
-               hits.end());
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const PhysicsHit& a, const PhysicsHit& b) { return a.distance < b.distance; });
 }
-
 
 float Cross(PhysicsVec2 o, PhysicsVec2 a, PhysicsVec2 b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
@@ -222,8 +214,6 @@ BodyHandle PhysicsWorld::CreateBody(PhysicsOwner owner, const BodyDesc& desc) {
     } else {
         index = static_cast<std::uint32_t>(bodies_.size());
         bodies_.emplace_back();
-        proxyOf_.push_back(kNoProxy);
-        isLoose_.push_back(0);
     }
     Body& slot = bodies_[index];
     slot.occupied = true;
@@ -238,7 +228,6 @@ BodyHandle PhysicsWorld::CreateBody(PhysicsOwner owner, const BodyDesc& desc) {
     slot.nextColliderId = 1;
     slot.touching = 0;
     slot.colliders.clear();
-    proxyOf_[index] = kNoProxy;
     ++liveBodies_;
     return HandleOf(index);
 }
@@ -250,7 +239,7 @@ bool PhysicsWorld::DestroyBody(BodyHandle body) {
     slot->occupied = false;
     slot->colliders.clear();
     if (++slot->generation == 0) slot->generation = 1;
-    proxyOf_[body.index] = kNoProxy;
+    grid_->Remove(body.index);
     freeSlots_.push_back(body.index);
     --liveBodies_;
     return true;
@@ -276,7 +265,7 @@ bool PhysicsWorld::SetTransform(BodyHandle body, PhysicsVec2 position, float ang
         slot->angle = angle;
         slot->rotation.Set(angle);
     }
-    Refresh(body.index, false);
+    Refresh(body.index);
     return true;
 }
 
@@ -293,7 +282,7 @@ bool PhysicsWorld::SetEnabled(BodyHandle body, bool enabled) {
     if (slot->enabled == enabled) return true;
     slot->enabled = enabled;
     if (!enabled) EndContactsOf(body.index, EndRule::All);  // exits queued
-    Refresh(body.index, false);
+    Refresh(body.index);
     return true;
 }
 
@@ -310,7 +299,7 @@ bool PhysicsWorld::SetLayer(BodyHandle body, int layer) {
     if (slot->layer != layer) {
         slot->layer = layer;
         EndContactsOf(body.index, EndRule::BlockedLayers);
-        Refresh(body.index, true);
+        Refresh(body.index);
     }
     return true;
 }
@@ -413,7 +402,7 @@ ColliderHandle PhysicsWorld::AddCollider(BodyHandle body, const ColliderDesc& de
     if (!shape) return {};
     const std::uint32_t id = slot->nextColliderId++;
     slot->colliders.push_back(Collider{id, *shape});
-    Refresh(body.index, false);  // contacts follow at the next step
+    Refresh(body.index);  // contacts follow at the next step
     return ColliderHandle{body, id};
 }
 
@@ -426,7 +415,7 @@ bool PhysicsWorld::RemoveCollider(ColliderHandle collider) {
     slot->colliders.erase(it);
     // Pairs that no other collider keeps touching end here; exits queued.
     EndContactsOf(collider.body.index, EndRule::NoLongerOverlapping);
-    Refresh(collider.body.index, false);
+    Refresh(collider.body.index);
     return true;
 }
 
@@ -480,54 +469,23 @@ void PhysicsWorld::SetGravity(PhysicsVec2 gravity) {
 void PhysicsWorld::SetBroadPhaseCellSize(float size) {
     if (!grid_->SetCellSize(size)) {
         Log::Error("[Physics] SetBroadPhaseCellSize: {} is not a positive size; kept {}", size, grid_->CellSize());
-        return;
     }
-    gridStale_ = true;
 }
 
 float PhysicsWorld::BroadPhaseCellSize() const { return grid_->CellSize(); }
 
-void PhysicsWorld::RebuildGrid() const {
-    grid_->Clear();
-    for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
-        const Body& b = bodies_[i];
-        proxyOf_[i] = b.InBroadPhase() ? grid_->Add(b.Bounds(), i, b.layer) : kNoProxy;
-    }
-    grid_->Build();
-    for (const std::uint32_t index : loose_) isLoose_[index] = 0;
-    loose_.clear();
-    gridStale_ = false;
-}
-
-void PhysicsWorld::Refresh(std::uint32_t index, bool layerChanged) {
+void PhysicsWorld::Refresh(std::uint32_t index) {
     const Body& b = bodies_[index];
-    const bool present = b.InBroadPhase();
-    std::uint32_t& proxy = proxyOf_[index];
-    if (proxy != kNoProxy) {
-        // Small moves stay within the body's cells and keep it in the grid.
-        if (present && !layerChanged && grid_->TryMove(proxy, b.Bounds())) return;
-        proxy = kNoProxy;
-    }
-    if (present && isLoose_[index] == 0) {
-        isLoose_[index] = 1;
-        loose_.push_back(index);
+    if (b.InBroadPhase()) {
+        grid_->Set(index, b.Bounds(), b.layer);
+    } else {
+        grid_->Remove(index);
     }
 }
 
 void PhysicsWorld::Candidates(const PhysicsAabb& box, std::uint32_t layerMask, std::vector<std::uint32_t>& out) const {
-    // Looking at loose bodies one by one is cheap while they are few.
-    if (gridStale_ || loose_.size() > 32 + grid_->ProxyCount() / 4) RebuildGrid();
-    scratchProxies_.clear();
-    grid_->Query(box, layerMask, scratchProxies_);
-    for (const std::uint32_t proxy : scratchProxies_) {
-        const std::uint32_t index = grid_->ProxyAt(proxy).body;
-        if (proxyOf_[index] == proxy) out.push_back(index);
-    }
-    for (const std::uint32_t index : loose_) {
-        const Body& b = bodies_[index];
-        if (!b.InBroadPhase() || proxyOf_[index] != kNoProxy || ((layerMask >> b.layer) & 1u) == 0) continue;
-        if (b.Bounds().Overlaps(box)) out.push_back(index);
-    }
+    out.clear();
+    grid_->Query(box, layerMask, out);
 }
 
 // ---- stepping and contacts --------------------------------------------------
@@ -544,10 +502,13 @@ void PhysicsWorld::Integrate(float h) {
     if (!(h > 0.0f)) return;
     const b2Vec2 gravity(gravityX_, gravityY_);
     const bool hasGravity = gravityX_ != 0.0f || gravityY_ != 0.0f;
-    for (Body& b : bodies_) {
+    for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
+        Body& b = bodies_[i];
         if (!b.occupied || !b.enabled) continue;
         if (hasGravity && b.type == BodyType::Dynamic) b.velocity += h * gravity;
-        if (b.velocity.x != 0.0f || b.velocity.y != 0.0f) b.position += h * b.velocity;
+        if (b.velocity.x == 0.0f && b.velocity.y == 0.0f) continue;
+        b.position += h * b.velocity;
+        if (!b.colliders.empty()) grid_->Set(i, b.Bounds(), b.layer);
     }
 }
 
@@ -563,11 +524,10 @@ bool PhysicsWorld::Touches(const Body& a, const Body& b) const {
 }
 
 void PhysicsWorld::FindContacts() {
-    RebuildGrid();
     current_.clear();
     for (const PhysicsGrid::Pair& candidate : grid_->FindPairs(layerMasks_)) {
-        const std::uint32_t ia = grid_->ProxyAt(candidate.a).body;
-        const std::uint32_t ib = grid_->ProxyAt(candidate.b).body;
+        const std::uint32_t ia = candidate.a;
+        const std::uint32_t ib = candidate.b;
         if (!Touches(bodies_[ia], bodies_[ib])) continue;
         std::uint64_t lo = HandleOf(ia).Packed();
         std::uint64_t hi = HandleOf(ib).Packed();
@@ -736,38 +696,31 @@ std::vector<PhysicsHit> PhysicsWorld::OverlapCircleAll(PhysicsVec2 center, float
                                                        std::uint32_t layerMask) const {
     std::vector<PhysicsHit> hits;
     if (!Finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return hits;
-    std::vector<std::uint32_t> candidates;
+    std::vector<std::uint32_t>& candidates = scratchBodies_;
     Candidates(PhysicsAabb{center.x - radius, center.y - radius, center.x + radius, center.y + radius}, layerMask,
                candidates);
 
-    const b2Vec2 zero(0.0f, 0.0f);
-    b2DistanceInput input;
-    input.proxyA.Set(&zero, 1, 0.0f);
-    input.transformA.Set(ToB2(center), 0.0f);
-    input.useRadii = false;
+    const b2Vec2 c = ToB2(center);
     for (const std::uint32_t index : candidates) {
         const Body& body = bodies_[index];
-        input.transformB = body.Transform();
+        const b2Transform xf = body.Transform();
+        std::optional<PhysicsHit> best;
         for (const Collider& collider : body.colliders) {
-            collider.shape.SetProxy(input.proxyB);
-            b2SimplexCache cache;
-            cache.count = 0;
-            b2DistanceOutput out;
-            b2Distance(&out, &cache, &input);
-            const float targetRadius = input.proxyB.m_radius;
-            if (out.distance >= radius + targetRadius) continue;
+            b2Vec2 nearest(0.0f, 0.0f);
             PhysicsHit hit = MakeHit(index, collider.id);
-            if (out.distance <= targetRadius) {
-                hit.point = center;
-                hit.distance = 0.0f;
+            if (collider.shape.Nearest(xf, c, nearest)) {
+                hit.point = center;  // the centre lies inside
             } else {
-                const b2Vec2 n = (1.0f / out.distance) * (out.pointA - out.pointB);
-                hit.point = FromB2(out.pointB + targetRadius * n);
-                hit.normal = FromB2(n);
-                hit.distance = out.distance - targetRadius;
+                const b2Vec2 d = c - nearest;
+                const float distance = d.Length();
+                if (distance >= radius) continue;
+                hit.point = FromB2(nearest);
+                hit.normal = FromB2((1.0f / distance) * d);
+                hit.distance = distance;
             }
-            hits.push_back(hit);
+            if (!best || hit.distance < best->distance) best = hit;  // the nearest collider, the first on ties
         }
+        if (best) hits.push_back(*best);
     }
     SortHits(hits);
     return hits;
@@ -806,23 +759,24 @@ std::vector<PhysicsHit> PhysicsWorld::Sweep(const CastShape& shape, PhysicsVec2 
     const b2Vec2 pad(shape.radius + kCastTolerance, shape.radius + kCastTolerance);
     const b2Vec2 sweptLower = b2Min(start, end) + lower - pad;
     const b2Vec2 sweptUpper = b2Max(start, end) + upper + pad;
-    std::vector<std::uint32_t> candidates;
+    std::vector<std::uint32_t>& candidates = scratchBodies_;
     Candidates(PhysicsAabb{sweptLower.x, sweptLower.y, sweptUpper.x, sweptUpper.y}, layerMask, candidates);
 
     b2DistanceProxy target;
     for (const std::uint32_t index : candidates) {
         const Body& body = bodies_[index];
         const b2Transform xf = body.Transform();
+        std::optional<PhysicsHit> best;
         for (const Collider& collider : body.colliders) {
             collider.shape.SetProxy(target);
             const std::optional<CastResult> result = ConvexCast(caster, start, rot, dir, distance, target, xf);
-            if (!result) continue;
-            PhysicsHit hit = MakeHit(index, collider.id);
-            hit.distance = result->distance;
-            hit.point = FromB2(result->point);
-            hit.normal = FromB2(result->normal);
-            hits.push_back(hit);
+            if (!result || (best && best->distance <= result->distance)) continue;
+            best = MakeHit(index, collider.id);
+            best->distance = result->distance;
+            best->point = FromB2(result->point);
+            best->normal = FromB2(result->normal);
         }
+        if (best) hits.push_back(*best);
     }
     SortHits(hits);
     return hits;
@@ -868,7 +822,7 @@ std::vector<PhysicsHit> PhysicsWorld::RayCastAll(PhysicsVec2 origin, PhysicsVec2
     const b2Vec2 end = start + distance * dir;
     const b2Vec2 lower = b2Min(start, end);
     const b2Vec2 upper = b2Max(start, end);
-    std::vector<std::uint32_t> candidates;
+    std::vector<std::uint32_t>& candidates = scratchBodies_;
     Candidates(PhysicsAabb{lower.x - kCastTolerance, lower.y - kCastTolerance, upper.x + kCastTolerance,
                            upper.y + kCastTolerance},
                layerMask, candidates);
@@ -876,23 +830,24 @@ std::vector<PhysicsHit> PhysicsWorld::RayCastAll(PhysicsVec2 origin, PhysicsVec2
     for (const std::uint32_t index : candidates) {
         const Body& body = bodies_[index];
         const b2Transform xf = body.Transform();
+        std::optional<PhysicsHit> best;
         for (const Collider& collider : body.colliders) {
             PhysicsHit hit = MakeHit(index, collider.id);
             if (collider.shape.Contains(xf, start)) {
                 // Starting inside: a hit at the origin, facing back along the ray.
                 hit.point = origin;
                 hit.normal = FromB2(-dir);
-                hits.push_back(hit);
-                continue;
+            } else {
+                float fraction = 0.0f;
+                b2Vec2 normal(0.0f, 0.0f);
+                if (distance <= 0.0f || !collider.shape.RayCast(xf, start, end, fraction, normal)) continue;
+                hit.distance = fraction * distance;
+                hit.point = FromB2(start + hit.distance * dir);
+                hit.normal = FromB2(normal);
             }
-            float fraction = 0.0f;
-            b2Vec2 normal(0.0f, 0.0f);
-            if (distance <= 0.0f || !collider.shape.RayCast(xf, start, end, fraction, normal)) continue;
-            hit.distance = fraction * distance;
-            hit.point = FromB2(start + hit.distance * dir);
-            hit.normal = FromB2(normal);
-            hits.push_back(hit);
+            if (!best || hit.distance < best->distance) best = hit;
         }
+        if (best) hits.push_back(*best);
     }
     SortHits(hits);
     return hits;

@@ -150,11 +150,9 @@ private:
     bool Touches(const Body& a, const Body& b) const;
     bool LayersCollide(int layerA, int layerB) const;
 
-    // Broad phase upkeep: the grid is refilled by every sub-step; between steps
-    // a body that moved off its cells (or changed) is "loose" and queries look
-    // at it directly until the grid is refilled.
-    void RebuildGrid() const;
-    void Refresh(std::uint32_t index, bool layerChanged);
+    // Keeps the body's proxy in the broad phase in step with its pose, shape,
+    // layer and enabled state.
+    void Refresh(std::uint32_t index);
     void Candidates(const PhysicsAabb& box, std::uint32_t layerMask, std::vector<std::uint32_t>& out) const;
 
     void Integrate(float h);
@@ -189,13 +187,9 @@ private:
     std::vector<Pair> merged_;
     std::vector<PairKey> begins_;
 
-    // The broad phase; queries (const) may refill it, hence mutable.
+    // The broad phase: one proxy per body slot that is enabled and has colliders.
     std::unique_ptr<PhysicsGrid> grid_;
-    mutable std::vector<std::uint32_t> proxyOf_;  // per body slot: its grid proxy, or none
-    mutable std::vector<std::uint32_t> loose_;    // body slots outside the grid since it was filled
-    mutable std::vector<std::uint8_t> isLoose_;   // per body slot
-    mutable bool gridStale_ = true;
-    mutable std::vector<std::uint32_t> scratchProxies_;
+    mutable std::vector<std::uint32_t> scratchBodies_;  // query candidates
 };
 
 }  // namespace engine
