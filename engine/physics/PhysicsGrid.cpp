@@ -35,17 +35,12 @@ inline PhysicsGrid::CellRange PhysicsGrid::RangeOf(const PhysicsAabb& box) const
     return r;
 }
 
-// Whether the box maps to exactly these cells, by plain comparisons (the same
-// answer RangeOf would give; anything unusual, such as a clamped or broken box,
-// answers false and takes the long way).
-inline bool PhysicsGrid::SameCells(const CellRange& r, const PhysicsAabb& box) const {
-    const float x0 = box.minX * invCellSize_;
-    const float y0 = box.minY * invCellSize_;
-    const float x1 = box.maxX * invCellSize_;
-    const float y1 = box.maxY * invCellSize_;
-    return x0 >= static_cast<float>(r.x0) && x0 < static_cast<float>(r.x0 + 1) && y0 >= static_cast<float>(r.y0) &&
-           y0 < static_cast<float>(r.y0 + 1) && x1 >= static_cast<float>(r.x1) && x1 < static_cast<float>(r.x1 + 1) &&
-           y1 >= static_cast<float>(r.y1) && y1 < static_cast<float>(r.y1 + 1);
+// Whether the box lies within these cells, by plain comparisons (what RangeOf
+// would say; anything unusual, such as a clamped or broken box, answers false
+// and takes the long way).
+inline bool PhysicsGrid::WithinCells(const CellRange& r, const PhysicsAabb& box) const {
+    return box.minX * invCellSize_ >= static_cast<float>(r.x0) && box.minY * invCellSize_ >= static_cast<float>(r.y0) &&
+           box.maxX * invCellSize_ < static_cast<float>(r.x1 + 1) && box.maxY * invCellSize_ < static_cast<float>(r.y1 + 1);
 }
 
 inline std::uint32_t PhysicsGrid::Bucket(std::int32_t cx, std::int32_t cy, std::uint32_t layer) const {
@@ -146,8 +141,12 @@ void PhysicsGrid::Set(std::uint32_t id, const PhysicsAabb& box, int layer) {
     if (id >= proxies_.size()) proxies_.resize(id + 1);
     Proxy& p = proxies_[id];
     if (p.live && p.layer == l) {
-        // Most moves stay within the same cells.
-        if (!p.range.large && SameCells(p.range, box)) {
+        // Most moves stay within the proxy's cells. A box that moved into a part
+        // of them keeps them all until it leaves them: linked in a few more cells
+        // than needed, never in fewer, which pairs and queries allow (they take
+        // each result in the cell holding the corner where both boxes begin,
+        // which both boxes reach).
+        if (!p.range.large && WithinCells(p.range, box)) {
             p.box = box;
             return;
         }

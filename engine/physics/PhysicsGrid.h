@@ -3,8 +3,8 @@
 // (unbounded) world, each layer's share of a cell hashed into its own bucket.
 // A proxy is one body's box with the body's layer, keyed by a small id (the
 // world's body slot). The grid is kept up to date as proxies move: a box that
-// stays within its cells is only rewritten, one that crosses into other cells
-// is unlinked and linked again.
+// stays within its cells is only rewritten, one that leaves them is unlinked
+// and linked again.
 //
 // Pair finding asks the layer matrix before anything else, so layers that never
 // meet (bullets among bullets) cost nothing; between two layers, the one with
@@ -84,7 +84,7 @@ private:
 
     std::int32_t CellOf(float v) const;
     CellRange RangeOf(const PhysicsAabb& box) const;
-    bool SameCells(const CellRange& range, const PhysicsAabb& box) const;
+    bool WithinCells(const CellRange& range, const PhysicsAabb& box) const;
     std::uint32_t Bucket(std::int32_t cx, std::int32_t cy, std::uint32_t layer) const;
     void Link(std::uint32_t id);
     void Unlink(std::uint32_t id);

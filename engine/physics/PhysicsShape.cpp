@@ -35,6 +35,43 @@ bool CircleOverlapsPolygon(b2Vec2 center, float radius, const b2PolygonShape& po
     return false;
 }
 
+// A polygon's vertices and outward normals in world space.
+struct WorldPolygon {
+    int count = 0;
+    b2Vec2 v[b2_maxPolygonVertices];
+    b2Vec2 n[b2_maxPolygonVertices];
+
+    WorldPolygon(const b2PolygonShape& polygon, const b2Transform& xf) : count(polygon.m_count) {
+        for (int i = 0; i < count; ++i) {
+            v[i] = b2Mul(xf, polygon.m_vertices[i]);
+            n[i] = b2Mul(xf.q, polygon.m_normals[i]);
+        }
+    }
+    void Project(b2Vec2 axis, float& lo, float& hi) const {
+        lo = hi = b2Dot(axis, v[0]);
+        for (int i = 1; i < count; ++i) {
+            const float d = b2Dot(axis, v[i]);
+            lo = std::min(lo, d);
+            hi = std::max(hi, d);
+        }
+    }
+    // The vertices lying furthest along the axis (a corner or an edge), as their
+    // extent along the tangent; returns how far along the axis they lie.
+    float Support(b2Vec2 axis, b2Vec2 tangent, b2Vec2 shift, float tolerance, float& lo, float& hi) const {
+        float best = b2Dot(axis, v[0]);
+        for (int i = 1; i < count; ++i) best = std::max(best, b2Dot(axis, v[i]));
+        lo = b2_maxFloat;
+        hi = -b2_maxFloat;
+        for (int i = 0; i < count; ++i) {
+            if (b2Dot(axis, v[i]) < best - tolerance) continue;
+            const float t = b2Dot(tangent, v[i] + shift);
+            lo = std::min(lo, t);
+            hi = std::max(hi, t);
+        }
+        return best + b2Dot(axis, shift);
+    }
+};
+
 }  // namespace
 
 PhysicsShape PhysicsShape::Circle(b2Vec2 center, float radius) {
@@ -144,6 +181,73 @@ bool PhysicsShape::Nearest(const b2Transform& xf, b2Vec2 point, b2Vec2& nearest)
     }
     nearest = b2Mul(xf, bestPoint);
     return false;
+}
+
+bool PhysicsShape::CastPolygon(const b2PolygonShape& caster, const b2Transform& xa, b2Vec2 dir, float maxDistance,
+                               const b2Transform& xf, CastHit& hit) const {
+    const auto* target = std::get_if<b2PolygonShape>(&shape_);
+    if (target == nullptr) return false;
+    hit = CastHit{};
+    const WorldPolygon a(caster, xa);
+    const WorldPolygon b(*target, xf);
+    // Two convex polygons moving apart along a line overlap exactly while their
+    // shadows overlap on every edge normal of both; the contact begins when the
+    // last shadow starts to overlap.
+    float enter = -b2_maxFloat;
+    float exit = b2_maxFloat;
+    b2Vec2 enterAxis(0.0f, 0.0f);
+    for (int side = 0; side < 2; ++side) {
+        const WorldPolygon& owner = side == 0 ? b : a;
+        for (int i = 0; i < owner.count; ++i) {
+            const b2Vec2 axis = owner.n[i];
+            // Opposite faces (a box's) share their axis; one look does for both.
+            bool seen = false;
+            for (int k = 0; k < i && !seen; ++k) seen = b2Dot(axis, owner.n[k]) < -0.99999f;
+            if (seen) continue;
+            float aLo = 0.0f, aHi = 0.0f, bLo = 0.0f, bHi = 0.0f;
+            a.Project(axis, aLo, aHi);
+            b.Project(axis, bLo, bHi);
+            const float speed = b2Dot(dir, axis);
+            if (std::fabs(speed) < 1.0e-9f) {
+                if (aHi < bLo || bHi < aLo) return true;  // apart on this axis for good
+                continue;
+            }
+            float t0 = (bLo - aHi) / speed;
+            float t1 = (bHi - aLo) / speed;
+            if (t0 > t1) std::swap(t0, t1);
+            if (t0 > enter) {
+                enter = t0;
+                enterAxis = speed > 0.0f ? -axis : axis;  // facing back toward the caster
+            }
+            exit = std::min(exit, t1);
+            if (enter > exit) return true;
+        }
+    }
+    if (exit < 0.0f || enter > maxDistance) return true;
+    if (enter <= 0.0f) {
+        // Overlapping at the start (or when the cast does not move at all).
+        hit.hit = true;
+        hit.point = xa.p;
+        hit.normal = -dir;
+        return true;
+    }
+    // At contact both leading features (a corner or an edge of each) lie on one
+    // line across the axis; the contact is the middle of where they meet, on the
+    // target's surface.
+    const float tolerance = 1.0e-4f;
+    const b2Vec2 tangent(-enterAxis.y, enterAxis.x);
+    float bLo = 0.0f, bHi = 0.0f, aLo = 0.0f, aHi = 0.0f;
+    const float line = b.Support(enterAxis, tangent, b2Vec2(0.0f, 0.0f), tolerance, bLo, bHi);
+    a.Support(-enterAxis, tangent, enter * dir, tolerance, aLo, aHi);
+    const float lo = std::max(aLo, bLo);
+    const float hi = std::min(aHi, bHi);
+    const float across = lo <= hi ? 0.5f * (lo + hi) : std::clamp(0.5f * (aLo + aHi), bLo, bHi);
+    const b2Vec2 point = line * enterAxis + across * tangent;
+    hit.hit = true;
+    hit.distance = enter;
+    hit.point = point;
+    hit.normal = enterAxis;
+    return true;
 }
 
 void PhysicsShape::SetProxy(b2DistanceProxy& proxy) const { proxy.Set(&Shape(), 0); }

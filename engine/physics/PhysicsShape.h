@@ -35,6 +35,20 @@ public:
     // The point of the shape nearest the world point: the point itself when it
     // lies inside or on the shape (then true), else a point on its surface.
     bool Nearest(const b2Transform& xf, b2Vec2 point, b2Vec2& nearest) const;
+    // Sweeps the polygon `caster` (posed at xa) along the unit vector dir for at
+    // most maxDistance against this shape when it is a polygon too: exact, by the
+    // separating axes of both. Returns false when this shape is a circle (the
+    // caller then casts by distances) and sets `hit` when they meet: the travel
+    // (0 when they already overlap at the start), a contact point on this shape's
+    // surface, and its normal facing back toward the caster.
+    struct CastHit {
+        bool hit = false;
+        float distance = 0.0f;
+        b2Vec2 point{0.0f, 0.0f};
+        b2Vec2 normal{0.0f, 0.0f};
+    };
+    bool CastPolygon(const b2PolygonShape& caster, const b2Transform& xa, b2Vec2 dir, float maxDistance,
+                     const b2Transform& xf, CastHit& hit) const;
     // A distance proxy of the exact shape; it points into this shape, so the
     // shape must outlive its use.
     void SetProxy(b2DistanceProxy& proxy) const;

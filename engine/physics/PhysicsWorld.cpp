@@ -41,9 +41,11 @@ struct CastResult {
 // for at most maxDistance against a fixed target. The gap between two convex
 // shapes under a straight translation is a convex function of the travel, so
 // Newton steps on it never pass the first contact (conservative advancement).
+// The advance starts at tStart, a travel before which the two cannot touch (the
+// origin itself when they might overlap there).
 std::optional<CastResult> ConvexCast(const b2DistanceProxy& caster, b2Vec2 origin, b2Rot rot,
                                      b2Vec2 dir, float maxDistance, const b2DistanceProxy& target,
-                                     const b2Transform& targetXf) {
+                                     const b2Transform& targetXf, float tStart) {
     // Distances are taken between the cores (a circle's centre, a polygon's
     // outline) and the radii handled here, so witness points stay exact.
     b2DistanceInput input;
@@ -57,7 +59,7 @@ std::optional<CastResult> ConvexCast(const b2DistanceProxy& caster, b2Vec2 origi
     cache.count = 0;
     b2DistanceOutput out;
 
-    float t = 0.0f;
+    float t = tStart;
     b2Vec2 lastNormal = -dir;
     for (int iter = 0; iter <= kCastMaxIterations; ++iter) {
         input.transformA.p = origin + t * dir;
@@ -65,7 +67,7 @@ std::optional<CastResult> ConvexCast(const b2DistanceProxy& caster, b2Vec2 origi
         const float core = out.distance;
         const float gap = core - radii;
         if (gap <= kCastTolerance || iter == kCastMaxIterations) {
-            if (iter == 0) return CastResult{0.0f, origin, -dir};  // overlapping at the start
+            if (iter == 0 && t == 0.0f) return CastResult{0.0f, origin, -dir};  // overlapping at the start
             b2Vec2 point = out.pointB;
             if (core > b2_epsilon) point -= (target.m_radius / core) * (out.pointB - out.pointA);
             return CastResult{t, point, lastNormal};
@@ -78,6 +80,30 @@ std::optional<CastResult> ConvexCast(const b2DistanceProxy& caster, b2Vec2 origi
         lastNormal = -n;
     }
     return std::nullopt;
+}
+
+// The travel along the unit vector dir (up to maxDistance) at which a moving box
+// first meets a fixed one; false if it never does. Bounds the exact casts.
+bool BoxEntry(const PhysicsAabb& moving, const PhysicsAabb& fixed, b2Vec2 dir, float maxDistance, float& entry) {
+    float enter = 0.0f;
+    float exit = maxDistance;
+    const float lo[2] = {moving.minX, moving.minY}, hi[2] = {moving.maxX, moving.maxY};
+    const float flo[2] = {fixed.minX, fixed.minY}, fhi[2] = {fixed.maxX, fixed.maxY};
+    const float d[2] = {dir.x, dir.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::fabs(d[axis]) < 1.0e-12f) {
+            if (hi[axis] < flo[axis] || fhi[axis] < lo[axis]) return false;
+            continue;
+        }
+        float t1 = (flo[axis] - hi[axis]) / d[axis];
+        float t2 = (fhi[axis] - lo[axis]) / d[axis];
+        if (t1 > t2) std::swap(t1, t2);
+        enter = std::max(enter, t1);
+        exit = std::min(exit, t2);
+        if (enter > exit) return false;
+    }
+    entry = enter;
+    return true;
 }
 
 // Orders hits (one per body) by distance, equal distances by handle.
@@ -156,6 +182,7 @@ struct PhysicsWorld::Pair {
 
 struct PhysicsWorld::PairEvent {
     PairKey key;
+    std::uint32_t at = 0;  // where the pair sat in pairs_ when queued (checked before use)
     bool begin = false;
 };
 
@@ -541,32 +568,42 @@ void PhysicsWorld::FindContacts() {
     merged_.clear();
     begins_.clear();
     std::size_t i = 0, j = 0;
+    auto end = [&](Pair p) {
+        if (p.touching) {
+            p.touching = false;
+            --touchingPairs_;
+            --bodies_[Unpack(p.key.lo).index].touching;
+            --bodies_[Unpack(p.key.hi).index].touching;
+            events_.push_back(PairEvent{p.key, static_cast<std::uint32_t>(merged_.size()), false});
+        }
+        merged_.push_back(p);
+    };
+    auto begin = [&](Pair p) {
+        if (!p.touching) {
+            p.touching = true;
+            ++touchingPairs_;
+            ++bodies_[Unpack(p.key.lo).index].touching;
+            ++bodies_[Unpack(p.key.hi).index].touching;
+            begins_.push_back(PairEvent{p.key, static_cast<std::uint32_t>(merged_.size()), true});
+        }
+        merged_.push_back(p);
+    };
     while (i < pairs_.size() || j < current_.size()) {
         if (j == current_.size() || (i < pairs_.size() && pairs_[i].key < current_[j])) {
-            if (pairs_[i].touching) EndTouch(i);
-            merged_.push_back(pairs_[i++]);
+            end(pairs_[i++]);
         } else if (i == pairs_.size() || current_[j] < pairs_[i].key) {
             Pair p;
             p.key = current_[j++];
             p.ownerA = bodies_[Unpack(p.key.lo).index].owner;
             p.ownerB = bodies_[Unpack(p.key.hi).index].owner;
-            merged_.push_back(p);
-            begins_.push_back(p.key);
+            begin(p);
         } else {
-            if (!pairs_[i].touching) begins_.push_back(pairs_[i].key);
-            merged_.push_back(pairs_[i++]);
+            begin(pairs_[i++]);
             ++j;
         }
     }
     pairs_.swap(merged_);
-    for (const PairKey& key : begins_) {
-        Pair& p = pairs_[FindPair(key)];
-        p.touching = true;
-        ++touchingPairs_;
-        ++bodies_[Unpack(key.lo).index].touching;
-        ++bodies_[Unpack(key.hi).index].touching;
-        events_.push_back(PairEvent{key, true});
-    }
+    events_.insert(events_.end(), begins_.begin(), begins_.end());
 }
 
 std::size_t PhysicsWorld::FindPair(const PairKey& key) const {
@@ -582,19 +619,30 @@ void PhysicsWorld::EndTouch(std::size_t pair) {
     --touchingPairs_;
     --bodies_[Unpack(p.key.lo).index].touching;
     --bodies_[Unpack(p.key.hi).index].touching;
-    events_.push_back(PairEvent{p.key, false});
+    events_.push_back(PairEvent{p.key, static_cast<std::uint32_t>(pair), false});
 }
 
 void PhysicsWorld::EndContactsOf(std::uint32_t index, EndRule rule) {
+    if (bodies_[index].touching == 0) return;
     const std::uint64_t handle = HandleOf(index).Packed();
-    for (std::size_t i = 0; i < pairs_.size() && bodies_[index].touching > 0; ++i) {
+    auto consider = [&](std::size_t i) {
         const Pair& p = pairs_[i];
-        if (!p.touching || (p.key.lo != handle && p.key.hi != handle)) continue;
+        if (!p.touching) return;
         const Body& a = bodies_[Unpack(p.key.lo).index];
         const Body& b = bodies_[Unpack(p.key.hi).index];
-        if (rule == EndRule::BlockedLayers && LayersCollide(a.layer, b.layer)) continue;
-        if (rule == EndRule::NoLongerOverlapping && Touches(a, b)) continue;
+        if (rule == EndRule::BlockedLayers && LayersCollide(a.layer, b.layer)) return;
+        if (rule == EndRule::NoLongerOverlapping && Touches(a, b)) return;
         EndTouch(i);
+    };
+    // The pairs where the body has the lower handle sit together; the others
+    // are looked for only if some are left.
+    std::size_t i = static_cast<std::size_t>(
+        std::lower_bound(pairs_.begin(), pairs_.end(), PairKey{handle, 0},
+                         [](const Pair& p, const PairKey& k) { return p.key < k; }) -
+        pairs_.begin());
+    for (; i < pairs_.size() && pairs_[i].key.lo == handle; ++i) consider(i);
+    for (std::size_t j = 0; j < pairs_.size() && bodies_[index].touching > 0; ++j) {
+        if (pairs_[j].key.hi == handle) consider(j);
     }
 }
 
@@ -620,7 +668,8 @@ void PhysicsWorld::DrainEvents() {
     // add or remove pairs (only a step does), so a pair's index holds.
     for (std::size_t e = 0; e < events_.size(); ++e) {
         const PairEvent event = events_[e];
-        const std::size_t i = FindPair(event.key);
+        const std::size_t i =
+            event.at < pairs_.size() && pairs_[event.at].key == event.key ? event.at : FindPair(event.key);
         if (i == pairs_.size()) continue;
         const BodyHandle a = Unpack(event.key.lo);
         const BodyHandle b = Unpack(event.key.hi);
@@ -699,6 +748,7 @@ std::vector<PhysicsHit> PhysicsWorld::OverlapCircleAll(PhysicsVec2 center, float
     std::vector<std::uint32_t>& candidates = scratchBodies_;
     Candidates(PhysicsAabb{center.x - radius, center.y - radius, center.x + radius, center.y + radius}, layerMask,
                candidates);
+    hits.reserve(candidates.size());
 
     const b2Vec2 c = ToB2(center);
     for (const std::uint32_t index : candidates) {
@@ -761,15 +811,41 @@ std::vector<PhysicsHit> PhysicsWorld::Sweep(const CastShape& shape, PhysicsVec2 
     const b2Vec2 sweptUpper = b2Max(start, end) + upper + pad;
     std::vector<std::uint32_t>& candidates = scratchBodies_;
     Candidates(PhysicsAabb{sweptLower.x, sweptLower.y, sweptUpper.x, sweptUpper.y}, layerMask, candidates);
+    hits.reserve(candidates.size());
 
+    // The caster's own box at the origin, a little fat, to skip ahead along the
+    // cast to where each target's box begins.
+    const PhysicsAabb casterBox{start.x + lower.x - pad.x, start.y + lower.y - pad.y, start.x + upper.x + pad.x,
+                                start.y + upper.y + pad.y};
+    constexpr float kBackOff = 0.01f;  // starting short of the box keeps the contact normal well defined
+    // A box caster against polygons is solved exactly by their edge normals.
+    std::optional<b2PolygonShape> casterPolygon;
+    if (shape.count == 4 && shape.radius == 0.0f) {
+        casterPolygon.emplace();
+        casterPolygon->Set(shape.vertices.data(), 4);
+    }
+    const b2Transform casterXf(start, rot);
     b2DistanceProxy target;
     for (const std::uint32_t index : candidates) {
         const Body& body = bodies_[index];
         const b2Transform xf = body.Transform();
         std::optional<PhysicsHit> best;
         for (const Collider& collider : body.colliders) {
+            float entry = 0.0f;
+            if (!BoxEntry(casterBox, collider.shape.Bounds(xf), dir, distance, entry)) continue;
+            PhysicsShape::CastHit exact;
+            if (casterPolygon && collider.shape.CastPolygon(*casterPolygon, casterXf, dir, distance, xf, exact)) {
+                if (!exact.hit || (best && best->distance <= exact.distance)) continue;
+                best = MakeHit(index, collider.id);
+                best->distance = exact.distance;
+                best->point = FromB2(exact.point);
+                best->normal = FromB2(exact.normal);
+                continue;
+            }
             collider.shape.SetProxy(target);
-            const std::optional<CastResult> result = ConvexCast(caster, start, rot, dir, distance, target, xf);
+            const float tStart = entry > kBackOff ? entry - kBackOff : 0.0f;
+            const std::optional<CastResult> result =
+                ConvexCast(caster, start, rot, dir, distance, target, xf, tStart);
             if (!result || (best && best->distance <= result->distance)) continue;
             best = MakeHit(index, collider.id);
             best->distance = result->distance;
@@ -826,6 +902,7 @@ std::vector<PhysicsHit> PhysicsWorld::RayCastAll(PhysicsVec2 origin, PhysicsVec2
     Candidates(PhysicsAabb{lower.x - kCastTolerance, lower.y - kCastTolerance, upper.x + kCastTolerance,
                            upper.y + kCastTolerance},
                layerMask, candidates);
+    hits.reserve(candidates.size());
 
     for (const std::uint32_t index : candidates) {
         const Body& body = bodies_[index];

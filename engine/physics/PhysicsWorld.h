@@ -185,7 +185,7 @@ private:
     // Scratch space kept between steps so stepping does not allocate.
     std::vector<PairKey> current_;
     std::vector<Pair> merged_;
-    std::vector<PairKey> begins_;
+    std::vector<PairEvent> begins_;
 
     // The broad phase: one proxy per body slot that is enabled and has colliders.
     std::unique_ptr<PhysicsGrid> grid_;
