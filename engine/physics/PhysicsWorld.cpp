@@ -27,9 +27,6 @@ constexpr int kCastMaxIterations = 32;
 b2Vec2 ToB2(PhysicsVec2 v) { return {v.x, v.y}; }
 PhysicsVec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 bool Finite(PhysicsVec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-BodyHandle Unpack(std::uint64_t packed) {
-    return BodyHandle{static_cast<std::uint32_t>(packed), static_cast<std::uint32_t>(packed >> 32)};
-}
 
 struct CastResult {
     float distance = 0.0f;
@@ -171,19 +168,36 @@ struct PhysicsWorld::Body {
     bool InBroadPhase() const { return occupied && enabled && !colliders.empty(); }
 };
 
+namespace {
+
+// A pair is keyed by the slots of its two bodies, the lower first: the order in
+// which handles compare among live bodies.
+constexpr std::uint64_t KeyOf(std::uint32_t a, std::uint32_t b) {
+    return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
+}
+constexpr std::uint32_t LoOf(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
+constexpr std::uint32_t HiOf(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
+
+}  // namespace
+
 // A pair of bodies the dispatcher knows: touching now, or with an exit pending.
+// A slot reused by a new body takes over its slot's pairs once they are over.
 struct PhysicsWorld::Pair {
-    PairKey key;
-    PhysicsOwner ownerA = 0, ownerB = 0;  // A has the lower handle
+    PairKey key = 0;
+    BodyHandle a, b;                      // a in the lower slot
+    PhysicsOwner ownerA = 0, ownerB = 0;
     bool touching = false;   // as of the last sub-step or change
     bool reported = false;   // the listener heard the enter and not yet the exit
     bool enteredA = false, enteredB = false;
 };
 
+// The owners are taken when the event is queued: an exit goes to those who
+// heard the enter even if the slots have new bodies by the time it is sent.
 struct PhysicsWorld::PairEvent {
-    PairKey key;
+    PairKey key = 0;
     std::uint32_t at = 0;  // where the pair sat in pairs_ when queued (checked before use)
     bool begin = false;
+    PhysicsOwner ownerA = 0, ownerB = 0;
 };
 
 // The shape a cast sweeps: up to four local vertices and a radius, at a rotation.
@@ -472,9 +486,7 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         const Pair& p = pairs_[i];
         if (!p.touching) continue;
-        const int la = bodies_[Unpack(p.key.lo).index].layer;
-        const int lb = bodies_[Unpack(p.key.hi).index].layer;
-        if (!LayersCollide(la, lb)) EndTouch(i);
+        if (!LayersCollide(bodies_[LoOf(p.key)].layer, bodies_[HiOf(p.key)].layer)) EndTouch(i);
     }
 }
 
@@ -542,6 +554,9 @@ void PhysicsWorld::Integrate(float h) {
 bool PhysicsWorld::Touches(const Body& a, const Body& b) const {
     const b2Transform xa = a.Transform();
     const b2Transform xb = b.Transform();
+    if (a.colliders.size() == 1 && b.colliders.size() == 1) {
+        return PhysicsShape::Overlap(a.colliders.front().shape, xa, b.colliders.front().shape, xb);
+    }
     for (const Collider& ca : a.colliders) {
         for (const Collider& cb : b.colliders) {
             if (PhysicsShape::Overlap(ca.shape, xa, cb.shape, xb)) return true;
@@ -553,13 +568,7 @@ bool PhysicsWorld::Touches(const Body& a, const Body& b) const {
 void PhysicsWorld::FindContacts() {
     current_.clear();
     for (const PhysicsGrid::Pair& candidate : grid_->FindPairs(layerMasks_)) {
-        const std::uint32_t ia = candidate.a;
-        const std::uint32_t ib = candidate.b;
-        if (!Touches(bodies_[ia], bodies_[ib])) continue;
-        std::uint64_t lo = HandleOf(ia).Packed();
-        std::uint64_t hi = HandleOf(ib).Packed();
-        if (hi < lo) std::swap(lo, hi);
-        current_.push_back(PairKey{lo, hi});
+        if (Touches(bodies_[candidate.a], bodies_[candidate.b])) current_.push_back(KeyOf(candidate.a, candidate.b));
     }
     std::sort(current_.begin(), current_.end());
 
@@ -567,35 +576,38 @@ void PhysicsWorld::FindContacts() {
     // enters. Pairs that stopped touching stay until their exit is dispatched.
     merged_.clear();
     begins_.clear();
-    std::size_t i = 0, j = 0;
     auto end = [&](Pair p) {
         if (p.touching) {
             p.touching = false;
             --touchingPairs_;
-            --bodies_[Unpack(p.key.lo).index].touching;
-            --bodies_[Unpack(p.key.hi).index].touching;
-            events_.push_back(PairEvent{p.key, static_cast<std::uint32_t>(merged_.size()), false});
+            --bodies_[LoOf(p.key)].touching;
+            --bodies_[HiOf(p.key)].touching;
+            events_.push_back(PairEvent{p.key, static_cast<std::uint32_t>(merged_.size()), false, p.ownerA, p.ownerB});
         }
         merged_.push_back(p);
     };
     auto begin = [&](Pair p) {
         if (!p.touching) {
+            // A new pair, or one that touches again (perhaps with new bodies in its slots).
+            p.a = HandleOf(LoOf(p.key));
+            p.b = HandleOf(HiOf(p.key));
+            p.ownerA = bodies_[p.a.index].owner;
+            p.ownerB = bodies_[p.b.index].owner;
             p.touching = true;
             ++touchingPairs_;
-            ++bodies_[Unpack(p.key.lo).index].touching;
-            ++bodies_[Unpack(p.key.hi).index].touching;
-            begins_.push_back(PairEvent{p.key, static_cast<std::uint32_t>(merged_.size()), true});
+            ++bodies_[p.a.index].touching;
+            ++bodies_[p.b.index].touching;
+            begins_.push_back(PairEvent{p.key, static_cast<std::uint32_t>(merged_.size()), true, p.ownerA, p.ownerB});
         }
         merged_.push_back(p);
     };
+    std::size_t i = 0, j = 0;
     while (i < pairs_.size() || j < current_.size()) {
         if (j == current_.size() || (i < pairs_.size() && pairs_[i].key < current_[j])) {
             end(pairs_[i++]);
         } else if (i == pairs_.size() || current_[j] < pairs_[i].key) {
             Pair p;
             p.key = current_[j++];
-            p.ownerA = bodies_[Unpack(p.key.lo).index].owner;
-            p.ownerB = bodies_[Unpack(p.key.hi).index].owner;
             begin(p);
         } else {
             begin(pairs_[i++]);
@@ -606,9 +618,9 @@ void PhysicsWorld::FindContacts() {
     events_.insert(events_.end(), begins_.begin(), begins_.end());
 }
 
-std::size_t PhysicsWorld::FindPair(const PairKey& key) const {
+std::size_t PhysicsWorld::FindPair(PairKey key) const {
     auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
-                               [](const Pair& p, const PairKey& k) { return p.key < k; });
+                               [](const Pair& p, PairKey k) { return p.key < k; });
     if (it == pairs_.end() || it->key != key) return pairs_.size();
     return static_cast<std::size_t>(it - pairs_.begin());
 }
@@ -617,39 +629,37 @@ void PhysicsWorld::EndTouch(std::size_t pair) {
     Pair& p = pairs_[pair];
     p.touching = false;
     --touchingPairs_;
-    --bodies_[Unpack(p.key.lo).index].touching;
-    --bodies_[Unpack(p.key.hi).index].touching;
-    events_.push_back(PairEvent{p.key, static_cast<std::uint32_t>(pair), false});
+    --bodies_[LoOf(p.key)].touching;
+    --bodies_[HiOf(p.key)].touching;
+    events_.push_back(PairEvent{p.key, static_cast<std::uint32_t>(pair), false, p.ownerA, p.ownerB});
 }
 
 void PhysicsWorld::EndContactsOf(std::uint32_t index, EndRule rule) {
     if (bodies_[index].touching == 0) return;
-    const std::uint64_t handle = HandleOf(index).Packed();
     auto consider = [&](std::size_t i) {
         const Pair& p = pairs_[i];
         if (!p.touching) return;
-        const Body& a = bodies_[Unpack(p.key.lo).index];
-        const Body& b = bodies_[Unpack(p.key.hi).index];
+        const Body& a = bodies_[LoOf(p.key)];
+        const Body& b = bodies_[HiOf(p.key)];
         if (rule == EndRule::BlockedLayers && LayersCollide(a.layer, b.layer)) return;
         if (rule == EndRule::NoLongerOverlapping && Touches(a, b)) return;
         EndTouch(i);
     };
-    // The pairs where the body has the lower handle sit together; the others
-    // are looked for only if some are left.
+    // The pairs where the body has the lower slot sit together; the others are
+    // looked for only if some are left.
     std::size_t i = static_cast<std::size_t>(
-        std::lower_bound(pairs_.begin(), pairs_.end(), PairKey{handle, 0},
-                         [](const Pair& p, const PairKey& k) { return p.key < k; }) -
+        std::lower_bound(pairs_.begin(), pairs_.end(), std::uint64_t{index} << 32,
+                         [](const Pair& p, PairKey k) { return p.key < k; }) -
         pairs_.begin());
-    for (; i < pairs_.size() && pairs_[i].key.lo == handle; ++i) consider(i);
+    for (; i < pairs_.size() && LoOf(pairs_[i].key) == index; ++i) consider(i);
     for (std::size_t j = 0; j < pairs_.size() && bodies_[index].touching > 0; ++j) {
-        if (pairs_[j].key.hi == handle) consider(j);
+        if (HiOf(pairs_[j].key) == index) consider(j);
     }
 }
 
 bool PhysicsWorld::IsTouching(BodyHandle a, BodyHandle b) const {
-    if (!IsValid(a) || !IsValid(b)) return false;
-    if (b.Packed() < a.Packed()) std::swap(a, b);
-    const std::size_t i = FindPair(PairKey{a.Packed(), b.Packed()});
+    if (!IsValid(a) || !IsValid(b) || a.index == b.index) return false;
+    const std::size_t i = FindPair(KeyOf(a.index, b.index));
     return i < pairs_.size() && pairs_[i].touching;
 }
 
@@ -671,25 +681,26 @@ void PhysicsWorld::DrainEvents() {
         const std::size_t i =
             event.at < pairs_.size() && pairs_[event.at].key == event.key ? event.at : FindPair(event.key);
         if (i == pairs_.size()) continue;
-        const BodyHandle a = Unpack(event.key.lo);
-        const BodyHandle b = Unpack(event.key.hi);
         if (event.begin) {
+            const BodyHandle a = pairs_[i].a;
+            const BodyHandle b = pairs_[i].b;
             pairs_[i].reported = true;
             pairs_[i].enteredA = pairs_[i].enteredB = false;
             if (IsLive(a) && IsLive(b)) {
                 pairs_[i].enteredA = true;
-                Notify(Phase::Enter, pairs_[i].ownerA, pairs_[i].ownerB);
+                Notify(Phase::Enter, event.ownerA, event.ownerB);
             }
             if (IsLive(a) && IsLive(b)) {
                 pairs_[i].enteredB = true;
-                Notify(Phase::Enter, pairs_[i].ownerB, pairs_[i].ownerA);
+                Notify(Phase::Enter, event.ownerB, event.ownerA);
             }
         } else {
             if (!pairs_[i].reported) continue;
-            const Pair p = pairs_[i];
+            const bool enteredA = pairs_[i].enteredA;
+            const bool enteredB = pairs_[i].enteredB;
             pairs_[i].reported = pairs_[i].enteredA = pairs_[i].enteredB = false;
-            if (p.enteredA) Notify(Phase::Exit, p.ownerA, p.ownerB);
-            if (p.enteredB) Notify(Phase::Exit, p.ownerB, p.ownerA);
+            if (enteredA) Notify(Phase::Exit, event.ownerA, event.ownerB);
+            if (enteredB) Notify(Phase::Exit, event.ownerB, event.ownerA);
         }
     }
     events_.clear();
@@ -702,10 +713,8 @@ void PhysicsWorld::Dispatch() {
     for (std::size_t i = 0; i < count; ++i) {
         const Pair p = pairs_[i];
         if (!p.touching || !p.reported) continue;
-        const BodyHandle a = Unpack(p.key.lo);
-        const BodyHandle b = Unpack(p.key.hi);
-        if (p.enteredA && IsLive(a) && IsLive(b)) Notify(Phase::Stay, p.ownerA, p.ownerB);
-        if (p.enteredB && IsLive(a) && IsLive(b)) Notify(Phase::Stay, p.ownerB, p.ownerA);
+        if (p.enteredA && IsLive(p.a) && IsLive(p.b)) Notify(Phase::Stay, p.ownerA, p.ownerB);
+        if (p.enteredB && IsLive(p.a) && IsLive(p.b)) Notify(Phase::Stay, p.ownerB, p.ownerA);
     }
     DrainEvents();
     // Every exit is out: only touching pairs remain.

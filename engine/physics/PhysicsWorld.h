@@ -135,10 +135,7 @@ private:
     struct Pair;
     struct PairEvent;
     struct CastShape;
-    struct PairKey {
-        std::uint64_t lo = 0, hi = 0;  // packed handles, lo < hi
-        auto operator<=>(const PairKey&) const = default;
-    };
+    using PairKey = std::uint64_t;  // the slots of a pair's two bodies, the lower one in the high half
     enum class Phase { Enter, Stay, Exit };
     // Which touching pairs of a body a change ends.
     enum class EndRule { All, BlockedLayers, NoLongerOverlapping };
@@ -157,7 +154,7 @@ private:
 
     void Integrate(float h);
     void FindContacts();
-    std::size_t FindPair(const PairKey& key) const;
+    std::size_t FindPair(PairKey key) const;
     void EndTouch(std::size_t pair);
     void EndContactsOf(std::uint32_t index, EndRule rule);
     void DrainEvents();
