@@ -72,7 +72,9 @@ private:
         bool live = false;
     };
     // One proxy in one cell, chained into its bucket and into its proxy's list.
+    // It keeps a copy of the proxy's box, so that walking a bucket reads one array.
     struct Entry {
+        PhysicsAabb box;
         std::uint32_t id = 0;
         std::int32_t cx = 0, cy = 0;
         std::uint16_t layer = 0;

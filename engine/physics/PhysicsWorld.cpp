@@ -710,11 +710,13 @@ void PhysicsWorld::Dispatch() {
     dispatching_ = true;
     DrainEvents();
     const std::size_t count = pairs_.size();
+    // A touching pair's bodies are live: disabling or destroying either ends it
+    // on the spot, so a callback that does so shows in the flag.
     for (std::size_t i = 0; i < count; ++i) {
+        if (!pairs_[i].touching || !pairs_[i].reported) continue;
         const Pair p = pairs_[i];
-        if (!p.touching || !p.reported) continue;
-        if (p.enteredA && IsLive(p.a) && IsLive(p.b)) Notify(Phase::Stay, p.ownerA, p.ownerB);
-        if (p.enteredB && IsLive(p.a) && IsLive(p.b)) Notify(Phase::Stay, p.ownerB, p.ownerA);
+        if (p.enteredA) Notify(Phase::Stay, p.ownerA, p.ownerB);
+        if (p.enteredB && pairs_[i].touching) Notify(Phase::Stay, p.ownerB, p.ownerA);
     }
     DrainEvents();
     // Every exit is out: only touching pairs remain.
