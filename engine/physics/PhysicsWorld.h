@@ -8,11 +8,13 @@
 // take a layer mask.
 //
 // Box2D supplies the shapes and the exact overlap, distance and ray routines;
-// the pipeline around them is our own, as nothing here needs a solver. A Step is
-// split into sub-steps; each moves the bodies by their velocities (gravity acts
-// on Dynamic bodies), then refills a uniform grid (PhysicsGrid) with the boxes of
-// the enabled bodies, takes the candidate pairs whose layers collide, tests them
-// exactly, and compares the touching pairs with those of the sub-step before.
+// the pipeline around them is our own, as nothing here needs a solver. Every
+// enabled body with colliders keeps its box in a uniform grid (PhysicsGrid),
+// updated as it moves. A Step is split into sub-steps; each moves the bodies by
+// their velocities (gravity acts on Dynamic bodies), takes from the grid the
+// candidate pairs whose layers collide, tests them exactly, and compares the
+// touching pairs with those of the sub-step before. Queries take their
+// candidates from the same grid. Colliders are exact (polygons carry no skin).
 // Contacts are tracked per pair of bodies: a pair touches while any collider of
 // one overlaps any collider of the other.
 //
@@ -20,11 +22,17 @@
 // they happened (per sub-step the exits, then the enters, each in handle order;
 // exits from disables, destroys, collider removals and layer changes queued
 // where they happened), then one stay per touching pair in handle order, then
-// any exits that the callbacks themselves caused. Within a pair the body with
-// the lower handle hears first. Callbacks may create, disable and destroy bodies
-// (their own or any other): enter and stay calls involving a body that is no
-// longer live are skipped, and exits still go out once to each side that heard
-// the enter.
+// any exits that the callbacks themselves caused. Handle order is the order in
+// which BodyHandle compares (slot first); within a pair the body with the lower
+// handle hears first. Callbacks may create, disable and destroy bodies (their
+// own or any other): enter and stay calls involving a body that is no longer
+// live are skipped, and exits still go out once to each side that heard the
+// enter, to the owners that heard it.
+//
+// Disabling, destroying, removing the last touching collider or moving a body
+// to a layer that no longer collides ends its contacts at once (IsTouching says
+// so right away); the exits go out at the next Step. New contacts are only ever
+// found by a Step.
 #include "engine/physics/BodyDesc.h"
 #include "engine/physics/BodyHandle.h"
 #include "engine/physics/ColliderDesc.h"
