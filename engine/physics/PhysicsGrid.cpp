@@ -141,7 +141,7 @@ void PhysicsGrid::Set(std::uint32_t id, const PhysicsAabb& box, int layer) {
     if (id >= proxies_.size()) proxies_.resize(id + 1);
     Proxy& p = proxies_[id];
     if (p.live && p.layer == l) {
-        // Most moves stay within the proxy's cells. A box that moved into a part
+        // Most moves stay within the proxy's cells. A box that moved into some
         // of them keeps them all until it leaves them: linked in a few more cells
         // than needed, never in fewer, which pairs and queries allow (they take
         // each result in the cell holding the corner where both boxes begin,

@@ -154,7 +154,7 @@ struct PhysicsWorld::Body {
     b2Rot rotation{0.0f};
     b2Vec2 velocity{0.0f, 0.0f};
     std::uint32_t nextColliderId = 1;
-    std::uint32_t touching = 0;  // touching pairs it is part of
+    std::uint32_t touching = 0;  // how many touching pairs it belongs to
     std::vector<Collider> colliders;
 
     b2Transform Transform() const { return b2Transform(position, rotation); }

@@ -183,7 +183,7 @@ TEST(PhysicsBroadPhase, FindsExactlyTheTouchingPairsAndOverlapsAtAnyCellSize) {
             const auto expected = crowd.ExpectedPairs();
             EXPECT_EQ(crowd.TouchingPairs(), expected);
             EXPECT_EQ(crowd.world.TouchingPairCount(), expected.size());
-            // The boss box and the far-off pair are part of it.
+            // The far-off pair (in clamped cells) is among them.
             if (round == 0) {
                 EXPECT_TRUE(expected.contains({2, 3}));
             }
