@@ -38,8 +38,9 @@ public:
 };
 
 struct Scene {
-    explicit Scene(bool recycle) {
+    explicit Scene(bool recycle, float cellSize = 0.0f) {
         listener.recycle = recycle;
+        if (cellSize > 0.0f) world.SetBroadPhaseCellSize(cellSize);
         world.SetContactListener(&listener);
         world.SetLayerCollision(kBulletLayer, kBulletLayer, false);
         world.SetLayerCollision(kEnemyLayer, kEnemyLayer, false);
@@ -117,8 +118,8 @@ struct Scene {
     int frame = 0;
 };
 
-void Run(benchmark::State& state, bool recycle, bool queries) {
-    Scene scene(recycle);
+void Run(benchmark::State& state, bool recycle, bool queries, float cellSize = 0.0f) {
+    Scene scene(recycle, cellSize);
     for (int i = 0; i < 30; ++i) scene.Frame(queries);  // warm up the contact set
     const long long enters0 = scene.listener.enters, stays0 = scene.listener.stays;
     for (auto _ : state) scene.Frame(queries);
@@ -133,6 +134,11 @@ void BM_BulletsVsEnemies_Pooled(benchmark::State& state) { Run(state, true, true
 // Bullets pass through, so hundreds of pairs stay in contact (the worst case).
 void BM_BulletsVsEnemies_PassThrough(benchmark::State& state) { Run(state, false, true); }
 void BM_BulletsVsEnemies_PooledNoQueries(benchmark::State& state) { Run(state, true, false); }
+// The pooled case at other broad-phase cell sizes (the argument in hundredths
+// of a world unit); the default is 1.
+void BM_BulletsVsEnemies_PooledCellSize(benchmark::State& state) {
+    Run(state, true, true, static_cast<float>(state.range(0)) / 100.0f);
+}
 // The 50 queries alone, on the settled battlefield.
 void BM_FiftyQueries(benchmark::State& state) {
     Scene scene(true);
@@ -141,8 +147,9 @@ void BM_FiftyQueries(benchmark::State& state) {
     for (auto _ : state) scene.Queries(t += kDt);
 }
 
-// The same bodies straight on Box2D, with no wrapper, listener or queries: the
-// floor that Box2D's own broad phase and step set on this machine.
+// The same bodies straight on a Box2D world, with no wrapper, listener or
+// queries: what Box2D's own broad phase and step cost for this load, for
+// comparison with our pipeline above.
 void BM_RawBox2DFloor(benchmark::State& state) {
     b2World world(b2Vec2(0.0f, 0.0f));
     world.SetAllowSleeping(false);
@@ -190,4 +197,5 @@ BENCHMARK(BM_RawBox2DFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BulletsVsEnemies_Pooled)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BulletsVsEnemies_PassThrough)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BulletsVsEnemies_PooledNoQueries)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BulletsVsEnemies_PooledCellSize)->Arg(50)->Arg(150)->Arg(250)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FiftyQueries)->Unit(benchmark::kMicrosecond);

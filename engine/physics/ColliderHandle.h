@@ -1,5 +1,5 @@
 #pragma once
-// Reference to one collider (a Box2D sensor fixture) on a body. It goes stale
+// Reference to one collider (a trigger shape) on a body. It goes stale
 // with its body or when the collider is removed.
 #include "engine/physics/BodyHandle.h"
 

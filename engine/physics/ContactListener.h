@@ -1,6 +1,6 @@
 #pragma once
 // Receives trigger contacts from a PhysicsWorld. Every call happens after the
-// Box2D step (never inside it), once for each side of a touching pair of bodies:
+// physics step (never inside it), once for each side of a touching pair of bodies:
 // `self` is the owner receiving the call, `other` the owner of the other body.
 #include "engine/physics/BodyHandle.h"
 

@@ -2,15 +2,20 @@
 
 #include "engine/log/Log.h"
 #include "engine/physics/ContactListener.h"
+#include "engine/physics/PhysicsAabb.h"
+#include "engine/physics/PhysicsGrid.h"
+#include "engine/physics/PhysicsShape.h"
 
 #include <box2d/b2_distance.h>
-#include <box2d/box2d.h>
+#include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace engine {
+
+static_assert(kPhysicsLayerCount == PhysicsGrid::kLayers);
 
 namespace {
 
@@ -23,54 +28,6 @@ b2Vec2 ToB2(PhysicsVec2 v) { return {v.x, v.y}; }
 PhysicsVec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 bool Finite(PhysicsVec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-// Box2D's filter bits are only 16 wide, so a fixture's filter data carries the
-// body's layer number and the world's contact filter checks the 32x32 matrix.
-b2Filter FilterForLayer(int layer) {
-    b2Filter f;
-    f.categoryBits = static_cast<uint16>(layer);
-    f.maskBits = 0xFFFF;
-    f.groupIndex = 0;
-    return f;
-}
-
-// The exact shape of a fixture for distance tests: polygons without Box2D's
-// skin radius, circles with their radius.
-void ProxyOf(const b2Fixture* fixture, b2DistanceProxy& proxy) {
-    const b2Shape* shape = fixture->GetShape();
-    if (shape->GetType() == b2Shape::e_circle) {
-        const auto* circle = static_cast<const b2CircleShape*>(shape);
-        proxy.Set(&circle->m_p, 1, circle->m_radius);
-    } else {
-        const auto* poly = static_cast<const b2PolygonShape*>(shape);
-        proxy.Set(poly->m_vertices, poly->m_count, 0.0f);
-    }
-}
-
-// Sensors carry no density, and Box2D leaves a massless dynamic body out of
-// gravity; a unit mass lets gravity act (nothing else uses the mass).
-void GiveUnitMass(b2Body* body) {
-    b2MassData mass;
-    mass.mass = 1.0f;
-    mass.center.SetZero();
-    mass.I = 0.0f;
-    body->SetMassData(&mass);
-}
-
-// Gathers the fixtures whose fat boxes meet a query box, keeping only the
-// layers in the mask (a fixture's filter data holds its body's layer).
-class FixtureCollector final : public b2QueryCallback {
-public:
-    FixtureCollector(std::vector<b2Fixture*>& out, std::uint32_t layerMask) : out_(out), mask_(layerMask) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        if (((mask_ >> fixture->GetFilterData().categoryBits) & 1u) != 0) out_.push_back(fixture);
-        return true;
-    }
-
-private:
-    std::vector<b2Fixture*>& out_;
-    std::uint32_t mask_;
-};
-
 struct CastResult {
     float distance = 0.0f;
     b2Vec2 point;
@@ -81,9 +38,11 @@ struct CastResult {
 // for at most maxDistance against a fixed target. The gap between two convex
 // shapes under a straight translation is a convex function of the travel, so
 // Newton steps on it never pass the first contact (conservative advancement).
+// The advance starts at tStart, a travel before which the two cannot touch (the
+// origin itself when they might overlap there).
 std::optional<CastResult> ConvexCast(const b2DistanceProxy& caster, b2Vec2 origin, b2Rot rot,
                                      b2Vec2 dir, float maxDistance, const b2DistanceProxy& target,
-                                     const b2Transform& targetXf) {
+                                     const b2Transform& targetXf, float tStart) {
     // Distances are taken between the cores (a circle's centre, a polygon's
     // outline) and the radii handled here, so witness points stay exact.
     b2DistanceInput input;
@@ -97,7 +56,7 @@ std::optional<CastResult> ConvexCast(const b2DistanceProxy& caster, b2Vec2 origi
     cache.count = 0;
     b2DistanceOutput out;
 
-    float t = 0.0f;
+    float t = tStart;
     b2Vec2 lastNormal = -dir;
     for (int iter = 0; iter <= kCastMaxIterations; ++iter) {
         input.transformA.p = origin + t * dir;
@@ -105,7 +64,7 @@ std::optional<CastResult> ConvexCast(const b2DistanceProxy& caster, b2Vec2 origi
         const float core = out.distance;
         const float gap = core - radii;
         if (gap <= kCastTolerance || iter == kCastMaxIterations) {
-            if (iter == 0) return CastResult{0.0f, origin, -dir};  // overlapping at the start
+            if (iter == 0 && t == 0.0f) return CastResult{0.0f, origin, -dir};  // overlapping at the start
             b2Vec2 point = out.pointB;
             if (core > b2_epsilon) point -= (target.m_radius / core) * (out.pointB - out.pointA);
             return CastResult{t, point, lastNormal};
@@ -120,233 +79,37 @@ std::optional<CastResult> ConvexCast(const b2DistanceProxy& caster, b2Vec2 origi
     return std::nullopt;
 }
 
+// The travel along the unit vector dir (up to maxDistance) at which a moving box
+// first meets a fixed one; false if it never does. Bounds the exact casts.
+bool BoxEntry(const PhysicsAabb& moving, const PhysicsAabb& fixed, b2Vec2 dir, float maxDistance, float& entry) {
+    float enter = 0.0f;
+    float exit = maxDistance;
+    const float lo[2] = {moving.minX, moving.minY}, hi[2] = {moving.maxX, moving.maxY};
+    const float flo[2] = {fixed.minX, fixed.minY}, fhi[2] = {fixed.maxX, fixed.maxY};
+    const float d[2] = {dir.x, dir.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::fabs(d[axis]) < 1.0e-12f) {
+            if (hi[axis] < flo[axis] || fhi[axis] < lo[axis]) return false;
+            continue;
+        }
+        float t1 = (flo[axis] - hi[axis]) / d[axis];
+        float t2 = (fhi[axis] - lo[axis]) / d[axis];
+        if (t1 > t2) std::swap(t1, t2);
+        enter = std::max(enter, t1);
+        exit = std::min(exit, t2);
+        if (enter > exit) return false;
+    }
+    entry = enter;
+    return true;
+}
+
+// Orders hits (one per body) by distance, equal distances by handle.
 void SortHits(std::vector<PhysicsHit>& hits) {
-    // One hit per body: its nearest collider.
     std::sort(hits.begin(), hits.end(), [](const PhysicsHit& a, const PhysicsHit& b) {
-        if (a.body != b.body) return a.body.Packed() < b.body.Packed();
         if (a.distance != b.distance) return a.distance < b.distance;
-        return a.collider.id < b.collider.id;
+        return a.body.Packed() < b.body.Packed();
     });
-    hits.erase(std::unique(hits.begin(), hits.end(),
-                           [](const PhysicsHit& a, const PhysicsHit& b) { return a.body == b.body; }),
-               hits.end());
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const PhysicsHit& a, const PhysicsHit& b) { return a.distance < b.distance; });
 }
-
-}  // namespace
-
-// Box2D reports into this during its step (and during disables, destroys and
-// collider removals); it only records. It also answers Box2D's filter question
-// from the layer matrix.
-class PhysicsWorld::ContactRecorder final : public b2ContactListener, public b2ContactFilter {
-public:
-    explicit ContactRecorder(PhysicsWorld& world) : world_(world) {}
-    void BeginContact(b2Contact* contact) override {
-        world_.RecordContact(contact->GetFixtureA(), contact->GetFixtureB(), true);
-    }
-    void EndContact(b2Contact* contact) override {
-        world_.RecordContact(contact->GetFixtureA(), contact->GetFixtureB(), false);
-    }
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        const int la = a->GetFilterData().categoryBits;
-        const int lb = b->GetFilterData().categoryBits;
-        return ((world_.layerMasks_[la] >> lb) & 1u) != 0;
-    }
-
-private:
-    PhysicsWorld& world_;
-};
-
-PhysicsWorld::PhysicsWorld() {
-    layerMasks_.fill(kAllPhysicsLayers);
-    recorder_ = std::make_unique<ContactRecorder>(*this);
-    world_ = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
-    world_->SetContactListener(recorder_.get());
-    world_->SetContactFilter(recorder_.get());
-    // Transform-driven bodies must never doze off, and sensors need no
-    // time-of-impact pass.
-    world_->SetAllowSleeping(false);
-    world_->SetContinuousPhysics(false);
-}
-
-PhysicsWorld::~PhysicsWorld() {
-    // Tearing the world down reports nothing.
-    world_->SetContactListener(nullptr);
-    world_.reset();
-}
-
-// ---- bodies -----------------------------------------------------------------
-
-PhysicsWorld::BodySlot* PhysicsWorld::Slot(BodyHandle body) {
-    if (body.index >= slots_.size()) return nullptr;
-    BodySlot& slot = slots_[body.index];
-    if (slot.body == nullptr || slot.generation != body.generation) return nullptr;
-    return &slot;
-}
-
-const PhysicsWorld::BodySlot* PhysicsWorld::Slot(BodyHandle body) const {
-    return const_cast<PhysicsWorld*>(this)->Slot(body);
-}
-
-BodyHandle PhysicsWorld::HandleOf(std::uint32_t index) const {
-    return BodyHandle{index, slots_[index].generation};
-}
-
-bool PhysicsWorld::IsValid(BodyHandle body) const { return Slot(body) != nullptr; }
-
-bool PhysicsWorld::IsLive(BodyHandle body) const {
-    const BodySlot* slot = Slot(body);
-    return slot != nullptr && slot->enabled;
-}
-
-BodyHandle PhysicsWorld::CreateBody(PhysicsOwner owner, const BodyDesc& desc) {
-    int layer = desc.layer;
-    if (layer < 0 || layer >= kPhysicsLayerCount) {
-        Log::Error("[Physics] body of owner {}: field 'layer' is {}, outside 0..31; using 0", owner, layer);
-        layer = 0;
-    }
-    PhysicsVec2 position = desc.position;
-    if (!Finite(position)) {
-        Log::Error("[Physics] body of owner {}: field 'position' is not finite; using (0, 0)", owner);
-        position = {};
-    }
-    std::uint32_t index = 0;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    BodySlot& slot = slots_[index];
-
-    b2BodyDef def;
-    // Box2D only pairs bodies when one of them is dynamic, so every body is a
-    // dynamic one; a kinematic body simply ignores gravity.
-    def.type = b2_dynamicBody;
-    def.position = ToB2(position);
-    def.angle = std::isfinite(desc.angleDeg) ? desc.angleDeg * kDegToRad : 0.0f;
-    def.linearVelocity = Finite(desc.velocity) ? ToB2(desc.velocity) : b2Vec2(0.0f, 0.0f);
-    def.gravityScale = desc.type == BodyType::Dynamic ? 1.0f : 0.0f;
-    def.allowSleep = false;
-    def.awake = true;
-    def.fixedRotation = true;
-    def.enabled = desc.enabled;
-    def.userData.pointer = index;
-
-    slot.body = world_->CreateBody(&def);
-    GiveUnitMass(slot.body);
-    slot.owner = owner;
-    slot.type = desc.type;
-    slot.layer = layer;
-    slot.enabled = desc.enabled;
-    slot.nextColliderId = 1;
-    slot.colliders.clear();
-    ++liveBodies_;
-    return HandleOf(index);
-}
-
-bool PhysicsWorld::DestroyBody(BodyHandle body) {
-    BodySlot* slot = Slot(body);
-    if (slot == nullptr) return false;
-    // Box2D ends the body's touching contacts right here; they are queued.
-    world_->DestroyBody(slot->body);
-    slot->body = nullptr;
-    slot->colliders.clear();
-    if (++slot->generation == 0) slot->generation = 1;
-    freeSlots_.push_back(body.index);
-    --liveBodies_;
-    return true;
-}
-
-std::optional<PhysicsOwner> PhysicsWorld::OwnerOf(BodyHandle body) const {
-    const BodySlot* slot = Slot(body);
-    if (slot == nullptr) return std::nullopt;
-    return slot->owner;
-}
-
-bool PhysicsWorld::SetTransform(BodyHandle body, PhysicsVec2 position, float angleDeg) {
-    BodySlot* slot = Slot(body);
-    if (slot == nullptr) return false;
-    if (!Finite(position) || !std::isfinite(angleDeg)) {
-        Log::Error("[Physics] body of owner {}: SetTransform got a non-finite position or angle; ignored",
-                   slot->owner);
-        return false;
-    }
-    slot->body->SetTransform(ToB2(position), angleDeg * kDegToRad);
-    return true;
-}
-
-bool PhysicsWorld::SetVelocity(BodyHandle body, PhysicsVec2 velocity) {
-    BodySlot* slot = Slot(body);
-    if (slot == nullptr || !Finite(velocity)) return false;
-    slot->body->SetLinearVelocity(ToB2(velocity));
-    return true;
-}
-
-bool PhysicsWorld::SetEnabled(BodyHandle body, bool enabled) {
-    BodySlot* slot = Slot(body);
-    if (slot == nullptr) return false;
-    if (slot->enabled == enabled) return true;
-    slot->enabled = enabled;
-    // Disabling ends the touching contacts at once; they are queued.
-    slot->body->SetEnabled(enabled);
-    return true;
-}
-
-bool PhysicsWorld::IsEnabled(BodyHandle body) const { return IsLive(body); }
-
-void PhysicsWorld::ApplyFilter(BodySlot& slot) {
-    const b2Filter filter = FilterForLayer(slot.layer);
-    for (Collider& c : slot.colliders) c.fixture->SetFilterData(filter);  // refilters its contacts
-    // Box2D only looks for pairs that the filter used to refuse when a body
-    // moved; setting the same transform asks it to look at the next step.
-    slot.body->SetTransform(slot.body->GetPosition(), slot.body->GetAngle());
-}
-
-bool PhysicsWorld::SetLayer(BodyHandle body, int layer) {
-    BodySlot* slot = Slot(body);
-    if (slot == nullptr) return false;
-    if (layer < 0 || layer >= kPhysicsLayerCount) {
-        Log::Error("[Physics] body of owner {}: field 'layer' is {}, outside 0..31; ignored", slot->owner,
-                   layer);
-        return false;
-    }
-    if (slot->layer != layer) {
-        slot->layer = layer;
-        ApplyFilter(*slot);
-    }
-    return true;
-}
-
-std::optional<int> PhysicsWorld::LayerOf(BodyHandle body) const {
-    const BodySlot* slot = Slot(body);
-    if (slot == nullptr) return std::nullopt;
-    return slot->layer;
-}
-
-std::optional<PhysicsVec2> PhysicsWorld::PositionOf(BodyHandle body) const {
-    const BodySlot* slot = Slot(body);
-    if (slot == nullptr) return std::nullopt;
-    return FromB2(slot->body->GetPosition());
-}
-
-std::optional<float> PhysicsWorld::AngleOf(BodyHandle body) const {
-    const BodySlot* slot = Slot(body);
-    if (slot == nullptr) return std::nullopt;
-    return slot->body->GetAngle() / kDegToRad;
-}
-
-std::optional<PhysicsVec2> PhysicsWorld::VelocityOf(BodyHandle body) const {
-    const BodySlot* slot = Slot(body);
-    if (slot == nullptr) return std::nullopt;
-    return FromB2(slot->body->GetLinearVelocity());
-}
-
-// ---- colliders --------------------------------------------------------------
-
-namespace {
 
 float Cross(PhysicsVec2 o, PhysicsVec2 a, PhysicsVec2 b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
@@ -372,14 +135,248 @@ std::vector<PhysicsVec2> ConvexHull(std::vector<PhysicsVec2> pts) {
 
 }  // namespace
 
+// ---- the parts behind the header --------------------------------------------
+
+struct PhysicsWorld::Collider {
+    std::uint32_t id = 0;
+    PhysicsShape shape;
+};
+
+struct PhysicsWorld::Body {
+    bool occupied = false;
+    std::uint32_t generation = 1;
+    PhysicsOwner owner = 0;
+    BodyType type = BodyType::Kinematic;
+    int layer = 0;
+    bool enabled = true;
+    b2Vec2 position{0.0f, 0.0f};
+    float angle = 0.0f;  // radians, as set
+    b2Rot rotation{0.0f};
+    b2Vec2 velocity{0.0f, 0.0f};
+    std::uint32_t nextColliderId = 1;
+    std::uint32_t touching = 0;  // how many touching pairs it belongs to
+    std::vector<Collider> colliders;
+
+    b2Transform Transform() const { return b2Transform(position, rotation); }
+    // The union of its colliders' boxes (it must have one).
+    PhysicsAabb Bounds() const {
+        const b2Transform xf = Transform();
+        PhysicsAabb box = colliders.front().shape.Bounds(xf);
+        for (std::size_t i = 1; i < colliders.size(); ++i) box.Include(colliders[i].shape.Bounds(xf));
+        return box;
+    }
+    bool InBroadPhase() const { return occupied && enabled && !colliders.empty(); }
+};
+
+namespace {
+
+// A pair is keyed by the slots of its two bodies, the lower first: the order in
+// which handles compare among live bodies.
+constexpr std::uint64_t KeyOf(std::uint32_t a, std::uint32_t b) {
+    return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
+}
+constexpr std::uint32_t LoOf(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
+constexpr std::uint32_t HiOf(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
+
+}  // namespace
+
+// A pair of bodies the dispatcher knows: touching now, or with an exit pending.
+// A slot reused by a new body takes over its slot's pairs once they are over.
+struct PhysicsWorld::Pair {
+    PairKey key = 0;
+    BodyHandle a, b;                      // a in the lower slot
+    PhysicsOwner ownerA = 0, ownerB = 0;
+    bool touching = false;   // as of the last sub-step or change
+    bool reported = false;   // the listener heard the enter and not yet the exit
+    bool enteredA = false, enteredB = false;
+};
+
+// The owners are taken when the event is queued: an exit goes to those who
+// heard the enter even if the slots have new bodies by the time it is sent.
+struct PhysicsWorld::PairEvent {
+    PairKey key = 0;
+    std::uint32_t at = 0;  // where the pair sat in pairs_ when queued (checked before use)
+    bool begin = false;
+    PhysicsOwner ownerA = 0, ownerB = 0;
+};
+
+// The shape a cast sweeps: up to four local vertices and a radius, at a rotation.
+struct PhysicsWorld::CastShape {
+    // b2Vec2's default constructor leaves it uninitialised, so spell the zeros out.
+    std::array<b2Vec2, 4> vertices{b2Vec2(0, 0), b2Vec2(0, 0), b2Vec2(0, 0), b2Vec2(0, 0)};
+    int count = 1;
+    float radius = 0.0f;
+    float angleRad = 0.0f;
+};
+
+PhysicsWorld::PhysicsWorld() : grid_(std::make_unique<PhysicsGrid>()) { layerMasks_.fill(kAllPhysicsLayers); }
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+// ---- bodies -----------------------------------------------------------------
+
+PhysicsWorld::Body* PhysicsWorld::Slot(BodyHandle body) {
+    if (body.index >= bodies_.size()) return nullptr;
+    Body& slot = bodies_[body.index];
+    if (!slot.occupied || slot.generation != body.generation) return nullptr;
+    return &slot;
+}
+
+const PhysicsWorld::Body* PhysicsWorld::Slot(BodyHandle body) const {
+    return const_cast<PhysicsWorld*>(this)->Slot(body);
+}
+
+BodyHandle PhysicsWorld::HandleOf(std::uint32_t index) const {
+    return BodyHandle{index, bodies_[index].generation};
+}
+
+bool PhysicsWorld::IsValid(BodyHandle body) const { return Slot(body) != nullptr; }
+
+bool PhysicsWorld::IsLive(BodyHandle body) const {
+    const Body* slot = Slot(body);
+    return slot != nullptr && slot->enabled;
+}
+
+BodyHandle PhysicsWorld::CreateBody(PhysicsOwner owner, const BodyDesc& desc) {
+    int layer = desc.layer;
+    if (layer < 0 || layer >= kPhysicsLayerCount) {
+        Log::Error("[Physics] body of owner {}: field 'layer' is {}, outside 0..31; using 0", owner, layer);
+        layer = 0;
+    }
+    PhysicsVec2 position = desc.position;
+    if (!Finite(position)) {
+        Log::Error("[Physics] body of owner {}: field 'position' is not finite; using (0, 0)", owner);
+        position = {};
+    }
+    std::uint32_t index = 0;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(bodies_.size());
+        bodies_.emplace_back();
+    }
+    Body& slot = bodies_[index];
+    slot.occupied = true;
+    slot.owner = owner;
+    slot.type = desc.type;
+    slot.layer = layer;
+    slot.enabled = desc.enabled;
+    slot.position = ToB2(position);
+    slot.angle = std::isfinite(desc.angleDeg) ? desc.angleDeg * kDegToRad : 0.0f;
+    slot.rotation.Set(slot.angle);
+    slot.velocity = Finite(desc.velocity) ? ToB2(desc.velocity) : b2Vec2(0.0f, 0.0f);
+    slot.nextColliderId = 1;
+    slot.touching = 0;
+    slot.colliders.clear();
+    ++liveBodies_;
+    return HandleOf(index);
+}
+
+bool PhysicsWorld::DestroyBody(BodyHandle body) {
+    Body* slot = Slot(body);
+    if (slot == nullptr) return false;
+    EndContactsOf(body.index, EndRule::All);  // exits queued
+    slot->occupied = false;
+    slot->colliders.clear();
+    if (++slot->generation == 0) slot->generation = 1;
+    grid_->Remove(body.index);
+    freeSlots_.push_back(body.index);
+    --liveBodies_;
+    return true;
+}
+
+std::optional<PhysicsOwner> PhysicsWorld::OwnerOf(BodyHandle body) const {
+    const Body* slot = Slot(body);
+    if (slot == nullptr) return std::nullopt;
+    return slot->owner;
+}
+
+bool PhysicsWorld::SetTransform(BodyHandle body, PhysicsVec2 position, float angleDeg) {
+    Body* slot = Slot(body);
+    if (slot == nullptr) return false;
+    if (!Finite(position) || !std::isfinite(angleDeg)) {
+        Log::Error("[Physics] body of owner {}: SetTransform got a non-finite position or angle; ignored",
+                   slot->owner);
+        return false;
+    }
+    slot->position = ToB2(position);
+    const float angle = angleDeg * kDegToRad;
+    if (angle != slot->angle) {
+        slot->angle = angle;
+        slot->rotation.Set(angle);
+    }
+    Refresh(body.index);
+    return true;
+}
+
+bool PhysicsWorld::SetVelocity(BodyHandle body, PhysicsVec2 velocity) {
+    Body* slot = Slot(body);
+    if (slot == nullptr || !Finite(velocity)) return false;
+    slot->velocity = ToB2(velocity);
+    return true;
+}
+
+bool PhysicsWorld::SetEnabled(BodyHandle body, bool enabled) {
+    Body* slot = Slot(body);
+    if (slot == nullptr) return false;
+    if (slot->enabled == enabled) return true;
+    slot->enabled = enabled;
+    if (!enabled) EndContactsOf(body.index, EndRule::All);  // exits queued
+    Refresh(body.index);
+    return true;
+}
+
+bool PhysicsWorld::IsEnabled(BodyHandle body) const { return IsLive(body); }
+
+bool PhysicsWorld::SetLayer(BodyHandle body, int layer) {
+    Body* slot = Slot(body);
+    if (slot == nullptr) return false;
+    if (layer < 0 || layer >= kPhysicsLayerCount) {
+        Log::Error("[Physics] body of owner {}: field 'layer' is {}, outside 0..31; ignored", slot->owner,
+                   layer);
+        return false;
+    }
+    if (slot->layer != layer) {
+        slot->layer = layer;
+        EndContactsOf(body.index, EndRule::BlockedLayers);
+        Refresh(body.index);
+    }
+    return true;
+}
+
+std::optional<int> PhysicsWorld::LayerOf(BodyHandle body) const {
+    const Body* slot = Slot(body);
+    if (slot == nullptr) return std::nullopt;
+    return slot->layer;
+}
+
+std::optional<PhysicsVec2> PhysicsWorld::PositionOf(BodyHandle body) const {
+    const Body* slot = Slot(body);
+    if (slot == nullptr) return std::nullopt;
+    return FromB2(slot->position);
+}
+
+std::optional<float> PhysicsWorld::AngleOf(BodyHandle body) const {
+    const Body* slot = Slot(body);
+    if (slot == nullptr) return std::nullopt;
+    return slot->angle / kDegToRad;
+}
+
+std::optional<PhysicsVec2> PhysicsWorld::VelocityOf(BodyHandle body) const {
+    const Body* slot = Slot(body);
+    if (slot == nullptr) return std::nullopt;
+    return FromB2(slot->velocity);
+}
+
+// ---- colliders --------------------------------------------------------------
+
 ColliderHandle PhysicsWorld::AddCollider(BodyHandle body, const ColliderDesc& desc) {
-    BodySlot* slot = Slot(body);
+    Body* slot = Slot(body);
     if (slot == nullptr) return {};
     const PhysicsOwner owner = slot->owner;
 
-    b2PolygonShape polygon;
-    b2CircleShape circle;
-    b2FixtureDef def;
+    std::optional<PhysicsShape> shape;
     switch (desc.shape) {
         case ColliderDesc::Shape::Box: {
             if (!(desc.size.x > 0.0f && desc.size.y > 0.0f) || !Finite(desc.size)) {
@@ -391,9 +388,10 @@ ColliderHandle PhysicsWorld::AddCollider(BodyHandle body, const ColliderDesc& de
                 Log::Error("[Physics] box collider of owner {}: field 'offset' or 'angle' is not finite", owner);
                 return {};
             }
+            b2PolygonShape polygon;
             polygon.SetAsBox(0.5f * desc.size.x, 0.5f * desc.size.y, ToB2(desc.offset),
                              desc.angleDeg * kDegToRad);
-            def.shape = &polygon;
+            shape = PhysicsShape::Polygon(polygon);
             break;
         }
         case ColliderDesc::Shape::Circle: {
@@ -406,9 +404,7 @@ ColliderHandle PhysicsWorld::AddCollider(BodyHandle body, const ColliderDesc& de
                 Log::Error("[Physics] circle collider of owner {}: field 'offset' is not finite", owner);
                 return {};
             }
-            circle.m_radius = desc.radius;
-            circle.m_p = ToB2(desc.offset);
-            def.shape = &circle;
+            shape = PhysicsShape::Circle(ToB2(desc.offset), desc.radius);
             break;
         }
         case ColliderDesc::Shape::Polygon: {
@@ -438,37 +434,34 @@ ColliderHandle PhysicsWorld::AddCollider(BodyHandle body, const ColliderDesc& de
             }
             std::array<b2Vec2, b2_maxPolygonVertices> pts{};
             for (std::size_t i = 0; i < hull.size(); ++i) pts[i] = ToB2(hull[i]);
+            b2PolygonShape polygon;
             polygon.Set(pts.data(), static_cast<int32>(hull.size()));
-            def.shape = &polygon;
+            shape = PhysicsShape::Polygon(polygon);
             break;
         }
     }
+    if (!shape) return {};
     const std::uint32_t id = slot->nextColliderId++;
-    def.isSensor = true;
-    def.density = 0.0f;
-    def.filter = FilterForLayer(slot->layer);
-    def.userData.pointer = id;
-    b2Fixture* fixture = slot->body->CreateFixture(&def);
-    slot->colliders.push_back({id, fixture});
+    slot->colliders.push_back(Collider{id, *shape});
+    Refresh(body.index);  // contacts follow at the next step
     return ColliderHandle{body, id};
 }
 
 bool PhysicsWorld::RemoveCollider(ColliderHandle collider) {
-    BodySlot* slot = Slot(collider.body);
+    Body* slot = Slot(collider.body);
     if (slot == nullptr) return false;
     auto it = std::find_if(slot->colliders.begin(), slot->colliders.end(),
                            [&](const Collider& c) { return c.id == collider.id; });
     if (it == slot->colliders.end()) return false;
-    b2Fixture* fixture = it->fixture;
     slot->colliders.erase(it);
-    // Box2D ends the fixture's touching contacts here; they are queued.
-    slot->body->DestroyFixture(fixture);
-    GiveUnitMass(slot->body);  // destroying a fixture recomputes the mass
+    // Pairs that no other collider keeps touching end here; exits queued.
+    EndContactsOf(collider.body.index, EndRule::NoLongerOverlapping);
+    Refresh(collider.body.index);
     return true;
 }
 
 std::size_t PhysicsWorld::ColliderCount(BodyHandle body) const {
-    const BodySlot* slot = Slot(body);
+    const Body* slot = Slot(body);
     return slot == nullptr ? 0 : slot->colliders.size();
 }
 
@@ -485,25 +478,53 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
     if (collide) {
         layerMasks_[layerA] |= bitB;
         layerMasks_[layerB] |= bitA;
-    } else {
-        layerMasks_[layerA] &= ~bitB;
-        layerMasks_[layerB] &= ~bitA;
+        return;  // new pairs are found at the next step
     }
-    // Existing contacts of the affected layers are filtered again at the next step.
-    for (BodySlot& slot : slots_) {
-        if (slot.body == nullptr || (slot.layer != layerA && slot.layer != layerB)) continue;
-        ApplyFilter(slot);
+    layerMasks_[layerA] &= ~bitB;
+    layerMasks_[layerB] &= ~bitA;
+    // Touching pairs of those two layers end now; exits queued.
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        const Pair& p = pairs_[i];
+        if (!p.touching) continue;
+        if (!LayersCollide(bodies_[LoOf(p.key)].layer, bodies_[HiOf(p.key)].layer)) EndTouch(i);
     }
 }
 
 bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
     if (layerA < 0 || layerA >= kPhysicsLayerCount || layerB < 0 || layerB >= kPhysicsLayerCount) return false;
-    return ((layerMasks_[layerA] >> layerB) & 1u) != 0;
+    return LayersCollide(layerA, layerB);
 }
+
+bool PhysicsWorld::LayersCollide(int layerA, int layerB) const { return ((layerMasks_[layerA] >> layerB) & 1u) != 0; }
 
 void PhysicsWorld::SetGravity(PhysicsVec2 gravity) {
     if (!Finite(gravity)) return;
-    world_->SetGravity(ToB2(gravity));
+    gravityX_ = gravity.x;
+    gravityY_ = gravity.y;
+}
+
+// ---- broad phase ------------------------------------------------------------
+
+void PhysicsWorld::SetBroadPhaseCellSize(float size) {
+    if (!grid_->SetCellSize(size)) {
+        Log::Error("[Physics] SetBroadPhaseCellSize: {} is not a positive size; kept {}", size, grid_->CellSize());
+    }
+}
+
+float PhysicsWorld::BroadPhaseCellSize() const { return grid_->CellSize(); }
+
+void PhysicsWorld::Refresh(std::uint32_t index) {
+    const Body& b = bodies_[index];
+    if (b.InBroadPhase()) {
+        grid_->Set(index, b.Bounds(), b.layer);
+    } else {
+        grid_->Remove(index);
+    }
+}
+
+void PhysicsWorld::Candidates(const PhysicsAabb& box, std::uint32_t layerMask, std::vector<std::uint32_t>& out) const {
+    out.clear();
+    grid_->Query(box, layerMask, out);
 }
 
 // ---- stepping and contacts --------------------------------------------------
@@ -516,29 +537,130 @@ void PhysicsWorld::SetMaxSubStep(float seconds) {
     maxSubStep_ = seconds;
 }
 
-void PhysicsWorld::RecordContact(b2Fixture* fa, b2Fixture* fb, bool begin) {
-    BodyHandle a = HandleOf(static_cast<std::uint32_t>(fa->GetBody()->GetUserData().pointer));
-    BodyHandle b = HandleOf(static_cast<std::uint32_t>(fb->GetBody()->GetUserData().pointer));
-    if (b.Packed() < a.Packed()) std::swap(a, b);
-    const PairKey key{a.Packed(), b.Packed()};
-    if (begin) {
-        if (++touching_[key] == 1) {
-            events_.push_back({true, key, a, b, slots_[a.index].owner, slots_[b.index].owner});
-        }
-        return;
+void PhysicsWorld::Integrate(float h) {
+    if (!(h > 0.0f)) return;
+    const b2Vec2 gravity(gravityX_, gravityY_);
+    const bool hasGravity = gravityX_ != 0.0f || gravityY_ != 0.0f;
+    for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
+        Body& b = bodies_[i];
+        if (!b.occupied || !b.enabled) continue;
+        if (hasGravity && b.type == BodyType::Dynamic) b.velocity += h * gravity;
+        if (b.velocity.x == 0.0f && b.velocity.y == 0.0f) continue;
+        b.position += h * b.velocity;
+        if (!b.colliders.empty()) grid_->Set(i, b.Bounds(), b.layer);
     }
-    auto it = touching_.find(key);
-    if (it == touching_.end()) return;
-    if (--it->second == 0) {
-        touching_.erase(it);
-        events_.push_back({false, key, a, b, slots_[a.index].owner, slots_[b.index].owner});
+}
+
+bool PhysicsWorld::Touches(const Body& a, const Body& b) const {
+    const b2Transform xa = a.Transform();
+    const b2Transform xb = b.Transform();
+    if (a.colliders.size() == 1 && b.colliders.size() == 1) {
+        return PhysicsShape::Overlap(a.colliders.front().shape, xa, b.colliders.front().shape, xb);
+    }
+    for (const Collider& ca : a.colliders) {
+        for (const Collider& cb : b.colliders) {
+            if (PhysicsShape::Overlap(ca.shape, xa, cb.shape, xb)) return true;
+        }
+    }
+    return false;
+}
+
+void PhysicsWorld::FindContacts() {
+    current_.clear();
+    for (const PhysicsGrid::Pair& candidate : grid_->FindPairs(layerMasks_)) {
+        if (Touches(bodies_[candidate.a], bodies_[candidate.b])) current_.push_back(KeyOf(candidate.a, candidate.b));
+    }
+    std::sort(current_.begin(), current_.end());
+
+    // Merge with the known pairs: exits go out first (in key order), then the
+    // enters. Pairs that stopped touching stay until their exit is dispatched.
+    merged_.clear();
+    begins_.clear();
+    auto end = [&](Pair p) {
+        if (p.touching) {
+            p.touching = false;
+            --touchingPairs_;
+            --bodies_[LoOf(p.key)].touching;
+            --bodies_[HiOf(p.key)].touching;
+            events_.push_back(PairEvent{p.key, static_cast<std::uint32_t>(merged_.size()), false, p.ownerA, p.ownerB});
+        }
+        merged_.push_back(p);
+    };
+    auto begin = [&](Pair p) {
+        if (!p.touching) {
+            // A new pair, or one that touches again (perhaps with new bodies in its slots).
+            p.a = HandleOf(LoOf(p.key));
+            p.b = HandleOf(HiOf(p.key));
+            p.ownerA = bodies_[p.a.index].owner;
+            p.ownerB = bodies_[p.b.index].owner;
+            p.touching = true;
+            ++touchingPairs_;
+            ++bodies_[p.a.index].touching;
+            ++bodies_[p.b.index].touching;
+            begins_.push_back(PairEvent{p.key, static_cast<std::uint32_t>(merged_.size()), true, p.ownerA, p.ownerB});
+        }
+        merged_.push_back(p);
+    };
+    std::size_t i = 0, j = 0;
+    while (i < pairs_.size() || j < current_.size()) {
+        if (j == current_.size() || (i < pairs_.size() && pairs_[i].key < current_[j])) {
+            end(pairs_[i++]);
+        } else if (i == pairs_.size() || current_[j] < pairs_[i].key) {
+            Pair p;
+            p.key = current_[j++];
+            begin(p);
+        } else {
+            begin(pairs_[i++]);
+            ++j;
+        }
+    }
+    pairs_.swap(merged_);
+    events_.insert(events_.end(), begins_.begin(), begins_.end());
+}
+
+std::size_t PhysicsWorld::FindPair(PairKey key) const {
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                               [](const Pair& p, PairKey k) { return p.key < k; });
+    if (it == pairs_.end() || it->key != key) return pairs_.size();
+    return static_cast<std::size_t>(it - pairs_.begin());
+}
+
+void PhysicsWorld::EndTouch(std::size_t pair) {
+    Pair& p = pairs_[pair];
+    p.touching = false;
+    --touchingPairs_;
+    --bodies_[LoOf(p.key)].touching;
+    --bodies_[HiOf(p.key)].touching;
+    events_.push_back(PairEvent{p.key, static_cast<std::uint32_t>(pair), false, p.ownerA, p.ownerB});
+}
+
+void PhysicsWorld::EndContactsOf(std::uint32_t index, EndRule rule) {
+    if (bodies_[index].touching == 0) return;
+    auto consider = [&](std::size_t i) {
+        const Pair& p = pairs_[i];
+        if (!p.touching) return;
+        const Body& a = bodies_[LoOf(p.key)];
+        const Body& b = bodies_[HiOf(p.key)];
+        if (rule == EndRule::BlockedLayers && LayersCollide(a.layer, b.layer)) return;
+        if (rule == EndRule::NoLongerOverlapping && Touches(a, b)) return;
+        EndTouch(i);
+    };
+    // The pairs where the body has the lower slot sit together; the others are
+    // looked for only if some are left.
+    std::size_t i = static_cast<std::size_t>(
+        std::lower_bound(pairs_.begin(), pairs_.end(), std::uint64_t{index} << 32,
+                         [](const Pair& p, PairKey k) { return p.key < k; }) -
+        pairs_.begin());
+    for (; i < pairs_.size() && LoOf(pairs_[i].key) == index; ++i) consider(i);
+    for (std::size_t j = 0; j < pairs_.size() && bodies_[index].touching > 0; ++j) {
+        if (HiOf(pairs_[j].key) == index) consider(j);
     }
 }
 
 bool PhysicsWorld::IsTouching(BodyHandle a, BodyHandle b) const {
-    if (!IsValid(a) || !IsValid(b)) return false;
-    if (b.Packed() < a.Packed()) std::swap(a, b);
-    return touching_.contains(PairKey{a.Packed(), b.Packed()});
+    if (!IsValid(a) || !IsValid(b) || a.index == b.index) return false;
+    const std::size_t i = FindPair(KeyOf(a.index, b.index));
+    return i < pairs_.size() && pairs_[i].touching;
 }
 
 void PhysicsWorld::Notify(Phase phase, PhysicsOwner self, PhysicsOwner other) {
@@ -552,26 +674,33 @@ void PhysicsWorld::Notify(Phase phase, PhysicsOwner self, PhysicsOwner other) {
 
 void PhysicsWorld::DrainEvents() {
     // Callbacks may queue more events (exits from destroys and disables); the
-    // loop picks them up, so it indexes rather than iterates.
-    for (std::size_t i = 0; i < events_.size(); ++i) {
-        const PairEvent e = events_[i];
-        if (e.begin) {
-            reported_[e.key] = ReportedPair{e.a, e.b, e.ownerA, e.ownerB, false, false};
-            if (IsLive(e.a) && IsLive(e.b)) {
-                reported_[e.key].enteredA = true;
-                Notify(Phase::Enter, e.ownerA, e.ownerB);
+    // loop picks them up, so it indexes rather than iterates. Callbacks never
+    // add or remove pairs (only a step does), so a pair's index holds.
+    for (std::size_t e = 0; e < events_.size(); ++e) {
+        const PairEvent event = events_[e];
+        const std::size_t i =
+            event.at < pairs_.size() && pairs_[event.at].key == event.key ? event.at : FindPair(event.key);
+        if (i == pairs_.size()) continue;
+        if (event.begin) {
+            const BodyHandle a = pairs_[i].a;
+            const BodyHandle b = pairs_[i].b;
+            pairs_[i].reported = true;
+            pairs_[i].enteredA = pairs_[i].enteredB = false;
+            if (IsLive(a) && IsLive(b)) {
+                pairs_[i].enteredA = true;
+                Notify(Phase::Enter, event.ownerA, event.ownerB);
             }
-            if (IsLive(e.a) && IsLive(e.b)) {
-                reported_[e.key].enteredB = true;
-                Notify(Phase::Enter, e.ownerB, e.ownerA);
+            if (IsLive(a) && IsLive(b)) {
+                pairs_[i].enteredB = true;
+                Notify(Phase::Enter, event.ownerB, event.ownerA);
             }
         } else {
-            auto it = reported_.find(e.key);
-            if (it == reported_.end()) continue;
-            const ReportedPair p = it->second;
-            reported_.erase(it);
-            if (p.enteredA) Notify(Phase::Exit, p.ownerA, p.ownerB);
-            if (p.enteredB) Notify(Phase::Exit, p.ownerB, p.ownerA);
+            if (!pairs_[i].reported) continue;
+            const bool enteredA = pairs_[i].enteredA;
+            const bool enteredB = pairs_[i].enteredB;
+            pairs_[i].reported = pairs_[i].enteredA = pairs_[i].enteredB = false;
+            if (enteredA) Notify(Phase::Exit, event.ownerA, event.ownerB);
+            if (enteredB) Notify(Phase::Exit, event.ownerB, event.ownerA);
         }
     }
     events_.clear();
@@ -580,17 +709,18 @@ void PhysicsWorld::DrainEvents() {
 void PhysicsWorld::Dispatch() {
     dispatching_ = true;
     DrainEvents();
-    std::vector<PairKey> keys;
-    keys.reserve(reported_.size());
-    for (const auto& [key, pair] : reported_) keys.push_back(key);
-    for (const PairKey& key : keys) {
-        auto it = reported_.find(key);
-        if (it == reported_.end()) continue;
-        const ReportedPair p = it->second;
-        if (p.enteredA && IsLive(p.a) && IsLive(p.b)) Notify(Phase::Stay, p.ownerA, p.ownerB);
-        if (p.enteredB && IsLive(p.a) && IsLive(p.b)) Notify(Phase::Stay, p.ownerB, p.ownerA);
+    const std::size_t count = pairs_.size();
+    // A touching pair's bodies are live: disabling or destroying either ends it
+    // on the spot, so a callback that does so shows in the flag.
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!pairs_[i].touching || !pairs_[i].reported) continue;
+        const Pair p = pairs_[i];
+        if (p.enteredA) Notify(Phase::Stay, p.ownerA, p.ownerB);
+        if (p.enteredB && pairs_[i].touching) Notify(Phase::Stay, p.ownerB, p.ownerA);
     }
     DrainEvents();
+    // Every exit is out: only touching pairs remain.
+    std::erase_if(pairs_, [](const Pair& p) { return !p.touching && !p.reported; });
     dispatching_ = false;
 }
 
@@ -605,18 +735,20 @@ void PhysicsWorld::Step(float dt) {
     }
     const int steps = std::max(1, static_cast<int>(std::ceil(dt / maxSubStep_ - 1.0e-3f)));
     const float h = dt / static_cast<float>(steps);
-    for (int i = 0; i < steps; ++i) world_->Step(h, 1, 1);
+    for (int i = 0; i < steps; ++i) {
+        Integrate(h);
+        FindContacts();
+    }
     Dispatch();
 }
 
 // ---- queries ----------------------------------------------------------------
 
-PhysicsHit PhysicsWorld::MakeHit(b2Fixture* fixture) const {
-    const auto index = static_cast<std::uint32_t>(fixture->GetBody()->GetUserData().pointer);
+PhysicsHit PhysicsWorld::MakeHit(std::uint32_t index, std::uint32_t colliderId) const {
     PhysicsHit hit;
     hit.body = HandleOf(index);
-    hit.collider = ColliderHandle{hit.body, static_cast<std::uint32_t>(fixture->GetUserData().pointer)};
-    hit.owner = slots_[index].owner;
+    hit.collider = ColliderHandle{hit.body, colliderId};
+    hit.owner = bodies_[index].owner;
     return hit;
 }
 
@@ -624,39 +756,32 @@ std::vector<PhysicsHit> PhysicsWorld::OverlapCircleAll(PhysicsVec2 center, float
                                                        std::uint32_t layerMask) const {
     std::vector<PhysicsHit> hits;
     if (!Finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return hits;
-    std::vector<b2Fixture*> candidates;
-    FixtureCollector collector(candidates, layerMask);
-    b2AABB box;
-    box.lowerBound = ToB2(center) - b2Vec2(radius, radius);
-    box.upperBound = ToB2(center) + b2Vec2(radius, radius);
-    world_->QueryAABB(&collector, box);
+    std::vector<std::uint32_t>& candidates = scratchBodies_;
+    Candidates(PhysicsAabb{center.x - radius, center.y - radius, center.x + radius, center.y + radius}, layerMask,
+               candidates);
+    hits.reserve(candidates.size());
 
-    const b2Vec2 zero(0.0f, 0.0f);
-    b2DistanceInput input;
-    input.proxyA.Set(&zero, 1, 0.0f);
-    input.transformA.Set(ToB2(center), 0.0f);
-    input.useRadii = false;
-    for (b2Fixture* fixture : candidates) {
-        const PhysicsHit base = MakeHit(fixture);
-        ProxyOf(fixture, input.proxyB);
-        input.transformB = fixture->GetBody()->GetTransform();
-        b2SimplexCache cache;
-        cache.count = 0;
-        b2DistanceOutput out;
-        b2Distance(&out, &cache, &input);
-        const float targetRadius = input.proxyB.m_radius;
-        if (out.distance >= radius + targetRadius) continue;
-        PhysicsHit hit = base;
-        if (out.distance <= targetRadius) {
-            hit.point = center;
-            hit.distance = 0.0f;
-        } else {
-            const b2Vec2 n = (1.0f / out.distance) * (out.pointA - out.pointB);
-            hit.point = FromB2(out.pointB + targetRadius * n);
-            hit.normal = FromB2(n);
-            hit.distance = out.distance - targetRadius;
+    const b2Vec2 c = ToB2(center);
+    for (const std::uint32_t index : candidates) {
+        const Body& body = bodies_[index];
+        const b2Transform xf = body.Transform();
+        std::optional<PhysicsHit> best;
+        for (const Collider& collider : body.colliders) {
+            b2Vec2 nearest(0.0f, 0.0f);
+            PhysicsHit hit = MakeHit(index, collider.id);
+            if (collider.shape.Nearest(xf, c, nearest)) {
+                hit.point = center;  // the centre lies inside
+            } else {
+                const b2Vec2 d = c - nearest;
+                const float distance = d.Length();
+                if (distance >= radius) continue;
+                hit.point = FromB2(nearest);
+                hit.normal = FromB2((1.0f / distance) * d);
+                hit.distance = distance;
+            }
+            if (!best || hit.distance < best->distance) best = hit;  // the nearest collider, the first on ties
         }
-        hits.push_back(hit);
+        if (best) hits.push_back(*best);
     }
     SortHits(hits);
     return hits;
@@ -668,15 +793,6 @@ std::optional<PhysicsHit> PhysicsWorld::OverlapCircle(PhysicsVec2 center, float 
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
-
-// The shape a cast sweeps: up to four local vertices and a radius, at a rotation.
-struct PhysicsWorld::CastShape {
-    // b2Vec2's default constructor leaves it uninitialised, so spell the zeros out.
-    std::array<b2Vec2, 4> vertices{b2Vec2(0, 0), b2Vec2(0, 0), b2Vec2(0, 0), b2Vec2(0, 0)};
-    int count = 1;
-    float radius = 0.0f;
-    float angleRad = 0.0f;
-};
 
 std::vector<PhysicsHit> PhysicsWorld::Sweep(const CastShape& shape, PhysicsVec2 origin, PhysicsVec2 direction,
                                             float distance, std::uint32_t layerMask) const {
@@ -693,34 +809,61 @@ std::vector<PhysicsHit> PhysicsWorld::Sweep(const CastShape& shape, PhysicsVec2 
     const b2Vec2 start = ToB2(origin);
     const b2Vec2 end = start + distance * dir;
 
-    // Candidates: everything whose fat box meets the swept box of the caster.
-    b2AABB box;
-    box.lowerBound = box.upperBound = b2Mul(rot, shape.vertices[0]);
+    // Candidates: every body whose box meets the swept box of the caster.
+    b2Vec2 lower = b2Mul(rot, shape.vertices[0]);
+    b2Vec2 upper = lower;
     for (int i = 1; i < shape.count; ++i) {
         const b2Vec2 v = b2Mul(rot, shape.vertices[i]);
-        box.lowerBound = b2Min(box.lowerBound, v);
-        box.upperBound = b2Max(box.upperBound, v);
+        lower = b2Min(lower, v);
+        upper = b2Max(upper, v);
     }
     const b2Vec2 pad(shape.radius + kCastTolerance, shape.radius + kCastTolerance);
-    b2AABB swept;
-    swept.lowerBound = b2Min(start, end) + box.lowerBound - pad;
-    swept.upperBound = b2Max(start, end) + box.upperBound + pad;
-    std::vector<b2Fixture*> candidates;
-    FixtureCollector collector(candidates, layerMask);
-    world_->QueryAABB(&collector, swept);
+    const b2Vec2 sweptLower = b2Min(start, end) + lower - pad;
+    const b2Vec2 sweptUpper = b2Max(start, end) + upper + pad;
+    std::vector<std::uint32_t>& candidates = scratchBodies_;
+    Candidates(PhysicsAabb{sweptLower.x, sweptLower.y, sweptUpper.x, sweptUpper.y}, layerMask, candidates);
+    hits.reserve(candidates.size());
 
+    // The caster's own box at the origin, a little fat, to skip ahead along the
+    // cast to where each target's box begins.
+    const PhysicsAabb casterBox{start.x + lower.x - pad.x, start.y + lower.y - pad.y, start.x + upper.x + pad.x,
+                                start.y + upper.y + pad.y};
+    constexpr float kBackOff = 0.01f;  // starting short of the box keeps the contact normal well defined
+    // A box caster against polygons is solved exactly by their edge normals.
+    std::optional<b2PolygonShape> casterPolygon;
+    if (shape.count == 4 && shape.radius == 0.0f) {
+        casterPolygon.emplace();
+        casterPolygon->Set(shape.vertices.data(), 4);
+    }
+    const b2Transform casterXf(start, rot);
     b2DistanceProxy target;
-    for (b2Fixture* fixture : candidates) {
-        const PhysicsHit base = MakeHit(fixture);
-        ProxyOf(fixture, target);
-        const std::optional<CastResult> result =
-            ConvexCast(caster, start, rot, dir, distance, target, fixture->GetBody()->GetTransform());
-        if (!result) continue;
-        PhysicsHit hit = base;
-        hit.distance = result->distance;
-        hit.point = FromB2(result->point);
-        hit.normal = FromB2(result->normal);
-        hits.push_back(hit);
+    for (const std::uint32_t index : candidates) {
+        const Body& body = bodies_[index];
+        const b2Transform xf = body.Transform();
+        std::optional<PhysicsHit> best;
+        for (const Collider& collider : body.colliders) {
+            float entry = 0.0f;
+            if (!BoxEntry(casterBox, collider.shape.Bounds(xf), dir, distance, entry)) continue;
+            PhysicsShape::CastHit exact;
+            if (casterPolygon && collider.shape.CastPolygon(*casterPolygon, casterXf, dir, distance, xf, exact)) {
+                if (!exact.hit || (best && best->distance <= exact.distance)) continue;
+                best = MakeHit(index, collider.id);
+                best->distance = exact.distance;
+                best->point = FromB2(exact.point);
+                best->normal = FromB2(exact.normal);
+                continue;
+            }
+            collider.shape.SetProxy(target);
+            const float tStart = entry > kBackOff ? entry - kBackOff : 0.0f;
+            const std::optional<CastResult> result =
+                ConvexCast(caster, start, rot, dir, distance, target, xf, tStart);
+            if (!result || (best && best->distance <= result->distance)) continue;
+            best = MakeHit(index, collider.id);
+            best->distance = result->distance;
+            best->point = FromB2(result->point);
+            best->normal = FromB2(result->normal);
+        }
+        if (best) hits.push_back(*best);
     }
     SortHits(hits);
     return hits;
@@ -756,7 +899,46 @@ std::vector<PhysicsHit> PhysicsWorld::CircleCast(PhysicsVec2 origin, float radiu
 
 std::vector<PhysicsHit> PhysicsWorld::RayCastAll(PhysicsVec2 origin, PhysicsVec2 direction, float distance,
                                                  std::uint32_t layerMask) const {
-    return Sweep(CastShape{}, origin, direction, distance, layerMask);
+    std::vector<PhysicsHit> hits;
+    if (!Finite(origin) || !Finite(direction) || !std::isfinite(distance)) return hits;
+    b2Vec2 dir = ToB2(direction);
+    const float length = dir.Normalize();
+    if (length <= b2_epsilon) dir.SetZero();
+    distance = (length <= b2_epsilon || distance < 0.0f) ? 0.0f : distance;
+    const b2Vec2 start = ToB2(origin);
+    const b2Vec2 end = start + distance * dir;
+    const b2Vec2 lower = b2Min(start, end);
+    const b2Vec2 upper = b2Max(start, end);
+    std::vector<std::uint32_t>& candidates = scratchBodies_;
+    Candidates(PhysicsAabb{lower.x - kCastTolerance, lower.y - kCastTolerance, upper.x + kCastTolerance,
+                           upper.y + kCastTolerance},
+               layerMask, candidates);
+    hits.reserve(candidates.size());
+
+    for (const std::uint32_t index : candidates) {
+        const Body& body = bodies_[index];
+        const b2Transform xf = body.Transform();
+        std::optional<PhysicsHit> best;
+        for (const Collider& collider : body.colliders) {
+            PhysicsHit hit = MakeHit(index, collider.id);
+            if (collider.shape.Contains(xf, start)) {
+                // Starting inside: a hit at the origin, facing back along the ray.
+                hit.point = origin;
+                hit.normal = FromB2(-dir);
+            } else {
+                float fraction = 0.0f;
+                b2Vec2 normal(0.0f, 0.0f);
+                if (distance <= 0.0f || !collider.shape.RayCast(xf, start, end, fraction, normal)) continue;
+                hit.distance = fraction * distance;
+                hit.point = FromB2(start + hit.distance * dir);
+                hit.normal = FromB2(normal);
+            }
+            if (!best || hit.distance < best->distance) best = hit;
+        }
+        if (best) hits.push_back(*best);
+    }
+    SortHits(hits);
+    return hits;
 }
 
 std::optional<PhysicsHit> PhysicsWorld::RayCast(PhysicsVec2 origin, PhysicsVec2 direction, float distance,

@@ -1,22 +1,38 @@
 #pragma once
-// Trigger physics over Box2D 2.4. Bodies are identified by generation-checked
-// handles and belong to an owner key; every collider is a sensor. The game moves
-// bodies from their transforms each frame, calls Step once per frame, and gets
-// contact enter/stay/exit through a ContactListener after the step. Layers
-// (0..31) and a symmetric 32x32 collision matrix decide which bodies touch;
-// queries (circle overlap, ray cast, box and circle casts) take a layer mask.
+// Trigger physics on Box2D's geometry. Bodies are identified by
+// generation-checked handles and belong to an owner key; every collider is a
+// trigger. The game moves bodies from their transforms each frame, calls Step
+// once per frame, and gets contact enter/stay/exit through a ContactListener
+// after the step. Layers (0..31) and a symmetric 32x32 collision matrix decide
+// which bodies touch; queries (circle overlap, ray cast, box and circle casts)
+// take a layer mask.
 //
+// Box2D supplies the shapes and the exact overlap, distance and ray routines;
+// the pipeline around them is our own, as nothing here needs a solver. Every
+// enabled body with colliders keeps its box in a uniform grid (PhysicsGrid),
+// updated as it moves. A Step is split into sub-steps; each moves the bodies by
+// their velocities (gravity acts on Dynamic bodies), takes from the grid the
+// candidate pairs whose layers collide, tests them exactly, and compares the
+// touching pairs with those of the sub-step before. Queries take their
+// candidates from the same grid. Colliders are exact (polygons carry no skin).
 // Contacts are tracked per pair of bodies: a pair touches while any collider of
 // one overlaps any collider of the other.
 //
 // Dispatch order is deterministic: the pair events of the step in the order
-// Box2D produced them (with exits from disables, destroys and collider removals
-// queued where they happened), then one stay per touching pair in handle order,
-// then any exits that the callbacks themselves caused. Within a pair the body
-// with the lower handle hears first. Callbacks may create, disable and destroy
-// bodies (their own or any other): enter and stay calls involving a body that is
-// no longer live are skipped, and exits still go out once to each side that
-// heard the enter.
+// they happened (per sub-step the exits, then the enters, each in handle order;
+// exits from disables, destroys, collider removals and layer changes queued
+// where they happened), then one stay per touching pair in handle order, then
+// any exits that the callbacks themselves caused. Handle order is the order in
+// which BodyHandle compares (slot first); within a pair the body with the lower
+// handle hears first. Callbacks may create, disable and destroy bodies (their
+// own or any other): enter and stay calls involving a body that is no longer
+// live are skipped, and exits still go out once to each side that heard the
+// enter, to the owners that heard it.
+//
+// Disabling, destroying, removing the last touching collider or moving a body
+// to a layer that no longer collides ends its contacts at once (IsTouching says
+// so right away); the exits go out at the next Step. New contacts are only ever
+// found by a Step.
 #include "engine/physics/BodyDesc.h"
 #include "engine/physics/BodyHandle.h"
 #include "engine/physics/ColliderDesc.h"
@@ -26,18 +42,15 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
-class b2Body;
-class b2Fixture;
-class b2World;
-
 namespace engine {
 
 class ContactListener;
+class PhysicsGrid;
+struct PhysicsAabb;
 
 inline constexpr int kPhysicsLayerCount = 32;
 inline constexpr std::uint32_t kAllPhysicsLayers = 0xFFFFFFFFu;
@@ -88,14 +101,21 @@ public:
     // ---- stepping and contacts ---------------------------------------------
     // The listener is not owned and may be null.
     void SetContactListener(ContactListener* listener) { listener_ = listener; }
-    // The longest Box2D step; a longer Step is split evenly (default 1/60 s).
+    // The longest sub-step; a longer Step is split evenly (default 1/60 s).
     void SetMaxSubStep(float seconds);
     // Advances the world by dt seconds (once per frame), then dispatches the
     // contacts. Ignored with an error when called from a contact callback.
     void Step(float dt);
     // Whether the two bodies currently touch (as of the last step or change).
     bool IsTouching(BodyHandle a, BodyHandle b) const;
-    std::size_t TouchingPairCount() const { return touching_.size(); }
+    std::size_t TouchingPairCount() const { return touchingPairs_; }
+
+    // ---- broad phase --------------------------------------------------------
+    // The side of the broad phase's square cells in world units (default 1):
+    // about the size of the common colliders. Results never depend on it, only
+    // speed. A non-positive or non-finite size logs an error and is ignored.
+    void SetBroadPhaseCellSize(float size);
+    float BroadPhaseCellSize() const;
 
     // ---- queries ------------------------------------------------------------
     // Queries see the bodies where the last SetTransform (or step) put them.
@@ -118,66 +138,63 @@ public:
                                        float distance, std::uint32_t layerMask = kAllPhysicsLayers) const;
 
 private:
-    class ContactRecorder;
+    struct Body;       // the parts below are defined in PhysicsWorld.cpp
+    struct Collider;
+    struct Pair;
+    struct PairEvent;
     struct CastShape;
-    struct Collider {
-        std::uint32_t id = 0;
-        b2Fixture* fixture = nullptr;  // owned by the Box2D world
-    };
-    struct BodySlot {
-        b2Body* body = nullptr;        // owned by the Box2D world; null when free
-        std::uint32_t generation = 1;
-        PhysicsOwner owner = 0;
-        BodyType type = BodyType::Kinematic;
-        int layer = 0;
-        bool enabled = true;
-        std::uint32_t nextColliderId = 1;
-        std::vector<Collider> colliders;
-    };
-    struct PairKey {
-        std::uint64_t lo = 0, hi = 0;  // packed handles, lo < hi
-        auto operator<=>(const PairKey&) const = default;
-    };
-    struct PairEvent {
-        bool begin = false;
-        PairKey key;
-        BodyHandle a, b;              // a has the lower handle
-        PhysicsOwner ownerA = 0, ownerB = 0;
-    };
-    struct ReportedPair {
-        BodyHandle a, b;
-        PhysicsOwner ownerA = 0, ownerB = 0;
-        bool enteredA = false, enteredB = false;
-    };
+    using PairKey = std::uint64_t;  // the slots of a pair's two bodies, the lower one in the high half
     enum class Phase { Enter, Stay, Exit };
+    // Which touching pairs of a body a change ends.
+    enum class EndRule { All, BlockedLayers, NoLongerOverlapping };
 
-    BodySlot* Slot(BodyHandle body);
-    const BodySlot* Slot(BodyHandle body) const;
+    Body* Slot(BodyHandle body);
+    const Body* Slot(BodyHandle body) const;
     BodyHandle HandleOf(std::uint32_t index) const;
     bool IsLive(BodyHandle body) const;
-    void ApplyFilter(BodySlot& slot);
-    void RecordContact(b2Fixture* fa, b2Fixture* fb, bool begin);
+    bool Touches(const Body& a, const Body& b) const;
+    bool LayersCollide(int layerA, int layerB) const;
+
+    // Keeps the body's proxy in the broad phase in step with its pose, shape,
+    // layer and enabled state.
+    void Refresh(std::uint32_t index);
+    void Candidates(const PhysicsAabb& box, std::uint32_t layerMask, std::vector<std::uint32_t>& out) const;
+
+    void Integrate(float h);
+    void FindContacts();
+    std::size_t FindPair(PairKey key) const;
+    void EndTouch(std::size_t pair);
+    void EndContactsOf(std::uint32_t index, EndRule rule);
     void DrainEvents();
     void Dispatch();
     void Notify(Phase phase, PhysicsOwner self, PhysicsOwner other);
-    PhysicsHit MakeHit(b2Fixture* fixture) const;
+    PhysicsHit MakeHit(std::uint32_t index, std::uint32_t colliderId) const;
     std::vector<PhysicsHit> Sweep(const CastShape& shape, PhysicsVec2 origin, PhysicsVec2 direction,
                                   float distance, std::uint32_t layerMask) const;
 
-    // Declared first so they outlive the Box2D world, which reports into them.
-    std::vector<BodySlot> slots_;
+    std::vector<Body> bodies_;
     std::vector<std::uint32_t> freeSlots_;
     std::size_t liveBodies_ = 0;
     std::array<std::uint32_t, kPhysicsLayerCount> layerMasks_{};
-    std::map<PairKey, int> touching_;        // Box2D's view: touching collider pairs per body pair
-    std::map<PairKey, ReportedPair> reported_;  // what the listener has been told
+    float gravityX_ = 0.0f, gravityY_ = 0.0f;
+
+    // Pairs sorted by key: every touching pair, plus pairs that stopped touching
+    // whose exit is still to be dispatched.
+    std::vector<Pair> pairs_;
+    std::size_t touchingPairs_ = 0;
     std::vector<PairEvent> events_;
-    ContactListener* listener_ = nullptr;    // not owned
+    ContactListener* listener_ = nullptr;  // not owned
     float maxSubStep_ = 1.0f / 60.0f;
     bool dispatching_ = false;
 
-    std::unique_ptr<ContactRecorder> recorder_;
-    std::unique_ptr<b2World> world_;
+    // Scratch space kept between steps so stepping does not allocate.
+    std::vector<PairKey> current_;
+    std::vector<Pair> merged_;
+    std::vector<PairEvent> begins_;
+
+    // The broad phase: one proxy per body slot that is enabled and has colliders.
+    std::unique_ptr<PhysicsGrid> grid_;
+    mutable std::vector<std::uint32_t> scratchBodies_;  // query candidates
 };
 
 }  // namespace engine

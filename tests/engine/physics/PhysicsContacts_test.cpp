@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,78 @@ TEST(PhysicsContacts, ChangingABodysLayerRefilters) {
     world.Step(1.0f / 60.0f);
     EXPECT_EQ(log.text, "E1>2 E2>1 S1>2 S2>1|X1>2 X2>1|E1>2 E2>1 S1>2 S2>1");
     EXPECT_EQ(world.LayerOf(b), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PhysicsContacts, OneFrameCanHoldSeveralEntersAndExitsOfOnePair) {
+    // A fast bullet crosses a ship with two separate hit circles inside one frame:
+    // every sub-step's change is reported, in order.
+    PhysicsWorld world;
+    ContactLog log;
+    world.SetContactListener(&log);
+    world.SetMaxSubStep(1.0f / 480.0f);
+    const BodyHandle ship = world.CreateBody(1, BodyDesc{});
+    world.AddCollider(ship, ColliderDesc::Circle(0.25f, {-1.0f, 0.0f}));
+    world.AddCollider(ship, ColliderDesc::Circle(0.25f, {1.0f, 0.0f}));
+    const BodyHandle bullet =
+        world.CreateBody(2, BodyDesc{.type = BodyType::Dynamic, .position = {-2.0f, 0.0f}, .velocity = {240.0f, 0.0f}});
+    world.AddCollider(bullet, ColliderDesc::Circle(0.05f));
+    world.Step(1.0f / 60.0f);  // 0.5 units per sub-step
+    EXPECT_EQ(log.text, "E1>2 E2>1 X1>2 X2>1 E1>2 E2>1 X1>2 X2>1");
+    EXPECT_EQ(world.TouchingPairCount(), 0u);
+}
+
+struct EndingCase {
+    const char* name;
+    std::function<void(TwoBodies&)> change;
+};
+
+TEST(PhysicsContacts, ChangesEndContactsAtOnceAndTheExitsFollowAtTheNextStep) {
+    const EndingCase cases[] = {
+        {"disable", [](TwoBodies& s) { s.world.SetEnabled(s.a, false); }},
+        {"destroy", [](TwoBodies& s) { s.world.DestroyBody(s.b); }},
+        {"last collider removed", [](TwoBodies& s) { s.world.RemoveCollider(ColliderHandle{s.b, 1}); }},
+        {"layer moved out of reach",
+         [](TwoBodies& s) {
+             s.world.SetLayerCollision(3, 7, false);
+             s.world.SetLayer(s.b, 7);
+         }},
+        {"matrix cell cleared", [](TwoBodies& s) { s.world.SetLayerCollision(5, 3, false); }},
+    };
+    for (const EndingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoBodies s;
+        s.Touch();
+        s.Step();
+        ASSERT_TRUE(s.world.IsTouching(s.a, s.b));
+        c.change(s);
+        EXPECT_FALSE(s.world.IsTouching(s.a, s.b));
+        EXPECT_EQ(s.world.TouchingPairCount(), 0u);
+        EXPECT_EQ(s.log.text, "E1>2 E2>1 S1>2 S2>1|");  // nothing is called outside a step
+        s.Step();
+        s.Step();
+        EXPECT_EQ(s.log.text, "E1>2 E2>1 S1>2 S2>1|X1>2 X2>1||");
+    }
+}
+
+TEST(PhysicsContacts, ASlotReusedBeforeTheStepSendsTheExitToTheOldOwner) {
+    // The box is destroyed and a new body takes its slot, touching the same
+    // circle, before the next step: the old owner hears its exit, the new one
+    // its enter.
+    TwoBodies s;
+    s.Touch();
+    s.Step();
+    ASSERT_TRUE(s.world.DestroyBody(s.b));
+    const BodyHandle fresh = s.world.CreateBody(3, BodyDesc{.position = {0.7f, 0.0f}, .layer = 5});
+    s.world.AddCollider(fresh, ColliderDesc::Box({1.0f, 1.0f}));
+    ASSERT_EQ(fresh.index, s.b.index);
+    s.Step();
+    EXPECT_EQ(s.log.text, "E1>2 E2>1 S1>2 S2>1|X1>2 X2>1 E1>3 E3>1 S1>3 S3>1|");
+    EXPECT_TRUE(s.world.IsTouching(s.a, fresh));
+    EXPECT_FALSE(s.world.IsTouching(s.a, s.b));
 }
 
 }  // namespace

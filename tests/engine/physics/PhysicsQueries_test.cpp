@@ -1,8 +1,14 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <box2d/b2_distance.h>
+#include <box2d/b2_polygon_shape.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -193,6 +199,121 @@ TEST(PhysicsQueries, OneHitPerBodyFromItsNearestCollider) {
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].collider, near);
     EXPECT_NEAR(hits[0].distance, 3.5f, kTol);
+}
+
+}  // namespace
+
+namespace {
+
+// The first contact of a box swept against a polygon, by plain conservative
+// advancement on Box2D's distance routine: slow, but independent of the cast.
+std::optional<float> SlowFirstContact(const b2PolygonShape& caster, const b2Transform& start, b2Vec2 dir,
+                                      float maxDistance, const b2PolygonShape& target, const b2Transform& xf) {
+    b2DistanceInput input;
+    input.proxyA.Set(&caster, 0);
+    input.proxyB.Set(&target, 0);
+    input.transformA = start;
+    input.transformB = xf;
+    input.useRadii = false;
+    float t = 0.0f;
+    for (int i = 0; i < 200; ++i) {
+        input.transformA.p = start.p + t * dir;
+        b2SimplexCache cache;
+        cache.count = 0;
+        b2DistanceOutput out;
+        b2Distance(&out, &cache, &input);
+        if (out.distance <= 1.0e-5f) return t;
+        const b2Vec2 n = (1.0f / out.distance) * (out.pointB - out.pointA);
+        const float closing = b2Dot(dir, n);
+        if (closing <= 1.0e-7f) return std::nullopt;
+        t += out.distance / closing;
+        if (t > maxDistance) return std::nullopt;
+    }
+    return t;
+}
+
+TEST(PhysicsQueries, BoxCastsAgreeWithSlowAdvancementOnRotatedBoxesAndPolygons) {
+    std::mt19937 rng(4242);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f), angle(-180.0f, 180.0f), spread(-3.0f, 3.0f);
+    int hits = 0, misses = 0, starts = 0;
+    for (int round = 0; round < 60; ++round) {
+        PhysicsWorld world;
+        struct Target {
+            BodyHandle handle;
+            b2PolygonShape shape;
+            b2Transform xf;
+        };
+        std::vector<Target> targets;
+        for (int i = 0; i < 8; ++i) {
+            Target t;
+            const PhysicsVec2 at{spread(rng) + 4.0f, spread(rng)};
+            const float deg = angle(rng);
+            ColliderDesc desc = ColliderDesc::Box({0.2f + unit(rng), 0.2f + unit(rng)});
+            if (i % 3 == 0) desc = ColliderDesc::Polygon({{-0.5f, -0.4f}, {0.6f, -0.1f}, {0.2f, 0.5f}, {-0.3f, 0.3f}});
+            t.handle = world.CreateBody(static_cast<PhysicsOwner>(i + 1), BodyDesc{.position = at, .angleDeg = deg});
+            world.AddCollider(t.handle, desc);
+            if (desc.shape == ColliderDesc::Shape::Box) {
+                t.shape.SetAsBox(0.5f * desc.size.x, 0.5f * desc.size.y);
+            } else {
+                std::vector<b2Vec2> pts;
+                for (PhysicsVec2 p : desc.points) pts.emplace_back(p.x, p.y);
+                t.shape.Set(pts.data(), static_cast<int32>(pts.size()));
+            }
+            t.shape.m_radius = 0.0f;
+            t.xf = b2Transform(b2Vec2(at.x, at.y), b2Rot(deg * std::numbers::pi_v<float> / 180.0f));
+            targets.push_back(t);
+        }
+        const PhysicsVec2 size{0.1f + unit(rng), 0.1f + unit(rng)};
+        const float casterDeg = round % 4 == 0 ? 0.0f : angle(rng);
+        const float heading = 0.6f * (unit(rng) - 0.5f) + (round % 5 == 0 ? 3.14159f : 0.0f);
+        const b2Vec2 dir(std::cos(heading), std::sin(heading));
+        const PhysicsVec2 origin{spread(rng) * 0.3f, spread(rng)};
+        b2PolygonShape caster;
+        caster.SetAsBox(0.5f * size.x, 0.5f * size.y);
+        caster.m_radius = 0.0f;
+        const b2Transform start(b2Vec2(origin.x, origin.y), b2Rot(casterDeg * std::numbers::pi_v<float> / 180.0f));
+
+        const std::vector<PhysicsHit> result = world.BoxCast(origin, size, casterDeg, {dir.x, dir.y}, 9.0f);
+        for (const Target& t : targets) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " target " << t.handle.index);
+            const std::optional<float> slow = SlowFirstContact(caster, start, dir, 9.0f, t.shape, t.xf);
+            const auto it = std::find_if(result.begin(), result.end(),
+                                         [&](const PhysicsHit& h) { return h.body == t.handle; });
+            ASSERT_EQ(it != result.end(), slow.has_value());
+            if (!slow) {
+                ++misses;
+                continue;
+            }
+            EXPECT_NEAR(it->distance, *slow, kTol);
+            if (*slow == 0.0f) {
+                ++starts;
+                EXPECT_EQ(it->point, origin);
+                continue;
+            }
+            ++hits;
+            // The point is on the target's surface, the normal a unit vector
+            // facing back against the cast.
+            b2DistanceInput input;
+            const b2Vec2 point(it->point.x, it->point.y);
+            input.proxyA.Set(&point, 1, 0.0f);
+            input.proxyB.Set(&t.shape, 0);
+            input.transformA.SetIdentity();
+            input.transformB = t.xf;
+            input.useRadii = false;
+            b2SimplexCache cache;
+            cache.count = 0;
+            b2DistanceOutput out;
+            b2Distance(&out, &cache, &input);
+            EXPECT_LT(out.distance, kTol);
+            EXPECT_FALSE(t.shape.TestPoint(t.xf, point + 0.01f * b2Vec2(it->normal.x, it->normal.y)));
+            EXPECT_NEAR(std::hypot(it->normal.x, it->normal.y), 1.0f, 1e-4f);
+            EXPECT_LT(it->normal.x * dir.x + it->normal.y * dir.y, 0.0f);
+        }
+    }
+    // The seeded rounds cover all three outcomes.
+    EXPECT_GT(hits, 50);
+    EXPECT_GT(misses, 50);
+    EXPECT_GT(starts, 0);
 }
 
 }  // namespace

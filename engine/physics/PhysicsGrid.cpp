@@ -1,0 +1,293 @@
+#include "engine/physics/PhysicsGrid.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Cell coordinates are clamped here, so far-off (or broken) boxes pile up in the
+// border cells instead of overflowing; the box tests still sort them out.
+constexpr float kCellLimit = 16777216.0f;  // 2^24
+constexpr std::uint32_t kEnd = 0xFFFFFFFFu;
+constexpr std::size_t kMinBuckets = 256;
+
+}  // namespace
+
+inline std::int32_t PhysicsGrid::CellOf(float v) const {
+    float c = v * invCellSize_;
+    c = c < kCellLimit ? c : kCellLimit;
+    c = c > -kCellLimit ? c : -kCellLimit;  // also catches NaN
+    // floor(), without the library call: the cast truncates toward zero.
+    const auto i = static_cast<std::int32_t>(c);
+    return static_cast<float>(i) > c ? i - 1 : i;
+}
+
+inline PhysicsGrid::CellRange PhysicsGrid::RangeOf(const PhysicsAabb& box) const {
+    CellRange r;
+    r.x0 = CellOf(box.minX);
+    r.y0 = CellOf(box.minY);
+    r.x1 = std::max(r.x0, CellOf(box.maxX));
+    r.y1 = std::max(r.y0, CellOf(box.maxY));
+    r.large = (std::int64_t{r.x1} - r.x0 + 1) * (std::int64_t{r.y1} - r.y0 + 1) > kMaxCellsPerProxy;
+    return r;
+}
+
+// Whether the box lies within these cells, by plain comparisons (what RangeOf
+// would say; anything unusual, such as a clamped or broken box, answers false
+// and takes the long way).
+inline bool PhysicsGrid::WithinCells(const CellRange& r, const PhysicsAabb& box) const {
+    return box.minX * invCellSize_ >= static_cast<float>(r.x0) && box.minY * invCellSize_ >= static_cast<float>(r.y0) &&
+           box.maxX * invCellSize_ < static_cast<float>(r.x1 + 1) && box.maxY * invCellSize_ < static_cast<float>(r.y1 + 1);
+}
+
+inline std::uint32_t PhysicsGrid::Bucket(std::int32_t cx, std::int32_t cy, std::uint32_t layer) const {
+    std::uint32_t h = static_cast<std::uint32_t>(cx) * 0x8DA6B343u ^ static_cast<std::uint32_t>(cy) * 0xD8163841u ^
+                      (layer + 1) * 0xCB1AB31Fu;
+    h ^= h >> 15;
+    return h & bucketMask_;
+}
+
+bool PhysicsGrid::SetCellSize(float size) {
+    if (!(size > 0.0f) || !std::isfinite(size) || !std::isfinite(1.0f / size)) return false;
+    if (size == cellSize_) return true;
+    // Every proxy moves to the new cells.
+    std::vector<std::uint32_t> live;
+    for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
+        if (proxies_[id].live) live.push_back(id);
+    }
+    std::vector<std::pair<PhysicsAabb, std::uint32_t>> kept;
+    for (const std::uint32_t id : live) kept.emplace_back(proxies_[id].box, proxies_[id].layer);
+    for (const std::uint32_t id : live) Remove(id);
+    cellSize_ = size;
+    invCellSize_ = 1.0f / size;
+    for (std::size_t i = 0; i < live.size(); ++i) Set(live[i], kept[i].first, static_cast<int>(kept[i].second));
+    return true;
+}
+
+void PhysicsGrid::Rehash(std::size_t buckets) {
+    heads_.assign(buckets, kEnd);
+    bucketMask_ = static_cast<std::uint32_t>(buckets - 1);
+    for (const Proxy& p : proxies_) {
+        if (!p.live || p.range.large) continue;
+        for (std::uint32_t k = p.firstEntry; k != kEnd; k = entries_[k].nextOfProxy) {
+            Entry& e = entries_[k];
+            std::uint32_t& head = heads_[Bucket(e.cx, e.cy, e.layer)];
+            e.next = head;
+            e.prev = kEnd;
+            if (head != kEnd) entries_[head].prev = k;
+            head = k;
+        }
+    }
+}
+
+void PhysicsGrid::Link(std::uint32_t id) {
+    Proxy& p = proxies_[id];
+    p.firstEntry = kEnd;
+    if (p.range.large) return;
+    const std::uint32_t cells = p.range.Cells();
+    // About as many buckets as entries keeps the chains short.
+    if (heads_.empty() || liveEntries_ + cells > heads_.size()) {
+        std::size_t buckets = std::max(kMinBuckets, heads_.size());
+        while (buckets < liveEntries_ + cells) buckets <<= 1;
+        Rehash(buckets);
+    }
+    const auto single = static_cast<std::uint16_t>(cells == 1);
+    for (std::int32_t cy = p.range.y0; cy <= p.range.y1; ++cy) {
+        for (std::int32_t cx = p.range.x0; cx <= p.range.x1; ++cx) {
+            std::uint32_t k = 0;
+            if (!freeEntries_.empty()) {
+                k = freeEntries_.back();
+                freeEntries_.pop_back();
+            } else {
+                k = static_cast<std::uint32_t>(entries_.size());
+                entries_.emplace_back();
+            }
+            std::uint32_t& head = heads_[Bucket(cx, cy, p.layer)];
+            entries_[k] = Entry{p.box, id, cx, cy, static_cast<std::uint16_t>(p.layer), single, head, kEnd, p.firstEntry};
+            if (head != kEnd) entries_[head].prev = k;
+            head = k;
+            p.firstEntry = k;
+        }
+    }
+    liveEntries_ += cells;
+    layerEntries_[p.layer] += cells;
+}
+
+void PhysicsGrid::Unlink(std::uint32_t id) {
+    Proxy& p = proxies_[id];
+    if (p.range.large) return;
+    for (std::uint32_t k = p.firstEntry; k != kEnd;) {
+        const Entry& e = entries_[k];
+        if (e.prev == kEnd) {
+            heads_[Bucket(e.cx, e.cy, e.layer)] = e.next;
+        } else {
+            entries_[e.prev].next = e.next;
+        }
+        if (e.next != kEnd) entries_[e.next].prev = e.prev;
+        freeEntries_.push_back(k);
+        k = e.nextOfProxy;
+    }
+    p.firstEntry = kEnd;
+    const std::uint32_t cells = p.range.Cells();
+    liveEntries_ -= cells;
+    layerEntries_[p.layer] -= cells;
+}
+
+void PhysicsGrid::Set(std::uint32_t id, const PhysicsAabb& box, int layer) {
+    const auto l = static_cast<std::uint32_t>(layer) & 31u;
+    if (id >= proxies_.size()) proxies_.resize(id + 1);
+    Proxy& p = proxies_[id];
+    if (p.live && p.layer == l) {
+        // Most moves stay within the proxy's cells. A box that moved into some
+        // of them keeps them all until it leaves them: linked in a few more cells
+        // than needed, never in fewer, which pairs and queries allow (they take
+        // each result in the cell holding the corner where both boxes begin,
+        // which both boxes reach).
+        if (!p.range.large && WithinCells(p.range, box)) {
+            p.box = box;
+            for (std::uint32_t k = p.firstEntry; k != kEnd; k = entries_[k].nextOfProxy) entries_[k].box = box;
+            return;
+        }
+        const CellRange r = RangeOf(box);
+        if (r == p.range || (r.large && p.range.large)) {
+            p.box = box;
+            p.range = r;
+            for (std::uint32_t k = p.firstEntry; k != kEnd; k = entries_[k].nextOfProxy) entries_[k].box = box;
+            return;
+        }
+        if (r.large == p.range.large) {
+            Unlink(id);
+            p.box = box;
+            p.range = r;
+            Link(id);
+            return;
+        }
+    }
+    if (p.live) Remove(id);
+    p.live = true;
+    p.layer = l;
+    p.box = box;
+    p.range = RangeOf(box);
+    ++liveProxies_;
+    std::vector<std::uint32_t>& list = p.range.large ? large_ : byLayer_[l];
+    p.slot = static_cast<std::uint32_t>(list.size());
+    list.push_back(id);
+    if (!p.range.large) layers_ |= 1u << l;
+    Link(id);
+}
+
+void PhysicsGrid::Remove(std::uint32_t id) {
+    if (!Contains(id)) return;
+    Proxy& p = proxies_[id];
+    Unlink(id);
+    std::vector<std::uint32_t>& list = p.range.large ? large_ : byLayer_[p.layer];
+    const std::uint32_t moved = list.back();
+    list[p.slot] = moved;
+    proxies_[moved].slot = p.slot;
+    list.pop_back();
+    if (byLayer_[p.layer].empty()) layers_ &= ~(1u << p.layer);
+    p.live = false;
+    --liveProxies_;
+}
+
+// Pairs of `driver`'s proxies (looking in their cells) with `other`'s; within
+// one layer each pair is taken from its lower id only.
+void PhysicsGrid::PairsOf(std::uint32_t driver, std::uint32_t other) {
+    const bool within = driver == other;
+    for (const std::uint32_t i : byLayer_[driver]) {
+        const Proxy& pa = proxies_[i];
+        const CellRange& r = pa.range;
+        const PhysicsAabb boxA = pa.box;
+        const bool singleA = r.Single();
+        for (std::int32_t cy = r.y0; cy <= r.y1; ++cy) {
+            for (std::int32_t cx = r.x0; cx <= r.x1; ++cx) {
+                for (std::uint32_t k = heads_[Bucket(cx, cy, other)]; k != kEnd;) {
+                    const Entry& e = entries_[k];
+                    k = e.next;
+                    if (e.layer != other || e.cx != cx || e.cy != cy || (within && e.id <= i)) continue;
+                    const PhysicsAabb& boxB = e.box;
+                    if (!boxA.Overlaps(boxB)) continue;
+                    // A pair sharing several cells is taken in the cell holding the
+                    // corner where both boxes begin; a single-cell box shares one.
+                    if (!singleA && e.single == 0 &&
+                        (CellOf(std::max(boxA.minX, boxB.minX)) != cx || CellOf(std::max(boxA.minY, boxB.minY)) != cy)) {
+                        continue;
+                    }
+                    pairs_.push_back(Pair{i, e.id});
+                }
+            }
+        }
+    }
+}
+
+const std::vector<PhysicsGrid::Pair>& PhysicsGrid::FindPairs(const LayerMasks& layerMasks) {
+    pairs_.clear();
+    // Only layer pairs that collide and both have proxies are looked at.
+    for (std::uint32_t present = layers_; present != 0; present &= present - 1) {
+        const auto layer = static_cast<std::uint32_t>(std::countr_zero(present));
+        const std::uint32_t partners = layerMasks[layer] & layers_ & ~((1u << layer) - 1u);
+        for (std::uint32_t rest = partners; rest != 0; rest &= rest - 1) {
+            const auto other = static_cast<std::uint32_t>(std::countr_zero(rest));
+            if (layerEntries_[layer] <= layerEntries_[other]) {
+                PairsOf(layer, other);
+            } else {
+                PairsOf(other, layer);
+            }
+        }
+    }
+    // Large proxies against everything (each pair of two large ones once).
+    for (const std::uint32_t big : large_) {
+        const Proxy& pa = proxies_[big];
+        const std::uint32_t mask = layerMasks[pa.layer];
+        for (std::uint32_t other = 0; other < proxies_.size(); ++other) {
+            const Proxy& pb = proxies_[other];
+            if (!pb.live || other == big || (pb.range.large && other < big)) continue;
+            if (((mask >> pb.layer) & 1u) == 0 || !pa.box.Overlaps(pb.box)) continue;
+            pairs_.push_back(Pair{big, other});
+        }
+    }
+    return pairs_;
+}
+
+void PhysicsGrid::Query(const PhysicsAabb& box, std::uint32_t layerMask, std::vector<std::uint32_t>& out) const {
+    const CellRange r = RangeOf(box);
+    const std::int64_t cells = (std::int64_t{r.x1} - r.x0 + 1) * (std::int64_t{r.y1} - r.y0 + 1);
+    for (std::uint32_t wanted = layerMask & layers_; wanted != 0; wanted &= wanted - 1) {
+        const auto layer = static_cast<std::uint32_t>(std::countr_zero(wanted));
+        const std::vector<std::uint32_t>& ids = byLayer_[layer];
+        // A sparse layer (the enemies among the bullets), or a query wider than
+        // the layer's share of the grid, is quicker to read through than the
+        // cells are to visit.
+        if (static_cast<std::int64_t>(ids.size()) <= 8 * cells) {
+            for (const std::uint32_t id : ids) {
+                if (proxies_[id].box.Overlaps(box)) out.push_back(id);
+            }
+            continue;
+        }
+        for (std::int32_t cy = r.y0; cy <= r.y1; ++cy) {
+            for (std::int32_t cx = r.x0; cx <= r.x1; ++cx) {
+                for (std::uint32_t k = heads_[Bucket(cx, cy, layer)]; k != kEnd;) {
+                    const Entry& e = entries_[k];
+                    k = e.next;
+                    if (e.layer != layer || e.cx != cx || e.cy != cy) continue;
+                    const PhysicsAabb& pb = e.box;
+                    if (!pb.Overlaps(box)) continue;
+                    if (e.single == 0 &&
+                        (CellOf(std::max(box.minX, pb.minX)) != cx || CellOf(std::max(box.minY, pb.minY)) != cy)) {
+                        continue;
+                    }
+                    out.push_back(e.id);
+                }
+            }
+        }
+    }
+    for (const std::uint32_t big : large_) {
+        const Proxy& proxy = proxies_[big];
+        if (((layerMask >> proxy.layer) & 1u) != 0 && proxy.box.Overlaps(box)) out.push_back(big);
+    }
+}
+
+}  // namespace engine

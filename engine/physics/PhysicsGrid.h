@@ -1,0 +1,112 @@
+#pragma once
+// The broad phase of the trigger physics: a uniform grid over the whole
+// (unbounded) world, each layer's share of a cell hashed into its own bucket.
+// A proxy is one body's box with the body's layer, keyed by a small id (the
+// world's body slot). The grid is kept up to date as proxies move: a box that
+// stays within its cells is only rewritten, one that leaves them is unlinked
+// and linked again.
+//
+// Pair finding asks the layer matrix before anything else, so layers that never
+// meet (bullets among bullets) cost nothing; between two layers, the one with
+// fewer entries looks into the other's cells. Every pair and every query result
+// comes out exactly once, however many cells two boxes share: only the cell
+// holding the corner where both boxes begin reports it.
+//
+// The cell size should be about the size of the common colliders (bullets and
+// enemies); a box spanning more than kMaxCellsPerProxy cells is kept aside and
+// checked against everything instead of filling the grid.
+#include "engine/physics/PhysicsAabb.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class PhysicsGrid {
+public:
+    static constexpr float kDefaultCellSize = 1.0f;
+    static constexpr std::int64_t kMaxCellsPerProxy = 256;
+    static constexpr int kLayers = 32;
+    using LayerMasks = std::array<std::uint32_t, kLayers>;
+
+    struct Pair {
+        std::uint32_t a = 0, b = 0;  // proxy ids
+    };
+
+    // Returns false (and keeps the old size) unless size is finite and positive.
+    bool SetCellSize(float size);
+    float CellSize() const { return cellSize_; }
+
+    // Adds the proxy or moves it (layer 0..31).
+    void Set(std::uint32_t id, const PhysicsAabb& box, int layer);
+    void Remove(std::uint32_t id);
+    bool Contains(std::uint32_t id) const { return id < proxies_.size() && proxies_[id].live; }
+    std::size_t ProxyCount() const { return liveProxies_; }
+
+    // Every pair of proxies whose boxes overlap and whose layers collide
+    // (layerMasks[l] has bit m set when layers l and m collide), once each. The
+    // list is the grid's own and lives until the next FindPairs.
+    const std::vector<Pair>& FindPairs(const LayerMasks& layerMasks);
+    // Appends every proxy whose box overlaps `box` and whose layer is in
+    // layerMask, once each.
+    void Query(const PhysicsAabb& box, std::uint32_t layerMask, std::vector<std::uint32_t>& out) const;
+
+private:
+    struct CellRange {
+        std::int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool large = false;
+        bool operator==(const CellRange&) const = default;
+        bool Single() const { return x0 == x1 && y0 == y1; }
+        std::uint32_t Cells() const {
+            return static_cast<std::uint32_t>(x1 - x0 + 1) * static_cast<std::uint32_t>(y1 - y0 + 1);
+        }
+    };
+    struct Proxy {
+        PhysicsAabb box;
+        CellRange range;
+        std::uint32_t layer = 0;
+        std::uint32_t firstEntry = 0;  // its entries, chained by nextOfProxy
+        std::uint32_t slot = 0;        // its place in byLayer_[layer] (or in large_)
+        bool live = false;
+    };
+    // One proxy in one cell, chained into its bucket and into its proxy's list.
+    // It keeps a copy of the proxy's box, so that walking a bucket reads one array.
+    struct Entry {
+        PhysicsAabb box;
+        std::uint32_t id = 0;
+        std::int32_t cx = 0, cy = 0;
+        std::uint16_t layer = 0;
+        std::uint16_t single = 0;  // the proxy covers this cell only
+        std::uint32_t next = 0;    // in the bucket
+        std::uint32_t prev = 0;    // in the bucket (none at its head)
+        std::uint32_t nextOfProxy = 0;
+    };
+
+    std::int32_t CellOf(float v) const;
+    CellRange RangeOf(const PhysicsAabb& box) const;
+    bool WithinCells(const CellRange& range, const PhysicsAabb& box) const;
+    std::uint32_t Bucket(std::int32_t cx, std::int32_t cy, std::uint32_t layer) const;
+    void Link(std::uint32_t id);
+    void Unlink(std::uint32_t id);
+    void Rehash(std::size_t buckets);
+    void PairsOf(std::uint32_t driver, std::uint32_t other);
+
+    float cellSize_ = kDefaultCellSize;
+    float invCellSize_ = 1.0f / kDefaultCellSize;
+    std::vector<Proxy> proxies_;  // by id
+    std::size_t liveProxies_ = 0;
+    std::array<std::vector<std::uint32_t>, kLayers> byLayer_;  // the ids in cells, per layer
+    std::array<std::uint32_t, kLayers> layerEntries_{};        // entries per layer
+    std::uint32_t layers_ = 0;                                 // the layers with entries
+    std::vector<std::uint32_t> large_;                         // ids kept out of the cells
+    std::vector<std::uint32_t> heads_;                         // per bucket: its first entry
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> freeEntries_;
+    std::size_t liveEntries_ = 0;
+    std::uint32_t bucketMask_ = 0;
+    std::vector<Pair> pairs_;
+};
+
+}  // namespace engine
