@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
+#include "game/data/BattleTablesValidator.h"
 #include "game/data/BoosterDataBase.h"
 #include "game/data/EnumDefine.h"
 #include "game/data/ItemBaseData.h"
@@ -71,6 +72,7 @@ AssetValidator::AssetValidator(engine::AssetDatabase& assets) : assets_(assets) 
 bool AssetValidator::ValidateAll() {
     const std::size_t before = errors_.size();
     ValidateItemsData();
+    BattleTablesValidator(assets_, *this).ValidateAll();
     return errors_.size() == before;
 }
 

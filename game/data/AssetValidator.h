@@ -27,7 +27,8 @@ class AssetValidator {
 public:
     explicit AssetValidator(engine::AssetDatabase& assets);
 
-    // Every table the validator knows. True when no error was found.
+    // Every table the validator knows: the item catalogue and the battle tables
+    // (BattleTablesValidator). True when no error was found.
     bool ValidateAll();
 
     // The item catalogue root ("Data/ItemsData"): it loads without field errors; one catalogue

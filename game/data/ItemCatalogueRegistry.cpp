@@ -4,7 +4,9 @@
 #include "game/data/CurrenciesData.h"
 #include "game/data/ItemBaseDatastage.h"
 #include "game/data/RandomItemDatastageBase.h"
+#include "game/data/ShipsDataBase.h"
 #include "game/data/ShipsDebrisDataBase.h"
+#include "game/data/SkillsDataBase.h"
 #include "game/data/SkillsDebrisDataBase.h"
 #include "game/data/StatsesDataBase.h"
 
@@ -18,6 +20,8 @@ ItemCatalogueRegistry ItemCatalogueRegistry::Default() {
     registry.Register<BoostersDataBase>(ItemType::Booster);
     registry.Register<StatsesDataBase>(ItemType::Stats);
     registry.Register<RandomItemDatastageBase>(ItemType::RandomItem);
+    registry.Register<ShipsDataBase>(ItemType::Ship);
+    registry.Register<SkillsDataBase>(ItemType::Skill);
     registry.Register<ShipsDebrisDataBase>(ItemType::Ship_Debris);
     registry.Register<SkillsDebrisDataBase>(ItemType::Skill_Debris);
     registry.Register<ItemBaseDatastage>(ItemType::None);

@@ -20,9 +20,9 @@ class ItemCatalogueRegistry {
 public:
     using Factory = std::function<std::unique_ptr<ItemDatastageBase>()>;
 
-    // The catalogues the game knows: currencies, boosters, stats, random picks, ship and skill
-    // debris. The ship, skill and feature catalogues (chests, daily login, shop, spins, wheels)
-    // register here as their record classes land.
+    // The catalogues the game knows: currencies, boosters, stats, random picks, ships and
+    // drones, skills, ship and skill debris. The feature catalogues (chests, daily login, shop,
+    // spins, wheels) register here as their record classes land.
     static ItemCatalogueRegistry Default();
 
     void Register(EnumDefine::ItemType type, Factory factory);

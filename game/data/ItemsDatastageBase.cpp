@@ -26,6 +26,14 @@ bool ItemsDatastageBase::FillFromJson(const nlohmann::json& json, std::string_vi
                            json.type_name());
         return false;
     }
+    // The battle tables: a missing key keeps the empty table, broken fields are logged.
+    const std::string file(where);
+    if (auto it = json.find("levelData"); it != json.end()) engine::FillFromJson(levelData, *it, file + " levelData");
+    if (auto it = json.find("levelsRewardsData"); it != json.end())
+        engine::FillFromJson(levelsRewardsData, *it, file + " levelsRewardsData");
+    if (auto it = json.find("dataBossBattles"); it != json.end())
+        engine::FillFromJson(dataBossBattles, *it, file + " dataBossBattles");
+
     auto list = json.find("itemDatastageBase");
     if (list == json.end()) return true;  // missing: keeps the (empty) default
     if (!list->is_array()) {
@@ -60,6 +68,9 @@ nlohmann::ordered_json ItemsDatastageBase::ToJson() const {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     nlohmann::ordered_json& list = out["itemDatastageBase"] = nlohmann::ordered_json::array();
     for (const auto& catalogue : itemDatastageBase) list.push_back(catalogue->ToJson());
+    out["levelData"] = engine::ToJson(levelData);
+    out["levelsRewardsData"] = engine::ToJson(levelsRewardsData);
+    out["dataBossBattles"] = engine::ToJson(dataBossBattles);
     return out;
 }
 

@@ -9,17 +9,21 @@
 //     const ItemDatastageBase* chests = root.GetItemDatastage(ItemType::Chest);
 //
 // The asset holds {"itemDatastageBase": [catalogue, ...]}; each catalogue names its "itemType",
-// which picks its record class (ItemCatalogueRegistry). The root's other authored tables
-// (missions, levels, level rewards, squad slots, battle pass, boss battles, endless ranks and
-// rounds, online rewards, squads) join it as fields when their record classes land; their keys
-// in the asset are missionsData, levelData, levelsRewardsData, equipmentDatastage,
-// battlePassDatastage, dataBossBattles, endlessRankDatastage, endlessRoundsDatastage,
-// onlineRewardsDatastage and designPositionShipDatastage.
+// which picks its record class (ItemCatalogueRegistry). Beside the catalogues it holds the level
+// table (levelData), the level rewards (levelsRewardsData) and the boss battles
+// (dataBossBattles). The root's other authored tables (missions, squad slots, battle pass,
+// endless ranks and rounds, online rewards, squads) join it as fields when their record classes
+// land; their keys in the asset are missionsData, equipmentDatastage, battlePassDatastage,
+// endlessRankDatastage, endlessRoundsDatastage, onlineRewardsDatastage and
+// designPositionShipDatastage.
 //
 // The root is held by the data hub singleton; that wrapper only stores it.
+#include "game/data/BossBattleDatastageBase.h"
 #include "game/data/EnumDefine.h"
 #include "game/data/ItemCatalogueRegistry.h"
 #include "game/data/ItemDatastageBase.h"
+#include "game/data/LevelDatastageBase.h"
+#include "game/data/LevelsRewardsDatastageBase.h"
 
 #include <nlohmann/json.hpp>
 
@@ -79,8 +83,15 @@ public:
     ItemDatastageBase* GetItemDatastage(EnumDefine::ItemType type);
     const ItemDatastageBase* GetItemDatastage(EnumDefine::ItemType type) const;
 
+    const LevelDatastageBase& LevelData() const { return levelData; }
+    const LevelsRewardsDatastageBase& LevelsRewardsData() const { return levelsRewardsData; }
+    const BossBattleDatastageBase& DataBossBattles() const { return dataBossBattles; }
+
     // Every catalogue, in authored order.
     std::vector<std::unique_ptr<ItemDatastageBase>> itemDatastageBase;
+    LevelDatastageBase levelData;
+    LevelsRewardsDatastageBase levelsRewardsData;
+    BossBattleDatastageBase dataBossBattles;
 
 private:
     struct Slot {
