@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "game/data/AssetValidator.h"
 #include "game/data/BoosterDataBase.h"
+#include "game/data/BossBattleEditData.h"
 #include "game/data/ChestsDataBase.h"
 #include "game/data/DailiesLoginDataBase.h"
 #include "game/data/DataAssetLoader.h"
@@ -108,6 +109,17 @@ bool EconomyTablesValidator::ValidateAll() {
     const std::size_t before = report_.Errors().size();
     ValidateSmallsData();
     ValidateEconomy();
+    ValidateBossEditData();
+    return report_.Errors().size() == before;
+}
+
+bool EconomyTablesValidator::ValidateBossEditData(std::string_view assetPath) {
+    const std::size_t before = report_.Errors().size();
+    BossBattleEditData edit;
+    LoadErrors errors;
+    const bool found = DataAssetLoader::Fill(edit, assets_, assetPath);
+    for (const std::string& line : errors.Lines()) report_.AddError(line + " (rule: the table loads cleanly)");
+    if (!found) report_.AddError(fmt::format("{}.json: the boss tuning is missing (rule: the table exists)", assetPath));
     return report_.Errors().size() == before;
 }
 

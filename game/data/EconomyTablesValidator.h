@@ -25,10 +25,12 @@ class EconomyTablesValidator {
 public:
     EconomyTablesValidator(engine::AssetDatabase& assets, AssetValidator& report);
 
-    // Both families below. True when no error was added.
+    // Every family below. True when no error was added.
     bool ValidateAll();
     bool ValidateSmallsData(std::string_view assetPath = "Data/SmallsData");
     bool ValidateEconomy(std::string_view assetPath = "Data/ItemsData");
+    // The boss tuning records load with every field of its type.
+    bool ValidateBossEditData(std::string_view assetPath = "Data/BossBattleEditData");
 
 private:
     engine::AssetDatabase& assets_;

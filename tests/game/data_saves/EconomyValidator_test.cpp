@@ -2,6 +2,7 @@
 // economy content passing them.
 #include "engine/assets/AssetDatabase.h"
 #include "game/data/AssetValidator.h"
+#include "game/data/BossBattleEditData.h"
 #include "game/data/EconomyTablesValidator.h"
 
 #include <gtest/gtest.h>
@@ -108,4 +109,20 @@ TEST(EconomyValidator, TheGameContentPassesTheEconomyRules) {
     EconomyTablesValidator economy(assets, validator);
     EXPECT_TRUE(economy.ValidateAll());
     for (const std::string& line : validator.Errors()) ADD_FAILURE() << line;
+}
+
+TEST(EconomyValidator, BossTuningRecordsKeepTheirBaseFieldsFirst) {
+    LineTypeNumberLineAndNumOfBulletInALineAndFireRateAndTimeFire record;
+    std::vector<std::string> keys;
+    const auto json = engine::ToJson(record);
+    keys.clear();
+    for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"SpeedOfBullet", "FireOfRate", "TimeOfFire", "NumOfLine", "NumOfBulletInALine"}));
+
+    TempFolder folder;
+    folder.Write("Data/BossBattleEditData.json", R"({"Boss7EData": {"Key": 7, "Type4": {"NumOfLine": "three"}}})");
+    engine::AssetDatabase assets(folder.Root());
+    AssetValidator validator(assets);
+    EXPECT_FALSE(EconomyTablesValidator(assets, validator).ValidateBossEditData());
+    EXPECT_TRUE(HasLine(validator, "Boss7EData.Type4.NumOfLine", "(rule: the table loads cleanly)"));
 }
