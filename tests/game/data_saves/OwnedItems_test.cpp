@@ -93,7 +93,7 @@ TEST_F(OwnedItems, BoughtStartsAtTheTopLevelOfTheRankBelow) {
     EXPECT_FALSE(record.Bought());  // above 0: nothing changes
     EXPECT_EQ(record.Level(), 3);
 
-    ItemSaveData& rankD = Owned(IDItem::Drone_04);
+    ItemSaveData& rankD = Owned(IDItem::Drone_02);  // authored at rank D
     EXPECT_TRUE(rankD.Bought());
     EXPECT_EQ(rankD.Level(), 0);
 }
