@@ -7,7 +7,13 @@
 // `void Load(const nlohmann::json& fields)` it is called with the component's
 // JSON object (including "type") before the component is attached, so Awake sees
 // the loaded fields; keys that are missing keep T's defaults.
+//
+// Transform types (the UI's RectTransform) are registered with RegisterTransform: a
+// template object that lists one among its components is created with it as its
+// transform (filled by its Load) instead of a plain Transform. With inherit set, the
+// children of such an object that list no transform type get one too.
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +42,32 @@ public:
             return component;
         });
     }
+    using TransformFactory =
+        std::function<SceneObject&(World& world, std::string name, SceneObject* parent, const nlohmann::json& fields)>;
+    struct TransformType {
+        TransformFactory create;
+        std::function<bool(const Transform&)> isA;  // the object's transform is of this type
+        bool inherit = false;
+    };
+
+    template <typename T>
+    void RegisterTransform(std::string typeName, bool inherit = false) {
+        static_assert(std::is_base_of_v<Transform, T>, "RegisterTransform<T>: T must derive from engine::Transform");
+        TransformType type;
+        type.create = [](World& world, std::string name, SceneObject* parent, const nlohmann::json& fields) -> SceneObject& {
+            SceneObject& object = world.CreateObject<T>(std::move(name), parent);
+            if constexpr (requires(T& t) { t.Load(fields); }) static_cast<T&>(object.transform()).Load(fields);
+            return object;
+        };
+        type.isA = [](const Transform& t) { return dynamic_cast<const T*>(&t) != nullptr; };
+        type.inherit = inherit;
+        transforms_[std::move(typeName)] = std::move(type);
+    }
+    // The transform type of that name, or nullptr.
+    const TransformType* FindTransform(std::string_view typeName) const;
+    // The inheriting transform type the given parent transform has, or nullptr.
+    const TransformType* InheritedTransform(const Transform& parent) const;
+
     // Registers (or replaces) a factory by hand.
     void Add(std::string typeName, Factory factory);
 
@@ -48,6 +80,7 @@ public:
 
 private:
     std::map<std::string, Factory, std::less<>> factories_;
+    std::map<std::string, TransformType, std::less<>> transforms_;
 };
 
 }  // namespace engine

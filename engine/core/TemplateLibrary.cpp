@@ -228,7 +228,22 @@ TemplateLibrary::Built TemplateLibrary::Build(const Node& node, SceneObject* par
         built = Build(*ref, parent, depth + 1);
         if (built.object == nullptr) return {};
     } else {
-        built.object = &world_.CreateObject(node.name.value_or("Object"), parent);
+        // A transform type among the components (the UI's RectTransform) becomes the object's transform.
+        const ComponentRegistry::TransformType* transformType = nullptr;
+        const json* transformFields = nullptr;
+        for (const Node::ComponentEntry& entry : node.components) {
+            if (const auto* type = registry_.FindTransform(entry.type)) {
+                transformType = type;
+                transformFields = &entry.fields;
+                break;
+            }
+        }
+        if (transformType == nullptr && parent != nullptr) transformType = registry_.InheritedTransform(parent->transform());
+        static const json kNoFields = json::object();
+        built.object = transformType != nullptr
+                           ? &transformType->create(world_, node.name.value_or("Object"), parent,
+                                                    transformFields != nullptr ? *transformFields : kNoFields)
+                           : &world_.CreateObject(node.name.value_or("Object"), parent);
         built.object->SetActive(false);
     }
     SceneObject& object = *built.object;
@@ -241,6 +256,7 @@ TemplateLibrary::Built TemplateLibrary::Build(const Node& node, SceneObject* par
     if (node.rotation) t.SetLocalRotation(*node.rotation);
     if (node.scale) t.SetLocalScale(*node.scale);
     for (const Node::ComponentEntry& entry : node.components) {
+        if (registry_.FindTransform(entry.type) != nullptr) continue;  // made with the object
         if (registry_.Create(entry.type, object, entry.fields) == nullptr) {
             Log::Error("[Templates] {}: {}: component type '{}' is no longer registered", node.source, where, entry.type);
         }

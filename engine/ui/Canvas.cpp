@@ -1,0 +1,62 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Transform.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiJson.h"
+
+namespace engine {
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+
+bool Canvas::isRootCanvas() const {
+    for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
+        if (const Canvas* c = t->gameObject().GetComponent<Canvas>(); c != nullptr && c->enabled()) return false;
+    }
+    return true;
+}
+
+float Canvas::scaleFactor() const {
+    if (!isRootCanvas()) {
+        for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
+            if (const Canvas* c = t->gameObject().GetComponent<Canvas>(); c != nullptr && c->isRootCanvas())
+                return c->scaleFactor();
+        }
+    }
+    return appliedScale_;
+}
+
+void Canvas::ApplyScreen(SizeI screen) {
+    screen_ = screen;
+    float scale = scaleFactor_;
+    if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler != nullptr && scaler->enabled()) {
+        scale = scaler->ScaleFor(screen);
+    }
+    if (!(scale > 0.0f)) scale = 1.0f;
+    appliedScale_ = scale;
+    RectTransform* rt = rectTransform();
+    if (rt == nullptr) return;
+    const Vec2 size{static_cast<float>(screen.w) / scale, static_cast<float>(screen.h) / scale};
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta(size);
+    const Vec3 s = rt->localScale();
+    if (s.x != scale || s.y != scale) rt->SetLocalScale({scale, scale, 1.0f});
+    const Vec3 centre{static_cast<float>(screen.w) * 0.5f, static_cast<float>(screen.h) * 0.5f, rt->position().z};
+    const Vec3 now = rt->position();
+    if (!ApproxEqual(now.x, centre.x, 1e-3f) || !ApproxEqual(now.y, centre.y, 1e-3f)) rt->SetPosition(centre);
+}
+
+void Canvas::Load(const nlohmann::json& fields) {
+    constexpr std::string_view type = "Canvas";
+    UiJson::Read(fields, "sortingOrder", sortingOrder_, type);
+    UiJson::Read(fields, "sortingLayer", sortingLayer_, type);
+    UiJson::Read(fields, "sortingLayerName", sortingLayerName_, type);
+    UiJson::Read(fields, "overrideSorting", overrideSorting_, type);
+    UiJson::Read(fields, "pixelPerfect", pixelPerfect_, type);
+    float scale = scaleFactor_;
+    UiJson::Read(fields, "scaleFactor", scale, type);
+    SetScaleFactor(scale);
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/ui/UiJson.h"
+
+namespace engine {
+
+void CanvasGroup::Load(const nlohmann::json& fields) {
+    constexpr std::string_view type = "CanvasGroup";
+    float a = alpha_;
+    UiJson::Read(fields, "alpha", a, type);
+    SetAlpha(a);
+    UiJson::Read(fields, "interactable", interactable_, type);
+    UiJson::Read(fields, "blocksRaycasts", blocksRaycasts_, type);
+    UiJson::Read(fields, "ignoreParentGroups", ignoreParentGroups_, type);
+}
+
+}  // namespace engine

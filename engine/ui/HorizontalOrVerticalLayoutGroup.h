@@ -1,0 +1,39 @@
+#pragma once
+// HorizontalOrVerticalLayoutGroup: children in a row (horizontal) or a column (vertical),
+// spacing apart. With childControl the group sets the children's sizes from their
+// min/preferred/flexible sizes (spare room goes to flexible children, or to all with
+// childForceExpand); without it the children keep their own sizes and are only placed.
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+public:
+    float spacing() const { return spacing_; }
+    void SetSpacing(float s);
+    bool childControl(int axis) const { return control_[axis & 1]; }
+    void SetChildControl(int axis, bool on);
+    bool childForceExpand(int axis) const { return expand_[axis & 1]; }
+    void SetChildForceExpand(int axis, bool on);
+    bool reverseArrangement() const { return reverse_; }
+    void SetReverseArrangement(bool on);
+
+    void CalculateLayoutInput(int axis, const UiResources& resources) override;
+    void SetLayout(int axis) override;
+
+protected:
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+    // spacing, childControlWidth, childControlHeight, childForceExpandWidth,
+    // childForceExpandHeight, reverseArrangement, and the LayoutGroup fields.
+    void LoadLinear(const nlohmann::json& fields, std::string_view type);
+
+private:
+    void ChildSizes(const RectTransform& child, int axis, float& min, float& preferred, float& flexible) const;
+    bool vertical_;
+    float spacing_ = 0.0f;
+    bool control_[2] = {true, true};
+    bool expand_[2] = {true, true};
+    bool reverse_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/ui/Image.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawArgs.h"
+#include "engine/ui/UiJson.h"
+
+#include <cmath>
+
+namespace engine {
+
+void Image::SetSprite(std::string name) {
+    if (name == spriteName_ && !given_) return;
+    spriteName_ = std::move(name);
+    given_.reset();
+    sprite_.reset();
+    resolvedFrom_.reset();
+    resolvedBucket_ = -1;
+    if (auto* rt = rectTransform()) rt->MarkLayoutDirty();
+}
+
+void Image::SetSprite(std::shared_ptr<const Sprite> sprite, std::string name) {
+    spriteName_ = std::move(name);
+    given_ = std::move(sprite);
+    sprite_.reset();
+    resolvedFrom_.reset();
+    resolvedBucket_ = -1;
+    if (auto* rt = rectTransform()) rt->MarkLayoutDirty();
+}
+
+void Image::SetBorder(float left, float bottom, float right, float top) {
+    border_[0] = left;
+    border_[1] = bottom;
+    border_[2] = right;
+    border_[3] = top;
+    resolvedBucket_ = -1;
+}
+
+void Image::Resolve(const UiResources& resources, int pixelHeight) {
+    const bool grey = this->grey() && !spriteName_.empty() && resources.textures != nullptr;
+    const int bucket = TextureCache::SizeBucket(pixelHeight);
+    if (resolvedBucket_ == bucket && resolvedGrey_ == grey && sprite_) return;
+    std::shared_ptr<const Sprite> base;
+    if (grey) {
+        base = resources.textures->LoadGreyscale(spriteName_, pixelHeight);
+    } else if (given_) {
+        base = given_;
+    } else if (!spriteName_.empty() && resources.textures != nullptr) {
+        base = resources.textures->Load(spriteName_, pixelHeight);
+    }
+    resolvedBucket_ = bucket;
+    resolvedGrey_ = grey;
+    resolvedFrom_ = base;
+    if (!base) {
+        sprite_.reset();
+        return;
+    }
+    if (border_[0] == 0 && border_[1] == 0 && border_[2] == 0 && border_[3] == 0) {
+        sprite_ = base;
+        return;
+    }
+    // The border is authored; the texture may be rasterised larger (pixelsPerUnit says by how much).
+    auto bordered = std::make_shared<Sprite>(*base);
+    const float k = base->pixelsPerUnit / kPixelsPerUnit;
+    bordered->border = {border_[0] * k, border_[1] * k, border_[2] * k, border_[3] * k};
+    sprite_ = std::move(bordered);
+}
+
+Vec2 Image::NativeSize() const {
+    const std::shared_ptr<const Sprite>& s = sprite_ ? sprite_ : given_;
+    if (!s) return {};
+    const Vec2F a = s->AuthoredSize();
+    return {a.x, a.y};
+}
+
+void Image::SetNativeSize() {
+    RectTransform* rt = rectTransform();
+    if (rt == nullptr) return;
+    const Vec2 n = NativeSize();
+    if (n.x <= 0.0f || n.y <= 0.0f) return;
+    rt->SetAnchorMax(rt->anchorMin());
+    rt->SetSizeDelta(n);
+}
+
+float Image::preferredSize(int axis) const {
+    if (type_ == Type::Sliced) return 0.0f;
+    const Vec2 n = NativeSize();
+    return axis == 0 ? n.x : n.y;
+}
+
+void Image::CalculateLayoutInput(int axis, const UiResources& resources) {
+    if (axis == 0 && !sprite_ && (given_ || !spriteName_.empty())) Resolve(resources, 0);
+}
+
+void Image::Draw(const UiDrawArgs& args) {
+    RectTransform* rt = rectTransform();
+    if (rt == nullptr) return;
+    const RGBA colour = FinalColor(args.alpha);
+    if (colour.a <= 0.0f) return;
+    Rect r = rt->rect();
+    if (r.width <= 0.0f || r.height <= 0.0f) return;
+    const Affine2D m = ScreenMatrix(*rt, args.screenHeight);
+    // Sliced sprites keep their authored raster; others are rasterised at the drawn height.
+    const float drawnHeight = r.height * std::hypot(m.c, m.d);
+    const bool named = !spriteName_.empty() && !given_;
+    Resolve(args.resources, type_ == Type::Sliced || !named ? 0 : static_cast<int>(std::ceil(drawnHeight)));
+    if (!sprite_) {
+        args.list.AddRect(FlippedRect(r), m, colour);
+        return;
+    }
+    if (preserveAspect_ && type_ != Type::Sliced) {
+        const Vec2 n = NativeSize();
+        if (n.x > 0.0f && n.y > 0.0f) {
+            const float k = std::fmin(r.width / n.x, r.height / n.y);
+            const Vec2 size{n.x * k, n.y * k};
+            const Vec2 piv = rt->pivot();
+            r = {r.x + (r.width - size.x) * piv.x, r.y + (r.height - size.y) * piv.y, size.x, size.y};
+        }
+    }
+    const RectF local = FlippedRect(r);
+    switch (type_) {
+        case Type::Simple: args.list.AddImage(*sprite_, local, m, colour); break;
+        case Type::Sliced: args.list.AddSliced(*sprite_, local, m, colour, {}, borderScale_); break;
+        case Type::Filled: args.list.AddFilled(*sprite_, local, fill_, m, colour); break;
+    }
+}
+
+void Image::Load(const nlohmann::json& fields) {
+    constexpr std::string_view type = "Image";
+    LoadGraphic(fields, type);
+    std::string name = spriteName_;
+    UiJson::Read(fields, "sprite", name, type);
+    SetSprite(name);
+    UiJson::ReadEnum(fields, "imageType", type_, type,
+                     {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Filled", Type::Filled}});
+    UiJson::Read(fields, "preserveAspect", preserveAspect_, type);
+    UiJson::ReadEnum(fields, "fillMethod", fill_.method, type,
+                     {{"Horizontal", FillMethod::Horizontal},
+                      {"Vertical", FillMethod::Vertical},
+                      {"Radial360", FillMethod::Radial360}});
+    float amount = fill_.amount;
+    UiJson::Read(fields, "fillAmount", amount, type);
+    SetFillAmount(amount);
+    UiJson::ReadEnum(fields, "fillOrigin", fill_.origin, type,
+                     {{"Left", FillOrigin::Left},
+                      {"Right", FillOrigin::Right},
+                      {"Bottom", FillOrigin::Bottom},
+                      {"Top", FillOrigin::Top}});
+    UiJson::Read(fields, "fillClockwise", fill_.clockwise, type);
+    UiJson::Read4(fields, "border", border_, type);
+    UiJson::Read(fields, "borderScale", borderScale_, type);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/ui/RectMask.h"
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiJson.h"
+
+namespace engine {
+
+void RectMask::SetPadding(float left, float bottom, float right, float top) {
+    padding_[0] = left;
+    padding_[1] = bottom;
+    padding_[2] = right;
+    padding_[3] = top;
+}
+
+Rect RectMask::ScreenClip() const {
+    const auto* rt = dynamic_cast<const RectTransform*>(&transform());
+    if (rt == nullptr) return {};
+    const Rect r = rt->rect();
+    const Rect inner = Rect::MinMax(r.xMin() + padding_[0], r.yMin() + padding_[1], r.xMax() - padding_[2],
+                                    r.yMax() - padding_[3]);
+    const Mat3& m = rt->LocalToWorld();
+    const Vec2 c[4] = {m.TransformPoint(inner.min()), m.TransformPoint({inner.xMin(), inner.yMax()}),
+                       m.TransformPoint(inner.max()), m.TransformPoint({inner.xMax(), inner.yMin()})};
+    float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
+    for (const Vec2& p : c) {
+        x0 = std::fmin(x0, p.x);
+        y0 = std::fmin(y0, p.y);
+        x1 = std::fmax(x1, p.x);
+        y1 = std::fmax(y1, p.y);
+    }
+    return Rect::MinMax(x0, y0, std::fmax(x0, x1), std::fmax(y0, y1));
+}
+
+void RectMask::Load(const nlohmann::json& fields) { UiJson::Read4(fields, "padding", padding_, "RectMask"); }
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// RectMask: clips everything below this object to its rectangle (the screen-aligned box
+// around it when turned). Touches outside the mask do not reach the clipped graphics.
+// Masks nest: the clip is the intersection of every mask above. padding shrinks the
+// clip rectangle (left, bottom, right, top, in canvas units).
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+class RectMask : public Component {
+public:
+    // The clip rectangle in UI screen space (pixels, y up).
+    Rect ScreenClip() const;
+    void SetPadding(float left, float bottom, float right, float top);
+
+    // Template fields: padding [left, bottom, right, top].
+    void Load(const nlohmann::json& fields);
+
+private:
+    float padding_[4] = {0, 0, 0, 0};
+};
+
+}  // namespace engine
