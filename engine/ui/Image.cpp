@@ -118,11 +118,24 @@ void Image::Draw(const UiDrawArgs& args) {
             r = {r.x + (r.width - size.x) * piv.x, r.y + (r.height - size.y) * piv.y, size.x, size.y};
         }
     }
-    const RectF local = FlippedRect(r);
+    RectF local = FlippedRect(r);
+    Affine2D place = m;
+    float borderScale = borderScale_;
+    if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f && m.a > 0.0f && m.d > 0.0f) {
+        // Unturned: draw in whole screen pixels, so edges are crisp and slices meet without seams.
+        const Vec2F p0 = m.Apply({local.x, local.y}), p1 = m.Apply({local.Right(), local.Bottom()});
+        const float x0 = std::round(p0.x), y0 = std::round(p0.y), x1 = std::round(p1.x), y1 = std::round(p1.y);
+        if (x1 <= x0 || y1 <= y0) return;
+        local = {x0, y0, x1 - x0, y1 - y0};
+        place = Affine2D::Identity();
+        borderScale = borderScale_ * m.a;
+        const float unit = kPixelsPerUnit / sprite_->pixelsPerUnit;
+        if (const float b = sprite_->border.left * unit * borderScale; b > 0.0f) borderScale *= std::round(b) / b;
+    }
     switch (type_) {
-        case Type::Simple: args.list.AddImage(*sprite_, local, m, colour); break;
-        case Type::Sliced: args.list.AddSliced(*sprite_, local, m, colour, {}, borderScale_); break;
-        case Type::Filled: args.list.AddFilled(*sprite_, local, fill_, m, colour); break;
+        case Type::Simple: args.list.AddImage(*sprite_, local, place, colour); break;
+        case Type::Sliced: args.list.AddSliced(*sprite_, local, place, colour, {}, borderScale); break;
+        case Type::Filled: args.list.AddFilled(*sprite_, local, fill_, place, colour); break;
     }
 }
 
