@@ -7,6 +7,14 @@
 
 namespace engine {
 
+void Canvas::Awake() {
+    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) rt->AddUiPart(*this);
+}
+
+void Canvas::OnDestroy() {
+    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) rt->RemoveUiPart(*this);
+}
+
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
 bool Canvas::isRootCanvas() const {

@@ -57,6 +57,8 @@ public:
     void Load(const nlohmann::json& fields);
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override { layoutDirty_ = true; }
 
 private:

@@ -1,8 +1,17 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiJson.h"
 
 namespace engine {
+
+void CanvasGroup::Awake() {
+    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) rt->AddUiPart(*this);
+}
+
+void CanvasGroup::OnDestroy() {
+    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) rt->RemoveUiPart(*this);
+}
 
 void CanvasGroup::Load(const nlohmann::json& fields) {
     constexpr std::string_view type = "CanvasGroup";

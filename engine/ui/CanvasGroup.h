@@ -23,6 +23,10 @@ public:
     // Template fields: alpha, interactable, blocksRaycasts, ignoreParentGroups.
     void Load(const nlohmann::json& fields);
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     float alpha_ = 1.0f;
     bool interactable_ = true;

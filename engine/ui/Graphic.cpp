@@ -5,6 +5,14 @@
 
 namespace engine {
 
+void Graphic::Awake() {
+    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) rt->AddUiPart(*this);
+}
+
+void Graphic::OnDestroy() {
+    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) rt->RemoveUiPart(*this);
+}
+
 RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
 bool Graphic::HitTest(Vec2 screenPoint) const {

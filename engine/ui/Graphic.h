@@ -46,6 +46,8 @@ public:
     static RGBA Greyed(RGBA c);
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     // color, raycastTarget, grey.
     void LoadGraphic(const nlohmann::json& fields, std::string_view type);
 

@@ -5,6 +5,14 @@
 
 namespace engine {
 
+void RectMask::Awake() {
+    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) rt->AddUiPart(*this);
+}
+
+void RectMask::OnDestroy() {
+    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) rt->RemoveUiPart(*this);
+}
+
 void RectMask::SetPadding(float left, float bottom, float right, float top) {
     padding_[0] = left;
     padding_[1] = bottom;

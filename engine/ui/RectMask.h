@@ -19,6 +19,10 @@ public:
     // Template fields: padding [left, bottom, right, top].
     void Load(const nlohmann::json& fields);
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     float padding_[4] = {0, 0, 0, 0};
 };

@@ -2,10 +2,14 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/UiJson.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -205,11 +209,44 @@ bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
     return ScreenToLocal(screenPoint, local) && rect().Contains(local);
 }
 
+// ---- UI parts ----
+
+void RectTransform::AddUiPart(Component& part) {
+    if (auto* c = dynamic_cast<Canvas*>(&part)) canvas_ = c;
+    if (auto* g = dynamic_cast<CanvasGroup*>(&part)) group_ = g;
+    if (auto* m = dynamic_cast<RectMask*>(&part)) mask_ = m;
+    if (auto* g = dynamic_cast<Graphic*>(&part)) {
+        Ref<Graphic> ref = g;
+        if (std::find(graphics_.begin(), graphics_.end(), ref) == graphics_.end()) graphics_.push_back(ref);
+    }
+}
+
+void RectTransform::RemoveUiPart(Component& part) {
+    const ObjectId id = part.id();
+    if (canvas_.id() == id) canvas_.Reset();
+    if (group_.id() == id) group_.Reset();
+    if (mask_.id() == id) mask_.Reset();
+    std::erase_if(graphics_, [&](const Ref<Graphic>& g) { return g.id() == id; });
+}
+
+Canvas* RectTransform::uiCanvas() const { return canvas_.Get(); }
+CanvasGroup* RectTransform::uiGroup() const { return group_.Get(); }
+RectMask* RectTransform::uiMask() const { return mask_.Get(); }
+
 // ---- canvas and layout ----
+
+namespace {
+
+Canvas* CanvasOn(const Transform& t) {
+    if (const auto* rt = dynamic_cast<const RectTransform*>(&t)) return rt->uiCanvas();
+    return t.gameObject().GetComponent<Canvas>();
+}
+
+}  // namespace
 
 Canvas* RectTransform::canvas() const {
     for (const Transform* t = this; t != nullptr; t = t->parent()) {
-        if (auto* c = t->gameObject().GetComponent<Canvas>()) return c;
+        if (Canvas* c = CanvasOn(*t)) return c;
     }
     return nullptr;
 }
@@ -217,7 +254,7 @@ Canvas* RectTransform::canvas() const {
 Canvas* RectTransform::rootCanvas() const {
     Canvas* found = nullptr;
     for (const Transform* t = this; t != nullptr; t = t->parent()) {
-        if (auto* c = t->gameObject().GetComponent<Canvas>()) found = c;
+        if (Canvas* c = CanvasOn(*t)) found = c;
     }
     return found;
 }

@@ -21,6 +21,7 @@
 // bottom-left of the screen ("UI screen space"); touches are y-down and are flipped once
 // by the event system.
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -31,6 +32,9 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
+class Graphic;
+class RectMask;
 
 class RectTransform : public Transform {
 public:
@@ -91,6 +95,15 @@ public:
     // Layout groups place children through this without marking layout dirty again.
     void SetLayoutDriven(int axis, float position, float size, bool driveSize);
 
+    // The UI components of this object, kept here by the components themselves (from their
+    // Awake to their destruction) so drawing and hit tests need no type lookups.
+    void AddUiPart(Component& part);
+    void RemoveUiPart(Component& part);
+    Canvas* uiCanvas() const;
+    CanvasGroup* uiGroup() const;
+    RectMask* uiMask() const;
+    const std::vector<Ref<Graphic>>& uiGraphics() const { return graphics_; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -116,6 +129,10 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 sizeDelta_{100.0f, 100.0f};
     Vec2 size_{100.0f, 100.0f};
+    Ref<Canvas> canvas_;
+    Ref<CanvasGroup> group_;
+    Ref<RectMask> mask_;
+    std::vector<Ref<Graphic>> graphics_;
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@ InlineSpriteResolver Sprites(const UiResources& resources) {
 
 void Text::Changed() {
     layoutValid_ = false;
+    ++stamp_;
     if (auto* rt = rectTransform()) rt->MarkLayoutDirty();
 }
 
@@ -130,11 +131,18 @@ Vec2 Text::Measure(const UiResources& resources, float maxWidth) const {
 void Text::CalculateLayoutInput(int axis, const UiResources& resources) {
     const float scale = PixelScale();
     if (axis == 0) {
+        if (measuredX_ == stamp_ && measuredScaleX_ == scale) return;
         preferred_.x = MeasureAt(resources, 0.0f, scale).x;
+        measuredX_ = stamp_;
+        measuredScaleX_ = scale;
     } else {
         const RectTransform* rt = rectTransform();
         const float width = wrap_ && rt != nullptr ? rt->rect().width : 0.0f;
+        if (measuredY_ == stamp_ && measuredScaleY_ == scale && measuredWidth_ == width) return;
         preferred_.y = MeasureAt(resources, width, scale).y;
+        measuredY_ = stamp_;
+        measuredScaleY_ = scale;
+        measuredWidth_ = width;
     }
 }
 
@@ -193,6 +201,7 @@ void Text::Load(const nlohmann::json& fields) {
     margins_ = {m[0], m[1], m[2], m[3]};
     UiJson::Read(fields, "clip", clip_, type);
     layoutValid_ = false;
+    ++stamp_;
 }
 
 }  // namespace engine

@@ -91,6 +91,10 @@ private:
     bool clip_ = false;
 
     Vec2 preferred_{};
+    // Measure cache: sizes are re-measured only when the text, its style, scale or width changed.
+    unsigned stamp_ = 1;
+    unsigned measuredX_ = 0, measuredY_ = 0;
+    float measuredScaleX_ = 0.0f, measuredScaleY_ = 0.0f, measuredWidth_ = -1.0f;
     // Draw cache: the layout is rebuilt only when something it depends on changed.
     TextLayout layout_;
     bool layoutValid_ = false;

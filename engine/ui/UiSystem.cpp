@@ -62,8 +62,10 @@ std::vector<Graphic*> UiSystem::RaycastAll(Vec2 p) {
         UiTraversal::Walk(*canvas, [&](const UiTraversal::Visit& v) {
             if (v.clipped && !v.clip.Contains(p)) return false;  // its children are clipped as well
             if (!v.blocksRaycasts) return true;
-            for (Graphic* g : v.object.GetComponents<Graphic>()) {
-                if (g->isActiveAndEnabled() && g->raycastTarget() && g->HitTest(p)) hits.push_back(g);
+            if (v.rect == nullptr) return true;
+            for (const Ref<Graphic>& ref : v.rect->uiGraphics()) {
+                Graphic* g = ref.Get();
+                if (g != nullptr && g->isActiveAndEnabled() && g->raycastTarget() && g->HitTest(p)) hits.push_back(g);
             }
             return true;
         });
@@ -81,6 +83,7 @@ void UiSystem::Draw(DrawList& list) {
     UpdateLayout();
     list.SetPass(DrawPass::Screen);
     const float height = static_cast<float>(screen_.h);
+    const Rect screen{0, 0, static_cast<float>(screen_.w), height};
     for (Canvas* canvas : UiTraversal::SortingRoots(world_)) {
         int pushed = 0;
         Rect current;
@@ -96,9 +99,13 @@ void UiSystem::Draw(DrawList& list) {
                 current = v.clip;
             }
             if (v.clipped && (v.clip.width <= 0.0f || v.clip.height <= 0.0f)) return false;
+            if (v.rect == nullptr || v.rect->uiGraphics().empty()) return true;
+            // Graphics wholly outside the screen or their mask are not submitted (children may still show).
+            if (!v.rect->WorldRect().Overlaps(v.clipped ? v.clip : screen)) return true;
             UiDrawArgs args{list, resources_, height, v.alpha};
-            for (Graphic* g : v.object.GetComponents<Graphic>()) {
-                if (g->isActiveAndEnabled()) g->Draw(args);
+            for (const Ref<Graphic>& ref : v.rect->uiGraphics()) {
+                Graphic* g = ref.Get();
+                if (g != nullptr && g->isActiveAndEnabled()) g->Draw(args);
             }
             return true;
         });

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <tuple>
@@ -19,21 +20,20 @@ struct State {
     Rect clip;
 };
 
-void ApplyGroups(const SceneObject& o, State& s) {
-    for (const CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
-        if (!g->isActiveAndEnabled()) continue;
-        if (g->ignoreParentGroups()) {
-            s.alpha = g->alpha();
-            s.blocks = g->blocksRaycasts();
-        } else {
-            s.alpha *= g->alpha();
-            s.blocks = s.blocks && g->blocksRaycasts();
-        }
+void ApplyGroups(const RectTransform* rt, State& s) {
+    const CanvasGroup* g = rt != nullptr ? rt->uiGroup() : nullptr;
+    if (g == nullptr || !g->isActiveAndEnabled()) return;
+    if (g->ignoreParentGroups()) {
+        s.alpha = g->alpha();
+        s.blocks = g->blocksRaycasts();
+    } else {
+        s.alpha *= g->alpha();
+        s.blocks = s.blocks && g->blocksRaycasts();
     }
 }
 
-void ApplyMask(const SceneObject& o, State& s) {
-    const RectMask* mask = o.GetComponent<RectMask>();
+void ApplyMask(const RectTransform* rt, State& s) {
+    const RectMask* mask = rt != nullptr ? rt->uiMask() : nullptr;
     if (mask == nullptr || !mask->isActiveAndEnabled()) return;
     const Rect r = mask->ScreenClip();
     if (!s.clipped) {
@@ -46,27 +46,31 @@ void ApplyMask(const SceneObject& o, State& s) {
     s.clip = Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
-bool IsNestedSortingRoot(const SceneObject& o, const Canvas& walking) {
-    const Canvas* c = o.GetComponent<Canvas>();
-    return c != nullptr && c != &walking && c->isActiveAndEnabled() && c->overrideSorting();
-}
+const RectTransform* AsRect(const SceneObject& o) { return dynamic_cast<const RectTransform*>(&o.transform()); }
 
-void WalkObject(SceneObject& o, const Canvas& root, State state, const UiTraversal::Visitor& visitor) {
-    if (!o.activeInHierarchy()) return;
-    ApplyGroups(o, state);
-    if (!visitor({o, state.alpha, state.blocks, state.clipped, state.clip})) return;
-    ApplyMask(o, state);
+void WalkObject(SceneObject& o, const RectTransform* rt, const Canvas& root, State state,
+                const UiTraversal::Visitor& visitor) {
+    ApplyGroups(rt, state);
+    if (!visitor({o, rt, state.alpha, state.blocks, state.clipped, state.clip})) return;
+    ApplyMask(rt, state);
     Transform& t = o.transform();
     for (std::size_t i = 0; i < t.childCount(); ++i) {
         SceneObject& child = t.GetChild(i).gameObject();
-        if (IsNestedSortingRoot(child, root)) continue;
-        WalkObject(child, root, state, visitor);
+        if (!child.activeInHierarchy()) continue;
+        const RectTransform* childRect = AsRect(child);
+        // Nested canvases with their own sorting are walked on their own.
+        if (const Canvas* c = childRect != nullptr ? childRect->uiCanvas() : nullptr;
+            c != nullptr && c != &root && c->isActiveAndEnabled() && c->overrideSorting())
+            continue;
+        WalkObject(child, childRect, root, state, visitor);
     }
 }
 
 void Collect(SceneObject& o, std::vector<std::tuple<int, int, int, Canvas*>>& out, int& index) {
     if (!o.activeInHierarchy()) return;
-    if (Canvas* c = o.GetComponent<Canvas>(); c != nullptr && c->isActiveAndEnabled() && c->isSortingRoot()) {
+    const RectTransform* rt = AsRect(o);
+    Canvas* c = rt != nullptr ? rt->uiCanvas() : nullptr;
+    if (c != nullptr && c->isActiveAndEnabled() && c->isSortingRoot()) {
         out.emplace_back(c->sortingLayer(), c->sortingOrder(), index++, c);
     }
     Transform& t = o.transform();
@@ -95,10 +99,11 @@ void UiTraversal::Walk(Canvas& root, const Visitor& visitor) {
     std::vector<SceneObject*> above;
     for (Transform* t = root.transform().parent(); t != nullptr; t = t->parent()) above.push_back(&t->gameObject());
     for (auto it = above.rbegin(); it != above.rend(); ++it) {
-        ApplyGroups(**it, state);
-        ApplyMask(**it, state);
+        ApplyGroups(AsRect(**it), state);
+        ApplyMask(AsRect(**it), state);
     }
-    WalkObject(root.gameObject(), root, state, visitor);
+    if (!root.gameObject().activeInHierarchy()) return;
+    WalkObject(root.gameObject(), AsRect(root.gameObject()), root, state, visitor);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Canvas;
+class RectTransform;
 class SceneObject;
 class World;
 
@@ -20,6 +21,7 @@ class UiTraversal {
 public:
     struct Visit {
         SceneObject& object;
+        const RectTransform* rect;  // nullptr for objects with a plain Transform
         float alpha;           // product of the CanvasGroup alphas above and on the object
         bool blocksRaycasts;   // no CanvasGroup above or on it lets touches through
         bool clipped;          // a RectMask above clips it to clip
