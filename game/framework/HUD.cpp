@@ -128,7 +128,11 @@ void HUD::Load(const nlohmann::json& fields) {
 
 void HUD::Awake() { ResolveFields(); }
 
-void HUD::OnEnable() { HUDManager::Add(this); }
+void HUD::OnEnable() {
+    // The manager comes up with the first stack at the latest, so the back key works in every scene.
+    if (!HUDManager::Initialized()) HUDManager::Instance();
+    HUDManager::Add(this);
+}
 
 void HUD::OnDisable() { HUDManager::Remove(this); }
 

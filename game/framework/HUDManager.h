@@ -3,9 +3,10 @@
 // per frame. Every enabled stack is registered; they are asked lowest `order` first, stacks of
 // equal order in the order they registered, until one with an open frame takes the key.
 //
-// It is created at start-up and kept across scene loads:
+// It is created at start-up and kept across scene loads (a stack that is enabled while there is
+// none brings it up, and stacks enabled before it are picked up):
 //
-//     HUDManager::Instance();       // at start-up; stacks enabled before it are picked up
+//     HUDManager::Instance();       // at start-up
 //
 // The list is kept sorted by descending order (the stack asked first stands last), as
 // GetHuds() returns it. IgnoreInput(false) switches the back key and the UI's touches off.
