@@ -220,6 +220,7 @@ namespace {
 const engine::Color kBackground{0.05f, 0.06f, 0.10f, 0.88f};
 const engine::Color kControl{0.20f, 0.24f, 0.34f, 1.0f};
 const engine::Color kCheck{0.45f, 0.85f, 1.0f, 1.0f};
+const engine::Color kBox{0.02f, 0.03f, 0.06f, 1.0f};
 
 engine::Color ColourOf(engine::LogLevel level) {
     switch (level) {
@@ -231,20 +232,23 @@ engine::Color ColourOf(engine::LogLevel level) {
     return engine::Color::White();
 }
 
+constexpr int kSmallFont = 12;
+
 engine::RectTransform& RT(engine::SceneObject& o) { return static_cast<engine::RectTransform&>(o.transform()); }
+engine::RectTransform& RT(engine::Transform& t) { return static_cast<engine::RectTransform&>(t); }
 
 engine::RectTransform& Child(engine::SceneObject& parent, const char* name) {
     return RT(parent.world().CreateObject<engine::RectTransform>(name, &parent));
 }
 
 // A cell of a row of controls: anchored along x by fractions of the parent, `height` tall,
-// on the parent's top or bottom edge, with a small gap between neighbours.
-void Place(engine::RectTransform& rt, float xMin, float xMax, bool top, float height) {
+// `offset` in from the parent's top or bottom edge, with a small gap between neighbours.
+void Place(engine::RectTransform& rt, float xMin, float xMax, bool top, float offset, float height) {
     const float edge = top ? 1.0f : 0.0f;
     rt.SetAnchors({xMin, edge}, {xMax, edge});
     rt.SetPivot({0.5f, edge});
     rt.SetSizeDelta({-8.0f, height});
-    rt.SetAnchoredPosition({0.0f, 0.0f});
+    rt.SetAnchoredPosition({0.0f, top ? -offset : offset});
 }
 
 void Stretch(engine::RectTransform& rt, float left = 0, float bottom = 0, float right = 0, float top = 0) {
@@ -300,9 +304,13 @@ void IngameConsole::BuildWindow() {
     for (int i = 0; i < 4; ++i) {
         engine::RectTransform& rt = Child(full.gameObject(), names[i]);
         rt.gameObject().AddComponent<engine::Image>().SetColor(kControl);
-        engine::RectTransform& check = Child(rt.gameObject(), "Check");
-        check.SetAnchors({0, 0.5f}, {0, 0.5f});
-        check.SetPivot({0, 0.5f});
+        engine::RectTransform& box = Child(rt.gameObject(), "Box");
+        box.SetAnchors({0, 0.5f}, {0, 0.5f});
+        box.SetPivot({0, 0.5f});
+        box.gameObject().AddComponent<engine::Image>().SetColor(kBox);
+        box.gameObject().GetComponent<engine::Image>()->SetRaycastTarget(false);
+        engine::RectTransform& check = Child(box.gameObject(), "Check");
+        Stretch(check, 3, 3, 3, 3);
         check.gameObject().AddComponent<engine::Image>().SetColor(kCheck);
         check.gameObject().GetComponent<engine::Image>()->SetRaycastTarget(false);
         engine::Text& text = Label(rt, "Label", engine::Alignment::MiddleLeft);
@@ -395,24 +403,26 @@ void IngameConsole::RefreshWindow() {
 
     const float font = static_cast<float>(std::max(fontSize_, 1));
     const float row = font * 2.0f;
-    sizeLabel_->SetFontSize(std::max(fontSize_, 1));
+    // The small window is 100 pixels wide whatever the screen: its caption stays small enough.
+    sizeLabel_->SetFontSize(mode_ == WindowMode::Console ? std::max(fontSize_, 1) : std::clamp(fontSize_, 1, kSmallFont));
     if (resized) {
-        // Four toggles across the top, three buttons across the bottom, the list between.
+        // The toggles two by two on top, three buttons across the bottom, the list between.
+        constexpr float kGap = 6.0f;
         for (std::size_t i = 0; i < toggles_.size(); ++i) {
-            const float w = 1.0f / static_cast<float>(toggles_.size());
+            const float column = static_cast<float>(i % 2) * 0.5f;
             engine::RectTransform& rt = RT(toggles_[i]->gameObject());
-            Place(rt, w * static_cast<float>(i), w * static_cast<float>(i + 1), true, row);
-            engine::RectTransform& check = RT(toggles_[i]->graphic()->gameObject());
-            check.SetSizeDelta({font * 0.8f, font * 0.8f});
-            check.SetAnchoredPosition({font * 0.4f, 0});
+            Place(rt, column, column + 0.5f, true, static_cast<float>(i / 2) * (row + kGap), row);
+            engine::RectTransform& box = RT(*toggles_[i]->graphic()->transform().parent());
+            box.SetSizeDelta({font, font});
+            box.SetAnchoredPosition({font * 0.4f, 0});
             toggleLabels_[i]->SetFontSize(fontSize_);
-            toggleLabels_[i]->SetMargins({font * 1.2f, 0, 0, 0});
+            toggleLabels_[i]->SetMargins({font * 1.4f, 0, 0, 0});
         }
-        Place(RT(hideButton_->gameObject()), 1.0f / 3.0f, 2.0f / 3.0f, false, row);
-        Place(RT(clearButton_->gameObject()), 2.0f / 3.0f, 1.0f, false, row);
+        Place(RT(hideButton_->gameObject()), 1.0f / 3.0f, 2.0f / 3.0f, false, 0.0f, row);
+        Place(RT(clearButton_->gameObject()), 2.0f / 3.0f, 1.0f, false, 0.0f, row);
         for (engine::Button* b : {hideButton_.Get(), clearButton_.Get()})
             b->gameObject().GetComponentInChildren<engine::Text>(/*includeInactive=*/true)->SetFontSize(fontSize_);
-        Stretch(RT(scroll_->gameObject()), 0, row + 10.0f, 0, row + 10.0f);
+        Stretch(RT(scroll_->gameObject()), 0, row + 10.0f, 0, 2.0f * row + kGap + 10.0f);
         for (const auto& text : rows_)
             if (text) text->SetFontSize(fontSize_);
         drawnFontSize_ = fontSize_;

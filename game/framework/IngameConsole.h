@@ -10,8 +10,9 @@
 // 20 on every side with the toggles " COLLAPSE", " NORMAL (n)", " ERROR (n)", " WARNING (n)" on
 // top, the lines "time: message" coloured by kind in a scroll list that follows the end, and the
 // buttons "MINIMIZE", "HIDE" and "CLEAR" below. The window is built on first show. Presses come
-// from the World's engine Input (or the one given to SetInput) each frame; OnPointerDown and
-// OnPointerUp take them directly too. The screen follows the World's UiSystem when there is one.
+// from the World's engine Input (or the one given to SetInput) each frame: a hold lasts while
+// any touch is down. With no input at all, OnPointerDown and OnPointerUp take presses directly.
+// The screen follows the World's UiSystem when there is one.
 //
 // Log lines may arrive from any thread; everything else is main thread only.
 #include "engine/core/Ref.h"
