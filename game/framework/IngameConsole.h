@@ -5,11 +5,17 @@
 // whole screen, shrinks back, hides or clears the list. No game code creates it: it works
 // when a scene places an object carrying it.
 //
-// The window is not drawn yet (there is no UI layer): VisibleLines(), ToggleLabels(), the
-// window rectangle and the font size are what a drawing layer shows. Pointer presses come in
-// through OnPointerDown/OnPointerUp.
+// The window is drawn on its own overlay canvas (above every other canvas, in screen pixels):
+// minimised, a 100 x 50 "CONSOLE" button at the top right; as a console, the whole screen less
+// 20 on every side with the toggles " COLLAPSE", " NORMAL (n)", " ERROR (n)", " WARNING (n)" on
+// top, the lines "time: message" coloured by kind in a scroll list that follows the end, and the
+// buttons "MINIMIZE", "HIDE" and "CLEAR" below. The window is built on first show. Presses come
+// from the World's engine Input (or the one given to SetInput) each frame: a hold lasts while
+// any touch is down. With no input at all, OnPointerDown and OnPointerUp take presses directly.
+// The screen follows the World's UiSystem when there is one.
 //
 // Log lines may arrive from any thread; everything else is main thread only.
+#include "engine/core/Ref.h"
 #include "engine/log/Log.h"
 #include "engine/task/TaskHandle.h"
 #include "engine/time/Clock.h"
@@ -23,7 +29,14 @@
 #include <vector>
 
 namespace engine {
+class Button;
+class Input;
+class RectTransform;
+class SceneObject;
+class ScrollRect;
 class Task;
+class Text;
+class Toggle;
 }
 
 namespace game {
@@ -51,11 +64,15 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
+    void LateUpdate() override;
 
     // The clock that stamps the lines (the device clock by default).
     void SetClock(std::shared_ptr<engine::Clock> clock);
-    // The screen the window is laid out on (1080 x 1920 until told).
+    // The screen the window is laid out on (1080 x 1920 until told, or the UiSystem's).
     void SetScreenSize(int width, int height);
+    // The input whose touches make the hold (nullptr: the World's Input service).
+    void SetInput(const engine::Input* input) { input_ = input; }
 
     // A press on the screen starts the hold; releasing before 5 s of real time cancels it.
     void OnPointerDown();
@@ -92,6 +109,17 @@ public:
     // 100 x the number of lines of the shown kinds: the end of the list.
     float scrollPosition() const;
 
+    // The drawn window (built on first show; nullptr before): its canvas object, the
+    // "CONSOLE"/"MINIMIZE", "HIDE" and "CLEAR" buttons, the four toggles in label order and the
+    // list's row texts (the first shownRowCount() are in use).
+    engine::SceneObject* windowCanvas() const;
+    engine::Button* sizeButton() const;
+    engine::Button* hideButton() const;
+    engine::Button* clearButton() const;
+    engine::Toggle* toggle(int index) const;
+    std::vector<engine::Text*> rowTexts() const;
+    int shownRowCount() const { return shownRows_; }
+
 protected:
     void OnAwake() override {}
 
@@ -104,6 +132,7 @@ private:
         int normal = 0;
         int warning = 0;
         int error = 0;
+        unsigned revision = 0;  // moves on with every change of the lines
         std::shared_ptr<engine::Clock> clock;
         void Receive(engine::LogLevel level, std::string_view text);
         void Count(engine::LogLevel level, int delta);
@@ -111,6 +140,12 @@ private:
 
     bool Shown(engine::LogLevel level) const;
     engine::Task Hold();
+    void FollowInput();
+    void FollowScreen();
+    void BuildWindow();
+    void ApplyMode();
+    void RefreshWindow();
+    unsigned Revision() const;
 
     std::shared_ptr<Store> store_;
     int sinkId_ = 0;
@@ -122,6 +157,23 @@ private:
     WindowMode mode_ = WindowMode::Hidden;
     Rect rect_{};
     int fontSize_ = 0;
+
+    const engine::Input* input_ = nullptr;
+    engine::Ref<engine::SceneObject> canvas_;
+    engine::Ref<engine::RectTransform> window_;
+    engine::Ref<engine::RectTransform> full_;  // toggles, list and the lower buttons
+    engine::Ref<engine::ScrollRect> scroll_;
+    engine::Ref<engine::RectTransform> content_;
+    engine::Ref<engine::Button> sizeButton_, hideButton_, clearButton_;
+    engine::Ref<engine::Text> sizeLabel_;
+    std::vector<engine::Ref<engine::Toggle>> toggles_;
+    std::vector<engine::Ref<engine::Text>> toggleLabels_;
+    std::vector<engine::Ref<engine::Text>> rows_;
+    int shownRows_ = 0;
+    // What the window last showed: redrawn when the lines, the toggles or the size change.
+    unsigned drawnRevision_ = ~0u;
+    unsigned drawnFlags_ = ~0u;
+    int drawnFontSize_ = -1;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/framework/UNoti.h"
 
+#include "engine/ui/Button.h"
 #include "game/framework/UNotiListener.h"
 
 #include <utility>
@@ -29,6 +30,10 @@ void UNoti::OnEnable() {
 void UNoti::Start() {
     started_ = true;
     Bind();
+    if (engine::Button* b = button.Get()) {
+        clickId_ = b->onClick().AddListener([this] { UpdateNode(); }, *this);
+        clickedBy_ = b;
+    }
     for (const auto& ref : listeners) {
         if (UNotiListener* listener = ref.Get()) listener->Register(this, [this] { CheckToShow(); });
     }
@@ -36,6 +41,8 @@ void UNoti::Start() {
 
 void UNoti::OnDestroy() {
     Unbind();
+    if (engine::Button* b = clickedBy_.Get()) b->onClick().RemoveListener(clickId_);
+    clickedBy_.Reset();
     if (started_) {
         for (const auto& ref : listeners) {
             if (UNotiListener* listener = ref.Get()) listener->Unregister(this);

@@ -5,10 +5,12 @@
 // (UpdateNode), which switches off every badge bound to that node.
 //
 //     auto& badge = button.AddComponent<UNoti>();
-//     badge.notiGraphic.graphic = redDot;
+//     badge.notiGraphic.CreateDot(button);                // the red dot at its top right
+//     badge.button = button.GetComponent<engine::Button>();
 //     badge.ChangeNode(data.FindNode("DailyReward"));   // rebinds and rebuilds at once
 //
-// The button's click is wired to UpdateNode by the button widget.
+// When it starts, the badge adds UpdateNode to its button's click and registers CheckToShow
+// with each of its listeners; when it is destroyed it takes both off again.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/framework/UNode.h"
@@ -16,6 +18,10 @@
 
 #include <memory>
 #include <vector>
+
+namespace engine {
+class Button;
+}
 
 namespace game {
 
@@ -43,6 +49,9 @@ public:
     void OnDestroy() override;
 
     std::vector<engine::Ref<UNotiListener>> listeners;
+    // Tapping it acknowledges the node. The engine button for now; the framework's ButtonBase
+    // goes here once it exists.
+    engine::Ref<engine::Button> button;
     UNotiGraphic notiGraphic;
 
 private:
@@ -54,6 +63,8 @@ private:
     std::shared_ptr<UNode> node_;
     UNode::CallbackId buildId_ = 0;
     UNode::CallbackId updateId_ = 0;
+    engine::Ref<engine::Button> clickedBy_;  // the button whose click was wired at start
+    int clickId_ = 0;
     bool started_ = false;
 };
 
