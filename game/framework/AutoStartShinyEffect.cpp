@@ -2,7 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiJson.h"
-#include "engine/ui/UiTweenShortcuts.h"
+#include "engine/tween/UiTweenShortcuts.h"
 #include "game/framework/UiPath.h"
 
 namespace game {

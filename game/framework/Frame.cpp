@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiJson.h"
-#include "engine/ui/UiTweenShortcuts.h"
+#include "engine/tween/UiTweenShortcuts.h"
 #include "game/framework/HUD.h"
 #include "game/framework/MainCanvasScaler.h"
 #include "game/framework/UiPath.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiJson.h"
-#include "engine/ui/UiTweenShortcuts.h"
+#include "engine/tween/UiTweenShortcuts.h"
 #include "game/framework/ButtonBase.h"
 #include "game/framework/UiPath.h"
 
