@@ -84,6 +84,12 @@ public:
         return true;
     }
 
+    // Removes every listener of the channel (a running dispatch calls none of them afterwards).
+    void Clear(const TKey& key) {
+        auto it = channels_.find(key);
+        if (it != channels_.end()) Erase(it->second, [](const Entry&) { return true; });
+    }
+
     // value nullptr: sent without a value.
     void Dispatch(const TKey& key, const TValue* value, std::string_view logPrefix = {},
                   std::string_view valueText = {}) {

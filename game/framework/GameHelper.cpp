@@ -1,5 +1,11 @@
 #include "game/framework/GameHelper.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "game/framework/HowToPlay.h"
+#include "game/framework/MainCanvas.h"
+#include "game/framework/UIHelper.h"
+
 #include "engine/core/World.h"
 #include "engine/log/CompositeFormat.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -126,6 +132,77 @@ void GameHelper::DeleteImmediateAllChilds(engine::Transform& parent) {
 
 void GameHelper::SetBool(engine::PreferenceStore& store, std::string_view key, bool value) {
     store.SetInt(key, value ? 1 : 0);
+}
+
+}  // namespace game
+
+// ---- canvases and scroll views ----
+
+namespace game {
+
+void GameHelper::AddCanvas(engine::SceneObject& target, int bonusSortingOrder) {
+    engine::Canvas* canvas = target.GetComponent<engine::Canvas>();
+    if (canvas == nullptr) canvas = &target.AddComponent<engine::Canvas>();
+    const engine::Canvas* main = MainCanvas::Find();
+    if (main != nullptr) {
+        canvas->SetPixelPerfect(main->pixelPerfect());
+        canvas->SetSortingLayerName(main->sortingLayerName());
+        canvas->SetSortingLayer(main->sortingLayer());
+    }
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder((main != nullptr ? main->sortingOrder() : 0) + bonusSortingOrder);
+}
+
+void GameHelper::RemoveCanvas(engine::SceneObject& target) {
+    engine::Canvas* canvas = target.GetComponent<engine::Canvas>();
+    if (canvas == nullptr) return;
+    RemoveGraphicRaycaster(target);
+    target.world().DestroyImmediate(*canvas);
+}
+
+void GameHelper::AddGraphicRaycaster(engine::SceneObject& target) {
+    if (target.GetComponent<engine::GraphicRaycaster>() != nullptr) return;
+    if (target.GetComponent<engine::Canvas>() == nullptr) AddCanvas(target, 0);
+    target.AddComponent<engine::GraphicRaycaster>();
+}
+
+void GameHelper::RemoveGraphicRaycaster(engine::SceneObject& target) {
+    if (engine::GraphicRaycaster* raycaster = target.GetComponent<engine::GraphicRaycaster>()) {
+        target.world().DestroyImmediate(*raycaster);
+    }
+}
+
+HowToPlay* GameHelper::AddHowToPlay(engine::SceneObject* gameObject, int bonusSorting) {
+    if (gameObject == nullptr) return nullptr;
+    HowToPlay* hint = gameObject->GetComponent<HowToPlay>();
+    if (hint == nullptr) hint = &gameObject->AddComponent<HowToPlay>();
+    return hint->Initialize(bonusSorting);
+}
+
+void GameHelper::RemoveHowToPlay(engine::SceneObject* gameObject) {
+    if (gameObject == nullptr) return;
+    if (HowToPlay* hint = gameObject->GetComponent<HowToPlay>()) {
+        hint->Remove();
+        gameObject->world().DestroyImmediate(*hint);
+    }
+}
+
+engine::Rect GameHelper::TransformBoundsTo(const engine::RectTransform* source, const engine::Transform& target) {
+    return UIHelper::TransformBoundsTo(source, target);
+}
+
+float GameHelper::NormalizeScrollDistance(const engine::ScrollRect& scrollRect, int axis, float distance) {
+    return UIHelper::NormalizeScrollDistance(scrollRect, axis, distance);
+}
+
+float GameHelper::GetVerticalNormalizedPositionAt(const engine::ScrollRect& scrollRect,
+                                                  const engine::RectTransform& target) {
+    return UIHelper::GetVerticalNormalizedPositionAt(scrollRect, target);
+}
+
+float GameHelper::GetHorizotalNormalizedPositionAt(const engine::ScrollRect& scrollRect,
+                                                   const engine::RectTransform& target) {
+    return UIHelper::GetHorizotalNormalizedPositionAt(scrollRect, target);
 }
 
 }  // namespace game

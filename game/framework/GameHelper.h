@@ -24,11 +24,15 @@
 
 namespace engine {
 class PreferenceStore;
+class RectTransform;
 class SceneObject;
+class ScrollRect;
 class Transform;
 }  // namespace engine
 
 namespace game {
+
+class HowToPlay;
 
 class GameHelper {
 public:
@@ -141,6 +145,26 @@ public:
     // Destroys every child at once.
     static void DeleteImmediateAllChilds(engine::Transform& parent);
     static void RemoveAllChildOnEditor(engine::Transform& parent) { DeleteImmediateAllChilds(parent); }
+
+    // ---- canvases (lifting a control above the main canvas) ----
+    // The target's own canvas (added if missing) takes the main canvas's sorting layer and
+    // pixel-perfect flag, overrides sorting and draws at the main canvas's order + bonus.
+    static void AddCanvas(engine::SceneObject& target, int bonusSortingOrder);
+    // Removes the target's raycaster and canvas, if it has a canvas.
+    static void RemoveCanvas(engine::SceneObject& target);
+    // Lets the target take touches on its own canvas (adding one at bonus 0 if needed).
+    static void AddGraphicRaycaster(engine::SceneObject& target);
+    static void RemoveGraphicRaycaster(engine::SceneObject& target);
+    // The object's tutorial hint, added and initialised with the bonus when missing; nullptr for none.
+    static HowToPlay* AddHowToPlay(engine::SceneObject* gameObject, int bonusSorting);
+    // Removes the object's tutorial hint, if any.
+    static void RemoveHowToPlay(engine::SceneObject* gameObject);
+
+    // ---- scroll views (as UIHelper) ----
+    static engine::Rect TransformBoundsTo(const engine::RectTransform* source, const engine::Transform& target);
+    static float NormalizeScrollDistance(const engine::ScrollRect& scrollRect, int axis, float distance);
+    static float GetVerticalNormalizedPositionAt(const engine::ScrollRect& scrollRect, const engine::RectTransform& target);
+    static float GetHorizotalNormalizedPositionAt(const engine::ScrollRect& scrollRect, const engine::RectTransform& target);
 
     // Stores 1 or 0 under the key.
     static void SetBool(engine::PreferenceStore& store, std::string_view key, bool value);

@@ -49,6 +49,8 @@ public:
         observer_.Remove(0, ListenerIdentity::Of(owner, method));
     }
     void Remove(ListenerToken token) { observer_.Remove(token); }
+    // Removes every listener.
+    void Clear() { observer_.Clear(0); }
 
     void Invoke(const Args&... args) {
         const Arguments packed(args...);

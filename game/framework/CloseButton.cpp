@@ -1,0 +1,34 @@
+#include "game/framework/CloseButton.h"
+
+#include "engine/core/Transform.h"
+#include "game/framework/ButtonBase.h"
+#include "game/framework/Frame.h"
+#include "game/framework/UiPath.h"
+
+namespace game {
+
+Frame* CloseButton::frame() const { return frame_.Get(); }
+
+void CloseButton::OnClicked() {
+    if (Frame* f = frame_.Get()) f->Hide({}, false);
+}
+
+void CloseButton::Load(const nlohmann::json& fields) { UiPath::Read(fields, "frame", framePath_, "CloseButton"); }
+
+void CloseButton::Awake() {
+    if (framePath_) frame_ = UiPath::Get<Frame>(*this, framePath_, "CloseButton", "frame");
+    for (engine::Transform* t = transform().parent(); !frame_ && t != nullptr; t = t->parent()) {
+        frame_ = t->gameObject().GetComponent<Frame>();
+    }
+    button_ = GetComponent<ButtonBase>();
+}
+
+void CloseButton::Start() {
+    if (ButtonBase* button = button_.Get()) button->AddListener(this, &CloseButton::OnClicked);
+}
+
+void CloseButton::OnDestroy() {
+    if (ButtonBase* button = button_.Get()) button->RemoveListener(this, &CloseButton::OnClicked);
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/framework/DisableButtonWhen.h"
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiJson.h"
+
+namespace game {
+
+void DisableButtonWhen::Load(const nlohmann::json& fields) {
+    engine::UiJson::Read(fields, "adsEnable", adsEnable, "DisableButtonWhen");
+    engine::UiJson::Read(fields, "adsDisable", adsDisable, "DisableButtonWhen");
+}
+
+void DisableButtonWhen::Start() {
+    engine::Selectable* button = GetComponent<engine::Selectable>();
+    if (button != nullptr && adsEnable) button->SetEnabled(false);
+}
+
+}  // namespace game

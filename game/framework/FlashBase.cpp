@@ -1,0 +1,38 @@
+#include "game/framework/FlashBase.h"
+
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiJson.h"
+#include "game/framework/Extention.h"
+#include "game/framework/UiPath.h"
+
+namespace game {
+
+engine::Image* FlashBase::image() const { return image_.Get(); }
+void FlashBase::SetImage(engine::Image* image) { image_ = image; }
+
+void FlashBase::Step(float dt) {
+    engine::Image* img = image_.Get();
+    if (img == nullptr) return;
+    curColor_ = img->color();
+    curA += changeA * dt;
+    curColor_.a = Extention::GetValueByLoop(curA, typeLoop, 1.0f, 0.0f);
+    img->SetColor(curColor_);
+}
+
+void FlashBase::Load(const nlohmann::json& fields) {
+    engine::UiJson::Read(fields, "curA", curA, "FlashBase");
+    engine::UiJson::Read(fields, "changeA", changeA, "FlashBase");
+    engine::UiJson::ReadEnum(fields, "typeLoop", typeLoop, "FlashBase",
+                             {{"Clamp", TypeLoop::Clamp}, {"PingPong", TypeLoop::PingPong}, {"Repeat", TypeLoop::Repeat}});
+    UiPath::Read(fields, "image", imagePath_, "FlashBase");
+}
+
+void FlashBase::Awake() {
+    if (imagePath_) image_ = UiPath::Get<engine::Image>(*this, imagePath_, "FlashBase", "image");
+    if (!image_) image_ = GetComponent<engine::Image>();
+}
+
+void FlashBase::Update() { Step(time().deltaTime()); }
+
+}  // namespace game

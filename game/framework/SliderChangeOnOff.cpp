@@ -1,0 +1,65 @@
+#include "game/framework/SliderChangeOnOff.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiJson.h"
+#include "engine/ui/UiTweenShortcuts.h"
+#include "game/framework/ButtonBase.h"
+#include "game/framework/UiPath.h"
+
+namespace game {
+
+void SliderChangeOnOff::Initialize(bool isON, std::function<void(bool)> onChange) {
+    onChange_ = std::move(onChange);
+    isON_ = isON;
+    ChangeOnOff(isON);
+    if (ButtonBase* button = btnChange_.Get()) button->AddListener(this, &SliderChangeOnOff::ButtonChange);
+}
+
+void SliderChangeOnOff::ChangeOnOff(bool ON) {
+    tweenOnOff_.Kill(false);
+    isON_ = ON;
+    if (onChange_) onChange_(ON);
+    engine::Slider* slider = sliderOnOff_.Get();
+    if (slider == nullptr) return;
+    engine::Ref<SliderChangeOnOff> self(this);
+    tweenOnOff_ = engine::DOValue(*slider, ON ? 1.0f : 0.0f, kSlideSeconds).SetUpdate(true).OnComplete([self, ON] {
+        SliderChangeOnOff* s = self.Get();
+        if (s == nullptr) return;
+        if (engine::Text* caption = s->txtOnOff_.Get()) caption->SetText(ON ? "ON" : "OFF");
+        if (engine::Image* image = s->imgOnOff_.Get()) image->SetSprite(ON ? s->sprOn_ : s->sprOff_);
+    });
+}
+
+void SliderChangeOnOff::ButtonChange() { ChangeOnOff(!isON_); }
+
+void SliderChangeOnOff::SetParts(engine::Slider* slider, engine::Text* caption, engine::Image* image, ButtonBase* button) {
+    sliderOnOff_ = slider;
+    txtOnOff_ = caption;
+    imgOnOff_ = image;
+    btnChange_ = button;
+}
+
+void SliderChangeOnOff::SetSprites(std::string on, std::string off) {
+    sprOn_ = std::move(on);
+    sprOff_ = std::move(off);
+}
+
+void SliderChangeOnOff::Load(const nlohmann::json& fields) {
+    UiPath::Read(fields, "sliderOnOff", sliderPath_, "SliderChangeOnOff");
+    UiPath::Read(fields, "txtOnOff", captionPath_, "SliderChangeOnOff");
+    UiPath::Read(fields, "imgOnOff", imagePath_, "SliderChangeOnOff");
+    UiPath::Read(fields, "btnChange", buttonPath_, "SliderChangeOnOff");
+    engine::UiJson::Read(fields, "sprOn", sprOn_, "SliderChangeOnOff");
+    engine::UiJson::Read(fields, "sprOff", sprOff_, "SliderChangeOnOff");
+}
+
+void SliderChangeOnOff::Awake() {
+    if (sliderPath_) sliderOnOff_ = UiPath::Get<engine::Slider>(*this, sliderPath_, "SliderChangeOnOff", "sliderOnOff");
+    if (captionPath_) txtOnOff_ = UiPath::Get<engine::Text>(*this, captionPath_, "SliderChangeOnOff", "txtOnOff");
+    if (imagePath_) imgOnOff_ = UiPath::Get<engine::Image>(*this, imagePath_, "SliderChangeOnOff", "imgOnOff");
+    if (buttonPath_) btnChange_ = UiPath::Get<ButtonBase>(*this, buttonPath_, "SliderChangeOnOff", "btnChange");
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "game/framework/SwichButton.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/framework/ButtonBase.h"
+#include "game/framework/UIHelper.h"
+#include "game/framework/UiPath.h"
+
+namespace game {
+
+void SwichButton::OnSliderChang(float value) {
+    if (engine::Text* caption = sliderMusicConten_.Get()) caption->SetText(value > 0.0f ? "ON" : "OFF");
+    if (engine::Image* image = sliderMusicImage_.Get()) UIHelper::SetGray(*image, value <= 0.0f, false);
+}
+
+void SwichButton::OnWithButtonClick() {
+    if (engine::Slider* slider = sliderMusic()) slider->SetValue(slider->value() > 0.0f ? 0.0f : 1.0f);
+}
+
+void SwichButton::SetParts(engine::Image* image, engine::Text* caption, ButtonBase* button) {
+    sliderMusicImage_ = image;
+    sliderMusicConten_ = caption;
+    swithButton_ = button;
+}
+
+void SwichButton::Load(const nlohmann::json& fields) {
+    UiPath::Read(fields, "sliderMusicImage", imagePath_, "SwichButton");
+    UiPath::Read(fields, "sliderMusicConten", captionPath_, "SwichButton");
+    UiPath::Read(fields, "swithButton", buttonPath_, "SwichButton");
+}
+
+void SwichButton::Awake() {
+    SliderListener::Awake();
+    if (imagePath_) sliderMusicImage_ = UiPath::Get<engine::Image>(*this, imagePath_, "SwichButton", "sliderMusicImage");
+    if (captionPath_) sliderMusicConten_ = UiPath::Get<engine::Text>(*this, captionPath_, "SwichButton", "sliderMusicConten");
+    if (buttonPath_) swithButton_ = UiPath::Get<ButtonBase>(*this, buttonPath_, "SwichButton", "swithButton");
+}
+
+void SwichButton::Start() {
+    SliderListener::Start();
+    if (ButtonBase* button = swithButton_.Get()) button->AddListener(this, &SwichButton::OnWithButtonClick);
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// SwichButton: an on/off switch bound to a slider (music, sound, vibration). Its caption says
+// "ON" while the slider stands above 0 and "OFF" otherwise, and its image turns grey when off;
+// tapping its button sets the slider to 0 when it is above 0, else to 1.
+//
+// Template fields: sliderMusicImage, sliderMusicConten, swithButton (child paths).
+#include "engine/core/Ref.h"
+#include "game/framework/SliderListener.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class ButtonBase;
+
+class SwichButton : public SliderListener {
+public:
+    void OnSliderChang(float value) override;
+    virtual void OnWithButtonClick();
+
+    void SetParts(engine::Image* image, engine::Text* caption, ButtonBase* button);
+    void Load(const nlohmann::json& fields);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    engine::Ref<engine::Image> sliderMusicImage_;
+    engine::Ref<engine::Text> sliderMusicConten_;
+    engine::Ref<ButtonBase> swithButton_;
+    std::optional<std::string> imagePath_, captionPath_, buttonPath_;
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+// TabScrip: a tab header. Selected, it shows its selected sprite, takes the selected text
+// colour of DataConfig and is drawn above its sibling tabs; deselected, the other sprite and
+// colour. (No game code calls them; authored bindings do.)
+//
+// Template fields: tabName, image, textTitle (child paths), spriteSelect, spriteDeselect.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class TabScrip : public engine::Component {
+public:
+    const std::string& TabName() const { return tabName_; }
+    void SetSelected();
+    void SetDeselect();
+
+    void Load(const nlohmann::json& fields);
+
+protected:
+    void Awake() override;
+
+private:
+    std::string tabName_;
+    engine::Ref<engine::Image> image_;
+    engine::Ref<engine::Text> textTitle_;
+    std::string spriteSelect_, spriteDeselect_;
+    std::optional<std::string> imagePath_, titlePath_;
+};
+
+}  // namespace game

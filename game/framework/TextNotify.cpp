@@ -1,0 +1,64 @@
+#include "game/framework/TextNotify.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/framework/DataConfig.h"
+#include "game/framework/GameServices.h"
+#include "game/framework/UiPath.h"
+
+namespace game {
+
+engine::Text* TextNotify::txtNotify() const { return txtNotify_.Get(); }
+
+void TextNotify::SetNotify(engine::SceneObject* notice) {
+    notify_ = notice;
+    rectNotify_ = notice != nullptr ? dynamic_cast<engine::RectTransform*>(&notice->transform()) : nullptr;
+    txtNotify_ = notice != nullptr ? notice->GetComponent<engine::Text>() : nullptr;
+}
+
+void TextNotify::ShowNotify(const std::string& notification, NoticeType type, float time, float minY, float distance) {
+    tweenMove_.Kill(false);
+    tweenColor_.Kill(false);
+    engine::SceneObject* notice = notify_.Get();
+    engine::Text* text = txtNotify_.Get();
+    if (notice == nullptr || text == nullptr) return;
+
+    text->SetText(notification);
+    if (!colorOutline_.empty()) {
+        const auto index = static_cast<std::size_t>(type);
+        text->SetOutlineColor(index < colorOutline_.size() ? colorOutline_[index] : colorOutline_.front());
+    }
+    notice->transform().SetLocalPosition({0.0f, minY, 0.0f});
+    // Tweens only run on active objects: the notice comes up before they start.
+    if (!notice->activeSelf()) notice->SetActive(true);
+
+    const float delay = 0.25f * time;
+    engine::Ref<engine::SceneObject> target(notice);
+    tweenMove_ = engine::DOLocalMove(notice->transform(), {0.0f, minY + distance, 0.0f}, time)
+                     .SetDelay(delay)
+                     .SetUpdate(true)
+                     .OnComplete([target] {
+                         if (engine::SceneObject* o = target.Get()) o->SetActive(false);
+                     });
+    text->SetColor(engine::Color::White());
+    tweenColor_ = engine::DOColor(*text, engine::Color::White().WithAlpha(0.0f), time - delay).SetDelay(delay).SetUpdate(true);
+}
+
+void TextNotify::Load(const nlohmann::json& fields) {
+    UiPath::Read(fields, "notify", notifyPath_, "TextNotify");
+    outlineAuthored_ = DataConfig::ReadColors(fields, "colorOutline", colorOutline_, "TextNotify");
+}
+
+void TextNotify::OnAwake() {
+    if (notifyPath_) SetNotify(UiPath::Find(*this, *notifyPath_, "TextNotify", "notify"));
+    if (outlineAuthored_ || !colorOutline_.empty()) return;
+    engine::AssetDatabase* assets = GameServices::Assets();
+    if (const nlohmann::json* asset = assets != nullptr ? assets->LoadJson(kOutlineAsset) : nullptr) {
+        DataConfig::ReadColors(*asset, "colorOutline", colorOutline_, kOutlineAsset);
+    }
+}
+
+
+}  // namespace game

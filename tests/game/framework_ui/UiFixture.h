@@ -1,0 +1,150 @@
+#pragma once
+// A headless app for the framework's pages and widgets: tweens, a UI system fed by a real
+// Input (touches and the back key go through the engine's own event path), the UI and
+// framework components registered for templates, and templates served from a map or from the
+// real assets folder.
+#include "engine/core/Application.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/ServiceRegistry.h"
+#include "engine/core/TemplateLibrary.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiSystem.h"
+#include "game/framework/EventDispatcher.h"
+#include "game/framework/Frame.h"
+#include "game/framework/FrameworkUiComponents.h"
+
+#include <SDL2/SDL_scancode.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace uitest {
+
+using engine::RectTransform;
+using engine::SceneObject;
+using engine::Vec2;
+
+class UiFixture : public ::testing::Test {
+protected:
+    engine::Application app;
+    engine::World& world = app.world();
+    engine::Input input;
+    engine::UiSystem ui{world, engine::UiResources{}};
+    std::map<std::string, nlohmann::json, std::less<>> templates;
+
+    void SetUp() override {
+        world.services().Set<engine::Input>(input);
+        world.services().Set<engine::UiSystem>(ui);
+        engine::TweenSystem::Install(app);
+        ui.SetScreenSize({1080, 1920});
+        ui.Install(app, input);
+        engine::UiComponents::Register(world.components());
+        game::FrameworkUiComponents::Register(world.components());
+        world.templates().SetLoader([this](std::string_view path) -> const nlohmann::json* {
+            auto it = templates.find(path);
+            return it == templates.end() ? nullptr : &it->second;
+        });
+        for (auto [index, name] : {std::pair{0, "Loader"}, std::pair{1, "Home"}, std::pair{2, "Ingame"}}) {
+            world.scenes().Register(index, name, [](engine::World&, const engine::Scene&) {});
+        }
+        world.scenes().LoadScene(0);
+        Frames(1);
+    }
+    void TearDown() override { game::EventDispatcher::Dispose(); }
+
+    // ---- frames of 1/60 s ----
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            input.BeginFrame();
+            app.RunFrame();
+        }
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(std::ceil(seconds * 60.0f - 1e-3f))); }
+    void PressBack() {
+        input.BeginFrame();
+        input.KeyDown(SDL_SCANCODE_ESCAPE);
+        app.RunFrame();
+        input.BeginFrame();
+        input.KeyUp(SDL_SCANCODE_ESCAPE);
+        app.RunFrame();
+    }
+    // Touches at UI points (reference units of the 1080 x 1920 screen, y up).
+    void Down(Vec2 p) {
+        input.BeginFrame();
+        input.PointerDown(0, {p.x, 1920.0f - p.y});
+        app.RunFrame();
+    }
+    void Up(Vec2 p) {
+        input.BeginFrame();
+        input.PointerUp(0, {p.x, 1920.0f - p.y});
+        app.RunFrame();
+        Frames(1);
+    }
+    void Tap(Vec2 p) {
+        Down(p);
+        Up(p);
+    }
+    static Vec2 Centre(const RectTransform& rt) { return rt.WorldRect().center(); }
+
+    // ---- building ----
+    engine::Canvas& MakeCanvas(const std::string& name = "Canvas", int order = 0) {
+        SceneObject& o = world.CreateObject<RectTransform>(name);
+        engine::Canvas& c = o.AddComponent<engine::Canvas>();
+        c.SetSortingOrder(order);
+        o.AddComponent<engine::CanvasScaler>();
+        o.AddComponent<engine::GraphicRaycaster>();
+        return c;
+    }
+    RectTransform& Box(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+        SceneObject& o = world.CreateObject<RectTransform>(name, &parent);
+        auto& rt = static_cast<RectTransform&>(o.transform());
+        rt.SetSizeDelta(size);
+        rt.SetAnchoredPosition(position);
+        return rt;
+    }
+    static RectTransform& RT(SceneObject& o) { return static_cast<RectTransform&>(o.transform()); }
+};
+
+// Records every event and hook of a frame, in order.
+class RecordingFrame : public game::Frame {
+public:
+    std::vector<std::string> log;
+    int backs = 0;
+
+    void Listen() {
+        OnShowed().Add([this](game::Frame*) { log.push_back("showed"); });
+        OnHidden().Add([this](game::Frame*) { log.push_back("hidden"); });
+        OnPaused().Add([this](game::Frame*) { log.push_back("paused"); });
+        OnResumed().Add([this](game::Frame*) { log.push_back("resumed"); });
+    }
+    game::Frame* OnBack() override {
+        ++backs;
+        Hide();
+        return this;
+    }
+
+protected:
+    void OnPause(game::FrameCallback done, bool instant) override {
+        log.push_back("OnPause");
+        Frame::OnPause(std::move(done), instant);
+    }
+    void OnResume(game::FrameCallback done, bool instant) override {
+        log.push_back("OnResume");
+        Frame::OnResume(std::move(done), instant);
+    }
+};
+
+}  // namespace uitest
