@@ -1,0 +1,149 @@
+// One headless picture of a page with a popup over it, a buy button and a notice, built from
+// the authored templates and sprites: build/screenshots/framework_popup.png.
+#include "UiFixture.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/OffscreenBackend.h"
+#include "engine/render/TextureCache.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphCache.h"
+#include "engine/text/TextLayouter.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDump.h"
+#include "game/framework/ButtonBase.h"
+#include "game/framework/GameServices.h"
+#include "game/framework/HUDPopup.h"
+#include "game/framework/TextNotify.h"
+
+#include <memory>
+
+using namespace uitest;
+
+namespace {
+
+// The home page as a scene would author it: a deep-space ground, a title and a buy button.
+const char* kHomePage = R"({
+  "name": "HomeCanvas",
+  "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasScaler"}, {"type": "GraphicRaycaster"}],
+  "children": [{
+    "name": "HomePage",
+    "components": [{"type": "RectTransform", "stretch": true}, {"type": "Image", "color": "#141a45"}, {"type": "Frame"}],
+    "children": [
+      {"name": "Title", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 200], "anchoredPosition": [0, -80]},
+        {"type": "Text", "text": "HANGAR", "fontSize": 96, "bold": true, "alignment": "MiddleCenter", "outlineColor": "#070b1eff", "outlineWidth": 5}]},
+      {"template": "Prefabs/UI/ButtonYellow", "name": "BuyButton"}
+    ]
+  }]
+})";
+
+class ScreenshotTest : public UiFixture {
+protected:
+    engine::AssetDatabase assets{std::string(ZENTRIX_SOURCE_DIR) + "/assets"};
+    std::unique_ptr<game::GameServices::Scope> services;
+    std::unique_ptr<engine::OffscreenBackend> device;
+    std::unique_ptr<engine::TextureCache> textures;
+    std::unique_ptr<engine::FontLibrary> fonts;
+    std::unique_ptr<engine::GlyphCache> glyphs;
+    std::unique_ptr<engine::TextLayouter> layouter;
+    engine::DrawList list;
+
+    void SetUp() override {
+        UiFixture::SetUp();
+        services = std::make_unique<game::GameServices::Scope>(nullptr, &assets);
+        templates["Inline/HomePage"] = nlohmann::json::parse(kHomePage);
+        world.templates().SetLoader([this](std::string_view path) -> const nlohmann::json* {
+            auto it = templates.find(path);
+            return it != templates.end() ? &it->second : assets.LoadJson(path);
+        });
+        device = engine::OffscreenBackend::Create(540, 960);
+        ASSERT_NE(device, nullptr);
+        textures = std::make_unique<engine::TextureCache>(*device, [this](std::string_view name) {
+            const auto file = assets.ResolveSprite(name);
+            return file ? file->string() : std::string();
+        });
+        fonts = std::make_unique<engine::FontLibrary>();
+        glyphs = std::make_unique<engine::GlyphCache>(*device, *fonts);
+        layouter = std::make_unique<engine::TextLayouter>(*fonts);
+        ui.SetResources({textures.get(), fonts.get(), glyphs.get(), layouter.get(), {}});
+        ui.SetScreenSize({540, 960});
+    }
+    void TearDown() override {
+        list.Clear();
+        glyphs.reset();
+        textures.reset();
+        device.reset();
+        UiFixture::TearDown();
+    }
+    void Render() {
+        device->SetClearColor(engine::RGBA::Black());
+        device->Clear();
+        list.Clear();
+        ui.Draw(list);
+        list.Render(*device, engine::Camera2D{});
+        device->Present();
+    }
+    // Pixel at a point of the 1080 x 1920 reference (y up).
+    engine::RGBA At(float x, float yUp) const {
+        return device->ReadPixel(static_cast<int>(x * 0.5f), static_cast<int>((1920.0f - yUp) * 0.5f));
+    }
+};
+
+}  // namespace
+
+TEST_F(ScreenshotTest, PageWithPopupButtonAndNotice) {
+    SceneObject* home = world.templates().Instantiate("Inline/HomePage");
+    SceneObject* layer = world.templates().Instantiate("Prefabs/UI/HUDPopup");
+    ASSERT_NE(world.templates().Instantiate("Prefabs/UI/TextNotify"), nullptr);
+    ASSERT_TRUE(home && layer);
+    SceneObject* popupObject = world.templates().Instantiate("Prefabs/UI/Popup", layer);
+    ASSERT_NE(popupObject, nullptr);
+    Frames(1);
+
+    auto* page = home->transform().Find("HomePage")->gameObject().GetComponent<game::Frame>();
+    auto* buy = home->transform().Find("HomePage/BuyButton")->gameObject().GetComponent<game::ButtonBase>();
+    ASSERT_TRUE(page && buy);
+    buy->SetText("BUY 500");
+    RT(buy->gameObject()).SetAnchoredPosition({0, -700});
+    page->Initialize(nullptr);
+    page->Show();
+
+    auto* popup = popupObject->GetComponent<game::Frame>();
+    ASSERT_NE(popup, nullptr);
+    popup->transform().Find("Panel/Header/Title")->gameObject().GetComponent<engine::Text>()->SetText("REWARD");
+    popup->transform().Find("Panel/Body/Message")->gameObject().GetComponent<engine::Text>()->SetText(
+        "You got 500 coins!\nCome back tomorrow for more.");
+    popup->transform().Find("Panel/ButtonOk")->gameObject().GetComponent<game::ButtonBase>()->SetText("CLAIM");
+    game::HUDPopup::Instance()->Show(popup);
+    Seconds(0.5f);
+    game::TextNotify::Instance()->ShowNotify("Ads is not ready now.", game::NoticeType::Notice, 2.0f, -520.0f, 100.0f);
+    Seconds(0.2f);
+
+    Render();
+    const std::string shot = std::string(ZENTRIX_BUILD_DIR) + "/screenshots/framework_popup.png";
+    ASSERT_TRUE(device->Screenshot(shot));
+    ASSERT_TRUE(engine::UiDump::Write(world, std::string(ZENTRIX_BUILD_DIR) + "/ui/framework_popup_dump.json"));
+
+    // The popup's panel sits in the middle over the dimmed page; the notice text is lit below it.
+    const engine::RGBA panel = At(540, 960 + 380);
+    EXPECT_GT(panel.b, panel.r) << "the blue panel frame";
+    const engine::RGBA dimmed = At(100, 1700);
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 0.35f) << "the page below is dimmed";
+    int lit = 0;
+    for (int x = 60; x < 480; ++x) {
+        for (int y = 690; y < 740; ++y) lit += device->ReadPixel(x, y).r > 0.8f ? 1 : 0;
+    }
+    EXPECT_GT(lit, 100) << "the notice is drawn";
+
+    // And the dump lists the popup's claim button as something a tap reaches.
+    const nlohmann::json dump = engine::UiDump::Collect(world);
+    bool claimable = false;
+    for (const auto& canvas : dump["canvases"]) {
+        for (const auto& w : canvas["widgets"]) {
+            claimable |= w.value("text", "") == "CLAIM" && w.value("interactable", false);
+        }
+    }
+    EXPECT_TRUE(claimable);
+}
