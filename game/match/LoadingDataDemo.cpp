@@ -1,0 +1,21 @@
+#include "game/match/LoadingDataDemo.h"
+
+#include "engine/ui/UiJson.h"
+#include "game/data/ManagerData.h"
+#include "game/match/ManagerGame.h"
+#include "game/services/Mediation.h"
+
+namespace game {
+
+void LoadingDataDemo::Load(const nlohmann::json& fields) {
+    engine::UiJson::Read(fields, "LevelLoad", LevelLoad, "LoadingDataDemo");
+}
+
+void LoadingDataDemo::Awake() {
+    if (ManagerData* data = ManagerData::Instance()) data->LoadData();
+    if (Mediation* mediation = Mediation::Instance()) mediation->Preload();
+    if (ManagerGame* match = ManagerGame::Instance())
+        match->SetupStartGame(1, 0, EnumDefine::IDGameType::Normal, EnumDefine::IDGameMode::Easy, nullptr);
+}
+
+}  // namespace game

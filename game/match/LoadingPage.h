@@ -1,0 +1,63 @@
+#pragma once
+// The loader scene's page. Each show (re)starts the start-up: wait 1 s; bring up, in order, the
+// sound manager, the data hub (every table and save), the ad mediator, the analytics tracker
+// and the reminder scheduler; wait 0.5 s; then enter the game: the battle scene with the
+// tutorial level while the first-battle tutorial is pending, the home scene otherwise.
+//
+//     page.OnServiceReady().Add([](std::string_view name) { ... });   // "SFX", "ManagerData", ...
+//
+// Its progress bar (an optional filled image) fills over the start-up's waits.
+//
+// Template fields: those of Frame, progressFill (child path of a filled Image).
+#include "engine/core/Ref.h"
+#include "engine/task/TaskHandle.h"
+#include "game/framework/Frame.h"
+#include "game/framework/MulticastEvent.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Image;
+class Task;
+}  // namespace engine
+
+namespace game {
+
+class LoadingPage : public Frame {
+public:
+    // Seconds before the services come up, and after.
+    static constexpr float kWaitBefore = 1.0f;
+    static constexpr float kWaitAfter = 0.5f;
+
+    // Raised with each service's class name as it comes up.
+    MulticastEvent<std::string_view>& OnServiceReady() { return onServiceReady_; }
+    // The running start-up task (not running once the game has been entered).
+    const engine::TaskHandle& IELoadDataHandle() const { return ieLoadData_; }
+    // 0..1 across the start-up.
+    float Progress() const { return progress_; }
+
+    void Load(const nlohmann::json& fields);
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnShow(FrameCallback onCompleted, bool instant) override;
+
+private:
+    engine::Task IELoadData();
+    void LoadData();
+    void EnterGame();
+    void ShowProgress();
+
+    engine::TaskHandle ieLoadData_;
+    MulticastEvent<std::string_view> onServiceReady_;
+    float progress_ = 0.0f;
+    engine::Ref<engine::Image> progressFill_;
+    std::optional<std::string> progressFillPath_;
+};
+
+}  // namespace game

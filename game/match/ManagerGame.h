@@ -1,0 +1,69 @@
+#pragma once
+// The state of the match being set up, played or finished; survives scene changes, so the home
+// pages write it before the battle scene loads and the battle screens before the home scene
+// loads. Not saved: it lives for the run. Registers itself as the World's IMatchState.
+//
+//     ManagerGame* match = ManagerGame::Instance();
+//     match->SetupStartGame(levelIndex, 0, IDGameType::Normal, IDGameMode::Easy, &rewards);
+//     if (match->GetIDTutorial() == IDTutorial::Ingame) ...     // the first-battle tutorial is due
+//
+// This holds the match-state fields and the start-up operations; the battle's own rules
+// (revives, death, unlocks at a win, the finish events, the coin talent and the owned talent
+// skills) join it with the battle screens.
+#include "game/data/EnumDefine.h"
+#include "game/data/IMatchState.h"
+#include "game/data/RewardsData.h"
+#include "game/framework/SingletonFreeAlive.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace game {
+
+class ManagerGame : public SingletonFreeAlive<ManagerGame>, public IMatchState {
+public:
+    // The tutorial level's index.
+    static constexpr int kTutorialLevel = -1;
+
+    // Starts a match: level, start wave, type and mode, a copy of the rewards (an empty list
+    // without), score, rounds and revives at 0, the start time now; logs the start event.
+    void SetupStartGame(int levelSelected, int curLevel, EnumDefine::IDGameType iDGameType,
+                        EnumDefine::IDGameMode iDGameMode, const RewardsData* rewards);
+
+    // The rewards of campaign level id `level` in `mode`: the full list while that mode is the
+    // level's open, unfinished one; otherwise only its first coin reward at a tenth.
+    RewardsData RewardsLevelCampaign(int level, EnumDefine::IDGameMode mode) const;
+
+    // The tutorial step due now, from the saved step and the unlocked level.
+    EnumDefine::IDTutorial GetIDTutorial() const;
+    // Notes the start time of the step and logs its begin event.
+    void StartTutorial(EnumDefine::IDTutorial id);
+
+    // IMatchState
+    EnumDefine::IDGameType CurrentGameType() const override { return idGameType; }
+    int SelectedLevel() const override { return levelSelected; }
+
+    int score = 0;
+    int rounds = 0;
+    std::int64_t timeStartGame = 0;
+    std::int64_t timeStartTutoria = 0;
+    int levelSelected = 3;
+    int curLevelWave = 0;
+    int numberLevelInGame = 20;
+    EnumDefine::IDGameType idGameType = EnumDefine::IDGameType::Normal;
+    EnumDefine::IDGameMode idGameMode = EnumDefine::IDGameMode::Easy;
+    RewardsData rewardsInGame;
+    bool isPause = false;
+    std::vector<EnumDefine::IDItem> listItemBosster;
+    int countTimeRevive = 0;
+    int pageBackHome = 0;
+
+protected:
+    void OnAwake() override;
+    void OnDestroy() override;
+
+private:
+    std::int64_t NowTicks() const;
+};
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#pragma once
+// The program's start-up, headless: the real assets and scene templates, every game component
+// registered as the program does, an in-memory preference store, a manual wall clock, and
+// fixed 1/60 s frames. Extra templates for a test go in `templates` (looked up first).
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Application.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/ServiceRegistry.h"
+#include "engine/core/TemplateLibrary.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/render/components/RenderComponents.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiSystem.h"
+#include "game/framework/EventDispatcher.h"
+#include "game/framework/Excutor.h"
+#include "game/framework/FrameworkCoreComponents.h"
+#include "game/framework/FrameworkUiComponents.h"
+#include "game/framework/GameServices.h"
+#include "game/match/MatchComponents.h"
+#include "game/services/Mediation.h"
+#include "game/services/ServicesComponents.h"
+#include "game/services/ServicesProfile.h"
+#include "game/services/VarnocAdsConfig.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zxtest {
+
+class StartupFixture : public ::testing::Test {
+protected:
+    engine::Application app;  // fixed 1/60 s frames
+    engine::World& world = app.world();
+    engine::Input input;
+    engine::UiSystem ui{world, engine::UiResources{}};
+    engine::MemoryPreferenceStore prefs;
+    engine::AssetDatabase assets{std::filesystem::path(ZENTRIX_SOURCE_DIR) / "assets"};
+    std::optional<game::GameServices::Scope> services;
+    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    std::map<std::string, nlohmann::json, std::less<>> templates;
+
+    void SetUp() override {
+        services.emplace(&prefs, &assets);
+        world.time().SetClock(clock);
+        world.services().Set<engine::Input>(input);
+        world.services().Set<engine::UiSystem>(ui);
+        engine::TweenSystem::Install(app);
+        ui.SetScreenSize({1080, 1920});
+        ui.Install(app, input);
+        auto& registry = world.components();
+        engine::UiComponents::Register(registry);
+        engine::RenderComponents::Register(registry);
+        game::FrameworkCoreComponents::Register(registry);
+        game::FrameworkUiComponents::Register(registry);
+        game::ServicesComponents::Register(registry);
+        game::MatchComponents::Register(registry);
+        world.templates().SetLoader([this](std::string_view path) -> const nlohmann::json* {
+            auto it = templates.find(path);
+            return it != templates.end() ? &it->second : assets.LoadJson(path);
+        });
+        const char* names[] = {"Loader", "Home", "Ingame"};
+        for (int index = 0; index < 3; ++index) {
+            const std::string path = std::string("Scenes/") + names[index];
+            world.scenes().Register(index, names[index], [path](engine::World& w, const engine::Scene&) {
+                w.templates().InstantiateScene(path);
+            });
+        }
+    }
+
+    void TearDown() override {
+        if (game::Excutor* excutor = game::Excutor::Instance()) {
+            while (game::Excutor::QueuedCount() > 0) excutor->ExcuteTasks();
+        }
+        game::Mediation::Dispose();
+        game::EventDispatcher::Dispose();
+        game::VarnocAdsConfig::SetInstance(nullptr);
+        game::ServicesProfile::Clear();
+        services.reset();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            input.BeginFrame();
+            app.RunFrame();
+        }
+    }
+    // Frames of 1/60 s until `seconds` have passed since the last call's start.
+    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
+    int ActiveScene() const { return world.scenes().activeScene().buildIndex; }
+};
+
+}  // namespace zxtest
