@@ -20,10 +20,6 @@ Tracking::Event Tracking::Build(const EventLogVideoAds& record) {
         .Add("gameMode", record.gameMode);
     return event;
 }
-void Tracking::LogEvent(const EventLogVideoAds& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
-}
 
 Tracking::Event Tracking::Build(const EventLogDailyQuestAdd& record) {
     Event event{"dailyQuest", Events::ParameterBuilder::Create()};
@@ -31,10 +27,6 @@ Tracking::Event Tracking::Build(const EventLogDailyQuestAdd& record) {
         .Add("questName", record.questName)
         .Add("questLevel", record.questLevel);
     return event;
-}
-void Tracking::LogEvent(const EventLogDailyQuestAdd& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
 }
 
 Tracking::Event Tracking::Build(const EventLogDailyQuestComplete& record) {
@@ -44,10 +36,6 @@ Tracking::Event Tracking::Build(const EventLogDailyQuestComplete& record) {
         .Add("questLevel", record.questLevel);
     return event;
 }
-void Tracking::LogEvent(const EventLogDailyQuestComplete& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
-}
 
 Tracking::Event Tracking::Build(const EventLogDailyQuestClaimed& record) {
     Event event{"dailyQuestClaimed", Events::ParameterBuilder::Create()};
@@ -55,10 +43,6 @@ Tracking::Event Tracking::Build(const EventLogDailyQuestClaimed& record) {
         .Add("questName", record.questName)
         .Add("questLevel", record.questLevel);
     return event;
-}
-void Tracking::LogEvent(const EventLogDailyQuestClaimed& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
 }
 
 Tracking::Event Tracking::Build(const EventLogAchievementAdd& record) {
@@ -68,10 +52,6 @@ Tracking::Event Tracking::Build(const EventLogAchievementAdd& record) {
         .Add("achivementLevel", record.achievementLevel);
     return event;
 }
-void Tracking::LogEvent(const EventLogAchievementAdd& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
-}
 
 Tracking::Event Tracking::Build(const EventLogAchievementCompleted& record) {
     Event event{"achievementCompleted", Events::ParameterBuilder::Create()};
@@ -80,10 +60,6 @@ Tracking::Event Tracking::Build(const EventLogAchievementCompleted& record) {
         .Add("achivementLevel", record.achievementLevel);
     return event;
 }
-void Tracking::LogEvent(const EventLogAchievementCompleted& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
-}
 
 Tracking::Event Tracking::Build(const EventLogAchievementClaimed& record) {
     Event event{"achievementClaimed", Events::ParameterBuilder::Create()};
@@ -91,10 +67,6 @@ Tracking::Event Tracking::Build(const EventLogAchievementClaimed& record) {
         .Add("achivementName", record.achievementName)
         .Add("achivementLevel", record.achievementLevel);
     return event;
-}
-void Tracking::LogEvent(const EventLogAchievementClaimed& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
 }
 
 Tracking::Event Tracking::Build(const EventLogEarnVirtualCurrency& record) {
@@ -106,10 +78,6 @@ Tracking::Event Tracking::Build(const EventLogEarnVirtualCurrency& record) {
         .Add("level", record.level);
     return event;
 }
-void Tracking::LogEvent(const EventLogEarnVirtualCurrency& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
-}
 
 Tracking::Event Tracking::Build(const EventSpendEarnVirtualCurrency& record) {
     Event event{"spend_virtual_currency", Events::ParameterBuilder::Create()};
@@ -119,10 +87,6 @@ Tracking::Event Tracking::Build(const EventSpendEarnVirtualCurrency& record) {
         .Add("gameMode", record.gameMode)
         .Add("level", record.level);
     return event;
-}
-void Tracking::LogEvent(const EventSpendEarnVirtualCurrency& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
 }
 
 Tracking::Event Tracking::Build(const EventLogItemsChange& record) {
@@ -135,10 +99,6 @@ Tracking::Event Tracking::Build(const EventLogItemsChange& record) {
         .Add("level", record.level);
     return event;
 }
-void Tracking::LogEvent(const EventLogItemsChange& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
-}
 
 Tracking::Event Tracking::Build(const EventLogShipUnlocked& record) {
     Event event{"shipUnlocked", Events::ParameterBuilder::Create()};
@@ -146,10 +106,6 @@ Tracking::Event Tracking::Build(const EventLogShipUnlocked& record) {
         .Add("itemsName", record.itemsName)
         .Add("unlockWay", record.unlockWay);
     return event;
-}
-void Tracking::LogEvent(const EventLogShipUnlocked& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
 }
 
 Tracking::Event Tracking::Build(const EventLogShipPurchased& record) {
@@ -160,10 +116,6 @@ Tracking::Event Tracking::Build(const EventLogShipPurchased& record) {
         .Add("currency", record.currency);
     return event;
 }
-void Tracking::LogEvent(const EventLogShipPurchased& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
-}
 
 Tracking::Event Tracking::Build(const EventLogShipUpgraded& record) {
     Event event{"shipUpgraded", Events::ParameterBuilder::Create()};
@@ -171,10 +123,6 @@ Tracking::Event Tracking::Build(const EventLogShipUpgraded& record) {
         .Add("itemsName", record.itemsName)
         .Add("currency", record.currency);
     return event;
-}
-void Tracking::LogEvent(const EventLogShipUpgraded& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
 }
 
 Tracking::Event Tracking::Build(const EventLogLogin& record) {
@@ -184,10 +132,6 @@ Tracking::Event Tracking::Build(const EventLogLogin& record) {
         .Add("method", record.method);
     return event;
 }
-void Tracking::LogEvent(const EventLogLogin& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
-}
 
 Tracking::Event Tracking::Build(const EventLogCampaignStart& record) {
     Event event{"campaignStart", Events::ParameterBuilder::Create()};
@@ -195,10 +139,6 @@ Tracking::Event Tracking::Build(const EventLogCampaignStart& record) {
         .Add("level", record.level)
         .Add("difficultyLevel", record.difficultyLevel);
     return event;
-}
-void Tracking::LogEvent(const EventLogCampaignStart& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
 }
 
 Tracking::Event Tracking::Build(const EventLogCampaignFinish& record) {
@@ -213,20 +153,12 @@ Tracking::Event Tracking::Build(const EventLogCampaignFinish& record) {
         .Add("mainShip", record.mainShip);
     return event;
 }
-void Tracking::LogEvent(const EventLogCampaignFinish& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
-}
 
 Tracking::Event Tracking::Build(const EventLogEndlessStart& record) {
     Event event{"endlessStart", Events::ParameterBuilder::Create()};
     event.builder
         .Add("level", record.level);
     return event;
-}
-void Tracking::LogEvent(const EventLogEndlessStart& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
 }
 
 Tracking::Event Tracking::Build(const EventLogEndlessFinish& record) {
@@ -238,10 +170,6 @@ Tracking::Event Tracking::Build(const EventLogEndlessFinish& record) {
         .Add("mainShip", record.mainShip);
     return event;
 }
-void Tracking::LogEvent(const EventLogEndlessFinish& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
-}
 
 Tracking::Event Tracking::Build(const EventLogBossStart& record) {
     Event event{"bossStart", Events::ParameterBuilder::Create()};
@@ -249,10 +177,6 @@ Tracking::Event Tracking::Build(const EventLogBossStart& record) {
         .Add("bossID", record.bossID)
         .Add("difficultyLevel", record.difficultyLevel);
     return event;
-}
-void Tracking::LogEvent(const EventLogBossStart& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
 }
 
 Tracking::Event Tracking::Build(const EventLogBossFinish& record) {
@@ -265,20 +189,12 @@ Tracking::Event Tracking::Build(const EventLogBossFinish& record) {
         .Add("mainShip", record.mainShip);
     return event;
 }
-void Tracking::LogEvent(const EventLogBossFinish& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
-}
 
 Tracking::Event Tracking::Build(const EventLogTutorailBegin& record) {
     Event event{"tutorial_begin", Events::ParameterBuilder::Create()};
     event.builder
         .Add("tutorial_id", record.tutorail_id);
     return event;
-}
-void Tracking::LogEvent(const EventLogTutorailBegin& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
 }
 
 Tracking::Event Tracking::Build(const EventLogTutorailComplete& record) {
@@ -287,10 +203,6 @@ Tracking::Event Tracking::Build(const EventLogTutorailComplete& record) {
         .Add("tutorial_id", record.tutorail_id)
         .Add("duration", record.duration);
     return event;
-}
-void Tracking::LogEvent(const EventLogTutorailComplete& record) {
-    const Event event = Build(record);
-    Events::Log(event.name, event.builder);
 }
 
 }  // namespace game

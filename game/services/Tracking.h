@@ -47,28 +47,12 @@ public:
         Events::ParameterBuilder builder;
     };
 
-    void LogEvent(const EventLogVideoAds& record);
-    void LogEvent(const EventLogDailyQuestAdd& record);
-    void LogEvent(const EventLogDailyQuestComplete& record);
-    void LogEvent(const EventLogDailyQuestClaimed& record);
-    void LogEvent(const EventLogAchievementAdd& record);
-    void LogEvent(const EventLogAchievementCompleted& record);
-    void LogEvent(const EventLogAchievementClaimed& record);
-    void LogEvent(const EventLogEarnVirtualCurrency& record);
-    void LogEvent(const EventSpendEarnVirtualCurrency& record);
-    void LogEvent(const EventLogItemsChange& record);
-    void LogEvent(const EventLogShipUnlocked& record);
-    void LogEvent(const EventLogShipPurchased& record);
-    void LogEvent(const EventLogShipUpgraded& record);
-    void LogEvent(const EventLogLogin& record);
-    void LogEvent(const EventLogCampaignStart& record);
-    void LogEvent(const EventLogCampaignFinish& record);
-    void LogEvent(const EventLogEndlessStart& record);
-    void LogEvent(const EventLogEndlessFinish& record);
-    void LogEvent(const EventLogBossStart& record);
-    void LogEvent(const EventLogBossFinish& record);
-    void LogEvent(const EventLogTutorailBegin& record);
-    void LogEvent(const EventLogTutorailComplete& record);
+    // Sends one record's event: the name and ordered parameters that Build gives it.
+    template <typename Record>
+    void LogEvent(const Record& record) {
+        const Event event = Build(record);
+        Events::Log(event.name, event.builder);
+    }
 
     // An event built by the caller; nothing in the game uses these two.
     void LogEvent(std::string_view eventName, const Events::ParameterBuilder& builder);
