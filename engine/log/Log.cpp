@@ -86,13 +86,15 @@ void Log::SetQuiet(bool quiet) {
     State().quiet = quiet;
 }
 
-LogCapture::LogCapture(bool quiet) {
+LogCapture::LogCapture(bool quiet, LogLevel minLevel) {
     {
         std::lock_guard lock(State().mutex);
         wasQuiet_ = State().quiet;
         if (quiet) State().quiet = true;
     }
-    id_ = Log::AddSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); });
+    id_ = Log::AddSink([this, minLevel](LogLevel level, std::string_view line) {
+        if (level >= minLevel) lines_.emplace_back(line);
+    });
 }
 
 LogCapture::~LogCapture() {

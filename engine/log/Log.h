@@ -54,7 +54,8 @@ public:
 // Captures log lines for the lifetime of the object (tests).
 class LogCapture {
 public:
-    explicit LogCapture(bool quiet = true);
+    // quiet silences stderr meanwhile; only lines at or above minLevel are kept.
+    explicit LogCapture(bool quiet = true, LogLevel minLevel = LogLevel::Debug);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;

@@ -29,22 +29,10 @@ using IDItem = EnumDefine::IDItem;
 using IDRank = EnumDefine::IDRank;
 using ItemType = EnumDefine::ItemType;
 
-// Collects the error lines the loaders log while it lives.
-class LoadErrors {
+// Collects the error lines the loaders log while it lives (still written to the log).
+class LoadErrors : public engine::LogCapture {
 public:
-    LoadErrors() {
-        id_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-            if (level == engine::LogLevel::Error) lines_.emplace_back(line);
-        });
-    }
-    ~LoadErrors() { engine::Log::RemoveSink(id_); }
-    LoadErrors(const LoadErrors&) = delete;
-    LoadErrors& operator=(const LoadErrors&) = delete;
-    const std::vector<std::string>& Lines() const { return lines_; }
-
-private:
-    int id_ = 0;
-    std::vector<std::string> lines_;
+    LoadErrors() : engine::LogCapture(false, engine::LogLevel::Error) {}
 };
 
 class Checker {

@@ -4,9 +4,9 @@ big tables stay consistent and their curves smooth.
 
 Writes (relative to the assets folder):
   Data/ItemsData.json         the ship, drone and skill rows (levels, evolve steps) inside the
-                              item catalogue, and the root's levelData, levelsRewardsData,
-                              equipmentDatastage, dataBossBattles, endlessRankDatastage,
-                              endlessRoundsDatastage and designPositionShipDatastage
+                              item catalogue, and the root's levelData, levelsRewardsData and
+                              dataBossBattles (squads, slots and the endless tables belong to
+                              tools/economy/generate_economy.py)
   Data/RanksAttack/<id>.json  one attack table per ship and drone
   Data/ShipBulletsData.json   the player's bullet catalogue
   Data/ModesPlayData.json     the difficulty modes
@@ -681,11 +681,7 @@ def main():
     root["levelData"] = {"idSheets": "", "nameSheet": "", "datastage": level_list}
     root["levelsRewardsData"] = {"idSheets": "", "nameSheet": "",
                                  "datastage": [level_rewards(lv["id"]) for lv in level_list]}
-    root["equipmentDatastage"] = slots()
     root["dataBossBattles"] = boss_battles()
-    root["endlessRankDatastage"] = endless_ranks()
-    root["endlessRoundsDatastage"] = endless_rounds()
-    root["designPositionShipDatastage"] = squads()
     write("Data/ItemsData.json", root)
 
     write("Data/ShipBulletsData.json", bullets())

@@ -44,7 +44,7 @@ TEST_F(SaveRoot, FirstStartStoresFreshRecordsBuiltFromTheCatalogues) {
     // Squads from their configuration: the first selected, a locked one with empty slots.
     DesignPositionShipDatastageSave& squads = Save().DPSDatastage();
     ASSERT_EQ(squads.datastage.size(), 3u);
-    EXPECT_EQ(squads.IdSelected(), squads.datastage.front().id);
+    EXPECT_EQ(squads.IdSelected(), 0);
     EXPECT_TRUE(squads.datastage[0].equipmentDatastage.datastage[0].isEquip);
     EXPECT_EQ(squads.datastage[1].Level(), -1);
     for (const EquipmentDataSave& slot : squads.datastage[1].equipmentDatastage.datastage) EXPECT_FALSE(slot.isEquip);
