@@ -44,6 +44,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int buildIndex)
         op->done_ = true;
         return op;
     }
+    NotifyLoadStarted(buildIndex);
     queue_.push_back(op);
     return op;
 }
@@ -66,6 +67,7 @@ bool SceneManager::LoadScene(int buildIndex) {
         Log::Error("[Scenes] no scene is registered at build index {}", buildIndex);
         return false;
     }
+    NotifyLoadStarted(buildIndex);
     const Entry copy = *entry;  // the builder may re-register scenes
     SceneLoadOperation op(buildIndex, copy.name);
     for (int guard = 0; !op.prepared_ && guard < 100000; ++guard) Prepare(op, copy);
@@ -128,6 +130,23 @@ int SceneManager::AddSceneLoadedCallback(LoadedCallback callback) {
 
 void SceneManager::RemoveSceneLoadedCallback(int id) {
     std::erase_if(callbacks_, [id](const auto& p) { return p.first == id; });
+}
+
+int SceneManager::AddSceneLoadStartedCallback(LoadStartedCallback callback) {
+    const int id = nextCallbackId_++;
+    startedCallbacks_.emplace_back(id, std::move(callback));
+    return id;
+}
+
+void SceneManager::RemoveSceneLoadStartedCallback(int id) {
+    std::erase_if(startedCallbacks_, [id](const auto& p) { return p.first == id; });
+}
+
+void SceneManager::NotifyLoadStarted(int buildIndex) {
+    const auto callbacks = startedCallbacks_;  // callbacks may add or remove callbacks
+    for (const auto& [id, callback] : callbacks) {
+        if (callback) callback(buildIndex);
+    }
 }
 
 Scene SceneManager::SceneOfHandle(int handle) const {

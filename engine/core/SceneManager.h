@@ -15,6 +15,8 @@
 // destroy queue), one load at a time in request order. A scene's optional
 // preparer is called once per frame before activation and returns its progress
 // (0..1; done at 1): use it to warm caches over several frames.
+// Load-started callbacks run when a load of a registered scene is requested, before
+// anything of the old scene is torn down (a game writes its saves there).
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoadOperation.h"
 
@@ -33,6 +35,7 @@ public:
     using Builder = std::function<void(World& world, const Scene& scene)>;
     using Preparer = std::function<float()>;
     using LoadedCallback = std::function<void(const Scene& scene)>;
+    using LoadStartedCallback = std::function<void(int buildIndex)>;
 
     explicit SceneManager(World& world);
 
@@ -54,6 +57,8 @@ public:
 
     int AddSceneLoadedCallback(LoadedCallback callback);
     void RemoveSceneLoadedCallback(int id);
+    int AddSceneLoadStartedCallback(LoadStartedCallback callback);
+    void RemoveSceneLoadStartedCallback(int id);
 
     // Frame loop: advances the pending load.
     void Update();
@@ -75,6 +80,8 @@ private:
     std::vector<Entry> entries_;
     std::vector<std::shared_ptr<SceneLoadOperation>> queue_;
     std::vector<std::pair<int, LoadedCallback>> callbacks_;
+    std::vector<std::pair<int, LoadStartedCallback>> startedCallbacks_;
+    void NotifyLoadStarted(int buildIndex);
     int nextCallbackId_ = 1;
     int nextHandle_ = 3;  // 1: persistent scene, 2: the start-up scene
     Scene active_{2, -1, "Startup"};

@@ -1,13 +1,19 @@
 #include "game/data/ItemCatalogueRegistry.h"
 
 #include "game/data/BoostersDataBase.h"
+#include "game/data/ChestsDataBase.h"
 #include "game/data/CurrenciesData.h"
+#include "game/data/DailiesLoginDataBase.h"
 #include "game/data/ItemBaseDatastage.h"
+#include "game/data/LuckyWheelDatastageBase.h"
 #include "game/data/RandomItemDatastageBase.h"
 #include "game/data/ShipsDataBase.h"
 #include "game/data/ShipsDebrisDataBase.h"
 #include "game/data/SkillsDataBase.h"
+#include "game/data/ShopsDataBase.h"
 #include "game/data/SkillsDebrisDataBase.h"
+#include "game/data/SpinSingleDatastageBase.h"
+#include "game/data/SpinsDataBase.h"
 #include "game/data/StatsesDataBase.h"
 
 namespace game {
@@ -24,6 +30,12 @@ ItemCatalogueRegistry ItemCatalogueRegistry::Default() {
     registry.Register<SkillsDataBase>(ItemType::Skill);
     registry.Register<ShipsDebrisDataBase>(ItemType::Ship_Debris);
     registry.Register<SkillsDebrisDataBase>(ItemType::Skill_Debris);
+    registry.Register<ChestsDataBase>(ItemType::Chest);
+    registry.Register<DailiesLoginDataBase>(ItemType::DailyLogin);
+    registry.Register<ShopsDataBase>(ItemType::Shop);
+    registry.Register<SpinsDataBase>(ItemType::Spin);
+    registry.Register<LuckyWheelDatastageBase>(ItemType::LuckyWheel);
+    registry.Register<SpinSingleDatastageBase>(ItemType::SpinSingle);
     registry.Register<ItemBaseDatastage>(ItemType::None);
     return registry;
 }

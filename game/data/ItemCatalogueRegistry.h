@@ -21,8 +21,8 @@ public:
     using Factory = std::function<std::unique_ptr<ItemDatastageBase>()>;
 
     // The catalogues the game knows: currencies, boosters, stats, random picks, ships and
-    // drones, skills, ship and skill debris. The feature catalogues (chests, daily login, shop,
-    // spins, wheels) register here as their record classes land.
+    // drones, skills, ship and skill debris, chests, daily login, shop, spin packs and both
+    // wheels.
     static ItemCatalogueRegistry Default();
 
     void Register(EnumDefine::ItemType type, Factory factory);

@@ -33,6 +33,16 @@ bool ItemsDatastageBase::FillFromJson(const nlohmann::json& json, std::string_vi
         engine::FillFromJson(levelsRewardsData, *it, file + " levelsRewardsData");
     if (auto it = json.find("dataBossBattles"); it != json.end())
         engine::FillFromJson(dataBossBattles, *it, file + " dataBossBattles");
+    auto fillTable = [&](auto& table, const char* key) {
+        if (auto it = json.find(key); it != json.end()) engine::FillFromJson(table, *it, file + " " + key);
+    };
+    fillTable(missionsData, "missionsData");
+    fillTable(equipmentDatastage, "equipmentDatastage");
+    fillTable(battlePassDatastage, "battlePassDatastage");
+    fillTable(endlessRankDatastage, "endlessRankDatastage");
+    fillTable(endlessRoundsDatastage, "endlessRoundsDatastage");
+    fillTable(onlineRewardsDatastage, "onlineRewardsDatastage");
+    fillTable(designPositionShipDatastage, "designPositionShipDatastage");
 
     auto list = json.find("itemDatastageBase");
     if (list == json.end()) return true;  // missing: keeps the (empty) default
@@ -71,6 +81,13 @@ nlohmann::ordered_json ItemsDatastageBase::ToJson() const {
     out["levelData"] = engine::ToJson(levelData);
     out["levelsRewardsData"] = engine::ToJson(levelsRewardsData);
     out["dataBossBattles"] = engine::ToJson(dataBossBattles);
+    out["missionsData"] = engine::ToJson(missionsData);
+    out["equipmentDatastage"] = engine::ToJson(equipmentDatastage);
+    out["battlePassDatastage"] = engine::ToJson(battlePassDatastage);
+    out["endlessRankDatastage"] = engine::ToJson(endlessRankDatastage);
+    out["endlessRoundsDatastage"] = engine::ToJson(endlessRoundsDatastage);
+    out["onlineRewardsDatastage"] = engine::ToJson(onlineRewardsDatastage);
+    out["designPositionShipDatastage"] = engine::ToJson(designPositionShipDatastage);
     return out;
 }
 

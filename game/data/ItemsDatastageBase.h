@@ -10,20 +10,26 @@
 //
 // The asset holds {"itemDatastageBase": [catalogue, ...]}; each catalogue names its "itemType",
 // which picks its record class (ItemCatalogueRegistry). Beside the catalogues it holds the level
-// table (levelData), the level rewards (levelsRewardsData) and the boss battles
-// (dataBossBattles). The root's other authored tables (missions, squad slots, battle pass,
-// endless ranks and rounds, online rewards, squads) join it as fields when their record classes
-// land; their keys in the asset are missionsData, equipmentDatastage, battlePassDatastage,
-// endlessRankDatastage, endlessRoundsDatastage, onlineRewardsDatastage and
-// designPositionShipDatastage.
+// table (levelData), the level rewards (levelsRewardsData), the boss battles (dataBossBattles),
+// the missions (missionsData), the squad slots (equipmentDatastage), the battle pass
+// (battlePassDatastage), the endless ranks and rounds (endlessRankDatastage,
+// endlessRoundsDatastage), the online rewards (onlineRewardsDatastage) and the squads
+// (designPositionShipDatastage), each under its field name in the asset.
 //
 // The root is held by the data hub singleton; that wrapper only stores it.
+#include "game/data/BattlePassDatastageBase.h"
 #include "game/data/BossBattleDatastageBase.h"
+#include "game/data/DesignPositionShipDatastageBase.h"
+#include "game/data/EndlessRankDatastageBase.h"
+#include "game/data/EndlessRoundsDatastageBase.h"
+#include "game/data/EquipmentDatastageBase.h"
 #include "game/data/EnumDefine.h"
 #include "game/data/ItemCatalogueRegistry.h"
 #include "game/data/ItemDatastageBase.h"
 #include "game/data/LevelDatastageBase.h"
 #include "game/data/LevelsRewardsDatastageBase.h"
+#include "game/data/MissionsDataBase.h"
+#include "game/data/OnlineRewardsDatastageBase.h"
 
 #include <nlohmann/json.hpp>
 
@@ -92,6 +98,13 @@ public:
     LevelDatastageBase levelData;
     LevelsRewardsDatastageBase levelsRewardsData;
     BossBattleDatastageBase dataBossBattles;
+    MissionsDataBase missionsData;
+    EquipmentDatastageBase equipmentDatastage;
+    BattlePassDatastageBase battlePassDatastage;
+    EndlessRankDatastageBase endlessRankDatastage;
+    EndlessRoundsDatastageBase endlessRoundsDatastage;
+    OnlineRewardsDatastageBase onlineRewardsDatastage;
+    DesignPositionShipDatastageBase designPositionShipDatastage;
 
 private:
     struct Slot {

@@ -1,0 +1,19 @@
+#pragma once
+// The local clock the saved records read "now" from: the live World's wall clock (a ManualClock
+// in tests), or the device clock when no World runs.
+#include "engine/time/Clock.h"
+
+namespace game {
+
+class DataClock {
+public:
+    DataClock() = delete;
+
+    static const engine::Clock& Get();
+    static engine::Ticks Now() { return Get().Now(); }
+    // Midnight of the local day of `ticks`.
+    static engine::Ticks Date(engine::Ticks ticks) { return ticks - ticks % engine::kTicksPerDay; }
+    static int DayOfMonth(engine::Ticks ticks) { return engine::CivilFromTicks(ticks).day; }
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+// The World-service lookups of the economy's outside links (ads, match state, notices, icons).
+#include "engine/core/ServiceRegistry.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "game/data/EnumNames.h"
+#include "game/data/ICollectedItems.h"
+#include "game/data/IMatchState.h"
+#include "game/data/INoticeBoard.h"
+#include "game/data/IRewardVideo.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+template <class T>
+T* FindService() {
+    engine::World* world = engine::World::TryCurrent();
+    return world == nullptr ? nullptr : world->services().Get<T>();
+}
+}  // namespace
+
+IRewardVideo* IRewardVideo::Find() { return FindService<IRewardVideo>(); }
+IMatchState* IMatchState::Find() { return FindService<IMatchState>(); }
+INoticeBoard* INoticeBoard::Find() { return FindService<INoticeBoard>(); }
+ICollectedItems* ICollectedItems::Find() { return FindService<ICollectedItems>(); }
+
+std::pair<std::string, std::string> IMatchState::ModeAndLevel(bool isGamePlay) {
+    const IMatchState* match = isGamePlay ? Find() : nullptr;
+    if (match == nullptr) return {"Null", "Null"};
+    return {EnumNames::Text(match->CurrentGameType()), std::to_string(match->SelectedLevel() + 1)};
+}
+
+void INoticeBoard::Show(std::string_view text) {
+    if (INoticeBoard* board = Find()) board->ShowNotify(text, NoticeType::Notice, 2.0f, -100.0f, 100.0f);
+    else engine::Log::Info("[Notice] {}", text);
+}
+
+}  // namespace game

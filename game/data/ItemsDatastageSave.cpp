@@ -1,0 +1,121 @@
+#include "game/data/ItemsDatastageSave.h"
+
+#include "game/data/DataClock.h"
+#include "game/data/ItemsDatastageBase.h"
+#include "game/data/ManagerData.h"
+#include "game/data/SpinSingleDatastageBase.h"
+#include "game/framework/Logs.h"
+
+namespace game {
+
+namespace {
+
+const ItemsDatastageBase& EmptyRoot() {
+    static const ItemsDatastageBase empty;
+    return empty;
+}
+
+int SingleSpinVideos(const ItemsDatastageBase& root) {
+    for (const auto& catalogue : root.itemDatastageBase)
+        if (const auto* spins = dynamic_cast<const SpinSingleDatastageBase*>(catalogue.get())) return spins->remainTime;
+    return SpinSingleDatastageBase().remainTime;
+}
+
+}  // namespace
+
+ItemsDatastageSave::ItemsDatastageSave()
+    : ItemsDatastageSave(ManagerData::Instance() != nullptr ? ManagerData::Instance()->dataBase : EmptyRoot(),
+                         ManagerData::Instance() != nullptr && ManagerData::Instance()->TestEnable(), DataClock::Now()) {}
+
+ItemsDatastageSave::ItemsDatastageSave(const ItemsDatastageBase& root, bool testEnable, engine::Ticks now)
+    : itemSaveDatastage(root),
+      currenciesData(root, testEnable),
+      shipsData(root, testEnable),
+      skillsData(root, testEnable),
+      chestsData(root),
+      boostersData(root),
+      spinDatastage(root, now),
+      missionsData(root.missionsData, now),
+      shipDebrisDatastage(root),
+      skillDebrisDatastage(root),
+      levelData(root.levelData),
+      shopDatastage(root),
+      battlePassDatastage(root.battlePassDatastage),
+      spinSingleDatastage(SingleSpinVideos(root)),
+      dpsDatastage(root.designPositionShipDatastage, root.equipmentDatastage) {}
+
+template <class F>
+void ItemsDatastageSave::ForEachItemList(F&& visit) {
+    visit(itemSaveDatastage);
+    visit(currenciesData);
+    visit(shipsData);
+    visit(skillsData);
+    visit(chestsData);
+    visit(boostersData);
+    visit(spinDatastage);
+    visit(shipDebrisDatastage);
+    visit(skillDebrisDatastage);
+    visit(shopDatastage);
+}
+
+void ItemsDatastageSave::FinishLoadData() {
+    ManagerData* hub = ManagerData::Instance();
+    FinishLoadData(hub != nullptr ? hub->dataBase : EmptyRoot(), DataClock::Now());
+}
+
+void ItemsDatastageSave::FinishLoadData(const ItemsDatastageBase& root, engine::Ticks now) {
+    spinDatastage.FinishLoadData(now);
+    missionsData.FinishLoadData(root.missionsData, now);
+    onlineRewardsDatastage.FinishLoadData(root.onlineRewardsDatastage, now);
+
+    // Items added to the catalogues after this save was written get their fresh records.
+    ForEachItemList([&](auto& list) { list.MergeWithCatalogue(root); });
+
+    dictType.clear();
+    dictItem.clear();
+    ForEachItemList([&](auto& list) {
+        std::vector<ItemSaveData*>& records = dictType[list.itemType()];
+        records.clear();
+        for (auto& record : list.datastage) records.push_back(&record);
+    });
+    ForEachItemList([&](auto& list) {
+        for (auto& record : list.datastage) {
+            auto [it, added] = dictItem.try_emplace(record.id, &record);
+            if (!added) Logs::LogErrorFormat("Items {0} Exist Data Save", EnumNames::Text(record.id));
+        }
+    });
+}
+
+ItemSaveData* ItemsDatastageSave::GetItemData(EnumDefine::IDItem id) const {
+    auto it = dictItem.find(id);
+    return it == dictItem.end() ? nullptr : it->second;
+}
+
+std::vector<ItemSaveData*> ItemsDatastageSave::GetItemDatastage(EnumDefine::ItemType type) const {
+    auto it = dictType.find(type);
+    if (it == dictType.end()) {
+        Logs::LogErrorFormat("Data Save {0} Not Exist", EnumNames::Text(type));
+        return {};
+    }
+    return it->second;
+}
+
+ItemSaveData* ItemsDatastageSave::AddItemSoftData(EnumDefine::IDItem id, int amount, std::string_view location,
+                                                  bool isGamePlay) {
+    ItemSaveData* record = GetItemData(id);
+    if (record != nullptr) record->AddAmount(amount, location, isGamePlay);
+    return record;
+}
+
+ItemSaveData* ItemsDatastageSave::BuyItem(EnumDefine::IDItem id) {
+    ItemSaveData* record = GetItemData(id);
+    if (record != nullptr) record->Bought();
+    return record;
+}
+
+bool ItemsDatastageSave::CheckEnought(EnumDefine::IDItem id, int value) const {
+    const ItemSaveData* record = GetItemData(id);
+    return record != nullptr && record->CheckEnought(value);
+}
+
+}  // namespace game

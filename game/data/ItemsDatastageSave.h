@@ -1,0 +1,123 @@
+#pragma once
+// The save root, one JSON record under "ZRQ3": every saved collection of owned items and
+// progress, each under its field name. A fresh root is built from the configuration root (one
+// record per catalogue entry, the squads from their configuration, ...).
+//
+// FinishLoadData (once, after loading or creating): the daily resets of the spin packs, the
+// missions and the online rewards, in that order; then every item list is merged with its
+// catalogue (an item without a record gets a fresh one; owned records never change); then the
+// indexes by type and by id over the ten item lists (the same records, not copies).
+//
+//     ItemSaveData* coins = save.GetItemData(IDItem::Coin);
+//     save.AddItemSoftData(IDItem::Gem, 5, "shoppage", false);
+#include "engine/json/JsonRecord.h"
+#include "engine/time/Clock.h"
+#include "game/data/BattlePassDatastageSave.h"
+#include "game/data/BoostersDataSave.h"
+#include "game/data/ChestDatastageSave.h"
+#include "game/data/CurrencyDatastageSave.h"
+#include "game/data/DesignPositionShipDatastageSave.h"
+#include "game/data/EndlessDatastageSave.h"
+#include "game/data/IDataSave.h"
+#include "game/data/ItemSaveDatastage.h"
+#include "game/data/LevelDatastageSave.h"
+#include "game/data/LuckyWheelDataSave.h"
+#include "game/data/MissionsDataSave.h"
+#include "game/data/OnlineRewardsDatastageSave.h"
+#include "game/data/ShipDebrisDatastageSave.h"
+#include "game/data/ShipsDataSave.h"
+#include "game/data/ShopDatastageSave.h"
+#include "game/data/SkillDatastageSave.h"
+#include "game/data/SkillDebrisDatastageSave.h"
+#include "game/data/SpinDatastageSave.h"
+#include "game/data/SpinSingleDatastageSave.h"
+#include "game/data/TutorialDatastageSave.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace game {
+
+class ItemsDatastageBase;
+
+class ItemsDatastageSave : public IDataSave {
+public:
+    static constexpr const char* kKey = "ZRQ3";
+
+    // A fresh root from the data hub's configuration root and test switch (an empty root
+    // without a data hub).
+    ItemsDatastageSave();
+    ItemsDatastageSave(const ItemsDatastageBase& root, bool testEnable, engine::Ticks now);
+    ItemsDatastageSave(ItemsDatastageSave&&) = default;
+    ItemsDatastageSave& operator=(ItemsDatastageSave&&) = default;
+
+    std::string KeySave() const override { return keySave; }
+    void FinishLoadData() override;
+    void FinishLoadData(const ItemsDatastageBase& root, engine::Ticks now);
+
+    // The owned record of an item, or nullptr (no log).
+    ItemSaveData* GetItemData(EnumDefine::IDItem id) const;
+    template <class T>
+    T* GetItemData(EnumDefine::IDItem id) const {
+        return dynamic_cast<T*>(GetItemData(id));
+    }
+    // The owned records of a type; a type without a list logs "Data Save {0} Not Exist" and
+    // answers an empty list.
+    std::vector<ItemSaveData*> GetItemDatastage(EnumDefine::ItemType type) const;
+    // The record after AddAmount, or nullptr (nothing happens) for an id without a record.
+    ItemSaveData* AddItemSoftData(EnumDefine::IDItem id, int amount, std::string_view location, bool isGamePlay);
+    // The record after Bought; nullptr for an id without a record.
+    ItemSaveData* BuyItem(EnumDefine::IDItem id);
+    // Whether the owned amount is at least `value` (false for an id without a record).
+    bool CheckEnought(EnumDefine::IDItem id, int value) const;
+
+    MissionsDataSave& MissionsData() { return missionsData; }
+    LuckyWheelDataSave& LuckyWheelData() { return luckyWheelData; }
+    LevelDatastageSave& LevelData() { return levelData; }
+    SkillDatastageSave& SkillsData() { return skillsData; }
+    TutorialDatastageSave& TutorialDatastage() { return tutorialDatastage; }
+    ShopDatastageSave& ShopDatastage() { return shopDatastage; }
+    BattlePassDatastageSave& BattlePassDatastage() { return battlePassDatastage; }
+    EndlessDatastageSave& EndlessDatastage() { return endlessDatastage; }
+    OnlineRewardsDatastageSave& OnlineRewardsDatastage() { return onlineRewardsDatastage; }
+    SpinSingleDatastageSave& SpinSingleDatastage() { return spinSingleDatastage; }
+    DesignPositionShipDatastageSave& DPSDatastage() { return dpsDatastage; }
+
+    std::string keySave = kKey;  // not saved
+    ItemSaveDatastage itemSaveDatastage;
+    CurrencyDatastageSave currenciesData;
+    ShipsDataSave shipsData;
+    SkillDatastageSave skillsData;
+    ChestDatastageSave chestsData;
+    BoostersDataSave boostersData;
+    SpinDatastageSave spinDatastage;
+    MissionsDataSave missionsData;
+    ShipDebrisDatastageSave shipDebrisDatastage;
+    SkillDebrisDatastageSave skillDebrisDatastage;
+    LuckyWheelDataSave luckyWheelData;
+    LevelDatastageSave levelData;
+    TutorialDatastageSave tutorialDatastage;
+    ShopDatastageSave shopDatastage;
+    BattlePassDatastageSave battlePassDatastage;
+    EndlessDatastageSave endlessDatastage;
+    OnlineRewardsDatastageSave onlineRewardsDatastage;
+    SpinSingleDatastageSave spinSingleDatastage;
+    DesignPositionShipDatastageSave dpsDatastage;
+
+private:
+    template <class F>
+    void ForEachItemList(F&& visit);
+
+    // Not saved: built by FinishLoadData.
+    std::unordered_map<EnumDefine::IDItem, ItemSaveData*> dictItem;
+    std::map<EnumDefine::ItemType, std::vector<ItemSaveData*>> dictType;
+};
+ZX_RECORD_FIELDS(ItemsDatastageSave, itemSaveDatastage, currenciesData, shipsData, skillsData, chestsData, boostersData,
+                 spinDatastage, missionsData, shipDebrisDatastage, skillDebrisDatastage, luckyWheelData, levelData,
+                 tutorialDatastage, shopDatastage, battlePassDatastage, endlessDatastage, onlineRewardsDatastage,
+                 spinSingleDatastage, dpsDatastage)
+
+}  // namespace game
