@@ -1,12 +1,9 @@
 #pragma once
 // The record of a booster the player takes into a battle (Booster_01 .. Booster_04): what kind
 // of boost it is and which in-battle booster template it spawns.
-//
-// `priceData` is kept as the authored JSON until the price record lands; its owner then turns
-// the field into a PriceData (type, idItem, amount, discount, timeCountdown) with the same key.
+// `priceData` is what one booster costs in the pre-battle page.
 #include "game/data/ItemBaseData.h"
-
-#include <nlohmann/json.hpp>
+#include "game/data/PriceData.h"
 
 #include <string>
 
@@ -20,7 +17,9 @@ public:
 
     EnumDefine::BoosterType boosterType = EnumDefine::BoosterType::Power;
     std::string boosterPrefab;  // template path of the in-battle booster
-    nlohmann::ordered_json priceData = nlohmann::ordered_json::object();
+    const PriceData& Price() const { return priceData; }
+
+    PriceData priceData;
 };
 ZX_RECORD_FIELDS(BoosterDataBase, id, type, rank, level, amount, displayName, displayDescription, iconsData,
                  boosterType, boosterPrefab, priceData)
