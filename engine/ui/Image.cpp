@@ -142,9 +142,8 @@ void Image::Draw(const UiDrawArgs& args) {
 void Image::Load(const nlohmann::json& fields) {
     constexpr std::string_view type = "Image";
     LoadGraphic(fields, type);
-    std::string name = spriteName_;
-    UiJson::Read(fields, "sprite", name, type);
-    SetSprite(name);
+    // Templates fill fields before the image is attached: no layout to mark yet.
+    UiJson::Read(fields, "sprite", spriteName_, type);
     UiJson::ReadEnum(fields, "imageType", type_, type,
                      {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Filled", Type::Filled}});
     UiJson::Read(fields, "preserveAspect", preserveAspect_, type);
