@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "game/data/BattleTablesValidator.h"
 #include "game/data/BoosterDataBase.h"
+#include "game/data/EconomyTablesValidator.h"
 #include "game/data/EnumDefine.h"
 #include "game/data/ItemBaseData.h"
 #include "game/data/ItemCatalogueRegistry.h"
@@ -73,6 +74,7 @@ bool AssetValidator::ValidateAll() {
     const std::size_t before = errors_.size();
     ValidateItemsData();
     BattleTablesValidator(assets_, *this).ValidateAll();
+    EconomyTablesValidator(assets_, *this).ValidateAll();
     return errors_.size() == before;
 }
 

@@ -27,8 +27,9 @@ class AssetValidator {
 public:
     explicit AssetValidator(engine::AssetDatabase& assets);
 
-    // Every table the validator knows: the item catalogue and the battle tables
-    // (BattleTablesValidator). True when no error was found.
+    // Every table the validator knows: the item catalogue, the battle tables
+    // (BattleTablesValidator) and the economy tables (EconomyTablesValidator). True when no
+    // error was found.
     bool ValidateAll();
 
     // The item catalogue root ("Data/ItemsData"): it loads without field errors; one catalogue

@@ -17,6 +17,7 @@ AnalyticsService::~AnalyticsService() { JoinRepair(); }
 
 void AnalyticsService::OnDestroy() {
     JoinRepair();
+    if (ownLog_ != nullptr) ownLog_->Flush();
     SingletonFreeAlive<AnalyticsService>::OnDestroy();
 }
 

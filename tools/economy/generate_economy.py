@@ -16,6 +16,7 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ass
 ITEMS = os.path.join(ROOT, "Data", "ItemsData.json")
 SMALLS = os.path.join(ROOT, "Data", "SmallsData.json")
 BORDERS = os.path.join(ROOT, "Sprites", "Ranks")
+BOSS_EDIT = os.path.join(ROOT, "Data", "BossBattleEditData.json")
 
 COIN, GEM, ENERGY, XP = 0, 1, 2, 7
 CHEST_1, CHEST_2, CHEST_3, CHEST_ULT = 150, 151, 152, 199
@@ -264,6 +265,66 @@ def smalls():
     }
 
 
+def boss_edit_data():
+    """Per-boss tuning of the boss battles: each boss fires a little faster and is a little tougher
+    than the one before."""
+    patterns = {
+        "SpeedBullet": lambda n: {"SpeedOfBullet": round(4 + 0.25 * n, 2)},
+        "FireRate": lambda n: {"SpeedOfBullet": round(4 + 0.25 * n, 2), "FireOfRate": round(1.2 - 0.04 * n, 2)},
+    }
+
+    def pattern(kind, n):
+        base = patterns["FireRate"](n) if "FireRate" in kind or kind.startswith("Time") or kind.startswith("Circle") \
+            else patterns["SpeedBullet"](n)
+        extra = {}
+        if "NumOfBullet" in kind or kind == "NumberOfBullet":
+            extra["NumOfBullet"] = 6 + n
+        if "Line" in kind:
+            extra.update(NumOfLine=3 + n // 4, NumOfBulletInALine=4 + n // 3)
+        if "Circle" in kind:
+            extra.update(NumOfCircle=2 + n // 5, NumOfBulletInACircle=12 + n)
+        if "TimeFire" in kind:
+            extra["TimeOfFire"] = round(2 + 0.1 * n, 2)
+        if "TimeLife" in kind:
+            extra["TimeOfLife"] = round(3 + 0.1 * n, 2)
+        if kind.endswith("Boss10"):
+            extra.update(AngleFire=120, BulletTight=0.6)
+        if kind.startswith("TimeFireAllow"):
+            extra.update(TimeOfFireAllow=4, TimeOfFireReverse=2)
+        return {**base, **extra}
+
+    bosses = {
+        1: [("Type1", "NumOfBulletAndFireRate"), ("Type2", "FireRate")],
+        2: [("Type1", "TimeFireAndFireRate"), ("Type2TimeLifeLazer", None), ("Type3TimeLifeLazer", None)],
+        3: [("Type1", "NumOfBulletAndFireRate"), ("Type2", "CircleTypeNumberCircleAndNumOfBulletInACircleAndFireRate"),
+            ("Type3", "NumOfBulletAndFireRate")],
+        4: [("Type1", "TimeFireAndFireRate"), ("Type2", "LineTypeNumberLineAndNumOfBulletInALineAndFireRate"),
+            ("Type3", "TimeLifeAndFireRate")],
+        5: [("Type1", "LineTypeNumberLineAndNumOfBulletInALineAndFireRate"),
+            ("Type2", "LineTypeNumberLineAndNumOfBulletInALineAndFireRate"), ("Type3", "LineTypeNumberLineAndNumOfBulletInALine")],
+        6: [("Type1", "TimeFireAndFireRate"), ("Type2", "NumOfLineTimeFireAndFireRate"), ("Type3", "TimeFireAndFireRate")],
+        7: [("Type1", "NumOfBulletAndFireRate"), ("Type2", "NumberOfBullet"), ("Type3", "TimeFireAndFireRate"),
+            ("Type4", "LineTypeNumberLineAndNumOfBulletInALineAndFireRateAndTimeFire")],
+        8: [("Type1", "TimeFireAndFireRate"), ("Type2", "LineTypeNumberLineAndNumOfBulletInALine"), ("Type3", "TimeFireAndFireRate")],
+        9: [("Type1", "TimeFireAndFireRate"), ("Type2", "LineTypeNumberLineAndNumOfBulletInALineAndFireRate"),
+            ("Type3", "LineTypeNumberLineAndNumOfBulletInALineAndFireRate")],
+        10: [("Type1", "NumOfBulletAndFireRate"), ("Type2", "LineTypeNumberLineAndNumOfBulletInALineAndFireRateBoss10"),
+             ("Type3", "TimeFireAllowAndReverseClockAndFireRate")],
+        11: [("Type1", "NumOfBulletAndFireRate")],
+        13: [("GiftAtk", "NumOfBulletAndFireRate"), ("BallAoeAtk", "NumOfBulletAndFireRate"),
+             ("SnowBallAndCandyAtk", "NumberOfBullet"), ("GunHp", None)],
+    }
+    out = {}
+    for n, fields in bosses.items():
+        record = {"Key": n, "NameBoss": f"Boss {n}", "FireRate": round(1.2 - 0.04 * n, 2),
+                  "DecsRateShoot": round(0.02 * n, 2), "IncsHealthPoint": round(0.1 * n, 2)}
+        for name, kind in fields:
+            record[name] = round(3 + 0.2 * n, 2) if kind is None and name.endswith("Lazer") else \
+                (500 + 100 * n if kind is None else pattern(kind, n))
+        out[f"Boss{n}EData"] = record
+    return out
+
+
 def border_svg(colour):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">\n'
             f'  <rect x="6" y="6" width="116" height="116" rx="18" fill="none" stroke="#141833" stroke-width="10"/>\n'
@@ -295,6 +356,8 @@ def main():
         f.write(json.dumps(ordered, indent=1, ensure_ascii=False) + "\n")
     with open(SMALLS, "w", encoding="utf-8") as f:
         f.write(json.dumps(smalls(), indent=1, ensure_ascii=False) + "\n")
+    with open(BOSS_EDIT, "w", encoding="utf-8") as f:
+        f.write(json.dumps(boss_edit_data(), indent=1, ensure_ascii=False) + "\n")
     os.makedirs(BORDERS, exist_ok=True)
     for rank, colour in RANK_COLOURS.items():
         with open(os.path.join(BORDERS, f"Border_{rank}.svg"), "w", encoding="utf-8") as f:

@@ -1,0 +1,339 @@
+#include "game/data/EconomyTablesValidator.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/log/Log.h"
+#include "game/data/AssetValidator.h"
+#include "game/data/BoosterDataBase.h"
+#include "game/data/BossBattleEditData.h"
+#include "game/data/ChestsDataBase.h"
+#include "game/data/DailiesLoginDataBase.h"
+#include "game/data/DataAssetLoader.h"
+#include "game/data/ItemsDatastageBase.h"
+#include "game/data/LuckyWheelDatastageBase.h"
+#include "game/data/ShopsDataBase.h"
+#include "game/data/SmallsData.h"
+#include "game/data/SpinSingleDatastageBase.h"
+#include "game/data/SpinsDataBase.h"
+
+#include <fmt/format.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+using IDItem = EnumDefine::IDItem;
+using IDRank = EnumDefine::IDRank;
+using ItemType = EnumDefine::ItemType;
+
+// Collects the error lines the loaders log while it lives.
+class LoadErrors {
+public:
+    LoadErrors() {
+        id_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) lines_.emplace_back(line);
+        });
+    }
+    ~LoadErrors() { engine::Log::RemoveSink(id_); }
+    LoadErrors(const LoadErrors&) = delete;
+    LoadErrors& operator=(const LoadErrors&) = delete;
+    const std::vector<std::string>& Lines() const { return lines_; }
+
+private:
+    int id_ = 0;
+    std::vector<std::string> lines_;
+};
+
+class Checker {
+public:
+    Checker(AssetValidator& report, const ItemsDatastageBase& root, std::string file)
+        : report_(report), root_(root), file_(std::move(file)) {}
+
+    void Fail(const std::string& where, std::string_view what, std::string_view rule) {
+        report_.AddError(fmt::format("{} {}: {} (rule: {})", file_, where, what, rule));
+    }
+    void Warn(const std::string& where, std::string_view what) {
+        report_.AddWarning(fmt::format("{} {}: {}", file_, where, what));
+    }
+
+    bool ItemExists(IDItem id) const {
+        for (const auto& catalogue : root_.itemDatastageBase)
+            for (std::size_t i = 0; i < catalogue->Count(); ++i)
+                if (catalogue->At(i).id == id) return true;
+        return false;
+    }
+    void Reward(const std::string& where, const RewardData& reward) {
+        if (!ItemExists(reward.idItem))
+            Fail(where, fmt::format("item {} has no catalogue record", EnumNames::Text(reward.idItem)),
+                 "every reward names an item of the catalogue");
+        if (reward.rewardType == EnumDefine::RewardType::Magic && reward.amountMax < reward.amountMin)
+            Fail(where, fmt::format("roll {} to {} ends below its start", reward.amountMin, reward.amountMax),
+                 "a rolled reward's maximum is not below its minimum");
+    }
+    void Rewards(const std::string& where, const RewardsData& rewards) {
+        for (std::size_t i = 0; i < rewards.datastage.size(); ++i)
+            Reward(fmt::format("{} reward {}", where, i), rewards.datastage[i]);
+    }
+    void Price(const std::string& where, const PriceData& price) {
+        if (price.type == PriceData::PriceType::Item && price.idItem != IDItem::Coin && price.idItem != IDItem::Gem)
+            Fail(where, fmt::format("priced in {}", EnumNames::Text(price.idItem)), "item prices are in Coin or Gem");
+        if (price.amount < 0) Fail(where, fmt::format("amount {} is negative", price.amount), "prices are not negative");
+        if (price.discount < 0.0f || price.discount >= 1.0f)
+            Fail(where, fmt::format("discount {} is outside 0 to 1", price.discount), "discounts are a fraction");
+    }
+    template <class T>
+    const T* Catalogue(ItemType type) {
+        for (const auto& catalogue : root_.itemDatastageBase)
+            if (catalogue->itemType == type) return dynamic_cast<const T*>(catalogue.get());
+        return nullptr;
+    }
+    static std::string Row(ItemType type, std::size_t index, IDItem id) {
+        return fmt::format("{} row {} ({})", EnumNames::Text(type), index, EnumNames::Text(id));
+    }
+
+private:
+    AssetValidator& report_;
+    const ItemsDatastageBase& root_;
+    std::string file_;
+};
+
+}  // namespace
+
+EconomyTablesValidator::EconomyTablesValidator(engine::AssetDatabase& assets, AssetValidator& report)
+    : assets_(assets), report_(report) {}
+
+bool EconomyTablesValidator::ValidateAll() {
+    const std::size_t before = report_.Errors().size();
+    ValidateSmallsData();
+    ValidateEconomy();
+    ValidateBossEditData();
+    return report_.Errors().size() == before;
+}
+
+bool EconomyTablesValidator::ValidateBossEditData(std::string_view assetPath) {
+    const std::size_t before = report_.Errors().size();
+    BossBattleEditData edit;
+    LoadErrors errors;
+    const bool found = DataAssetLoader::Fill(edit, assets_, assetPath);
+    for (const std::string& line : errors.Lines()) report_.AddError(line + " (rule: the table loads cleanly)");
+    if (!found) report_.AddError(fmt::format("{}.json: the boss tuning is missing (rule: the table exists)", assetPath));
+    return report_.Errors().size() == before;
+}
+
+bool EconomyTablesValidator::ValidateSmallsData(std::string_view assetPath) {
+    const std::size_t before = report_.Errors().size();
+    const std::string file = std::string(assetPath) + ".json";
+    SmallsData smalls;
+    bool found = false;
+    {
+        LoadErrors errors;
+        found = DataAssetLoader::Fill(smalls, assets_, assetPath);
+        for (const std::string& line : errors.Lines()) report_.AddError(line + " (rule: the table loads cleanly)");
+    }
+    if (!found) {
+        report_.AddError(fmt::format("{}: the small tables are missing (rule: the table exists)", file));
+        return false;
+    }
+    ItemsDatastageBase none;
+    Checker check(report_, none, file);
+    for (int r = 0; r <= static_cast<int>(IDRank::S); ++r) {
+        const auto rank = static_cast<IDRank>(r);
+        const std::string name = EnumNames::Text(rank);
+        if (!smalls.colorRank.ItemExist(rank))
+            check.Fail("colorRank", fmt::format("no row for rank {}", name), "five rank colours, D to S");
+        const BorderRankData* border = FindEntry(smalls.borderRank.datastage, rank);
+        if (border == nullptr)
+            check.Fail("borderRank", fmt::format("no row for rank {}", name), "five rank borders, D to S");
+        else if (!assets_.ResolveSprite(border->sprBorder))
+            check.Fail(fmt::format("borderRank {}", name), fmt::format("\"{}\" has no sprite", border->sprBorder),
+                       "every border names a sprite");
+    }
+    for (auto mode : {EnumDefine::IDGameMode::Easy, EnumDefine::IDGameMode::Medium, EnumDefine::IDGameMode::Hard}) {
+        const ModePlayData* row = FindEntry(smalls.modesPlay.datastage, mode);
+        if (row == nullptr)
+            check.Fail("modesPlay", fmt::format("no row for {}", EnumNames::Text(mode)), "one row per difficulty");
+        else if (row->enegyRequire < 0)
+            check.Fail(fmt::format("modesPlay {}", EnumNames::Text(mode)), "negative energy", "energy costs are not negative");
+    }
+    for (auto step : {EnumDefine::IDTutorial::Ingame, EnumDefine::IDTutorial::EquipmentDrone,
+                      EnumDefine::IDTutorial::EquipmentSkill, EnumDefine::IDTutorial::OpenChest_2,
+                      EnumDefine::IDTutorial::OpenChest_3}) {
+        const std::vector<std::string>* lines = smalls.tutorial.TalkLines(step);
+        if (lines == nullptr || lines->empty())
+            check.Fail(fmt::format("tutorial {}", EnumNames::Text(step)), "no line in talk 0",
+                       "every tutorial step has talk 0 with a line");
+    }
+    if (smalls.totalRewardVideoVictoria < 0)
+        check.Fail("totalRewardVideoVictoria", "negative", "the daily victory videos are not negative");
+    return report_.Errors().size() == before;
+}
+
+bool EconomyTablesValidator::ValidateEconomy(std::string_view assetPath) {
+    const std::size_t before = report_.Errors().size();
+    const std::string file = std::string(assetPath) + ".json";
+    const nlohmann::json* json = assets_.LoadJson(assetPath);
+    if (json == nullptr) return false;  // the catalogue rules report the missing table
+    ItemsDatastageBase root;
+    {
+        LoadErrors quiet;  // field errors are the catalogue rules' to report
+        root.FillFromJson(*json, file, ItemCatalogueRegistry::Default());
+    }
+    Checker check(report_, root, file);
+
+    // Prices of the catalogue rows.
+    for (const auto& catalogue : root.itemDatastageBase) {
+        for (std::size_t i = 0; i < catalogue->Count(); ++i) {
+            const ItemBaseData& row = catalogue->At(i);
+            const std::string where = Checker::Row(catalogue->itemType, i, row.id);
+            if (const auto* booster = dynamic_cast<const BoosterDataBase*>(&row)) check.Price(where, booster->priceData);
+            if (const auto* day = dynamic_cast<const DailyLoginData*>(&row)) {
+                if (day->rewards.datastage.empty()) check.Fail(where, "no reward", "every login day gives a reward");
+                check.Rewards(where, day->rewards);
+            }
+        }
+    }
+
+    if (const auto* chests = check.Catalogue<ChestsDataBase>(ItemType::Chest)) {
+        if (FindEntry(chests->datastage, IDItem::Chest_Ultimate) == nullptr)
+            check.Fail("Chest", "no Chest_Ultimate row", "the chest catalogue holds Chest_Ultimate");
+        for (std::size_t i = 0; i < chests->datastage.size(); ++i) {
+            const ChestDataBase& chest = chests->datastage[i];
+            const std::string where = Checker::Row(ItemType::Chest, i, chest.id);
+            check.Price(where, chest.priceData);
+            if (chest.rewardsChange.slots.empty()) check.Fail(where, "no reward slot", "a chest has reward slots");
+            for (std::size_t s = 0; s < chest.rewardsChange.slots.size(); ++s) {
+                const std::string slot = fmt::format("{} slot {}", where, s);
+                const auto& rewards = chest.rewardsChange.slots[s].datastage;
+                if (rewards.empty()) check.Fail(slot, "no reward", "every chest slot holds a reward");
+                for (std::size_t k = 0; k < rewards.size(); ++k) check.Reward(fmt::format("{} reward {}", slot, k), rewards[k]);
+            }
+        }
+    }
+
+    auto wheel = [&](const auto* catalogue, ItemType type, std::size_t slots) {
+        if (catalogue == nullptr) return;
+        if (slots != 0 && catalogue->datastage.size() != slots)
+            check.Fail(EnumNames::Text(type), fmt::format("{} slots", catalogue->datastage.size()),
+                       fmt::format("the wheel has {} slots", slots));
+        int total = 0;
+        for (std::size_t i = 0; i < catalogue->datastage.size(); ++i) {
+            const auto& row = catalogue->datastage[i];
+            const std::string where = Checker::Row(type, i, row.id);
+            if (row.rate < 0) check.Fail(where, "negative weight", "slot weights are not negative");
+            total += row.rate;
+            if (row.rewardsData.datastage.empty()) check.Fail(where, "no reward", "every wheel slot gives a reward");
+            check.Rewards(where, row.rewardsData);
+        }
+        if (total != 100) check.Warn(EnumNames::Text(type), fmt::format("the weights sum to {}, not 100", total));
+    };
+    wheel(check.Catalogue<LuckyWheelDatastageBase>(ItemType::LuckyWheel), ItemType::LuckyWheel, 10);
+    wheel(check.Catalogue<SpinSingleDatastageBase>(ItemType::SpinSingle), ItemType::SpinSingle, 0);
+
+    if (const auto* spins = check.Catalogue<SpinsDataBase>(ItemType::Spin)) {
+        for (std::size_t i = 0; i < spins->datastage.size(); ++i) {
+            const SpinDataBase& pack = spins->datastage[i];
+            const std::string where = Checker::Row(ItemType::Spin, i, pack.id);
+            if (pack.priceData.type != PriceData::PriceType::Rewards_Video)
+                check.Fail(where, "not a rewarded-video price", "spin packs are paid with videos");
+            if (pack.priceData.amount > 0 && pack.maxWatchAdInDay <= 0)
+                check.Fail(where, "no video allowed per day", "a paid pack allows videos each day");
+            check.Rewards(where, pack.rewardsData);
+        }
+    }
+
+    if (const auto* shops = check.Catalogue<ShopsDataBase>(ItemType::Shop)) {
+        auto entry = [&](const std::string& where, const ShopDataBase& row) {
+            check.Price(where, row.priceData);
+            check.Rewards(where, row.rewardsData);
+            if (row.condition && !check.ItemExists(row.condition->ship))
+                check.Fail(where, fmt::format("condition ship {} has no record", EnumNames::Text(row.condition->ship)),
+                           "ids that exist");
+        };
+        for (std::size_t i = 0; i < shops->datastage.size(); ++i)
+            entry(Checker::Row(ItemType::Shop, i, shops->datastage[i].id), shops->datastage[i]);
+        if (shops->QueueLength() < 2)
+            check.Fail("Shop weekQueues", fmt::format("{} queues", shops->QueueLength()),
+                       "at least two sale queues (the cycle goes on from the second)");
+        for (int q = 1; q <= shops->QueueLength(); ++q) {
+            const ShopQueue& queue = *shops->GetShopQueue(q);
+            const std::string where = fmt::format("Shop weekQueues {}", q);
+            if (queue.queueDay <= 0) check.Fail(where, "no days", "a queue lasts at least a day");
+            for (int p = 1; p <= queue.QueueLength(); ++p) {
+                const LocalShopDataBase& pack = *queue.GetShopData(p);
+                const std::string at = fmt::format("{} pack {} ({})", where, p, EnumNames::Text(pack.id));
+                entry(at, pack);
+                if (pack.saleTime <= 0) check.Fail(at, "no sale time", "a sale pack is on sale for some hours");
+                if (pack.specialRewardIndex < 0 ||
+                    static_cast<std::size_t>(pack.specialRewardIndex) > pack.rewardsData.datastage.size())
+                    check.Fail(at, fmt::format("special rewards from {}", pack.specialRewardIndex),
+                               "the special rewards start inside the reward list");
+            }
+        }
+    }
+
+    std::set<int> missionIds;
+    for (std::size_t i = 0; i < root.missionsData.datastage.size(); ++i) {
+        const MissionDataBase& mission = root.missionsData.datastage[i];
+        const std::string where = fmt::format("missionsData row {} (id {})", i, mission.id);
+        if (!missionIds.insert(mission.id).second) check.Fail(where, "the id is taken", "one mission per id");
+        if (!EnumNames::IsMember(mission.questType)) check.Fail(where, "quest type is not a member", "ids that exist");
+        if (mission.quests.empty()) check.Warn(where, "a mission without quests is complete from the start");
+        for (std::size_t q = 0; q < mission.quests.size(); ++q) {
+            if (mission.quests[q].targetValue <= 0)
+                check.Fail(fmt::format("{} quest {}", where, q), "no target", "every quest has a target above 0");
+            check.Rewards(fmt::format("{} quest {}", where, q), mission.quests[q].rewardsData);
+        }
+    }
+    for (const DailyMissionRewardsDataBase& tier : root.missionsData.dailyMissionRewards.datastage)
+        check.Rewards(fmt::format("missionsData dailyMissionRewards id {}", tier.id), tier.rewardsData);
+
+    for (const BattlePassDataBase& pass : root.battlePassDatastage.datastage)
+        for (const ChapterPassDataBase& chapter : pass.chapterpassDatastage.datastage) {
+            check.Price(fmt::format("battlePassDatastage chapter {}", chapter.id), chapter.priceData);
+            int previous = -1;
+            for (const PassDataBase& tier : chapter.passDatastage.datastage) {
+                const std::string where = fmt::format("battlePassDatastage chapter {} tier {}", chapter.id, tier.id);
+                if (tier.require < previous) check.Fail(where, "requires fewer stars than the tier before", "tiers in rising order");
+                previous = tier.require;
+                check.Rewards(where, tier.rewardsFree);
+                check.Rewards(where, tier.rewardsBattle);
+            }
+        }
+
+    int previousGift = std::numeric_limits<int>::min();
+    for (const OnlineRewardsDataBase& gift : root.onlineRewardsDatastage.datastage) {
+        const std::string where = fmt::format("onlineRewardsDatastage id {}", gift.id);
+        if (gift.id <= previousGift || gift.id == OnlineRewardsDatastageBase::kFinished)
+            check.Fail(where, "id out of order", "online gift ids increase");
+        previousGift = gift.id;
+        if (gift.time < 0.0f) check.Fail(where, "negative wait", "waits are not negative");
+        check.Rewards(where, gift.rewardsData);
+    }
+
+    for (const EndlessRankDataBase& rank : root.endlessRankDatastage.datastage)
+        check.Rewards(fmt::format("endlessRankDatastage {}", EnumNames::Text(rank.id)), rank.rewardsData);
+    for (const EndlessRoundDataBase& round : root.endlessRoundsDatastage.datastage)
+        check.Rewards(fmt::format("endlessRoundsDatastage id {}", round.id), round.rewardsData);
+
+    if (root.designPositionShipDatastage.datastage.empty())
+        check.Fail("designPositionShipDatastage", "no squad", "at least one squad");
+    for (const DesignPoisitionShopDataBase& squad : root.designPositionShipDatastage.datastage) {
+        const std::string where = fmt::format("designPositionShipDatastage id {}", squad.id);
+        check.Price(where, squad.priceGem);
+        if (squad.level < 0 && FindEntry(root.designPositionShipDatastage.datastage, squad.ariportRequire) == nullptr)
+            check.Fail(where, fmt::format("requires squad {}, which does not exist", squad.ariportRequire), "ids that exist");
+    }
+    for (const EquipmentDataBase& slot : root.equipmentDatastage.datastage) {
+        const std::string where = fmt::format("equipmentDatastage id {}", slot.id);
+        if (slot.itemType != ItemType::Ship && slot.itemType != ItemType::Skill)
+            check.Fail(where, "holds neither ships nor skills", "slots hold ships, drones or skills");
+        if (!check.ItemExists(slot.idItem))
+            check.Fail(where, fmt::format("item {} has no record", EnumNames::Text(slot.idItem)), "ids that exist");
+    }
+    return report_.Errors().size() == before;
+}
+
+}  // namespace game

@@ -1,0 +1,123 @@
+// The analytics records: each event's name and parameters in their order, empty fields left
+// out, and an unavailable service that drops events without stopping anything.
+#include "DataHubFixture.h"
+
+#include "engine/log/Log.h"
+#include "game/services/EventLogAchievementAdd.h"
+#include "game/services/EventLogAchievementClaimed.h"
+#include "game/services/EventLogAchievementCompleted.h"
+#include "game/services/EventLogBossFinish.h"
+#include "game/services/EventLogBossStart.h"
+#include "game/services/EventLogCampaignFinish.h"
+#include "game/services/EventLogCampaignStart.h"
+#include "game/services/EventLogDailyQuestAdd.h"
+#include "game/services/EventLogDailyQuestClaimed.h"
+#include "game/services/EventLogDailyQuestComplete.h"
+#include "game/services/EventLogEarnVirtualCurrency.h"
+#include "game/services/EventLogEndlessFinish.h"
+#include "game/services/EventLogEndlessStart.h"
+#include "game/services/EventLogItemsChange.h"
+#include "game/services/EventLogLogin.h"
+#include "game/services/EventLogShipPurchased.h"
+#include "game/services/EventLogShipUnlocked.h"
+#include "game/services/EventLogShipUpgraded.h"
+#include "game/services/EventLogTutorailBegin.h"
+#include "game/services/EventLogTutorailComplete.h"
+#include "game/services/EventLogVideoAds.h"
+#include "game/services/EventSpendEarnVirtualCurrency.h"
+
+using namespace game;
+using zx_saves::SentEvent;
+
+class Analytics : public zx_saves::DataHubFixture {};
+
+TEST_F(Analytics, EveryRecordSendsItsNameAndParametersInOrder) {
+    Tracking* tracking = Tracking::Instance();
+    ASSERT_NE(tracking, nullptr);
+    ASSERT_TRUE(AnalyticsService::Instance()->IsAvailable());
+    struct Case {
+        std::function<void()> send;
+        SentEvent expected;
+    };
+    const std::vector<Case> cases = {
+        {[&] { tracking->LogEvent(EventLogVideoAds("x2Rewards", "victoria", "finish", "Normal", "3")); },
+         {"videoAds", {{"adsType", "x2Rewards"}, {"status", "finish"}, {"level", "3"}, {"location", "victoria"}, {"gameMode", "Normal"}}}},
+        {[&] { tracking->LogEvent(EventLogDailyQuestAdd("Spend coins", "1")); },
+         {"dailyQuest", {{"questName", "Spend coins"}, {"questLevel", "1"}}}},
+        {[&] { tracking->LogEvent(EventLogDailyQuestComplete("Spend coins", "2")); },
+         {"dailyQuestCompleted", {{"questName", "Spend coins"}, {"questLevel", "2"}}}},
+        {[&] { tracking->LogEvent(EventLogDailyQuestClaimed("Spend coins", "2")); },
+         {"dailyQuestClaimed", {{"questName", "Spend coins"}, {"questLevel", "2"}}}},
+        {[&] { tracking->LogEvent(EventLogAchievementAdd("Collect ships", "1")); },
+         {"achievementCompleted", {{"achivementName", "Collect ships"}, {"achivementLevel", "1"}}}},
+        {[&] { tracking->LogEvent(EventLogAchievementCompleted("Collect ships", "3")); },
+         {"achievementCompleted", {{"achivementName", "Collect ships"}, {"achivementLevel", "3"}}}},
+        {[&] { tracking->LogEvent(EventLogAchievementClaimed("Collect ships", "3")); },
+         {"achievementClaimed", {{"achivementName", "Collect ships"}, {"achivementLevel", "3"}}}},
+        {[&] { tracking->LogEvent(EventLogEarnVirtualCurrency("Star Coins", "50", "shoppage", "Null", "Null")); },
+         {"earn_virtual_currency", {{"itemsName", "Star Coins"}, {"value", "50"}, {"gameMode", "Null"}, {"level", "Null"}}}},
+        {[&] { tracking->LogEvent(EventSpendEarnVirtualCurrency("Void Gems", "-5", "shoppage", "Boss", "2")); },
+         {"spend_virtual_currency", {{"itemsName", "Void Gems"}, {"value", "-5"}, {"gameMode", "Boss"}, {"level", "2"}}}},
+        {[&] { tracking->LogEvent(EventLogItemsChange("add", "Supply Crate", "1", "chestpage", "Null", "Null")); },
+         {"itemsChange", {{"action", "add"}, {"itemsName", "Supply Crate"}, {"value", "1"}, {"gameMode", "Null"}, {"level", "Null"}}}},
+        {[&] { tracking->LogEvent(EventLogShipUnlocked("Ship_02", "gem")); },
+         {"shipUnlocked", {{"itemsName", "Ship_02"}, {"unlockWay", "gem"}}}},
+        {[&] { tracking->LogEvent(EventLogShipPurchased("Ship_02", "hangar", "Gem")); },
+         {"shipPurchased", {{"itemsName", "Ship_02"}, {"location", "hangar"}, {"currency", "Gem"}}}},
+        {[&] { tracking->LogEvent(EventLogShipUpgraded("Ship_02", "Coin")); },
+         {"shipUpgraded", {{"itemsName", "Ship_02"}, {"currency", "Coin"}}}},
+        {[&] { tracking->LogEvent(EventLogLogin("pilot-1", "guest")); },
+         {"login", {{"snsID", "pilot-1"}, {"method", "guest"}}}},
+        {[&] { tracking->LogEvent(EventLogCampaignStart("4", "Hard")); },
+         {"campaignStart", {{"level", "4"}, {"difficultyLevel", "Hard"}}}},
+        {[&] { tracking->LogEvent(EventLogCampaignFinish("4", "12", "Hard", "Complete", "2", "95", "Ship_01")); },
+         {"campaignFinish", {{"level", "4"}, {"wave", "12"}, {"difficultyLevel", "Hard"}, {"status", "Complete"},
+                             {"firstWinCount", "2"}, {"duration", "95"}, {"mainShip", "Ship_01"}}}},
+        {[&] { tracking->LogEvent(EventLogEndlessStart("1")); }, {"endlessStart", {{"level", "1"}}}},
+        {[&] { tracking->LogEvent(EventLogEndlessFinish("1", "30", "400", "Ship_03")); },
+         {"endlessFinish", {{"level", "1"}, {"wave", "30"}, {"duration", "400"}, {"mainShip", "Ship_03"}}}},
+        {[&] { tracking->LogEvent(EventLogBossStart("2", "Easy")); },
+         {"bossStart", {{"bossID", "2"}, {"difficultyLevel", "Easy"}}}},
+        {[&] { tracking->LogEvent(EventLogBossFinish("2", "Easy", "Fail", "61", "Ship_01")); },
+         {"bossFinish", {{"bossID", "2"}, {"difficultyLevel", "Easy"}, {"status", "Fail"}, {"duration", "61"}, {"mainShip", "Ship_01"}}}},
+        {[&] { tracking->LogEvent(EventLogTutorailBegin("0")); }, {"tutorial_begin", {{"tutorial_id", "0"}}}},
+        {[&] { tracking->LogEvent(EventLogTutorailComplete("0", "42")); },
+         {"tutorial_complete", {{"tutorial_id", "0"}, {"duration", "42"}}}},
+        // An empty field is left out; the others keep their order.
+        {[&] { tracking->LogEvent(EventLogVideoAds("x2Rewards", "", "finish", "", "Null")); },
+         {"videoAds", {{"adsType", "x2Rewards"}, {"status", "finish"}, {"level", "Null"}}}},
+    };
+    for (const Case& c : cases) c.send();
+    const std::vector<SentEvent> sent = SentEvents();
+    ASSERT_EQ(sent.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(sent[i], cases[i].expected) << i;
+}
+
+TEST_F(Analytics, AnUnavailableServiceDropsEventsAndTheGameGoesOn) {
+    world.services().Remove<engine::AnalyticsLog>();  // no log and no data folder
+    engine::LogCapture log;
+    Tracking::Instance()->LogEvent(EventLogEndlessStart("1"));
+    EXPECT_FALSE(AnalyticsService::Instance()->IsAvailable());
+    EXPECT_TRUE(log.Contains("endlessStart"));
+    EXPECT_TRUE(SentEvents().empty());
+}
+
+TEST_F(Analytics, AMissingDataFolderIsRepairedOffTheMainThread) {
+    world.services().Remove<engine::AnalyticsLog>();
+    engine::DataFolder data(folder / "later" / "analytics");
+    world.services().Set<engine::DataFolder>(data);
+    game::Excutor::Instance();
+    AnalyticsService* service = AnalyticsService::Instance();
+    EXPECT_FALSE(service->IsAvailable());
+    service->Log("campaignStart");  // dropped: the repair has not reported yet
+    service->JoinRepair();
+    game::Excutor::Instance()->ExcuteTasks();  // the outcome arrives on the main thread
+    EXPECT_TRUE(service->IsAvailable());
+    service->Log("bossStart");
+    if (game::AnalyticsService* s = AnalyticsService::Instance()) s->JoinRepair();
+    world.services().Remove<engine::DataFolder>();
+    world.DestroyImmediate(service->gameObject());  // flushes its own log
+    const std::string text = data.Read(engine::AnalyticsLog::kFile).value_or("");
+    EXPECT_NE(text.find("bossStart"), std::string::npos);
+    EXPECT_EQ(text.find("campaignStart"), std::string::npos);
+}
