@@ -2,6 +2,10 @@
 // from the real catalogue and the owned records.
 #include "ViewsFixture.h"
 
+#include <fmt/format.h>
+
+#include "engine/render/components/RenderComponents.h"
+#include "engine/render/components/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/CustomIconRewardItem.h"
@@ -139,4 +143,22 @@ TEST_F(ItemCells, AbsentWidgetsAndEmptySpritesChangeNothing) {
     auto& cell = Make<ItemViewBase>("Prefabs/Items/ItemView");
     cell.SetIcon("Sprites/Icons/Gem").SetIcon("");
     EXPECT_EQ(cell.imgIcon()->spriteName(), "Sprites/Icons/Gem");
+}
+
+TEST_F(ItemCells, EveryShipAndDroneHasAPreviewWearingItsOwnSprite) {
+    engine::RenderComponents::Register(world.components());
+    for (int n = 1; n <= 8; ++n) {
+        for (const char* kind : {"Ship", "Drone"}) {
+            const std::string name = fmt::format("{}_{:02}", kind, n);
+            SCOPED_TRACE(name);
+            const auto id = EnumNames::Parse<IDItem>(name);
+            ASSERT_TRUE(id.has_value());
+            engine::SceneObject* preview = ManagerData::Instance()->GetShipPreview(*id);
+            ASSERT_NE(preview, nullptr);
+            auto* sprite = preview->GetComponent<engine::SpriteRenderer>();
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(sprite->sprite(), fmt::format("Sprites/{}s/{}", kind, name));
+            EXPECT_TRUE(assets.ResolveSprite(sprite->sprite()).has_value());
+        }
+    }
 }
