@@ -1,0 +1,56 @@
+#include "game/data/CongratulatePage.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiJson.h"
+#include "game/data/RewardsPanel.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+void CongratulatePage::Load(const nlohmann::json& fields) {
+    constexpr std::string_view type = "CongratulatePage";
+    engine::UiJson::Read(fields, "txtContent", txtContentPath_, type);
+    engine::UiJson::Read(fields, "rewardsPanel", rewardsPanelPath_, type);
+    engine::UiJson::Read(fields, "btnYes", btnYesPath_, type);
+}
+
+template <class T>
+T* CongratulatePage::Child(const std::string& path) const {
+    engine::Transform* child = path.empty() ? nullptr : transform().Find(path);
+    return child != nullptr ? child->gameObject().GetComponent<T>() : nullptr;
+}
+
+engine::Text* CongratulatePage::txtContent() const { return Child<engine::Text>(txtContentPath_); }
+RewardsPanel* CongratulatePage::rewardsPanel() const { return Child<RewardsPanel>(rewardsPanelPath_); }
+engine::Button* CongratulatePage::btnYes() const { return Child<engine::Button>(btnYesPath_); }
+
+void CongratulatePage::OnInitialize() {
+    if (RewardsPanel* panel = rewardsPanel()) panel->Initialize(3);
+    if (engine::Button* button = btnYes()) button->onClick().AddListener([this] { ButtonYes(); }, *this);
+}
+
+void CongratulatePage::ShowCongratulate(std::string_view content, const RewardsData& rewards,
+                                        std::function<void()> callback) {
+    callback_ = std::move(callback);
+    if (engine::Text* text = txtContent()) text->SetText(std::string(content));
+    if (RewardsPanel* panel = rewardsPanel()) panel->ShowRewards(rewards, location, false, true);
+}
+
+void CongratulatePage::ButtonYes() {
+    Hide([this] {
+        if (callback_) callback_();
+    });
+}
+
+void CongratulatePage::Show() { gameObject().SetActive(true); }
+
+void CongratulatePage::Hide(std::function<void()> onCompleted) {
+    gameObject().SetActive(false);
+    if (onCompleted) onCompleted();
+}
+
+}  // namespace game

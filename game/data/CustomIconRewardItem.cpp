@@ -1,0 +1,24 @@
+#include "game/data/CustomIconRewardItem.h"
+
+#include "game/data/RewardData.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+void CustomIconRewardItem::Load(const nlohmann::json& fields) {
+    RewardItem::Load(fields);
+    if (auto it = fields.find("customIcons"); it != fields.end())
+        engine::FillFromJson(customIcons_, *it, "CustomIconRewardItem.customIcons");
+}
+
+void CustomIconRewardItem::UpdateView(const RewardData& rewardData) {
+    RewardItem::UpdateView(rewardData);
+    for (const CustomIcon& entry : customIcons_) {
+        if (entry.Id() != rewardData.IDItem()) continue;
+        SetIcon(entry.Icon());
+        return;
+    }
+}
+
+}  // namespace game

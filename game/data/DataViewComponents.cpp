@@ -1,0 +1,28 @@
+#include "game/data/DataViewComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/data/CollectedItem.h"
+#include "game/data/CongratulatePage.h"
+#include "game/data/CustomIconRewardItem.h"
+#include "game/data/ItemCollected.h"
+#include "game/data/ItemViewBase.h"
+#include "game/data/RewardItem.h"
+#include "game/data/RewardItemOne.h"
+#include "game/data/RewardsPage.h"
+#include "game/data/RewardsPanel.h"
+
+namespace game {
+
+void DataViewComponents::Register(engine::ComponentRegistry& registry) {
+    registry.Register<ItemViewBase>("ItemViewBase");
+    registry.Register<RewardItem>("RewardItem");
+    registry.Register<RewardItemOne>("RewardItemOne");
+    registry.Register<CustomIconRewardItem>("CustomIconRewardItem");
+    registry.Register<RewardsPanel>("RewardsPanel");
+    registry.Register<RewardsPage>("RewardsPage");
+    registry.Register<CongratulatePage>("CongratulatePage");
+    registry.Register<CollectedItem>("CollectedItem");
+    registry.Register<ItemCollected>("ItemCollected");
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/data/RewardItemOne.h"
+
+#include "game/data/RewardData.h"
+#include "game/framework/GameHelper.h"
+
+namespace game {
+
+void RewardItemOne::UpdateView(const RewardData& rewardData) {
+    const ItemBaseData* item = RewardRecord(rewardData);
+    if (item == nullptr) return;
+    SetRecords(item, DataSave());
+    SetIcon(item->IconDefault());
+    SetActiveDebris(GameHelper::IsDebris(item->Type()));
+    SetRank(item->Rank());
+    SetAmount(AmountText(rewardData));
+}
+
+}  // namespace game

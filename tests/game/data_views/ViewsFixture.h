@@ -1,0 +1,104 @@
+#pragma once
+// A headless app with the data hub loaded from the real assets (an in-memory store), tweens,
+// the UI toolkit and the view components registered, templates read from the assets folder,
+// and a 1080 x 1920 canvas the views are built under. Frames step at 1/60 s.
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Application.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TemplateLibrary.h"
+#include "engine/core/World.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
+#include "game/data/DataViewComponents.h"
+#include "game/data/ItemSaveData.h"
+#include "game/data/ItemsDatastageSave.h"
+#include "game/data/ManagerData.h"
+#include "game/framework/EventDispatcher.h"
+#include "game/framework/GameHelper.h"
+#include "game/framework/PoolManager.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace zx_views {
+
+inline std::filesystem::path RealAssets() { return std::filesystem::path(ZENTRIX_SOURCE_DIR) / "assets"; }
+
+class ViewsFixture : public ::testing::Test {
+protected:
+    engine::Application app;
+    engine::World& world = app.world();
+    engine::AssetDatabase assets{RealAssets()};
+    engine::MemoryPreferenceStore prefs;
+    std::shared_ptr<engine::ManualClock> clock =
+        std::make_shared<engine::ManualClock>(engine::TicksFromCivil({2026, 3, 10, 10, 0, 0}));
+    // Templates the tests add on top of the assets folder.
+    std::map<std::string, nlohmann::json, std::less<>> extraTemplates;
+    engine::SceneObject* canvas = nullptr;
+
+    void SetUp() override {
+        world.time().SetClock(clock);
+        engine::TweenSystem::Install(app);
+        engine::UiComponents::Register(world.components());
+        game::DataViewComponents::Register(world.components());
+        world.templates().SetLoader([this](std::string_view path) -> const nlohmann::json* {
+            if (auto it = extraTemplates.find(path); it != extraTemplates.end()) return &it->second;
+            return assets.LoadJson(path);
+        });
+        for (auto [index, name] : {std::pair{0, "Loader"}, std::pair{1, "Home"}, std::pair{2, "Ingame"}})
+            world.scenes().Register(index, name, [](engine::World&, const engine::Scene&) {});
+        world.scenes().LoadScene(0);
+        game::GameHelper::SeedRandom(20260310);
+        game::ManagerData::Instance()->LoadData(assets, prefs);
+
+        canvas = &world.CreateObject<engine::RectTransform>("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::CanvasScaler>();
+        canvas->AddComponent<engine::GraphicRaycaster>();
+    }
+
+    void TearDown() override {
+        if (game::PoolManager::Initialized()) world.DestroyImmediate(game::PoolManager::Instance()->gameObject());
+        if (game::ManagerData* hub = game::ManagerData::Instance()) world.DestroyImmediate(hub->gameObject());
+        game::EventDispatcher::Dispose();
+    }
+
+    // A copy of a template under the canvas, and its component T (the test fails without one).
+    template <class T>
+    T& Make(std::string_view path, engine::SceneObject* parent = nullptr) {
+        engine::SceneObject* object = world.templates().Instantiate(path, parent ? parent : canvas);
+        EXPECT_NE(object, nullptr) << path;
+        T* component = object ? object->GetComponent<T>() : nullptr;
+        EXPECT_NE(component, nullptr) << path;
+        return *component;
+    }
+
+    game::ItemSaveData& Owned(game::EnumDefine::IDItem id) {
+        game::ItemSaveData* record = game::ManagerData::Instance()->dataSave->GetItemData(id);
+        EXPECT_NE(record, nullptr) << static_cast<int>(id);
+        return *record;
+    }
+    const game::ItemBaseData& Item(game::EnumDefine::IDItem id) {
+        const game::ItemBaseData* record = game::ManagerData::Instance()->dataBase.GetItemData(id);
+        EXPECT_NE(record, nullptr) << static_cast<int>(id);
+        return *record;
+    }
+
+    void Frames(int count) { app.RunFrames(count); }
+};
+
+}  // namespace zx_views
