@@ -8,6 +8,7 @@
 #include "engine/core/TemplateLibrary.h"
 #include "engine/log/Log.h"
 #include "game/data/AssetValidator.h"
+#include "game/data/DataViewComponents.h"
 #include "game/framework/FrameworkCoreComponents.h"
 #include "game/framework/FrameworkUiComponents.h"
 #include "game/match/MatchComponents.h"
@@ -27,6 +28,7 @@ void RegisterComponents(engine::Runtime& rt) {
     game::FrameworkUiComponents::Register(registry);
     game::ServicesComponents::Register(registry);
     game::MatchComponents::Register(registry);
+    game::DataViewComponents::Register(registry);
 }
 
 // The scenes by build index. Each is authored as a template under assets/Scenes/.
