@@ -1,5 +1,9 @@
 #include "game/data/AssetValidator.h"
 
+#include <fstream>
+#include <iterator>
+#include <set>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
 #include "game/data/BattleTablesValidator.h"
@@ -72,9 +76,39 @@ AssetValidator::AssetValidator(engine::AssetDatabase& assets) : assets_(assets) 
 
 bool AssetValidator::ValidateAll() {
     const std::size_t before = errors_.size();
+    ValidateUniqueKeys();
     ValidateItemsData();
     BattleTablesValidator(assets_, *this).ValidateAll();
     EconomyTablesValidator(assets_, *this).ValidateAll();
+    return errors_.size() == before;
+}
+
+bool AssetValidator::ValidateUniqueKeys() {
+    const std::size_t before = errors_.size();
+    for (const auto& entry : assets_.List("", ".json", true)) {
+        const auto file = assets_.FileFor(entry.path + entry.extension);
+        if (!file) continue;
+        std::ifstream in(*file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // One set of keys per open object; a key seen twice in one object means one of the two
+        // values is silently dropped by every reader.
+        std::vector<std::set<std::string>> open;
+        std::vector<std::string> path;
+        auto check = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+            using Event = nlohmann::json::parse_event_t;
+            if (event == Event::object_start) open.emplace_back();
+            else if (event == Event::object_end && !open.empty()) open.pop_back();
+            else if (event == Event::key && !open.empty()) {
+                const std::string key = parsed.get<std::string>();
+                if (!open.back().insert(key).second)
+                    AddError(fmt::format("{}{}: the key \"{}\" appears twice in one object; one of its values "
+                                         "would be lost", entry.path, entry.extension, key));
+            }
+            return true;
+        };
+        const nlohmann::json parsed = nlohmann::json::parse(text, check, /*allow_exceptions=*/false);
+        (void)parsed;  // only the keys matter here; parse errors are reported by the loaders
+    }
     return errors_.size() == before;
 }
 

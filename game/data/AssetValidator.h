@@ -32,6 +32,9 @@ public:
     // error was found.
     bool ValidateAll();
 
+    // Every JSON asset: no object names one key twice (a reader keeps only one of the values).
+    bool ValidateUniqueKeys();
+
     // The item catalogue root ("Data/ItemsData"): it loads without field errors; one catalogue
     // per item type; every row names an existing id of its catalogue's type, once in the whole
     // root, with a rank, a name and an icon list (one icon per rank in rising order, one for the

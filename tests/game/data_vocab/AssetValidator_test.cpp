@@ -104,4 +104,17 @@ TEST(AssetValidator, AMissingCatalogueIsOneError) {
     EXPECT_TRUE(AnyContains(validator.Errors(), "Data/ItemsData.json: the item catalogue is missing"));
 }
 
+// A key written twice in one object (as a careless merge of two generators leaves it) keeps only
+// one of its values in every reader, so it is an error; the same key in sibling objects is not.
+TEST(AssetValidator, AKeyTwiceInOneObjectIsNamed) {
+    zx_test::TempAssets dir;
+    dir.Write("Data/Twice.json", R"({"rows": [{"id": 1}, {"id": 2}], "squads": {"a": 1}, "squads": {"a": 2}})");
+    engine::AssetDatabase assets(dir.Root());
+    engine::LogCapture log;
+    game::AssetValidator validator(assets);
+    EXPECT_FALSE(validator.ValidateUniqueKeys());
+    ASSERT_EQ(validator.Errors().size(), 1u);
+    EXPECT_TRUE(AnyContains(validator.Errors(), "Data/Twice.json: the key \"squads\" appears twice"));
+}
+
 }  // namespace
