@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "game/data/ItemBaseData.h"
 #include "game/data/ItemSaveData.h"
-#include "game/data/ItemViewDefine.h"
+#include "game/data/views/ItemViewDefine.h"
 #include "game/framework/IPoolable.h"
 
 #include <string_view>

@@ -5,7 +5,7 @@
 // logs one line and leaves the cell as it is. Selecting it does nothing.
 #include "game/data/ItemBaseData.h"
 #include "game/data/ItemSaveData.h"
-#include "game/data/ItemViewDefine.h"
+#include "game/data/views/ItemViewDefine.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 // The economy rules of the asset validator on a deliberately broken fixture, and the real
 // economy content passing them.
 #include "engine/assets/AssetDatabase.h"
-#include "game/data/AssetValidator.h"
+#include "game/data/validate/AssetValidator.h"
 #include "game/data/BossBattleEditData.h"
-#include "game/data/EconomyTablesValidator.h"
+#include "game/data/validate/EconomyTablesValidator.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "DataHubFixture.h"
 
 #include "game/data/GameConfig.h"
-#include "game/data/RegenEnergy.h"
+#include "game/data/views/RegenEnergy.h"
 
 using namespace game;
 using IDItem = EnumDefine::IDItem;

@@ -1,6 +1,6 @@
 // The validator's battle-table rules on a broken fixture: each break names its file, row and rule.
-#include "game/data/AssetValidator.h"
-#include "game/data/BattleTablesValidator.h"
+#include "game/data/validate/AssetValidator.h"
+#include "game/data/validate/BattleTablesValidator.h"
 
 #include "game/data_vocab/TempAssets.h"
 #include "engine/assets/AssetDatabase.h"

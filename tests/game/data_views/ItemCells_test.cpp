@@ -8,11 +8,11 @@
 #include "engine/render/components/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/data/CustomIconRewardItem.h"
+#include "game/data/views/CustomIconRewardItem.h"
 #include "game/data/ItemViewBase.h"
 #include "game/data/RewardData.h"
-#include "game/data/RewardItem.h"
-#include "game/data/RewardItemOne.h"
+#include "game/data/views/RewardItem.h"
+#include "game/data/views/RewardItemOne.h"
 
 using namespace game;
 using IDItem = EnumDefine::IDItem;

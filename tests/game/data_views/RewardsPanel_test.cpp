@@ -7,11 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/CollectedItem.h"
-#include "game/data/CongratulatePage.h"
+#include "game/data/views/CongratulatePage.h"
 #include "game/data/ItemCollected.h"
-#include "game/data/RewardItem.h"
-#include "game/data/RewardsPage.h"
-#include "game/data/RewardsPanel.h"
+#include "game/data/views/RewardItem.h"
+#include "game/data/views/RewardsPage.h"
+#include "game/data/views/RewardsPanel.h"
 
 using namespace game;
 using IDItem = EnumDefine::IDItem;

@@ -10,8 +10,8 @@
 #include "engine/text/GlyphCache.h"
 #include "engine/text/TextLayouter.h"
 #include "engine/ui/UiSystem.h"
-#include "game/data/RewardsPage.h"
-#include "game/data/RewardsPanel.h"
+#include "game/data/views/RewardsPage.h"
+#include "game/data/views/RewardsPanel.h"
 
 using namespace game;
 using IDItem = EnumDefine::IDItem;

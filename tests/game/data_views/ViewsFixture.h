@@ -18,7 +18,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
-#include "game/data/DataViewComponents.h"
+#include "game/data/views/DataViewComponents.h"
 #include "game/data/ItemSaveData.h"
 #include "game/data/ItemsDatastageSave.h"
 #include "game/data/ManagerData.h"

@@ -1,5 +1,5 @@
 // The validator passes the real content and names file, row and rule for each break.
-#include "game/data/AssetValidator.h"
+#include "game/data/validate/AssetValidator.h"
 
 #include "TempAssets.h"
 #include "engine/assets/AssetDatabase.h"

@@ -1,15 +1,15 @@
-#include "game/data/DataViewComponents.h"
+#include "game/data/views/DataViewComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/data/CollectedItem.h"
-#include "game/data/CongratulatePage.h"
-#include "game/data/CustomIconRewardItem.h"
+#include "game/data/views/CongratulatePage.h"
+#include "game/data/views/CustomIconRewardItem.h"
 #include "game/data/ItemCollected.h"
 #include "game/data/ItemViewBase.h"
-#include "game/data/RewardItem.h"
-#include "game/data/RewardItemOne.h"
-#include "game/data/RewardsPage.h"
-#include "game/data/RewardsPanel.h"
+#include "game/data/views/RewardItem.h"
+#include "game/data/views/RewardItemOne.h"
+#include "game/data/views/RewardsPage.h"
+#include "game/data/views/RewardsPanel.h"
 
 namespace game {
 

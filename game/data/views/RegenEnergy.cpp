@@ -1,4 +1,4 @@
-#include "game/data/RegenEnergy.h"
+#include "game/data/views/RegenEnergy.h"
 
 #include "game/data/DataClock.h"
 #include "game/data/GameConfig.h"

@@ -1,4 +1,4 @@
-#include "game/data/RewardsPanel.h"
+#include "game/data/views/RewardsPanel.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
@@ -7,7 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiJson.h"
-#include "game/data/RewardItem.h"
+#include "game/data/views/RewardItem.h"
 
 #include <nlohmann/json.hpp>
 

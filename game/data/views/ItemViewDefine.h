@@ -11,7 +11,7 @@
 //     cell->Initialize(&booster, saved);     // stores both records, then UpdateView
 //
 // Pages refresh a cell by calling Initialize again or UpdateView.
-#include "game/data/ItemViewWidgets.h"
+#include "game/data/views/ItemViewWidgets.h"
 
 namespace game {
 

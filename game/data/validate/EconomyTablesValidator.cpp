@@ -1,8 +1,8 @@
-#include "game/data/EconomyTablesValidator.h"
+#include "game/data/validate/EconomyTablesValidator.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
-#include "game/data/AssetValidator.h"
+#include "game/data/validate/AssetValidator.h"
 #include "game/data/BoosterDataBase.h"
 #include "game/data/BossBattleEditData.h"
 #include "game/data/ChestsDataBase.h"

@@ -1,8 +1,8 @@
-#include "game/data/BattleTablesValidator.h"
+#include "game/data/validate/BattleTablesValidator.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
-#include "game/data/AssetValidator.h"
+#include "game/data/validate/AssetValidator.h"
 #include "game/data/EnemiesData.h"
 #include "game/data/FormationGrid.h"
 #include "game/data/ItemsDatastageBase.h"

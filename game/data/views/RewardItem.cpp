@@ -1,4 +1,4 @@
-#include "game/data/RewardItem.h"
+#include "game/data/views/RewardItem.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"

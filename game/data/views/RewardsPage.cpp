@@ -1,11 +1,11 @@
-#include "game/data/RewardsPage.h"
+#include "game/data/views/RewardsPage.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiJson.h"
-#include "game/data/RewardsPanel.h"
+#include "game/data/views/RewardsPanel.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/data/AssetValidator.h"
+#include "game/data/validate/AssetValidator.h"
 
 #include <fstream>
 #include <iterator>
@@ -6,9 +6,9 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
-#include "game/data/BattleTablesValidator.h"
+#include "game/data/validate/BattleTablesValidator.h"
 #include "game/data/BoosterDataBase.h"
-#include "game/data/EconomyTablesValidator.h"
+#include "game/data/validate/EconomyTablesValidator.h"
 #include "game/data/EnumDefine.h"
 #include "game/data/ItemBaseData.h"
 #include "game/data/ItemCatalogueRegistry.h"

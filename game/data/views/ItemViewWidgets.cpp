@@ -1,4 +1,4 @@
-#include "game/data/ItemViewWidgets.h"
+#include "game/data/views/ItemViewWidgets.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

@@ -1,11 +1,11 @@
-#include "game/data/CongratulatePage.h"
+#include "game/data/views/CongratulatePage.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiJson.h"
-#include "game/data/RewardsPanel.h"
+#include "game/data/views/RewardsPanel.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/data/CustomIconRewardItem.h"
+#include "game/data/views/CustomIconRewardItem.h"
 
 #include "game/data/RewardData.h"
 

@@ -1,4 +1,4 @@
-#include "game/data/RewardItemOne.h"
+#include "game/data/views/RewardItemOne.h"
 
 #include "game/data/RewardData.h"
 #include "game/framework/GameHelper.h"
