@@ -24,11 +24,6 @@ std::string SpriteTag(EnumDefine::IDItem id, std::string_view value) {
     return fmt::format("<sprite=\"{0}\" name=\"{0}\">{1}", sprite, value);
 }
 
-float DiscountedAmount(int amount, float discount) {
-    const float full = static_cast<float>(amount);
-    return full - discount * full;
-}
-
 void SendVideoEvent(bool rewarded, bool isGamePlay) {
     auto [gameMode, level] = IMatchState::ModeAndLevel(isGamePlay);
     if (Tracking* tracking = Tracking::Instance())
@@ -52,7 +47,7 @@ std::string PriceData::PriceLocalize() const {
 
 std::string PriceData::PriceDiscount() const {
     switch (type) {
-        case PriceType::Item: return SpriteTag(idItem, engine::Compose("{0}", static_cast<double>(DiscountedAmount(amount, discount))));
+        case PriceType::Item: return SpriteTag(idItem, std::to_string(AmountToPay(true)));
         case PriceType::Rewards_Video: return "FREE";
         case PriceType::Event: return "EVENT";
     }
@@ -77,9 +72,14 @@ std::string PriceData::NotifyBuyFail() const {
     return {};
 }
 
+float PriceData::DiscountedPrice() const {
+    const float full = static_cast<float>(amount);
+    return full - discount * full;
+}
+
 int PriceData::AmountToPay(bool isDiscount) const {
     if (!isDiscount) return amount;
-    return static_cast<int>(std::lround(DiscountedAmount(amount, discount)));
+    return static_cast<int>(std::lround(DiscountedPrice()));
 }
 
 void PriceData::Buy(Callback onComplete, Callback onFail, bool isDiscount, std::string_view title,

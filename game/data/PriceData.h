@@ -42,7 +42,7 @@ public:
 
     // The full price label: the amount behind the gem or coin sprite tag, "WATCH ADS", "EVENT".
     std::string PriceLocalize() const;
-    // The discounted label: amount - discount * amount (single precision, general format),
+    // The discounted label: the whole amount a discounted purchase charges (AmountToPay(true)),
     // "FREE" for a video, "EVENT".
     std::string PriceDiscount() const;
     // What to tell a player who cannot pay: "You not enough {0} ({1}/{2})", "Your Need Complete
@@ -51,6 +51,8 @@ public:
     // The whole amount an item price charges: `amount`, or with the discount the discounted
     // amount rounded to the nearest whole number.
     int AmountToPay(bool isDiscount) const;
+    // amount - discount * amount in single precision, before rounding (79.99999 for 200 at 0.6).
+    float DiscountedPrice() const;
 
     void Buy(Callback onComplete, Callback onFail, bool isDiscount, std::string_view title, std::string_view location,
              bool isGamePlay) const;

@@ -17,6 +17,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,6 +73,14 @@ public:
         if (price.amount < 0) Fail(where, fmt::format("amount {} is negative", price.amount), "prices are not negative");
         if (price.discount < 0.0f || price.discount >= 1.0f)
             Fail(where, fmt::format("discount {} is outside 0 to 1", price.discount), "discounts are a fraction");
+        if (price.type == PriceData::PriceType::Item && price.discount != 0.0f) {
+            // Single precision leaves 200 at 0.6 a few millionths short of 80, which is still whole.
+            const float exact = price.DiscountedPrice();
+            const int charged = price.AmountToPay(true);
+            if (std::fabs(exact - static_cast<float>(charged)) > 1e-4f * std::max(1.0f, std::fabs(exact)))
+                Warn(where, fmt::format("discount {} of {} gives {}, not a whole amount; it charges and shows {}",
+                                        price.discount, price.amount, exact, charged));
+        }
     }
     template <class T>
     const T* Catalogue(ItemType type) {

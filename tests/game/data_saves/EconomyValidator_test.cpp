@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -65,9 +66,10 @@ TEST(EconomyValidator, NamesTheFileTheRowAndTheRuleOfEveryBreak) {
       "itemDatastageBase": [
         {"itemType": 0, "datastage": [{"id": 0, "type": 0, "displayName": "Coin"}]},
         {"itemType": 5, "datastage": [
-          {"id": 150, "type": 5, "priceData": {"type": 0, "idItem": 2, "amount": 5},
+          {"id": 150, "type": 5, "priceData": {"type": 0, "idItem": 2, "amount": 5, "discount": 0.5},
            "rewardsChange": {"slots": [{"datastage": [{"idItem": 0, "amountMin": 5}]}, {"datastage": []},
-                                       {"datastage": [{"idItem": 1, "amountMin": 5}]}]}}]},
+                                       {"datastage": [{"idItem": 1, "amountMin": 5}]}]}},
+          {"id": 151, "type": 5, "priceData": {"type": 0, "idItem": 0, "amount": 200, "discount": 0.6}}]},
         {"itemType": 13, "datastage": [{"id": 900, "type": 13, "rate": 50, "rewardsData": {"datastage": [{"idItem": 0, "amountMin": 1}]}}]},
         {"itemType": 7, "datastage": [], "weekQueues": [{"queueDay": 0, "queues": [{"id": 424, "type": 7, "saleTime": 0, "specialRewardIndex": 3}]}]}
       ]
@@ -101,6 +103,12 @@ TEST(EconomyValidator, NamesTheFileTheRowAndTheRuleOfEveryBreak) {
         {"equipmentDatastage id 0: holds neither ships nor skills", "slots hold ships, drones or skills"},
     };
     for (const Expect& e : expected) EXPECT_TRUE(HasLine(validator, e.where, "(rule: " + e.rule)) << e.where;
+    // A discount that leaves a fraction is charged rounded; 200 at 0.6 is a whole 80 and passes.
+    std::vector<std::string> discounts;
+    for (const std::string& line : validator.Warnings())
+        if (line.find("discount") != std::string::npos) discounts.push_back(line);
+    EXPECT_EQ(discounts, std::vector<std::string>{"Data/ItemsData.json Chest row 0 (Chest_1): discount 0.5 of 5 gives "
+                                                  "2.5, not a whole amount; it charges and shows 3"});
 }
 
 TEST(EconomyValidator, TheGameContentPassesTheEconomyRules) {
@@ -109,6 +117,8 @@ TEST(EconomyValidator, TheGameContentPassesTheEconomyRules) {
     EconomyTablesValidator economy(assets, validator);
     EXPECT_TRUE(economy.ValidateAll());
     for (const std::string& line : validator.Errors()) ADD_FAILURE() << line;
+    for (const std::string& line : validator.Warnings())
+        if (line.find("discount") != std::string::npos) ADD_FAILURE() << line;
 }
 
 TEST(EconomyValidator, BossTuningRecordsKeepTheirBaseFieldsFirst) {

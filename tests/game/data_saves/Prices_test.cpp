@@ -1,6 +1,7 @@
 // Prices: what Buy does for each kind of price and each outcome, and the labels.
 #include "DataHubFixture.h"
 
+#include "game/data/ChestDataBase.h"
 #include "game/data/INoticeBoard.h"
 #include "game/data/IRewardVideo.h"
 #include "game/data/PriceData.h"
@@ -70,6 +71,8 @@ TEST_F(Prices, BuyOutcomes) {
         {"just enough gems", PriceData(IDItem::Gem, 50), false, 50, true, true, false, "c", 0, {}, std::nullopt},
         {"not enough gems", PriceData(IDItem::Gem, 50), false, 49, true, true, false, "f", 49, {}, std::nullopt},
         {"discounted", PriceData(IDItem::Coin, 100, 0.3f), true, 100, true, true, false, "c", 30, {}, std::nullopt},
+        {"discount rounds to nearest", PriceData(IDItem::Coin, 200, 0.6f), true, 200, true, true, false, "c", 120, {},
+         std::nullopt},
         {"discount not asked", PriceData(IDItem::Coin, 100, 0.3f), false, 100, true, true, false, "c", 0, {}, std::nullopt},
         {"video watched in a battle", PriceData(1, 0.0f), false, 0, true, true, true, "c", 0, {}, finishInBattle},
         {"video interrupted", PriceData(1, 0.0f), false, 0, true, false, false, "f", 0, {}, interruptOutside},
@@ -113,8 +116,11 @@ TEST_F(Prices, LabelsAndFailureTexts) {
     EXPECT_EQ(gems.PriceLocalize(), "<sprite=\"icon_gem\" name=\"icon_gem\">50");
     PriceData coins(IDItem::Coin, 25, 0.5f);
     EXPECT_EQ(coins.PriceLocalize(), "<sprite=\"icon_coin\" name=\"icon_coin\">25");
-    EXPECT_EQ(coins.PriceDiscount(), "<sprite=\"icon_coin\" name=\"icon_coin\">12.5");
+    // The discounted label shows what the purchase charges: the nearest whole amount.
+    EXPECT_EQ(coins.PriceDiscount(), "<sprite=\"icon_coin\" name=\"icon_coin\">13");
     EXPECT_EQ(PriceData(IDItem::Coin, 100, 0.3f).PriceDiscount(), "<sprite=\"icon_coin\" name=\"icon_coin\">70");
+    EXPECT_EQ(PriceData(IDItem::Coin, 200, 0.6f).PriceDiscount(), "<sprite=\"icon_coin\" name=\"icon_coin\">80");
+    EXPECT_EQ(PriceData(IDItem::Gem, 7, 0.5f).PriceDiscount(), "<sprite=\"icon_gem\" name=\"icon_gem\">4");
     PriceData video(1, 0.0f);
     EXPECT_EQ(video.PriceLocalize(), "WATCH ADS");
     EXPECT_EQ(video.PriceDiscount(), "FREE");
@@ -123,4 +129,26 @@ TEST_F(Prices, LabelsAndFailureTexts) {
     event.type = PriceData::PriceType::Event;
     EXPECT_EQ(event.PriceLocalize(), "EVENT");
     EXPECT_EQ(event.NotifyBuyFail(), "You Need Complete Event");
+}
+
+TEST_F(Prices, LabelsOfTheShippedChests) {
+    Start();
+    struct Label {
+        IDItem chest;
+        std::string full;
+        std::string discounted;
+    };
+    const Label labels[] = {
+        {IDItem::Chest_1, "WATCH ADS", "FREE"},
+        {IDItem::Chest_2, "<sprite=\"icon_coin\" name=\"icon_coin\">2500", "<sprite=\"icon_coin\" name=\"icon_coin\">2500"},
+        {IDItem::Chest_3, "<sprite=\"icon_gem\" name=\"icon_gem\">120", "<sprite=\"icon_gem\" name=\"icon_gem\">120"},
+        {IDItem::Chest_Ultimate, "<sprite=\"icon_gem\" name=\"icon_gem\">450",
+         "<sprite=\"icon_gem\" name=\"icon_gem\">450"},
+    };
+    for (const Label& l : labels) {
+        const auto* chest = ManagerData::Instance()->dataBase.GetItemData<ChestDataBase>(l.chest);
+        ASSERT_NE(chest, nullptr) << EnumNames::Text(l.chest);
+        EXPECT_EQ(chest->Price().PriceLocalize(), l.full) << EnumNames::Text(l.chest);
+        EXPECT_EQ(chest->Price().PriceDiscount(), l.discounted) << EnumNames::Text(l.chest);
+    }
 }
