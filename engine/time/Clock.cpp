@@ -1,11 +1,34 @@
 #include "engine/time/Clock.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <ctime>
+#include <stdexcept>
 
 namespace engine {
+namespace {
+
+bool ValidDate(int year, int month, int day) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+[[noreturn]] void NotADate(int year, int month, int day, std::string_view rest = {}) {
+    throw std::out_of_range(fmt::format("{:04}-{:02}-{:02}{} is not a date of the calendar", year, month, day, rest));
+}
+
+}  // namespace
+
+bool IsValidCivil(const CivilTime& t) {
+    return ValidDate(t.year, t.month, t.day) && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 &&
+           t.second >= 0 && t.second <= 59 && t.millisecond >= 0 && t.millisecond <= 999;
+}
 
 std::int64_t DaysFromCivil(int year, int month, int day) {
+    if (!ValidDate(year, month, day)) NotADate(year, month, day);
     // Howard Hinnant's days_from_civil, shifted so 0001-01-01 is day 0.
     std::int64_t y = year - (month <= 2 ? 1 : 0);
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
@@ -18,13 +41,27 @@ std::int64_t DaysFromCivil(int year, int month, int day) {
     return unixDays - kUnixDayOfYear1;
 }
 
+std::optional<Ticks> TryTicksFromCivil(const CivilTime& t) {
+    if (!IsValidCivil(t)) return std::nullopt;
+    return TicksFromCivil(t);
+}
+
 Ticks TicksFromCivil(const CivilTime& t) {
+    if (!IsValidCivil(t))
+        NotADate(t.year, t.month, t.day, fmt::format(" {:02}:{:02}:{:02}.{:03}", t.hour, t.minute, t.second, t.millisecond));
     const std::int64_t days = DaysFromCivil(t.year, t.month, t.day);
     return days * kTicksPerDay + (static_cast<Ticks>(t.hour) * 3600 + t.minute * 60 + t.second) * kTicksPerSecond +
            static_cast<Ticks>(t.millisecond) * kTicksPerMillisecond;
 }
 
+std::optional<CivilTime> TryCivilFromTicks(Ticks ticks) {
+    if (ticks < 0 || ticks > kMaxTicks) return std::nullopt;
+    return CivilFromTicks(ticks);
+}
+
 CivilTime CivilFromTicks(Ticks ticks) {
+    if (ticks < 0 || ticks > kMaxTicks)
+        throw std::out_of_range(fmt::format("ticks {} are outside 0001-01-01 to 9999-12-31", ticks));
     std::int64_t days = ticks / kTicksPerDay;
     Ticks rem = ticks % kTicksPerDay;
     if (rem < 0) {

@@ -1,8 +1,14 @@
 #pragma once
 // Wall-clock time as the saves store it: local-time ticks of 100 ns since
-// 0001-01-01 00:00:00. The clock is injectable so tests can move days.
+// 0001-01-01 00:00:00, up to 9999-12-31 23:59:59.9999999. The clock is injectable so tests
+// can move days.
+//
+// A date outside the calendar (1900-02-29, month 13, 24:00) or ticks outside its range are
+// errors, never rolled into another date: the Try forms answer nullopt, the others throw
+// std::out_of_range naming the value. Read saved or typed values with the Try forms.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -11,6 +17,7 @@ using Ticks = std::int64_t;
 inline constexpr Ticks kTicksPerSecond = 10'000'000;
 inline constexpr Ticks kTicksPerMillisecond = 10'000;
 inline constexpr Ticks kTicksPerDay = 86'400 * kTicksPerSecond;
+inline constexpr Ticks kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
 
 // A broken-down local date and time.
 struct CivilTime {
@@ -21,6 +28,10 @@ struct CivilTime {
     bool operator==(const CivilTime&) const = default;
 };
 
+// Years 1 to 9999, the month's own days, hours 0-23, minutes and seconds 0-59, ms 0-999.
+bool IsValidCivil(const CivilTime& t);
+std::optional<Ticks> TryTicksFromCivil(const CivilTime& t);
+std::optional<CivilTime> TryCivilFromTicks(Ticks ticks);
 Ticks TicksFromCivil(const CivilTime& t);
 CivilTime CivilFromTicks(Ticks ticks);
 // Days from 0001-01-01 (proleptic Gregorian) for a calendar date.

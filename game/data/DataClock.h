@@ -13,7 +13,11 @@ public:
     static engine::Ticks Now() { return Get().Now(); }
     // Midnight of the local day of `ticks`.
     static engine::Ticks Date(engine::Ticks ticks) { return ticks - ticks % engine::kTicksPerDay; }
-    static int DayOfMonth(engine::Ticks ticks) { return engine::CivilFromTicks(ticks).day; }
+    // The day of the month of `ticks`; 0, which no day matches, for ticks outside the calendar.
+    static int DayOfMonth(engine::Ticks ticks) {
+        const auto civil = engine::TryCivilFromTicks(ticks);
+        return civil ? civil->day : 0;
+    }
 };
 
 }  // namespace game

@@ -33,12 +33,7 @@ engine::Ticks LocalShopDataSave::ParseTime(std::string_view text) {
     if (!digits(0, 2, t.day) || !digits(3, 2, t.month) || !digits(6, 4, t.year) || !digits(11, 2, t.hour) ||
         !digits(14, 2, t.minute) || !digits(17, 2, t.second))
         return 0;
-    if (t.year < 1 || t.month < 1 || t.month > 12 || t.hour > 23 || t.minute > 59 || t.second > 59) return 0;
-    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (t.day < 1 || t.day > kDays[t.month - 1]) return 0;
-    const bool leap = (t.year % 4 == 0 && t.year % 100 != 0) || t.year % 400 == 0;
-    if (t.month == 2 && t.day == 29 && !leap) return 0;
-    return engine::TicksFromCivil(t);
+    return engine::TryTicksFromCivil(t).value_or(0);
 }
 
 void LocalShopDataSave::LoadData(engine::PreferenceStore& prefs, const ShopsDataBase* table, engine::Ticks now) {

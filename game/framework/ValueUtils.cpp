@@ -70,19 +70,11 @@ bool ReadFraction(std::string_view s, std::size_t& pos, engine::Ticks& ticks) {
     return true;
 }
 
-bool ValidCivil(int year, int month, int day, int hour, int minute, int second) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59)
-        return false;
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    const int maxDay = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
-    return day <= maxDay;
-}
-
 std::optional<engine::Ticks> Compose(int year, int month, int day, int hour, int minute, int second,
                                      engine::Ticks fraction) {
-    if (!ValidCivil(year, month, day, hour, minute, second)) return std::nullopt;
-    return engine::TicksFromCivil({year, month, day, hour, minute, second, 0}) + fraction;
+    const auto ticks = engine::TryTicksFromCivil({year, month, day, hour, minute, second, 0});
+    if (!ticks) return std::nullopt;
+    return *ticks + fraction;
 }
 
 std::optional<engine::Ticks> ParseRoundTrip(std::string_view s) {

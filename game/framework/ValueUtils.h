@@ -33,6 +33,7 @@ public:
     // The shortest text that reads back as the same value.
     static std::string FromDouble(double value);
 
+    // Throws std::out_of_range for ticks outside the calendar (see engine/time/Clock.h).
     static std::string FromDateTime(engine::Ticks localTicks);
     static std::optional<engine::Ticks> ToDateTime(std::string_view text);
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+
 using namespace engine;
 
 TEST(Clock, CivilRoundTripsAndKnownEpochs) {
@@ -16,6 +19,26 @@ TEST(Clock, CivilRoundTripsAndKnownEpochs) {
         EXPECT_EQ(CivilFromTicks(c.ticks), c.t);
     }
     EXPECT_EQ((CivilTime{2026, 12, 18}).DayOfWeek(), 5);  // a Friday
+}
+
+TEST(Clock, DatesOutsideTheCalendarAreErrorsNotOtherDates) {
+    const CivilTime invalid[] = {
+        {1900, 2, 29}, {2026, 13, 1}, {2026, 0, 1},      {2026, 4, 31},         {0, 12, 31},
+        {10000, 1, 1}, {2026, 1, 0},  {2026, 1, 1, 24}, {2026, 1, 1, 0, 60}, {2026, 1, 1, 0, 0, 0, 1000},
+    };
+    for (const CivilTime& t : invalid) {
+        EXPECT_EQ(TryTicksFromCivil(t), std::nullopt) << t.year << "-" << t.month << "-" << t.day;
+        EXPECT_THROW(TicksFromCivil(t), std::out_of_range) << t.year << "-" << t.month << "-" << t.day;
+    }
+    EXPECT_THROW(DaysFromCivil(1900, 2, 29), std::out_of_range);
+    EXPECT_EQ(TryTicksFromCivil({2000, 2, 29}), TicksFromCivil({2000, 2, 29}));  // a leap century
+    EXPECT_EQ(TryTicksFromCivil({9999, 12, 31, 23, 59, 59, 999}), kMaxTicks - 9'999);
+
+    EXPECT_EQ(TryCivilFromTicks(kMaxTicks), (CivilTime{9999, 12, 31, 23, 59, 59, 999}));
+    for (const Ticks ticks : {Ticks{-1}, kMaxTicks + 1, std::numeric_limits<Ticks>::min()}) {
+        EXPECT_EQ(TryCivilFromTicks(ticks), std::nullopt) << ticks;
+        EXPECT_THROW(CivilFromTicks(ticks), std::out_of_range) << ticks;
+    }
 }
 
 TEST(Clock, ManualClockMovesOnlyWhenTold) {

@@ -7,6 +7,7 @@
 #include "game/data/LocalShopDataSave.h"
 #include "game/data/ShopsDataBase.h"
 #include "game/data/SpinDataSave.h"
+#include "game/data/SpinDatastageSave.h"
 
 using namespace game;
 using IDItem = EnumDefine::IDItem;
@@ -120,6 +121,17 @@ TEST_F(Progress, DailyResetsRunOnTheFirstStartOfADay) {
     // The restarted run hears progress through its own loaded record.
     Save().AddItemSoftData(IDItem::Coin, -50, "test", false);
     EXPECT_EQ(Save().MissionsData().datastage[1].quests[0].process, 50);
+}
+
+TEST_F(Progress, AStoredResetTimeOutsideTheCalendarCountsAsAnotherDay) {
+    ManagerData& hub = Start();
+    const engine::Ticks now = clock->Now();
+    for (const engine::Ticks stored : {engine::Ticks{-1}, engine::kMaxTicks + 1}) {
+        SpinDatastageSave spins(hub.dataBase, now - engine::kTicksPerDay);
+        spins.targetTimeReset = stored;
+        spins.FinishLoadData(now);
+        EXPECT_EQ(spins.targetTimeReset, now) << stored;
+    }
 }
 
 TEST_F(Progress, TheDailyLoginIsDueEvery24HoursWithoutSkippingDays) {
