@@ -6,9 +6,9 @@
 //     co_await WaitForEvent<GameEvent::OnEndWave>();   // also heard when sent without a record
 //
 // The task listens from its co_await on and resumes in the next task stage with a
-// copy of the first record that arrived (and passed the filter, if given). It stops
-// listening when it resumes or is stopped. A record type without fields is heard
-// however it is sent; one with fields only when it is sent with a record.
+// copy of the first record that arrived (and passed the filter, if given); a channel
+// sent without a record gives a default record. It stops listening when it resumes
+// or is stopped.
 #include "engine/task/Task.h"
 #include "game/framework/EventDispatcher.h"
 
@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 
 namespace game {
@@ -34,16 +35,18 @@ public:
     bool await_ready() const noexcept { return false; }
     void await_suspend(engine::Task::Handle h) {
         std::weak_ptr<State> weak = state_;
-        EventDispatcher* bus = EventDispatcher::Instance();
-        if constexpr (std::is_empty_v<T>) {
-            state_->token = bus->AddListener<T>([weak] {
-                if (auto s = weak.lock()) s->Offer(T{});
-            });
-        } else {
-            state_->token = bus->AddListener<T>([weak](const T& record) {
-                if (auto s = weak.lock()) s->Offer(record);
-            });
-        }
+        // One registration that hears the channel sent with a record and without one (then a
+        // default record stands in), so the record's type alone says what is waited for.
+        auto& channel = EventDispatcher::Instance()->paramsEventObserver();
+        state_->token = channel.NewToken();
+        channel.Add(std::type_index(typeid(T)), ListenerIdentity::Token(state_->token.id),
+                    [weak](const void* value) {
+                        if (auto s = weak.lock()) {
+                            if (value != nullptr) s->Offer(*static_cast<const T*>(value));
+                            else if constexpr (std::is_default_constructible_v<T>) s->Offer(T{});
+                        }
+                    },
+                    false);
         engine::task_detail::SuspendUntil(h.promise().record, [s = state_] { return s->record.has_value(); });
     }
     T await_resume() {
