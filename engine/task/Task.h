@@ -186,19 +186,22 @@ struct TaskGroupAwaiter {
 
 inline TaskGroupAwaiter<false> WhenAll(std::vector<Task> tasks) { return TaskGroupAwaiter<false>(std::move(tasks)); }
 inline TaskGroupAwaiter<true> WhenAny(std::vector<Task> tasks) { return TaskGroupAwaiter<true>(std::move(tasks)); }
+namespace task_detail {
 template <typename... More>
-TaskGroupAwaiter<false> WhenAll(Task first, More... more) {
+std::vector<Task> Collect(Task first, More... more) {
     std::vector<Task> tasks;
     tasks.push_back(std::move(first));
     (tasks.push_back(std::move(more)), ...);
-    return WhenAll(std::move(tasks));
+    return tasks;
+}
+}  // namespace task_detail
+template <typename... More>
+TaskGroupAwaiter<false> WhenAll(Task first, More... more) {
+    return WhenAll(task_detail::Collect(std::move(first), std::move(more)...));
 }
 template <typename... More>
 TaskGroupAwaiter<true> WhenAny(Task first, More... more) {
-    std::vector<Task> tasks;
-    tasks.push_back(std::move(first));
-    (tasks.push_back(std::move(more)), ...);
-    return WhenAny(std::move(tasks));
+    return WhenAny(task_detail::Collect(std::move(first), std::move(more)...));
 }
 
 // Resumes in the next frame's task stage.
