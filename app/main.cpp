@@ -11,6 +11,7 @@
 #include "game/data/views/DataViewComponents.h"
 #include "game/framework/FrameworkCoreComponents.h"
 #include "game/framework/FrameworkUiComponents.h"
+#include "game/framework/GameHelper.h"
 #include "game/match/MatchComponents.h"
 #include "game/services/ServicesComponents.h"
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
 
     auto runtime = engine::Runtime::Create(options, argv[0]);
     if (!runtime) return 1;
+    game::GameHelper::SeedRandom(runtime->SeedFor("game"));
     RegisterComponents(*runtime);
     RegisterScenes(*runtime);
     runtime->app().world().scenes().LoadScene(0);

@@ -15,6 +15,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiDump.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
@@ -31,6 +32,8 @@
 #include "engine/time/Time.h"
 
 #include <SDL.h>
+
+#include <random>
 
 namespace engine {
 
@@ -61,7 +64,13 @@ std::unique_ptr<Runtime> Runtime::Create(const LaunchOptions& options, const cha
 }
 
 bool Runtime::Init(const char* argv0) {
-    seed_ = options_.seed.value_or(20261218u);
+    if (options_.seed) {
+        seed_ = *options_.seed;
+    } else {
+        std::random_device device;
+        seed_ = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+        Log::Info("[Runtime] random seed {} (pass --seed {} to repeat this run)", seed_, seed_);
+    }
 
     // Content.
     std::optional<std::filesystem::path> explicitAssets;
@@ -153,8 +162,8 @@ bool Runtime::Init(const char* argv0) {
     ui_->Install(*app_, *input_, device_.get());
     world.services().Set<UiSystem>(*ui_);
     render.AddScreenPass(ui_.get(), 0, [this](DrawList& list) { ui_->Draw(list); });
-    EffectLibrary::Install(world, *assets_);
-    TweenSystem::Install(*app_);
+    EffectLibrary::Install(world, *assets_).SetRunSeed(SeedFor("particles"));
+    TweenSystem::Install(*app_).SetRandomSeed(static_cast<std::uint32_t>(SeedFor("shakes")));
     Physics2DSystem::Install(*app_);
     InstallStages();
     return true;
@@ -188,12 +197,29 @@ void Runtime::InstallStages() {
     }
 }
 
+std::uint64_t Runtime::SeedFor(std::string_view source) const {
+    // FNV-1a of the name, then one splitmix64 round over the run seed and it.
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : source) h = (h ^ c) * 1099511628211ull;
+    std::uint64_t z = seed_ + h + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+void Runtime::Fail(std::string_view reason) {
+    Log::Error("[Runtime] the game cannot go on: {}", reason);
+    exitCode_ = 1;
+    if (options_.headless && framesToFailure_ < 0) framesToFailure_ = 2;
+}
+
 int Runtime::Run() {
     const std::int64_t maxFrames = options_.frames ? *options_.frames : -1;
     std::int64_t frames = 0;
-    while (!windowClosed_ && !app_->quitRequested() && (maxFrames < 0 || frames < maxFrames)) {
+    while (!windowClosed_ && !app_->quitRequested() && (maxFrames < 0 || frames < maxFrames) && framesToFailure_ != 0) {
         app_->RunFrame();
         ++frames;
+        if (framesToFailure_ > 0) --framesToFailure_;
     }
     if (!options_.screenshotPath.empty()) {
         if (!device_->Screenshot(options_.screenshotPath)) {
@@ -207,7 +233,7 @@ int Runtime::Run() {
     if (afterLastFrame_) afterLastFrame_();
     app_->BroadcastQuit();
     prefs_->Save();
-    return 0;
+    return exitCode_;
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -61,9 +62,20 @@ public:
     AudioSystem& audio() { return *audio_; }
     SimulatedAdNetwork& ads() { return *ads_; }
     const DataFolder& dataFolder() const { return *dataFolder_; }
-    // The seed of this run (--seed, else a fixed default so headless runs repeat).
+    // The seed of this run: --seed, else one drawn at start (and logged, so the run can be
+    // repeated). The engine's random sources (shakes, particles) are seeded from it here; the
+    // game seeds its own from it too.
     std::uint64_t seed() const { return seed_; }
+    // A seed for one random source, told apart by name: the same run seed gives each source its
+    // own stream, and the same streams every time.
+    std::uint64_t SeedFor(std::string_view source) const;
     bool headless() const { return options_.headless; }
+
+    // The game cannot go on (a start-up that failed): logged as an error; the program exits
+    // with code 1. A headless run stops two frames later (so the last screenshot shows what
+    // the game put on screen); a window stays open on it until closed.
+    void Fail(std::string_view reason);
+    bool failed() const { return exitCode_ != 0; }
 
     // Extra work after the last frame (the UI dump is registered by the UI layer).
     void SetAfterLastFrame(std::function<void()> fn) { afterLastFrame_ = std::move(fn); }
@@ -92,6 +104,8 @@ private:
     std::unique_ptr<Application> app_;
     std::function<void()> afterLastFrame_;
     bool windowClosed_ = false;
+    int exitCode_ = 0;
+    int framesToFailure_ = -1;  // headless: frames left before a failed run stops
 };
 
 }  // namespace engine

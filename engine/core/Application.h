@@ -10,7 +10,7 @@
 //   Update       Start for new components, then Update
 //   Tasks        waiting tasks resume, interval timers fire
 //   Tweens       (tween facility)
-//   Physics      (physics facility: step, then dispatch the queued contacts)
+//   Physics      (physics facility: fixed 1/60 s steps, each dispatching its contacts)
 //   LateUpdate   LateUpdate
 //   Destroy      deferred destroys are torn down, the pending scene load advances
 //   Render       (render facility)

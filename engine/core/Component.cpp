@@ -23,9 +23,9 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-TaskHandle Component::StartTask(Task task) {
+TaskHandle Component::StartTask(Task task, std::function<void(std::string_view what)> onFailed) {
     if (object_ == nullptr) return {};
-    return object_->world().tasks().Start(*this, std::move(task));
+    return object_->world().tasks().Start(*this, std::move(task), std::move(onFailed));
 }
 
 void Component::StopAllTasks() {

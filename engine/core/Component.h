@@ -21,6 +21,8 @@
 #include "engine/core/Ref.h"
 #include "engine/task/TaskHandle.h"
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -57,8 +59,9 @@ public:
     template <typename T> std::vector<T*> GetComponents() const;
 
     // Starts a coroutine owned by this component; it runs at once up to its first
-    // co_await. Stops when this component is disabled or destroyed.
-    TaskHandle StartTask(Task task);
+    // co_await. Stops when this component is disabled or destroyed, or when it
+    // throws (logged; onFailed, if given, then hears the exception text).
+    TaskHandle StartTask(Task task, std::function<void(std::string_view what)> onFailed = {});
     // Stops every task this component owns.
     void StopAllTasks();
 

@@ -9,8 +9,14 @@
 //         co_await WaitRealtime(1.0f);              // real time: runs while paused
 //         co_await WaitUntil([&] { return ready; });
 //         co_await FadeOut();                       // another Task, run to its end
+//         co_await WhenAll(Volley(0), Volley(1));   // side by side, until both end
+//         std::size_t first = co_await WhenAny(Dodge(), Timeout(2.0f));  // the rest are stopped
 //     }
 //     TaskHandle h = StartTask(Blink(sprite));      // inside the component
+//
+// Other waits live beside what they wait for: WaitForCompletion(tween) in
+// engine/tween/TweenTasks.h, WaitForComplete/WaitForEnd(trackEntry) in
+// engine/fx/TrackTasks.h, WaitForEvent<T>() in game/framework/EventTasks.h.
 //
 // A Task runs only once started (Component::StartTask or TaskScheduler::Start; the
 // component must be enabled on an active object, which includes its Awake);
@@ -19,13 +25,24 @@
 // rendering. A task stops (its frame is destroyed, it never resumes) when it
 // ends, when its handle's Stop() is called, or when its owner is disabled or
 // destroyed. Capture Refs, not raw pointers, to objects the task does not own.
+//
+// A task that throws is stopped: the error names its owner's object and the
+// exception text, and the task's failure callback (see TaskScheduler::Start)
+// hears the text. A task waiting in WhenAll/WhenAny on one that throws is
+// stopped the same way.
 #include <coroutine>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <functional>
+#include <limits>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
 struct TaskRecord;
+class TaskScheduler;
 
 enum class TaskWait { None, NextFrame, EndOfFrame, Scaled, Realtime, Until };
 
@@ -34,6 +51,9 @@ void Suspend(TaskRecord* record, TaskWait kind, double seconds);
 void SuspendUntil(TaskRecord* record, std::function<bool()> predicate);
 void SetLeaf(TaskRecord* record, std::coroutine_handle<> leaf);
 void MarkFinished(TaskRecord* record);
+// Records the exception on the task; it is stopped (and logged) once it gives control back.
+void Fail(TaskRecord* record, std::exception_ptr error) noexcept;
+bool Failed(const TaskRecord* record);
 }  // namespace task_detail
 
 class Task {
@@ -45,7 +65,8 @@ public:
         bool await_ready() const noexcept { return false; }
         std::coroutine_handle<> await_suspend(Handle h) noexcept {
             promise_type& p = h.promise();
-            if (p.continuation) {
+            // A child that threw never hands control back to its parent: the whole task stops.
+            if (p.continuation && !task_detail::Failed(p.record)) {
                 task_detail::SetLeaf(p.record, p.continuation);
                 return p.continuation;
             }
@@ -62,7 +83,7 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
-        void unhandled_exception() noexcept {}
+        void unhandled_exception() noexcept { task_detail::Fail(record, std::current_exception()); }
     };
 
     Task() = default;
@@ -123,6 +144,65 @@ struct TaskWaitUntil {
     void await_suspend(Task::Handle h) { task_detail::SuspendUntil(h.promise().record, std::move(predicate)); }
     void await_resume() const noexcept {}
 };
+
+// WhenAll / WhenAny: the child tasks run side by side as tasks of the awaiting
+// task's owner (started in order, each at once up to its first co_await); the
+// awaiting task resumes as soon as the last (WhenAll) or the first (WhenAny)
+// of them ends, within the same task stage. WhenAny gives the index of the one
+// that ended first and stops the others. Stopping the awaiting task stops them all.
+namespace task_detail {
+struct GroupState {
+    TaskScheduler* scheduler = nullptr;  // set once the children are started
+    std::vector<Task> tasks;             // handed to the scheduler when the wait begins
+    std::vector<std::uint64_t> ids;      // the started children
+    bool any = false;
+    std::size_t first = std::numeric_limits<std::size_t>::max();
+};
+// Starts the children; false when nothing is left to wait for (the task goes on at once).
+bool StartGroup(TaskRecord* record, GroupState& group);
+// Stops the children still running.
+void StopGroup(GroupState& group) noexcept;
+}  // namespace task_detail
+
+template <bool Any>
+struct TaskGroupAwaiter {
+    task_detail::GroupState group;
+    explicit TaskGroupAwaiter(std::vector<Task> tasks) {
+        group.tasks = std::move(tasks);
+        group.any = Any;
+    }
+    TaskGroupAwaiter(TaskGroupAwaiter&&) = default;
+    TaskGroupAwaiter(const TaskGroupAwaiter&) = delete;
+    TaskGroupAwaiter& operator=(const TaskGroupAwaiter&) = delete;
+    ~TaskGroupAwaiter() { task_detail::StopGroup(group); }
+
+    bool await_ready() const noexcept { return group.tasks.empty(); }
+    bool await_suspend(Task::Handle h) { return task_detail::StartGroup(h.promise().record, group); }
+    auto await_resume() noexcept {
+        task_detail::StopGroup(group);
+        if constexpr (Any) return group.first;
+    }
+};
+
+inline TaskGroupAwaiter<false> WhenAll(std::vector<Task> tasks) { return TaskGroupAwaiter<false>(std::move(tasks)); }
+inline TaskGroupAwaiter<true> WhenAny(std::vector<Task> tasks) { return TaskGroupAwaiter<true>(std::move(tasks)); }
+namespace task_detail {
+template <typename... More>
+std::vector<Task> Collect(Task first, More... more) {
+    std::vector<Task> tasks;
+    tasks.push_back(std::move(first));
+    (tasks.push_back(std::move(more)), ...);
+    return tasks;
+}
+}  // namespace task_detail
+template <typename... More>
+TaskGroupAwaiter<false> WhenAll(Task first, More... more) {
+    return WhenAll(task_detail::Collect(std::move(first), std::move(more)...));
+}
+template <typename... More>
+TaskGroupAwaiter<true> WhenAny(Task first, More... more) {
+    return WhenAny(task_detail::Collect(std::move(first), std::move(more)...));
+}
 
 // Resumes in the next frame's task stage.
 inline TaskSuspend NextFrame() { return {TaskWait::NextFrame}; }

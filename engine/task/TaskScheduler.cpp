@@ -6,6 +6,8 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 namespace engine {
 
@@ -30,6 +32,30 @@ void MarkFinished(TaskRecord* record) {
     if (record != nullptr) record->finished = true;
 }
 
+void Fail(TaskRecord* record, std::exception_ptr error) noexcept {
+    if (record == nullptr) return;
+    record->failed = true;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        record->failure = e.what();
+    } catch (...) {
+        record->failure = "an exception that is not a std::exception";
+    }
+}
+
+bool Failed(const TaskRecord* record) { return record != nullptr && record->failed; }
+
+bool StartGroup(TaskRecord* record, GroupState& group) {
+    World* world = World::TryCurrent();
+    if (record == nullptr || world == nullptr) return false;
+    return world->tasks().StartGroup(*record, group);
+}
+
+void StopGroup(GroupState& group) noexcept {
+    if (group.scheduler != nullptr) group.scheduler->StopGroup(group);
+}
+
 }  // namespace task_detail
 
 void TaskHandle::Stop() const {
@@ -46,7 +72,11 @@ TaskScheduler::TaskScheduler(const Time& time, std::uint32_t worldSerial) : time
 
 TaskScheduler::~TaskScheduler() { StopAll(); }
 
-TaskHandle TaskScheduler::Start(Component& owner, Task task) {
+TaskHandle TaskScheduler::Start(Component& owner, Task task, FailureCallback onFailed) {
+    return Launch(owner, std::move(task), std::move(onFailed), 0);
+}
+
+TaskHandle TaskScheduler::Launch(Component& owner, Task task, FailureCallback onFailed, std::uint64_t waiter) {
     if (!task.valid()) return {};
     // Enabled on an active object (Awake may start tasks before OnEnable has run).
     const bool canRun = owner.object_ != nullptr && !owner.destroyed_ && owner.enabled_ &&
@@ -63,6 +93,8 @@ TaskHandle TaskScheduler::Start(Component& owner, Task task) {
     r.root.promise().record = &r;
     r.leaf = r.root;
     r.owner = owner;
+    r.onFailed = std::move(onFailed);
+    r.waiter = waiter;
     ++owner.taskCount_;
     records_.push_back(std::move(record));
     const TaskHandle handle{r.id, worldSerial_};
@@ -92,8 +124,10 @@ void TaskScheduler::Stop(const TaskHandle& handle) {
     if (TaskRecord* r = Find(handle.id())) Kill(*r);
 }
 
-bool TaskScheduler::IsRunning(const TaskHandle& handle) const {
-    const TaskRecord* r = Find(handle.id());
+bool TaskScheduler::IsRunning(const TaskHandle& handle) const { return Alive(handle.id()); }
+
+bool TaskScheduler::Alive(std::uint64_t id) const {
+    const TaskRecord* r = Find(id);
     return r != nullptr && !r->dead && !r->finished;
 }
 
@@ -122,13 +156,82 @@ std::size_t TaskScheduler::runningCount() const {
 
 void TaskScheduler::Resume(TaskRecord& r) {
     if (r.dead || r.running) return;
+    ++passes_;  // what runs now may stop tasks; r and its waiter stay in place until the pass ends
     r.wait = TaskWait::None;
     r.running = true;
     r.leaf.resume();
     r.running = false;
-    if (r.finished || r.dead) {
+    if (r.failed) {
+        r.dead = false;
+        Fail(r);
+    } else if (r.finished || r.dead) {
         r.dead = false;  // let Kill release it
         Kill(r);
+        WakeWaiter(r);
+    }
+    --passes_;
+}
+
+void TaskScheduler::Fail(TaskRecord& r) {
+    const Component* owner = r.owner.Get();
+    const std::string who = owner != nullptr ? owner->gameObject().name() : std::string("(destroyed)");
+    Log::Error("[Tasks] a task on '{}' threw and was stopped: {}", who, r.failure);
+    FailureCallback hook = std::move(r.onFailed);
+    r.onFailed = nullptr;
+    const std::string what = r.failure;
+    Kill(r);
+    WakeWaiter(r);
+    if (hook) hook(what);
+}
+
+void TaskScheduler::WakeWaiter(const TaskRecord& child) {
+    if (child.waiter == 0) return;
+    TaskRecord* w = Find(child.waiter);
+    if (w == nullptr || w->dead || w->failed) return;
+    if (child.failed) {
+        // What the waiter waited for cannot happen: it fails with the child's error.
+        w->failed = true;
+        w->failure = child.failure;
+        if (w->running) Kill(*w);  // Resume finishes it once it gives control back
+        else Fail(*w);
+        return;
+    }
+    if (w->running || w->wait != TaskWait::Until || !w->predicate || !w->predicate()) return;
+    w->predicate = nullptr;
+    Resume(*w);
+}
+
+bool TaskScheduler::GroupDone(task_detail::GroupState& g) const {
+    for (std::size_t i = 0; i < g.ids.size(); ++i) {
+        const bool ended = !Alive(g.ids[i]);
+        if (g.any && ended) {
+            g.first = i;
+            return true;
+        }
+        if (!g.any && !ended) return false;
+    }
+    return !g.any;
+}
+
+bool TaskScheduler::StartGroup(TaskRecord& r, task_detail::GroupState& g) {
+    g.scheduler = this;
+    std::vector<Task> tasks = std::move(g.tasks);
+    g.tasks.clear();
+    for (Task& t : tasks) {
+        Component* owner = r.owner.Get();
+        if (owner == nullptr || r.dead || (g.any && GroupDone(g))) break;
+        g.ids.push_back(Launch(*owner, std::move(t), {}, r.id).id());
+    }
+    if (r.dead) return true;  // stopped meanwhile: it never resumes
+    if (GroupDone(g)) return false;
+    r.predicate = [this, &g] { return GroupDone(g); };
+    Suspend(r, TaskWait::Until, 0.0);
+    return true;
+}
+
+void TaskScheduler::StopGroup(task_detail::GroupState& g) {
+    for (std::uint64_t id : g.ids) {
+        if (TaskRecord* c = Find(id)) Kill(*c);
     }
 }
 

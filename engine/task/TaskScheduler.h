@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -32,6 +34,10 @@ struct TaskRecord {
     bool running = false;
     bool finished = false;
     bool dead = false;                 // finished or stopped, frame destroyed
+    bool failed = false;               // threw; `failure` holds the exception text
+    std::string failure;
+    std::function<void(std::string_view)> onFailed;
+    std::uint64_t waiter = 0;          // the task waiting on this one in WhenAll/WhenAny
 };
 
 class TaskScheduler {
@@ -43,7 +49,9 @@ public:
 
     // Starts a task owned by the component and runs it to its first co_await.
     // A disabled or inactive owner logs an error and the task is dropped.
-    TaskHandle Start(Component& owner, Task task);
+    // onFailed hears the exception text if the task throws (after the error is logged).
+    using FailureCallback = std::function<void(std::string_view what)>;
+    TaskHandle Start(Component& owner, Task task, FailureCallback onFailed = {});
     // Starts a task owned by the World's persistent task runner object.
     TaskHandle StartPersistent(Task task);
 
@@ -60,11 +68,20 @@ public:
 
     // Used by the awaitables.
     void Suspend(TaskRecord& record, TaskWait kind, double seconds);
+    bool StartGroup(TaskRecord& record, task_detail::GroupState& group);
+    void StopGroup(task_detail::GroupState& group);
 
 private:
+    TaskHandle Launch(Component& owner, Task task, FailureCallback onFailed, std::uint64_t waiter);
     TaskRecord* Find(std::uint64_t id) const;
+    bool Alive(std::uint64_t id) const;
     void Resume(TaskRecord& record);
     void Kill(TaskRecord& record);
+    // Logs the failure, tells the task's failure callback and stops it.
+    void Fail(TaskRecord& record);
+    // A child of a WhenAll/WhenAny ended: its waiter goes on (or fails) at once.
+    void WakeWaiter(const TaskRecord& child);
+    bool GroupDone(task_detail::GroupState& group) const;
     void Compact();
 
     const Time& time_;

@@ -1,10 +1,15 @@
 #include "game/match/LoadingPage.h"
 
+#include "engine/app/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/ServiceRegistry.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/task/Task.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/data/ManagerData.h"
 #include "game/framework/UiPath.h"
 #include "game/framework/Yielder.h"
@@ -16,6 +21,7 @@
 #include "game/services/Tracking.h"
 
 #include <algorithm>
+#include <string>
 
 namespace game {
 
@@ -36,7 +42,32 @@ void LoadingPage::OnShow(FrameCallback onCompleted, bool instant) {
     ieLoadData_.Stop();
     progress_ = 0.0f;
     ShowProgress();
-    ieLoadData_ = StartTask(IELoadData());
+    ieLoadData_ = StartTask(IELoadData(), [page = engine::Ref<LoadingPage>(*this)](std::string_view what) {
+        if (LoadingPage* p = page.Get()) p->ShowStartupFailure(what);
+    });
+}
+
+void LoadingPage::ShowStartupFailure(std::string_view what) {
+    startupFailure_ = std::string(what);
+    engine::Log::Error("[LoadingPage] the game could not start: {}", what);
+    engine::SceneObject* shown = nullptr;
+    if (engine::Transform* existing = transform().Find("StartupFailure")) shown = &existing->gameObject();
+    if (shown == nullptr) {
+        shown = &world().CreateObject<engine::RectTransform>("StartupFailure", &gameObject());
+        auto& rt = static_cast<engine::RectTransform&>(shown->transform());
+        rt.SetAnchors({0.08f, 0.0f}, {0.92f, 0.0f});
+        rt.SetSizeDelta({0.0f, 360.0f});
+        rt.SetAnchoredPosition({0.0f, 560.0f});
+        engine::Text& text = shown->AddComponent<engine::Text>();
+        text.SetFontSize(44);
+        text.SetAlignment(engine::Alignment::MiddleCenter);
+        text.SetWrap(true);
+        text.SetRichText(false);
+        text.SetColor(engine::Color{1.0f, 0.45f, 0.4f, 1.0f});
+        text.SetRaycastTarget(false);
+    }
+    if (engine::Text* text = shown->GetComponent<engine::Text>()) text->SetText("The game could not start.\n" + startupFailure_);
+    if (engine::Runtime* runtime = world().services().Get<engine::Runtime>()) runtime->Fail("the start-up failed: " + startupFailure_);
 }
 
 void LoadingPage::Update() {

@@ -8,6 +8,10 @@
 //
 // Its progress bar (an optional filled image) fills over the start-up's waits.
 //
+// A start-up that throws never leaves the page waiting in silence: the error is logged, the
+// page shows "The game could not start." with the reason, and the run is failed (a headless
+// run then ends with exit code 1).
+//
 // Template fields: those of Frame, progressFill (child path of a filled Image).
 #include "engine/core/Ref.h"
 #include "engine/task/TaskHandle.h"
@@ -39,6 +43,8 @@ public:
     const engine::TaskHandle& IELoadDataHandle() const { return ieLoadData_; }
     // 0..1 across the start-up.
     float Progress() const { return progress_; }
+    // Why the start-up could not finish (empty while it runs or once it has).
+    const std::string& StartupFailure() const { return startupFailure_; }
 
     void Load(const nlohmann::json& fields);
 
@@ -52,10 +58,12 @@ private:
     void LoadData();
     void EnterGame();
     void ShowProgress();
+    void ShowStartupFailure(std::string_view what);
 
     engine::TaskHandle ieLoadData_;
     MulticastEvent<std::string_view> onServiceReady_;
     float progress_ = 0.0f;
+    std::string startupFailure_;
     engine::Ref<engine::Image> progressFill_;
     std::optional<std::string> progressFillPath_;
 };

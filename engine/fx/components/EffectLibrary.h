@@ -6,6 +6,7 @@
 // naming the file and the field) and gives default settings / an empty skeleton.
 //
 //     EffectLibrary::Install(app.world(), assets);   // also registers the effect components
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +38,10 @@ public:
     std::shared_ptr<const ParticleEmitterSettings> Particles(std::string_view path);
     std::shared_ptr<const SkeletonData> Skeleton(std::string_view path);
 
+    // The run's seed for particles (0: none); each emitter mixes it into its settings' seed.
+    void SetRunSeed(std::uint64_t seed) { runSeed_ = seed; }
+    std::uint64_t runSeed() const { return runSeed_; }
+
     std::size_t particleCount() const { return particles_.size(); }
     std::size_t skeletonCount() const { return skeletons_.size(); }
 
@@ -44,6 +49,7 @@ private:
     AssetDatabase& assets_;
     std::map<std::string, std::shared_ptr<const ParticleEmitterSettings>, std::less<>> particles_;
     std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> skeletons_;
+    std::uint64_t runSeed_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/fx/components/ParticleSystem.h"
 
+#include "engine/core/ServiceRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleEmitter.h"
@@ -19,6 +20,9 @@ ParticleSystem::~ParticleSystem() = default;
 void ParticleSystem::Rebuild(const ParticleEmitterSettings& settings) {
     const bool wasEmitting = emitter_ && emitter_->IsEmitting();
     emitter_ = std::make_unique<ParticleEmitter>(settings);
+    // The run's seed varies the particles from run to run (the same seed: the same particles).
+    if (const EffectLibrary* library = world().services().Get<EffectLibrary>(); library && library->runSeed() != 0)
+        emitter_->Reseed(settings.seed ^ library->runSeed());
     drawer_.Forget();
     if (isActiveAndEnabled()) {
         emitter_->Update(0.0f, ToFxAffine(transform().LocalToWorld()));

@@ -12,6 +12,7 @@
 #include "engine/physics/components/Collider2D.h"
 #include "engine/physics/components/PolygonCollider2D.h"
 #include "engine/physics/components/Rigidbody2D.h"
+#include "engine/time/FixedStep.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -38,8 +39,11 @@ Physics2DSystem& Physics2DSystem::Install(Application& app) {
     if (Physics2DSystem* existing = Of(world)) return *existing;
     Physics2DSystem& system = *world.services().Add(std::make_unique<Physics2DSystem>());
     RegisterComponents(world.components());
-    app.AddStageCallback(FrameStage::Physics, app.NewHookOwner(), [&world](const Time& time) {
-        if (Physics2DSystem* s = Of(world)) s->Step(time.deltaTime());
+    // Fixed steps of 1/60 s in every run, so a long windowed frame sees the contacts a headless run does.
+    app.AddStageCallback(FrameStage::Physics, app.NewHookOwner(), [&world, clock = FixedStep()](const Time& time) mutable {
+        for (int n = clock.Advance(time.deltaTime()); n > 0; --n) {
+            if (Physics2DSystem* s = Of(world)) s->Step(clock.step());
+        }
     });
     return system;
 }

@@ -8,10 +8,11 @@
 //     if (Collider2D* c = physics.OverlapCircle(center, 2.0f, 1u << kEnemyLayer)) ...
 //     auto* same = World::Current().services().Get<Physics2DSystem>();
 //
-// Each frame's Physics stage (Step):
+// Each frame's Physics stage runs Step at fixed steps of 1/60 s of scaled time
+// (engine/time/FixedStep.h: at most 5 a frame). Each Step:
 //   1. every live body is moved to its object's world position and z rotation,
 //      and takes the object's layer;
-//   2. the physics world steps by the frame's scaled delta time;
+//   2. the physics world steps by dt;
 //   3. bodies the step moved (Rigidbody2D velocity or gravity) write their new
 //      position back to the transform (before any callback runs);
 //   4. contacts go out as SceneObject::SendTriggerEnter2D / Stay2D / Exit2D(other):

@@ -13,6 +13,7 @@
 #include "engine/physics/components/Physics2DSystem.h"
 #include "engine/physics/components/PolygonCollider2D.h"
 #include "engine/physics/components/Rigidbody2D.h"
+#include "engine/time/FixedStep.h"
 #include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -111,6 +113,66 @@ TEST_F(PhysicsFixture, BulletFlyingThroughAnEnemyEntersOnceStaysEachFrameAndExit
         stays.push_back(std::to_string(frame) + " Enemy stay Bullet");
     }
     EXPECT_EQ(sorted(Lines("stay")), sorted(stays));
+}
+
+// A stall in a window: one 0.25 s frame. Physics still steps at 1/60 s (five steps, the
+// rest of the frame dropped), so a fast bullet meets a thin enemy exactly as it does over
+// 1/60 s frames; one 0.25 s step would carry it 7.5 units, clean through.
+TEST(PhysicsFixedStep, AQuarterSecondFrameSeesTheContactsOfFifteenSixtiethSteps) {
+    auto run = [](bool stall) {
+        std::vector<std::string> log;
+        Application app(ApplicationConfig{.fixedStep = false});
+        World& world = app.world();
+        Physics2DSystem::Install(app);
+        SceneObject& bullet = world.CreateObject("Bullet");
+        bullet.transform().SetPosition(Vec2{0.0f, 0.5f});
+        bullet.AddComponent<CircleCollider2D>().SetRadius(0.1f);
+        bullet.AddComponent<Rigidbody2D>().SetVelocity({0.0f, 30.0f});  // 0.5 a step
+        bullet.AddComponent<ContactLog>(&log);
+        SceneObject& enemy = world.CreateObject("Enemy");
+        enemy.transform().SetPosition(Vec2{0.0f, 2.5f});
+        enemy.AddComponent<BoxCollider2D>().SetSize({1.0f, 0.2f});
+        enemy.AddComponent<ContactLog>(&log);
+        float afterFirstFrame = 0.0f;
+        if (stall) {
+            app.RunFrame(0.25f);
+            afterFirstFrame = bullet.transform().position().y;
+            for (int i = 0; i < 10; ++i) app.RunFrame(1.0f / 60.0f);
+        } else {
+            for (int i = 0; i < 15; ++i) app.RunFrame(1.0f / 60.0f);
+        }
+        for (std::string& line : log) line.erase(0, line.find(' ') + 1);  // frames differ, steps do not
+        return std::make_pair(log, afterFirstFrame);
+    };
+    const auto [steady, unused] = run(false);
+    const auto [stalled, afterStall] = run(true);
+    ASSERT_FALSE(steady.empty());
+    EXPECT_EQ(stalled, steady);
+    EXPECT_NE(std::find(steady.begin(), steady.end(), "Enemy enter Bullet"), steady.end());
+    EXPECT_NEAR(afterStall, 0.5f + 5 * 0.5f, 1e-3f) << "five steps, the rest of the stall dropped";
+}
+
+TEST(PhysicsFixedStep, StepsFollowTheScaledTime) {
+    struct Case {
+        const char* name;
+        float scale;
+        int frames;
+        int steps;
+    };
+    const Case cases[] = {
+        {"time scale 1: a step a frame", 1.0f, 600, 600},
+        {"time scale 0: none", 0.0f, 60, 0},
+        {"time scale 0.5: every other frame", 0.5f, 60, 30},
+        {"time scale 2: two a frame", 2.0f, 60, 120},
+        {"time scale 10: capped at five a frame", 10.0f, 60, 300},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        FixedStep clock;
+        int steps = 0;
+        for (int i = 0; i < k.frames; ++i) steps += clock.Advance(k.scale / 60.0f);
+        EXPECT_EQ(steps, k.steps);
+    }
 }
 
 TEST_F(PhysicsFixture, EveryWayOfLeavingEndsTheContactWithOneExitAtOnce) {

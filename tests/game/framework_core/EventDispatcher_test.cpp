@@ -4,9 +4,11 @@
 #include "game/framework/EvenDisableListener.h"
 #include "game/framework/EventDestroyListener.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/framework/EventTasks.h"
 #include "game/framework/GameEvent.h"
 
 #include <any>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,41 @@ TEST_F(EventDispatcherTest, UnregisteringDuringShutdownCreatesNoDispatcher) {
     EventDispatcher::Dispose();
     badge.SetActive(false);
     EXPECT_FALSE(EventDispatcher::Initialized());
+}
+
+}  // namespace
+
+namespace {
+
+struct TaskOwner : engine::Component {};
+
+TEST_F(EventDispatcherTest, ATaskWaitsForAMatchingEventAndStopsListeningWhenItGoes) {
+    TaskOwner& owner = world.CreateObject("owner").AddComponent<TaskOwner>();
+    std::optional<int> heard;
+    int endWaves = 0;
+    owner.StartTask([](std::optional<int>& out) -> engine::Task {
+        const ItemChange e = co_await WaitForEvent<ItemChange>([](const ItemChange& c) { return c.id == 2; });
+        out = e.amount;
+    }(heard));
+    owner.StartTask([](int& count) -> engine::Task {
+        co_await WaitForEvent<GameEvent::OnEndWave>();  // sent without a record
+        ++count;
+    }(endWaves));
+    engine::TaskHandle stopped = owner.StartTask([]() -> engine::Task { co_await WaitForEvent<ItemChange>(); }());
+    EXPECT_EQ(bus.ListenerCount<ItemChange>(), 2u);
+
+    bus.Dispatch(ItemChange{1, 10});
+    bus.Dispatch(ItemChange{2, 20});
+    bus.Dispatch(ItemChange{2, 30});
+    bus.Dispatch<GameEvent::OnEndWave>();
+    EXPECT_FALSE(heard) << "the task goes on in the task stage";
+    stopped.Stop();
+    EXPECT_EQ(bus.ListenerCount<ItemChange>(), 1u);
+    app.RunFrames(1);
+    EXPECT_EQ(heard, 20);
+    EXPECT_EQ(endWaves, 1);
+    EXPECT_EQ(bus.ListenerCount<ItemChange>(), 0u);
+    EXPECT_EQ(bus.ListenerCount<GameEvent::OnEndWave>(), 0u);
 }
 
 }  // namespace
