@@ -50,6 +50,7 @@ protected:
 private:
     engine::Task IELoadData();
     void LoadData();
+    static void LinkServicesToProfile();
     void EnterGame();
     void ShowProgress();
 
