@@ -13,6 +13,7 @@
 #include "game/data/views/RewardItem.h"
 #include "game/data/views/RewardItemOne.h"
 #include "game/data/views/RewardsPage.h"
+#include "game/data/views/RegenEnergy.h"
 #include "game/data/views/RewardsPanel.h"
 
 #include <memory>
@@ -31,6 +32,7 @@ void DataViewComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<CollectedItem>("CollectedItem");
     registry.Register<ItemCollected>("ItemCollected");
     registry.Register<UItemListener>("UItemListener");
+    registry.Register<RegenEnergy>("RegenEnergy");
     // A badge of a template names its node; the nodes are the data hub's badge database.
     registry.Add("UNoti", [](const nlohmann::json& fields) -> std::unique_ptr<engine::Component> {
         auto badge = std::make_unique<UNoti>();
