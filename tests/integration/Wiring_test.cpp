@@ -151,6 +151,21 @@ TEST_F(WiringTest, TheFirstStartSchedulesTheEveningReminder) { EXPECT_TRUE(Eveni
 
 TEST_F(WiringTest, ALaterStartSchedulesNoEveningReminder) { EXPECT_FALSE(EveningReminder(*this, 1)); }
 
+// Ad pacing and the no-ads rule read the live profile from start-up on.
+TEST_F(WiringTest, TheServicesReadTheLiveProfileFromStartUpOn) {
+    EXPECT_EQ(game::ServicesProfile::LevelUnlock(), 0);
+    prefs.SetString("playerData", R"({"levelUnlock": 12, "remodeAds": true})");
+    BootHome();
+    EXPECT_EQ(game::ServicesProfile::LevelUnlock(), 12);
+    EXPECT_TRUE(game::ServicesProfile::RemodeAds());
+    EXPECT_EQ(game::ServicesProfile::TimeOpenGame(), 1);
+    game::ManagerData* data = game::ManagerData::Instance();
+    data->playerInfo.levelUnlock = 13;
+    data->playerInfo.SetRemoveAds(false);
+    EXPECT_EQ(game::ServicesProfile::LevelUnlock(), 13);
+    EXPECT_FALSE(game::ServicesProfile::RemodeAds());
+}
+
 TEST_F(WiringTest, CanvasSettingPicksWidthOrHeightByAspectInASceneWithoutACamera) {
     struct Case {
         engine::SizeI screen;
