@@ -17,9 +17,12 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* LaunchUsage() {
-    return "usage: zentrix [--headless] [--frames N] [--screenshot PATH] [--dump-ui PATH]\n"
+    return "usage: zentrix [--help] [--headless] [--frames N] [--screenshot PATH] [--dump-ui PATH]\n"
            "               [--data-dir DIR] [--assets DIR] [--seed N] [--window WxH]\n"
-           "               [--input SCRIPT] [--ads fill|nofill|fail] [--check-assets]\n";
+           "               [--input SCRIPT] [--ads fill|nofill|fail] [--check-assets]\n"
+           "  --headless without --frames runs until the process is stopped\n"
+           "  --window takes each side from 64 to 8192 pixels (default 540x960)\n"
+           "  ZENTRIX_LOG=debug|info|warning|error sets how much is logged (default info)\n";
 }
 
 LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
@@ -55,7 +58,7 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             int w = 0, h = 0;
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
                 w < 64 || h < 64 || w > 8192 || h > 8192)
-                return fail(fmt::format("--window: '{}' is not a size like 540x960", v));
+                return fail(fmt::format("--window: '{}' is not a size like 540x960 (each side 64 to 8192)", v));
             o.windowWidth = w;
             o.windowHeight = h;
         } else if (flag == "--ads") {

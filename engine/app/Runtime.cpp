@@ -231,6 +231,10 @@ int Runtime::Run() {
             Log::Error("[Runtime] could not write the UI dump '{}'", options_.dumpUiPath);
     }
     if (afterLastFrame_) afterLastFrame_();
+    // Leaving the game is what leaving it on a phone is: focus goes, the app pauses, then it
+    // quits (the reminders are handed to the notification service on the way out).
+    app_->BroadcastFocus(false);
+    app_->BroadcastPause(true);
     app_->BroadcastQuit();
     prefs_->Save();
     return exitCode_;

@@ -25,6 +25,8 @@ void UiSystem::Install(Application& app, Input& input, RenderDevice* device) {
     Uninstall();
     app_ = &app;
     owner_ = app.NewHookOwner();
+    // Known from the start, so what wakes with the first scene sees the real screen.
+    if (device != nullptr) SetScreenSize(device->OutputSize());
     app.AddStageCallback(
         FrameStage::Input, owner_,
         [this, &input, device](const Time&) {

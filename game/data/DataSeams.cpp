@@ -7,6 +7,7 @@
 #include "game/data/IMatchState.h"
 #include "game/data/INoticeBoard.h"
 #include "game/data/IRewardVideo.h"
+#include "game/framework/TextNotify.h"
 
 #include <string>
 
@@ -18,11 +19,25 @@ T* FindService() {
     engine::World* world = engine::World::TryCurrent();
     return world == nullptr ? nullptr : world->services().Get<T>();
 }
+
+// The persistent notice of the scenes (TextNotify) as the notice board.
+class TextNotifyBoard final : public INoticeBoard {
+public:
+    void ShowNotify(std::string_view text, NoticeType type, float time, float minY, float distance) override {
+        if (TextNotify* notice = TextNotify::Instance())
+            notice->ShowNotify(std::string(text), static_cast<game::NoticeType>(type), time, minY, distance);
+    }
+};
 }  // namespace
 
 IRewardVideo* IRewardVideo::Find() { return FindService<IRewardVideo>(); }
 IMatchState* IMatchState::Find() { return FindService<IMatchState>(); }
-INoticeBoard* INoticeBoard::Find() { return FindService<INoticeBoard>(); }
+// A registered board wins; otherwise the scenes' TextNotify, once one has woken.
+INoticeBoard* INoticeBoard::Find() {
+    if (INoticeBoard* board = FindService<INoticeBoard>()) return board;
+    static TextNotifyBoard textNotify;  // stateless: forwards to the singleton
+    return TextNotify::Initialized() ? &textNotify : nullptr;
+}
 ICollectedItems* ICollectedItems::Find() { return FindService<ICollectedItems>(); }
 
 std::pair<std::string, std::string> IMatchState::ModeAndLevel(bool isGamePlay) {

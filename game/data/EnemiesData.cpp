@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
+#include "game/framework/GameServices.h"
 
 #include <string>
 
@@ -16,6 +17,25 @@ const EnemyData* RowAt(const std::vector<EnemyData>& list, int index, std::strin
 }
 
 }  // namespace
+
+namespace {
+
+std::optional<EnemiesData>& Held() {
+    static std::optional<EnemiesData> table;  // the one enemy table of the run
+    return table;
+}
+
+}  // namespace
+
+const EnemiesData* EnemiesData::Instance() {
+    std::optional<EnemiesData>& held = Held();
+    if (!held) {
+        if (engine::AssetDatabase* assets = GameServices::Assets()) held = Load(*assets);
+    }
+    return held ? &*held : nullptr;
+}
+
+void EnemiesData::SetInstance(std::optional<EnemiesData> table) { Held() = std::move(table); }
 
 std::optional<EnemiesData> EnemiesData::Load(engine::AssetDatabase& assets, std::string_view assetPath) {
     const nlohmann::json* json = assets.LoadJson(assetPath);

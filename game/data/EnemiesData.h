@@ -9,6 +9,9 @@
 //
 //     std::optional<EnemiesData> enemies = EnemiesData::Load(assets);   // error line when missing
 //     if (const EnemyData* row = enemies->GetEnemy(cell.EnemyId)) ...
+//
+// The game holds one table for the run: Instance() loads it from the game's assets on first use
+// and keeps it; while the asset is missing it answers nullptr (and tries again on the next call).
 #include "engine/json/JsonRecord.h"
 #include "game/data/EnemyData.h"
 
@@ -29,6 +32,11 @@ public:
     // The table from the assets; nullopt after one error line naming the asset when it is
     // missing or does not parse. Broken fields are logged and keep their defaults.
     static std::optional<EnemiesData> Load(engine::AssetDatabase& assets, std::string_view assetPath = kAssetPath);
+
+    // The table the game holds, or nullptr while it cannot be loaded.
+    static const EnemiesData* Instance();
+    // Replaces the held table (nullopt: forget it; the next Instance loads it again).
+    static void SetInstance(std::optional<EnemiesData> table);
 
     const EnemyData* GetEnemy(int index) const;
     const EnemyData* GetRock(int index) const;

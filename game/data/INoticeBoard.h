@@ -1,7 +1,7 @@
 #pragma once
-// The floating notice text ("Ads is not ready now."), as the economy shows it. The page stack's
-// notice widget registers itself as this World service; without one the notice only goes to
-// the log.
+// The floating notice text ("Ads is not ready now."), as the economy shows it. A board set as a
+// World service wins; otherwise the scenes' persistent TextNotify shows it; without either the
+// notice only goes to the log.
 #include <string_view>
 
 namespace game {

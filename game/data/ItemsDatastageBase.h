@@ -92,6 +92,13 @@ public:
     const LevelDatastageBase& LevelData() const { return levelData; }
     const LevelsRewardsDatastageBase& LevelsRewardsData() const { return levelsRewardsData; }
     const BossBattleDatastageBase& DataBossBattles() const { return dataBossBattles; }
+    const MissionsDataBase& MissionsData() const { return missionsData; }
+    const EquipmentDatastageBase& EquipmentDatastage() const { return equipmentDatastage; }
+    const BattlePassDatastageBase& BattlePassDatastage() const { return battlePassDatastage; }
+    const EndlessRankDatastageBase& EndlessRankDatastage() const { return endlessRankDatastage; }
+    const EndlessRoundsDatastageBase& EndlessRoundsDatastage() const { return endlessRoundsDatastage; }
+    const OnlineRewardsDatastageBase& OnlineRewardsDatastage() const { return onlineRewardsDatastage; }
+    const DesignPositionShipDatastageBase& DPSDatastage() const { return designPositionShipDatastage; }
 
     // Every catalogue, in authored order.
     std::vector<std::unique_ptr<ItemDatastageBase>> itemDatastageBase;

@@ -1,7 +1,10 @@
 #include "game/framework/CanvasSetting.h"
 
 #include "engine/render/components/Camera.h"
+#include "engine/core/ServiceRegistry.h"
+#include "engine/core/World.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiSystem.h"
 
 namespace game {
 
@@ -15,11 +18,13 @@ void CanvasSetting::SetMathch() {
 
 void CanvasSetting::Awake() {
     scaler_ = GetComponent<engine::CanvasScaler>();
-    if (const engine::Camera* camera = engine::Camera::Main(world())) {
-        width_ = static_cast<float>(camera->viewportSize().w);
-        height_ = static_cast<float>(camera->viewportSize().h);
-        if (height_ > 0.0f) SetMathch();
-    }
+    // The loader and home scenes have no camera: the UI's screen is the same output.
+    engine::SizeI screen{};
+    if (const engine::Camera* camera = engine::Camera::Main(world())) screen = camera->viewportSize();
+    else if (const engine::UiSystem* ui = world().services().Get<engine::UiSystem>()) screen = ui->screenSize();
+    width_ = static_cast<float>(screen.w);
+    height_ = static_cast<float>(screen.h);
+    if (height_ > 0.0f) SetMathch();
 }
 
 }  // namespace game

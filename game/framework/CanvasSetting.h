@@ -1,8 +1,9 @@
 #pragma once
 // CanvasSetting: on the main canvas, picks what the scaler keeps on screen from the screen's
 // aspect (width / height): up to 0.625 (tall phones) the reference width (match 0), above it
-// the reference height (match 1). The screen is the main camera's output, taken when the
-// component wakes; SetMathch applies the rule again to the stored size.
+// the reference height (match 1). The screen is the main camera's output (the UI's screen in a
+// scene without a camera), taken when the component wakes; SetMathch applies the rule again to
+// the stored size.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

@@ -1,6 +1,11 @@
 #include "game/framework/Extention.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/framework/PerfectSize.h"
+#include "game/framework/PoolExtensions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +14,35 @@ namespace game {
 
 void Extention::SetActiveObject(engine::SceneObject* object, bool active) {
     if (object != nullptr) object->SetActive(active);
+}
+
+void Extention::SetText(engine::Text* text, const std::string& value) {
+    if (text != nullptr) text->SetText(value);
+}
+
+void Extention::SetSpriteImage(engine::Image* image, const std::string& sprite) {
+    if (image != nullptr) image->SetSprite(sprite);
+}
+
+engine::SceneObject* Extention::CreateObject(std::string_view templatePath, engine::Transform* parent,
+                                             std::vector<engine::SceneObject*>* list) {
+    if (templatePath.empty()) return nullptr;
+    engine::SceneObject* copy = PoolExtensions::Spawn(templatePath, parent, true);
+    if (copy != nullptr && list != nullptr) list->push_back(copy);
+    return copy;
+}
+
+void Extention::AutoSize(engine::Image* image, float sizeX, float sizeY, int followType) {
+    if (image == nullptr) return;
+    if (PerfectSize* perfect = image->gameObject().GetComponent<PerfectSize>())
+        perfect->AutoSize({sizeX, sizeY}, static_cast<PerfectSize::FollowType>(followType));
+}
+
+void Extention::SetRectInset(engine::Image* image, engine::Vec2 inset) {
+    auto* rect = image != nullptr ? dynamic_cast<engine::RectTransform*>(&image->transform()) : nullptr;
+    if (rect == nullptr) return;
+    rect->SetOffsetMin(inset);
+    rect->SetOffsetMax(engine::Vec2{-inset.x, -inset.y});
 }
 
 float Extention::Clamp(float value, float min, float max) {

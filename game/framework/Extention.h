@@ -8,10 +8,15 @@
 #include <cstddef>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+class Image;
 class SceneObject;
+class Text;
+class Transform;
 }
 
 namespace game {
@@ -28,6 +33,28 @@ public:
 
     template <class T>
     static bool IsNull(const std::vector<T>* list) { return list == nullptr; }
+
+    // Null-safe setters of a text's string and an image's sprite.
+    static void SetText(engine::Text* text, const std::string& value);
+    static void SetSpriteImage(engine::Image* image, const std::string& sprite);
+
+    // A pooled copy of the template under the parent (the pool is registered when needed),
+    // appended to `list` when one is given; nothing for an empty path or a template that does
+    // not build.
+    static engine::SceneObject* CreateObject(std::string_view templatePath, engine::Transform* parent,
+                                             std::vector<engine::SceneObject*>* list = nullptr);
+
+    // Sizes an image that carries a PerfectSize to (sizeX, sizeY) following one dimension
+    // (PerfectSize::FollowType X 0 keeps the width, Y 1 the height); nothing otherwise.
+    static void AutoSize(engine::Image* image, float sizeX, float sizeY, int followType);
+
+    // The icon rectangle of an item: skill and skill-debris icons fill it, every other type has
+    // its edges inset by `offset`.
+    template <class ItemType>
+    static void SetRectImage(engine::Image* image, ItemType type, engine::Vec2 offset) {
+        SetRectInset(image, type == ItemType::Skill || type == ItemType::Skill_Debris ? engine::Vec2{} : offset);
+    }
+    static void SetRectInset(engine::Image* image, engine::Vec2 inset);
 
     // The entry at the 0-based position, or nothing when the sequence is shorter.
     template <class Sequence>

@@ -12,12 +12,19 @@
 #include "game/framework/CanvasSetting.h"
 #include "game/framework/CloseButton.h"
 #include "game/framework/CountDownCircle.h"
+#include "game/framework/CountDownTime.h"
+#include "game/framework/CountDownTimeUnScale.h"
 #include "game/framework/DataConfig.h"
 #include "game/framework/DisableButtonWhen.h"
 #include "game/framework/DisableWhen.h"
+#include "game/framework/EvenDisableListener.h"
+#include "game/framework/EventDestroyListener.h"
 #include "game/framework/FlashBase.h"
+#include "game/framework/FollowBase.h"
+#include "game/framework/GameServices.h"
 #include "game/framework/HUDManager.h"
 #include "game/framework/HUDPopup.h"
+#include "game/framework/LocalCountDown.h"
 #include "game/framework/MainCanvas.h"
 #include "game/framework/MainCanvasScaler.h"
 #include "game/framework/Panel.h"
@@ -27,6 +34,9 @@
 #include "game/framework/TextNotify.h"
 #include "game/framework/TextScroll.h"
 #include "game/framework/Transition.h"
+#include "game/framework/UIntListener.h"
+
+#include <memory>
 
 namespace game {
 
@@ -62,6 +72,18 @@ void FrameworkUiComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<CanvasSetting>("CanvasSetting");
     registry.Register<AutoCanvasScaler>("AutoCanvasScaler");
     registry.Register<PerfectSize>("PerfectSize");
+    registry.Register<CountDownTime>("CountDownTime");
+    registry.Register<CountDownTimeUnScale>("CountDownTimeUnScale");
+    // A count kept across runs needs the game's preference store.
+    registry.Add("LocalCountDown", [](const nlohmann::json& fields) -> std::unique_ptr<engine::Component> {
+        auto count = std::make_unique<LocalCountDown>(GameServices::Prefs());
+        count->Load(fields);
+        return count;
+    });
+    registry.Register<EvenDisableListener>("EvenDisableListener");
+    registry.Register<EventDestroyListener>("EventDestroyListener");
+    registry.Register<FollowBase>("FollowBase");
+    registry.Register<UIntListener>("UIntListener");
 }
 
 }  // namespace game

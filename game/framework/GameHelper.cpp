@@ -1,5 +1,8 @@
 #include "game/framework/GameHelper.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/framework/HowToPlay.h"
@@ -111,6 +114,13 @@ std::vector<engine::Vec3> GameHelper::FlipList(const std::vector<engine::Vec3>& 
 void GameHelper::MoveXY(engine::Transform& t, engine::Vec2 d) {
     const engine::Vec3 p = t.position();
     t.SetPosition({p.x + d.x, p.y + d.y, 0.0f});
+}
+
+void GameHelper::SetSizeFollowWidth(engine::Image* image, float maxWidth) {
+    const engine::Vec2 native = image != nullptr ? image->NativeSize() : engine::Vec2{};
+    engine::RectTransform* rect = image != nullptr ? image->rectTransform() : nullptr;
+    if (native.x <= 0.0f || native.y <= 0.0f || rect == nullptr) return;
+    rect->SetSizeDelta({maxWidth, maxWidth * native.y / native.x});
 }
 
 std::vector<engine::SceneObject*> GameHelper::GetAllChilds(const engine::Transform& parent) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 namespace engine {
+class Image;
 class PreferenceStore;
 class RectTransform;
 class SceneObject;
@@ -138,6 +139,9 @@ public:
     // ---- objects ----
     // The direct children's objects, in order (for immediate use).
     static std::vector<engine::SceneObject*> GetAllChilds(const engine::Transform& parent);
+    // Sizes the image maxWidth wide and as high as its sprite's aspect asks; nothing without a
+    // sprite (or an image).
+    static void SetSizeFollowWidth(engine::Image* image, float maxWidth);
     // Destroys every child at the end of the frame.
     static void RemoveAllChild(engine::Transform& parent);
     static void DeleteAllChilds(engine::Transform& parent) { RemoveAllChild(parent); }

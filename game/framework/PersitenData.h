@@ -60,6 +60,19 @@ public:
     engine::Ticks GetTimeSpan(std::string_view key, engine::Ticks defaultValue = 0);
     bool IsTimeSpan(std::string_view key);
 
+    template <NamedEnum E>
+    void SetEnum(std::string_view key, E value, bool save) {
+        UserData& data = Data();
+        if (data.GetEnum(key, E{}) == value) return;
+        data.SetEnum(key, value);
+        if (save) Save();
+    }
+    template <NamedEnum E>
+    E GetEnum(std::string_view key, E defaultValue) {
+        return Data().GetEnum(key, defaultValue);
+    }
+    bool IsEnum(std::string_view key) { return IsTagged(key, UserData::kEnumTag); }
+
     std::optional<UserData::Value> GetValue(std::string_view key);
     std::optional<UserData::Value> GetValueOrigin(std::string_view tagged);
     std::optional<std::string> GetOriginKey(std::string_view storedKey);

@@ -11,6 +11,7 @@
 // Base64, bad padding, another key) also reads as missing, with one error line
 // naming the key.
 #include "game/framework/Encryption.h"
+#include "game/framework/ValueUtils.h"
 
 #include "engine/time/Clock.h"
 
@@ -56,6 +57,18 @@ public:
     engine::Ticks GetDateTime(std::string_view key, engine::Ticks defaultValue = 0) const;
     void SetTimeSpan(std::string_view key, engine::Ticks span);
     engine::Ticks GetTimeSpan(std::string_view key, engine::Ticks defaultValue = 0) const;
+
+    // Enumerations as their member's name, through the string form; a missing or empty entry,
+    // or a name that is no member, reads as the default.
+    template <NamedEnum E>
+    void SetEnum(std::string_view key, E value) {
+        SetString(key, EnumNames::Text(value));
+    }
+    template <NamedEnum E>
+    E GetEnum(std::string_view key, E defaultValue) const {
+        const std::string name = GetString(key);
+        return name.empty() ? defaultValue : ValueUtils::ToEnum<E>(name).value_or(defaultValue);
+    }
 
     static bool IsEncryptedKey(std::string_view storedKey);
     // The plain key of a stored key; nothing (logged) when it lacks the prefix or does not decipher.

@@ -14,6 +14,8 @@
 #include "game/framework/ListenerIdentity.h"
 #include "game/framework/UNotiListener.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <map>
 #include <vector>
 
@@ -27,6 +29,9 @@ public:
 
     // Registrations currently on the bus (one per badge).
     std::size_t RegisteredCount() const { return registered_.size(); }
+
+    // Template field: eventChanels (list of channel numbers).
+    void Load(const nlohmann::json& fields);
 
     std::vector<int> eventChanels;
 

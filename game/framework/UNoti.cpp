@@ -1,7 +1,13 @@
 #include "game/framework/UNoti.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
+#include "game/framework/ButtonBase.h"
 #include "game/framework/UNotiListener.h"
+#include "game/framework/UiPath.h"
+
+#include <nlohmann/json.hpp>
 
 #include <utility>
 
@@ -22,6 +28,41 @@ void UNoti::Unbind() {
 
 UNoti::~UNoti() { Unbind(); }
 
+void UNoti::Load(const nlohmann::json& fields) {
+    if (auto it = fields.find("node"); it != fields.end()) {
+        if (it->is_string()) nodeName_ = it->get<std::string>();
+        else engine::Log::Error("[UNoti] template field 'node' must be a node name");
+    }
+    UiPath::Read(fields, "button", buttonPath_, "UNoti");
+    UiPath::Read(fields, "graphic", graphicPath_, "UNoti");
+    UiPath::ReadList(fields, "listeners", listenerPaths_, "UNoti");
+}
+
+void UNoti::Awake() {
+    if (buttonPath_) {
+        if (engine::SceneObject* target = UiPath::Find(*this, *buttonPath_, "UNoti", "button")) {
+            buttonBase = target->GetComponent<ButtonBase>();
+            button = target->GetComponent<engine::Button>();
+            if (!buttonBase && !button)
+                engine::Log::Error("[UNoti] template field 'button': '{}' has no button", *buttonPath_);
+        }
+    }
+    for (const std::string& path : listenerPaths_) {
+        if (auto* listener = UiPath::Get<UNotiListener>(*this, path, "UNoti", "listeners")) listeners.emplace_back(listener);
+    }
+    if (graphicPath_) {
+        notiGraphic.graphic = UiPath::Find(*this, *graphicPath_, "UNoti", "graphic");
+    } else if (nodeName_ && !notiGraphic.graphic) {
+        engine::SceneObject* holder = buttonBase ? &buttonBase->gameObject() : button ? &button->gameObject() : &gameObject();
+        notiGraphic.CreateDot(*holder);
+    }
+    if (nodeName_ && !node_) {
+        std::shared_ptr<UNode> found = findNode ? findNode(*nodeName_) : nullptr;
+        if (!found) engine::Log::Error("[UNoti] {}: no badge node named '{}'", gameObject().name(), *nodeName_);
+        node_ = std::move(found);
+    }
+}
+
 void UNoti::OnEnable() {
     CheckToShow();
     OnNodeBuild();
@@ -34,6 +75,10 @@ void UNoti::Start() {
         clickId_ = b->onClick().AddListener([this] { UpdateNode(); }, *this);
         clickedBy_ = b;
     }
+    if (ButtonBase* b = buttonBase.Get()) {
+        b->AddListener(this, &UNoti::UpdateNode);
+        clickedByBase_ = b;
+    }
     for (const auto& ref : listeners) {
         if (UNotiListener* listener = ref.Get()) listener->Register(this, [this] { CheckToShow(); });
     }
@@ -43,6 +88,8 @@ void UNoti::OnDestroy() {
     Unbind();
     if (engine::Button* b = clickedBy_.Get()) b->onClick().RemoveListener(clickId_);
     clickedBy_.Reset();
+    if (ButtonBase* b = clickedByBase_.Get()) b->RemoveListener(this, &UNoti::UpdateNode);
+    clickedByBase_.Reset();
     if (started_) {
         for (const auto& ref : listeners) {
             if (UNotiListener* listener = ref.Get()) listener->Unregister(this);

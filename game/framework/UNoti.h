@@ -10,13 +10,25 @@
 //     badge.ChangeNode(data.FindNode("DailyReward"));   // rebinds and rebuilds at once
 //
 // When it starts, the badge adds UpdateNode to its button's click and registers CheckToShow
-// with each of its listeners; when it is destroyed it takes both off again.
+// with each of its listeners; when it is destroyed it takes both off again. The button is the
+// framework's ButtonBase (`buttonBase`) or an engine button (`button`); either acknowledges.
+//
+// Template fields: node (the node's name, looked up through findNode when the badge wakes),
+// button (child path of a ButtonBase or an engine button), listeners (child paths of
+// UNotiListener components), graphic (child path of the red dot; without it a dot is drawn
+// on the button's object, or on the badge's own).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/framework/UNode.h"
 #include "game/framework/UNotiGraphic.h"
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -25,6 +37,7 @@ class Button;
 
 namespace game {
 
+class ButtonBase;
 class UNotiListener;
 
 class UNoti : public engine::Component {
@@ -44,15 +57,21 @@ public:
     const std::shared_ptr<UNode>& Node() const { return node_; }
     bool Active() const { return notiGraphic.Active(); }
 
+    void Load(const nlohmann::json& fields);
+
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 
     std::vector<engine::Ref<UNotiListener>> listeners;
-    // Tapping it acknowledges the node. The engine button for now; the framework's ButtonBase
-    // goes here once it exists.
+    // Tapping either acknowledges the node.
+    engine::Ref<ButtonBase> buttonBase;
     engine::Ref<engine::Button> button;
     UNotiGraphic notiGraphic;
+    // How a template's node name becomes a node (the registry's factory sets it to the badge
+    // database of the running game).
+    std::function<std::shared_ptr<UNode>(std::string_view name)> findNode;
 
 private:
     void Bind();
@@ -63,8 +82,13 @@ private:
     std::shared_ptr<UNode> node_;
     UNode::CallbackId buildId_ = 0;
     UNode::CallbackId updateId_ = 0;
-    engine::Ref<engine::Button> clickedBy_;  // the button whose click was wired at start
+    engine::Ref<engine::Button> clickedBy_;  // the buttons whose click was wired at start
+    engine::Ref<ButtonBase> clickedByBase_;
     int clickId_ = 0;
+    std::optional<std::string> nodeName_;
+    std::optional<std::string> buttonPath_;
+    std::optional<std::string> graphicPath_;
+    std::vector<std::string> listenerPaths_;
     bool started_ = false;
 };
 

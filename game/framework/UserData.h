@@ -9,12 +9,13 @@
 //   "ebo" bool (int 1/0, int form)   "ein" int (int form)     "eui" unsigned (decimal text)
 //   "eul" unsigned 64 (decimal text) "efl" float (float form) "edo" double (decimal text)
 //   "est" string                     "eda" date-time (round-trip text)
-//   "ets" time span (constant text)
+//   "ets" time span (constant text)   "een" enumeration (the member's name)
 //
 // A getter converts whatever the stored tag holds (one type per key is the caller's
 // rule: GetString of a key set with SetInt gives the Base64 of the int's bytes). An
 // entry that does not decipher reads as missing, with an error line naming the key.
 #include "game/framework/Encryption.h"
+#include "game/framework/ValueUtils.h"
 
 #include "engine/time/Clock.h"
 
@@ -32,7 +33,7 @@ public:
     static constexpr std::string_view KeyPrefix = "ECR-";
     static constexpr std::string_view kBoolTag = "ebo", kIntTag = "ein", kUIntTag = "eui", kULongTag = "eul",
                                       kFloatTag = "efl", kDoubleTag = "edo", kStringTag = "est",
-                                      kDateTimeTag = "eda", kTimeSpanTag = "ets";
+                                      kDateTimeTag = "eda", kTimeSpanTag = "ets", kEnumTag = "een";
 
     struct DateTime {
         engine::Ticks ticks = 0;
@@ -96,6 +97,24 @@ public:
     engine::Ticks GetTimeSpan(std::string_view key, engine::Ticks defaultValue = 0) const;
     std::optional<engine::Ticks> ToTimeSpan(std::string_view tagged) const;
     static bool IsTimeSpanEncrypted(std::string_view tagged) { return tagged.starts_with(kTimeSpanTag); }
+
+    // Enumerations by member name; a stored name that is no member reads as the default.
+    template <NamedEnum E>
+    void SetEnum(std::string_view key, E value) {
+        Put(key, kEnumTag, cipher_.EncryptString(EnumNames::Text(value)));
+    }
+    template <NamedEnum E>
+    E GetEnum(std::string_view key, E defaultValue) const {
+        const std::optional<std::string> tagged = Encrypted(key);
+        const std::optional<E> value = tagged ? ToEnum<E>(*tagged) : std::nullopt;
+        return value.value_or(defaultValue);
+    }
+    template <NamedEnum E>
+    std::optional<E> ToEnum(std::string_view tagged) const {
+        const std::optional<std::string> name = ToString(tagged);
+        return name ? ValueUtils::ToEnum<E>(*name) : std::nullopt;
+    }
+    static bool IsEnumEncrypted(std::string_view tagged) { return tagged.starts_with(kEnumTag); }
 
     // The value under a plain key, converted by its tag (unknown tags as strings); nothing when missing.
     std::optional<Value> GetValue(std::string_view key) const;

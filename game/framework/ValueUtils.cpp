@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-std::string_view Trim(std::string_view s) {
+std::string_view TrimSpaces(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
     return s;
@@ -18,7 +18,7 @@ std::string_view Trim(std::string_view s) {
 
 template <class T>
 std::optional<T> Parse(std::string_view text) {
-    text = Trim(text);
+    text = TrimSpaces(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     T value{};
@@ -137,6 +137,14 @@ std::optional<std::uint64_t> ValueUtils::ToULong(std::string_view text) { return
 std::optional<float> ValueUtils::ToFloat(std::string_view text) { return Parse<float>(text); }
 std::optional<double> ValueUtils::ToDouble(std::string_view text) { return Parse<double>(text); }
 
+std::optional<std::int8_t> ValueUtils::ToSByte(std::string_view text) { return Parse<std::int8_t>(text); }
+std::optional<std::uint8_t> ValueUtils::ToByte(std::string_view text) { return Parse<std::uint8_t>(text); }
+std::optional<std::int16_t> ValueUtils::ToShort(std::string_view text) { return Parse<std::int16_t>(text); }
+std::optional<std::uint16_t> ValueUtils::ToUShort(std::string_view text) { return Parse<std::uint16_t>(text); }
+std::optional<long double> ValueUtils::ToDecimal(std::string_view text) { return Parse<long double>(text); }
+
+std::string_view ValueUtils::Trim(std::string_view text) { return TrimSpaces(text); }
+
 std::string ValueUtils::FromDouble(double value) { return fmt::format("{}", value); }
 
 std::string ValueUtils::FromDateTime(engine::Ticks localTicks) {
@@ -148,7 +156,7 @@ std::string ValueUtils::FromDateTime(engine::Ticks localTicks) {
 }
 
 std::optional<engine::Ticks> ValueUtils::ToDateTime(std::string_view text) {
-    text = Trim(text);
+    text = TrimSpaces(text);
     if (auto t = ParseRoundTrip(text)) return t;
     return ParseGeneral(text);
 }
@@ -169,7 +177,7 @@ std::string ValueUtils::FromTimeSpan(engine::Ticks span) {
 }
 
 std::optional<engine::Ticks> ValueUtils::ToTimeSpan(std::string_view text) {
-    std::string_view s = Trim(text);
+    std::string_view s = TrimSpaces(text);
     bool negative = false;
     if (!s.empty() && s.front() == '-') {
         negative = true;

@@ -9,6 +9,7 @@
 // "1/31/2026 6:05:09 PM" that older saves used. Time spans use the constant form
 // "[-][d.]hh:mm:ss[.fffffff]".
 #include "engine/time/Clock.h"
+#include "game/data/EnumNames.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,21 @@ public:
     static std::optional<std::uint64_t> ToULong(std::string_view text);
     static std::optional<float> ToFloat(std::string_view text);
     static std::optional<double> ToDouble(std::string_view text);
+    // The small integers, each refused outside its range.
+    static std::optional<std::int8_t> ToSByte(std::string_view text);
+    static std::optional<std::uint8_t> ToByte(std::string_view text);
+    static std::optional<std::int16_t> ToShort(std::string_view text);
+    static std::optional<std::uint16_t> ToUShort(std::string_view text);
+    // A decimal number, kept in the widest floating type (18 significant digits and more).
+    static std::optional<long double> ToDecimal(std::string_view text);
+
+    // An enumeration member by its exact name (surrounding spaces ignored); nothing for any
+    // other text.
+    template <NamedEnum E>
+    static std::optional<E> ToEnum(std::string_view text) {
+        return EnumNames::Parse<E>(Trim(text));
+    }
+    static std::string_view Trim(std::string_view text);
 
     // The shortest text that reads back as the same value.
     static std::string FromDouble(double value);

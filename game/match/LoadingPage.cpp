@@ -18,6 +18,7 @@
 #include "game/services/Mediation.h"
 #include "game/services/NotificationConsole.h"
 #include "game/services/SFX.h"
+#include "game/services/ServicesProfile.h"
 #include "game/services/Tracking.h"
 
 #include <algorithm>
@@ -92,7 +93,10 @@ engine::Task LoadingPage::IELoadData() {
 void LoadingPage::LoadData() {
     if (SFX* sfx = SFX::Instance()) sfx->Preload();
     onServiceReady_.Invoke("SFX");
-    if (ManagerData* data = ManagerData::Instance()) data->LoadData();
+    if (ManagerData* data = ManagerData::Instance()) {
+        data->LoadData();
+        LinkServicesToProfile();
+    }
     onServiceReady_.Invoke("ManagerData");
     if (Mediation* mediation = Mediation::Instance()) mediation->Preload();
     onServiceReady_.Invoke("Mediation");
@@ -100,6 +104,20 @@ void LoadingPage::LoadData() {
     onServiceReady_.Invoke("Tracking");
     if (NotificationConsole* reminders = NotificationConsole::Instance()) reminders->Preload();
     onServiceReady_.Invoke("NotificationConsole");
+}
+
+// The services read the live profile of the data hub, so pacing, the ads-removed flag and the
+// first-start reminder follow it for the whole run.
+void LoadingPage::LinkServicesToProfile() {
+    auto profile = []() -> const PlayerInfo* {
+        const ManagerData* data = ManagerData::Initialized() ? ManagerData::Instance() : nullptr;
+        return data != nullptr ? &data->playerInfo : nullptr;
+    };
+    ServicesProfile::Set({
+        .levelUnlock = [profile] { return profile() ? profile()->LevelUnlock() : 0; },
+        .remodeAds = [profile] { return profile() && profile()->RemodeAds(); },
+        .timeOpenGame = [profile] { return profile() ? profile()->TimeOpenGame() : 0; },
+    });
 }
 
 void LoadingPage::EnterGame() {

@@ -56,6 +56,7 @@ protected:
 private:
     engine::Task IELoadData();
     void LoadData();
+    static void LinkServicesToProfile();
     void EnterGame();
     void ShowProgress();
     void ShowStartupFailure(std::string_view what);

@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
-#include "engine/platform/PackageId.h"
+#include "game/framework/CipherSettings.h"
 #include "game/framework/GameServices.h"
 #include "game/framework/Logs.h"
 #include "game/framework/SecurePrefStore.h"
@@ -46,7 +46,7 @@ std::optional<AdsConfig::ApiInfo> Parse(std::string_view text, std::string_view 
 }  // namespace
 
 Encryption AdsSetting::Cipher() {
-    return Encryption(Encryption::KeyFromSetting({}, engine::PackageId::kDefault));
+    return CipherSettings::Cipher();
 }
 
 AdsConfig::NetworkInfo AdsSetting::LoadLocalNetworkInfo() {

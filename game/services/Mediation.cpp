@@ -5,8 +5,8 @@
 #include "engine/platform/AdNetwork.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceId.h"
-#include "engine/platform/PackageId.h"
-#include "game/framework/Encryption.h"
+#include "game/data/IRewardVideo.h"
+#include "game/framework/CipherSettings.h"
 #include "game/framework/Excutor.h"
 #include "game/framework/GameHelper.h"
 #include "game/framework/Logs.h"
@@ -21,14 +21,43 @@
 
 namespace game {
 
+namespace {
+
+// The mediator as prices see it: a rewarded video that reports whether the reward was earned.
+class MediationVideo final : public IRewardVideo {
+public:
+    explicit MediationVideo(Mediation& mediation) : mediation_(mediation) {}
+
+    bool HasRewardVideo() const override { return mediation_.HasRewardVideo(); }
+    void ShowRewardVideo(std::string_view placement, std::function<void(bool rewarded)> onClosed) override {
+        auto shared = std::make_shared<std::function<void(bool)>>(std::move(onClosed));
+        mediation_.ShowRewardVideo(
+            placement, [shared] { if (*shared) (*shared)(true); }, [shared] { if (*shared) (*shared)(false); });
+    }
+
+private:
+    Mediation& mediation_;
+};
+
+}  // namespace
+
 Mediation::Mediation() = default;
 Mediation::~Mediation() = default;
+
+void Mediation::OnDispose() {
+    engine::World* world = engine::World::TryCurrent();
+    if (world != nullptr && videoService_ && world->services().Get<IRewardVideo>() == videoService_.get())
+        world->services().Remove<IRewardVideo>();
+    Singleton<Mediation>::OnDispose();
+}
 
 void Mediation::Initialize() {
     Singleton<Mediation>::Initialize();
     Excutor::Instance();  // the units hand their work to the main thread through it
     if (engine::World* world = engine::World::TryCurrent()) network_ = world->services().Get<engine::AdNetwork>();
     if (network_ == nullptr) Logs::LogError("[ADS] No ad network in this run: no ad will load");
+    videoService_ = std::make_unique<MediationVideo>(*this);
+    if (engine::World* world = engine::World::TryCurrent()) world->services().Set<IRewardVideo>(*videoService_);
 
     if (std::string id = NetworkInfo().interstitial; !id.empty()) {
         adsInterstitial = InterstitialAdUnit::Create(network_, std::move(id), AdUnit::Type::Interstitial);
@@ -64,7 +93,7 @@ PersitenData* Mediation::Persistent() {
         if (folder == nullptr) return nullptr;
         ownPersistent_ = std::make_unique<PersitenData>(
             folder->Root(), engine::DeviceId::Get(*folder),
-            Encryption(Encryption::KeyFromSetting({}, engine::PackageId::kDefault)));
+            CipherSettings::Cipher());
     }
     return ownPersistent_.get();
 }

@@ -9,7 +9,8 @@
 //
 // Callbacks of a shown ad run later on the main thread; the immediate answers (no-ads flag,
 // nothing loaded, no unit) run before Show returns. The ad network is the running world's
-// service. Main thread only.
+// service, and the mediator answers that world's rewarded-video service (IRewardVideo) for as
+// long as it lives. Main thread only.
 #include "game/framework/Singleton.h"
 #include "game/services/AdUnit.h"
 #include "game/services/AdsConfig.h"
@@ -26,6 +27,7 @@ namespace game {
 
 class BannerAdUnit;
 class InterstitialAdUnit;
+class IRewardVideo;
 class PersitenData;
 class RewardedAdUnit;
 
@@ -85,7 +87,10 @@ public:
     engine::AdNetwork* network() const { return network_; }
 
 protected:
+    // Also makes the mediator the running world's rewarded-video service (what prices pay
+    // with); disposing it takes that off again.
     void Initialize() override;
+    void OnDispose() override;
 
 private:
     PersitenData* Persistent();
@@ -94,6 +99,7 @@ private:
     engine::AdNetwork* network_ = nullptr;
     AdUnit::OnlineCheck online_;
     std::unique_ptr<PersitenData> ownPersistent_;
+    std::unique_ptr<IRewardVideo> videoService_;
 };
 
 }  // namespace game

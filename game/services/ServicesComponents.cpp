@@ -6,6 +6,7 @@
 #include "game/services/SFXInGame.h"
 #include "game/services/SoundEffect.h"
 #include "game/services/SoundMusic.h"
+#include "game/services/SoundSwitches.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ void ServicesComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<SoundEffect>("SoundEffect");
     registry.Register<SoundMusic>("SoundMusic");
     registry.Register<AutoSound>("AutoSound");
+    registry.Register<Sound>("Sound");
+    registry.Register<Vibration>("Vibration");
 }
 
 }  // namespace game

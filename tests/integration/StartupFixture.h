@@ -21,6 +21,7 @@
 #include "game/framework/FrameworkCoreComponents.h"
 #include "game/framework/FrameworkUiComponents.h"
 #include "game/framework/GameServices.h"
+#include "game/data/views/DataViewComponents.h"
 #include "game/match/MatchComponents.h"
 #include "game/services/Mediation.h"
 #include "game/services/ServicesComponents.h"
@@ -66,6 +67,7 @@ protected:
         game::FrameworkUiComponents::Register(registry);
         game::ServicesComponents::Register(registry);
         game::MatchComponents::Register(registry);
+        game::DataViewComponents::Register(registry);
         world.templates().SetLoader([this](std::string_view path) -> const nlohmann::json* {
             auto it = templates.find(path);
             return it != templates.end() ? &it->second : assets.LoadJson(path);

@@ -12,6 +12,7 @@
 namespace game {
 
 void CongratulatePage::Load(const nlohmann::json& fields) {
+    Frame::Load(fields);
     constexpr std::string_view type = "CongratulatePage";
     engine::UiJson::Read(fields, "txtContent", txtContentPath_, type);
     engine::UiJson::Read(fields, "rewardsPanel", rewardsPanelPath_, type);
@@ -28,7 +29,12 @@ engine::Text* CongratulatePage::txtContent() const { return Child<engine::Text>(
 RewardsPanel* CongratulatePage::rewardsPanel() const { return Child<RewardsPanel>(rewardsPanelPath_); }
 engine::Button* CongratulatePage::btnYes() const { return Child<engine::Button>(btnYesPath_); }
 
-void CongratulatePage::OnInitialize() {
+void CongratulatePage::Awake() {
+    Frame::Awake();
+    WireButtons();
+}
+
+void CongratulatePage::WireButtons() {
     if (RewardsPanel* panel = rewardsPanel()) panel->Initialize(3);
     if (engine::Button* button = btnYes()) button->onClick().AddListener([this] { ButtonYes(); }, *this);
 }
@@ -44,13 +50,6 @@ void CongratulatePage::ButtonYes() {
     Hide([this] {
         if (callback_) callback_();
     });
-}
-
-void CongratulatePage::Show() { gameObject().SetActive(true); }
-
-void CongratulatePage::Hide(std::function<void()> onCompleted) {
-    gameObject().SetActive(false);
-    if (onCompleted) onCompleted();
 }
 
 }  // namespace game

@@ -7,8 +7,7 @@
 //     page.ShowCongratulate("Chapter cleared!", rewards, [this] { NextChapter(); });
 //
 // Template fields: txtContent, rewardsPanel, btnYes (child paths).
-// (A plain component until the framework's Frame is merged; it will derive from Frame.)
-#include "engine/core/Component.h"
+#include "game/framework/Frame.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -26,15 +25,13 @@ namespace game {
 class RewardsData;
 class RewardsPanel;
 
-class CongratulatePage : public engine::Component {
+class CongratulatePage : public Frame {
 public:
     static constexpr std::string_view location = "CongratulatePage";
 
     void ShowCongratulate(std::string_view content, const RewardsData& rewards, std::function<void()> callback);
     void ButtonYes();
 
-    void Show();
-    void Hide(std::function<void()> onCompleted = {});
 
     engine::Text* txtContent() const;
     RewardsPanel* rewardsPanel() const;
@@ -43,9 +40,9 @@ public:
     void Load(const nlohmann::json& fields);
 
 protected:
-    void Awake() override { OnInitialize(); }
+    void Awake() override;
     // Three reward cells ahead and the yes button wired.
-    virtual void OnInitialize();
+    void WireButtons();
 
 private:
     template <class T>

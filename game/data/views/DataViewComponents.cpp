@@ -6,10 +6,18 @@
 #include "game/data/views/CustomIconRewardItem.h"
 #include "game/data/ItemCollected.h"
 #include "game/data/ItemViewBase.h"
+#include "game/data/ManagerData.h"
+#include "game/data/UItemListener.h"
+#include "game/framework/UNoti.h"
+#include "game/framework/UNodeData.h"
 #include "game/data/views/RewardItem.h"
 #include "game/data/views/RewardItemOne.h"
 #include "game/data/views/RewardsPage.h"
+#include "game/data/views/RegenEnergy.h"
 #include "game/data/views/RewardsPanel.h"
+
+#include <memory>
+#include <string_view>
 
 namespace game {
 
@@ -23,6 +31,19 @@ void DataViewComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<CongratulatePage>("CongratulatePage");
     registry.Register<CollectedItem>("CollectedItem");
     registry.Register<ItemCollected>("ItemCollected");
+    registry.Register<UItemListener>("UItemListener");
+    registry.Register<RegenEnergy>("RegenEnergy");
+    // A badge of a template names its node; the nodes are the data hub's badge database.
+    registry.Add("UNoti", [](const nlohmann::json& fields) -> std::unique_ptr<engine::Component> {
+        auto badge = std::make_unique<UNoti>();
+        badge->findNode = [](std::string_view name) -> std::shared_ptr<UNode> {
+            const ManagerData* data = ManagerData::Initialized() ? ManagerData::Instance() : nullptr;
+            const UNodeData* nodes = data != nullptr ? data->NodeData() : nullptr;
+            return nodes != nullptr ? nodes->FindNode(name) : nullptr;
+        };
+        badge->Load(fields);
+        return badge;
+    });
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/ui/UiJson.h"
 #include "game/data/EnumNames.h"
 #include "game/data/ManagerData.h"
+#include "game/framework/Extention.h"
 #include "game/framework/TypeName.h"
 #include "engine/log/Log.h"
 
@@ -131,14 +132,7 @@ ItemViewWidgets& ItemViewWidgets::SetActiveIcon(bool active) {
 }
 
 ItemViewWidgets& ItemViewWidgets::SetRectImage(EnumDefine::ItemType itemType, engine::Vec2 offset) {
-    engine::Image* image = imgIcon();
-    if (image == nullptr) return *this;
-    auto* rect = dynamic_cast<engine::RectTransform*>(&image->transform());
-    if (rect == nullptr) return *this;
-    const bool fill = itemType == EnumDefine::ItemType::Skill || itemType == EnumDefine::ItemType::Skill_Debris;
-    const engine::Vec2 inset = fill ? engine::Vec2{} : offset;
-    rect->SetOffsetMin(inset);
-    rect->SetOffsetMax(engine::Vec2{-inset.x, -inset.y});
+    Extention::SetRectImage(imgIcon(), itemType, offset);
     return *this;
 }
 

@@ -5,7 +5,10 @@
 #include "game/data/ItemSaveData.h"
 #include "game/data/ItemsDatastageSave.h"
 #include "game/data/ManagerData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/framework/UiPath.h"
 
 #include <fmt/format.h>
 
@@ -46,8 +49,28 @@ int RegenEnergy::EnergyAmount() const {
     return energy == nullptr ? 0 : energy->Amount();
 }
 
+void RegenEnergy::Load(const nlohmann::json& fields) { UiPath::Read(fields, "txtTime", txtTimePath_, "RegenEnergy"); }
+
+void RegenEnergy::Awake() {
+    if (txtTimePath_) txtTime = UiPath::Get<engine::Text>(*this, txtTimePath_, "RegenEnergy", "txtTime");
+}
+
+void RegenEnergy::OnShow(PanelCallback onComplete) {
+    Panel::OnShow(std::move(onComplete));
+    UpdateView();
+}
+
+void RegenEnergy::ShowTime(bool visible) {
+    timeVisible = visible;
+    if (engine::Text* text = txtTime.Get()) {
+        text->SetText(timeText_);
+        if (text->gameObject().activeSelf() != visible && &text->gameObject() != &gameObject())
+            text->gameObject().SetActive(visible);
+    }
+}
+
 void RegenEnergy::Initialize() {
-    timeVisible = false;
+    ShowTime(false);
     ManagerData* hub = ManagerData::Instance();
     if (hub != nullptr && hub->dataSave != nullptr) {
         const OfflineGain offline =
@@ -67,19 +90,22 @@ void RegenEnergy::UpdateView() {
     countdownTime.DisposeStream();
     ManagerData* hub = ManagerData::Instance();
     if (hub == nullptr || EnergyAmount() >= maxEnegry) {
-        timeVisible = false;
+        ShowTime(false);
         return;
     }
-    timeVisible = true;
     const engine::Ticks now = DataClock::Now();
     engine::Ticks target = hub->playerInfo.TargetTimeRegenEnergy();
     if (target <= now) target = hub->playerInfo.ResetTargetTimeRegen(GameConfig::timeRegenEnergy, now);
     OnTiktok(target - now);
+    ShowTime(true);
     countdownTime = CountdownTimeReality(
         target, [this](engine::Ticks left) { OnTiktok(left); }, engine::kTicksPerSecond, [this] { AddEnegry(); });
 }
 
-void RegenEnergy::OnTiktok(engine::Ticks ticksLeft) { txtTime = FormatTimeLeft(ticksLeft); }
+void RegenEnergy::OnTiktok(engine::Ticks ticksLeft) {
+    timeText_ = FormatTimeLeft(ticksLeft);
+    if (engine::Text* text = txtTime.Get()) text->SetText(timeText_);
+}
 
 void RegenEnergy::AddEnegry() {
     ManagerData* hub = ManagerData::Instance();

@@ -9,28 +9,36 @@
 //
 //     auto& regen = counter.AddComponent<RegenEnergy>();
 //     regen.Initialize();      // when the bar is built
-//     regen.OnShow();          // when it shows
-#include "engine/core/Component.h"
+//     regen.Show();            // when it shows
+//
+// Template fields: txtTime (child path of the countdown text; "" for the panel's own object).
+#include "engine/core/Ref.h"
 #include "engine/time/Clock.h"
 #include "game/data/StructDefine.h"
 #include "game/framework/CountdownTimeReality.h"
 #include "game/framework/ListenerIdentity.h"
+#include "game/framework/Panel.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
-class RegenEnergy : public engine::Component {
+class RegenEnergy : public Panel {
 public:
     static constexpr std::string_view location = "RegenEnergy";
     static constexpr int kDefaultMax = 100;
 
-    void Initialize();
-    void OnShow() { UpdateView(); }
-    void UpdateView();
-    void OnRemove();
+    void Initialize() override;
+    void UpdateView() override;
+    void OnRemove() override;
 
     // The countdown's end: one more point.
     void AddEnegry();
@@ -48,20 +56,31 @@ public:
     static OfflineGain ComputeOfflineGain(int amount, int maxEnergy, engine::Ticks target, engine::Ticks now);
 
     // What the countdown text shows, and whether it is visible.
-    const std::string& TimeText() const { return txtTime; }
+    const std::string& TimeText() const { return timeText_; }
     bool TimeVisible() const { return timeVisible; }
     bool CountdownRunning() const { return countdownTime.IsRunning(); }
 
     void OnDestroy() override { OnRemove(); }
 
+    void Load(const nlohmann::json& fields);
+
     int maxEnegry = kDefaultMax;
+    // The countdown's text widget (may be none: the text is then only kept).
+    engine::Ref<engine::Text> txtTime;
+
+protected:
+    void Awake() override;
+    void OnShow(PanelCallback onComplete) override;
 
 private:
     int EnergyAmount() const;
 
     CountdownTimeReality countdownTime;
-    std::string txtTime;
+    void ShowTime(bool visible);
+
+    std::string timeText_;
     bool timeVisible = false;
+    std::optional<std::string> txtTimePath_;
     std::optional<ListenerToken> listener_;
 };
 

@@ -12,6 +12,7 @@
 namespace game {
 
 void RewardsPage::Load(const nlohmann::json& fields) {
+    Frame::Load(fields);
     constexpr std::string_view type = "RewardsPage";
     engine::UiJson::Read(fields, "rewardsPanel", rewardsPanelPath_, type);
     engine::UiJson::Read(fields, "btnClaim", btnClaimPath_, type);
@@ -27,7 +28,12 @@ engine::Button* RewardsPage::btnClaim() const {
     return child != nullptr ? child->gameObject().GetComponent<engine::Button>() : nullptr;
 }
 
-void RewardsPage::OnInitialize() {
+void RewardsPage::Awake() {
+    Frame::Awake();
+    WireButtons();
+}
+
+void RewardsPage::WireButtons() {
     if (engine::Button* button = btnClaim()) button->onClick().AddListener([this] { ButtonClaim(); }, *this);
     else engine::Log::Error("[RewardsPage] {}: no claim button at '{}'", gameObject().name(), btnClaimPath_);
 }
@@ -47,13 +53,6 @@ void RewardsPage::ButtonClaim() {
     claimed_ = true;
     if (RewardsPanel* panel = rewardsPanel()) panel->ClaimRewards();
     Hide();
-}
-
-void RewardsPage::Show() { gameObject().SetActive(true); }
-
-void RewardsPage::Hide(std::function<void()> onCompleted) {
-    gameObject().SetActive(false);
-    if (onCompleted) onCompleted();
 }
 
 }  // namespace game

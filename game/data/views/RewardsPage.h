@@ -7,9 +7,7 @@
 //     page.ShowRewards(chest.rewards, "ChestPage", false);      // rolled, shown, kept to claim
 //
 // Template fields: rewardsPanel (child path of the panel), btnClaim (child path of the button).
-// (A plain component until the framework's Frame is merged; it will derive from Frame, whose
-// OnInitialize then wires the button and whose Show/Hide slide the popup.)
-#include "engine/core/Component.h"
+#include "game/framework/Frame.h"
 #include "engine/core/Ref.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -27,14 +25,12 @@ namespace game {
 class RewardsData;
 class RewardsPanel;
 
-class RewardsPage : public engine::Component {
+class RewardsPage : public Frame {
 public:
     void ShowRewards(const RewardsData& rewards, std::string_view location, bool isGamePlay);
     // The panel's ClaimRewards and then Hide, the first time after each ShowRewards.
     void ButtonClaim();
 
-    void Show();
-    void Hide(std::function<void()> onCompleted = {});
 
     RewardsPanel* rewardsPanel() const;
     engine::Button* btnClaim() const;
@@ -42,8 +38,8 @@ public:
     void Load(const nlohmann::json& fields);
 
 protected:
-    void Awake() override { OnInitialize(); }
-    virtual void OnInitialize();
+    void Awake() override;
+    void WireButtons();
 
 private:
     std::string rewardsPanelPath_;

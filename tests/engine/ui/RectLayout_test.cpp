@@ -1,6 +1,8 @@
 // Canvas scaling, anchors and pivots, parent resizes and screen <-> local mapping.
 #include "UiTestScene.h"
 
+#include "engine/ui/AspectRatioFitter.h"
+
 #include <cmath>
 
 using namespace engine;
@@ -113,6 +115,37 @@ TEST_F(UiScene, ParentResizeKeepsAnchoredPositionsAndStretchesChildren) {
     // A pivot change of the parent moves its rectangle, the children come along.
     RT(parent).SetPivot({0, 0});
     ExpectRect(fill.WorldRect(), 10, 10, 580, 280, "after the parent's pivot moved");
+}
+
+// A 9:16 background on a landscape, a portrait and a square parent: covering never stretches it
+// (one side matches, the other overflows), fitting keeps it inside; it follows a resize.
+TEST_F(UiScene, AspectRatioFitterCoversOrFitsItsParentAtItsOwnRatio) {
+    using Mode = AspectRatioFitter::AspectMode;
+    struct Case {
+        Vec2 parent;
+        Mode mode;
+        Vec2 size;
+    };
+    const float ratio = 1080.0f / 1920.0f;
+    for (const Case& c : {Case{{1920, 1080}, Mode::EnvelopeParent, {1920, 1920 / ratio}},
+                          Case{{1080, 1920}, Mode::EnvelopeParent, {1080, 1920}},
+                          Case{{1000, 1000}, Mode::EnvelopeParent, {1000, 1000 / ratio}},
+                          Case{{1920, 1080}, Mode::FitInParent, {1080 * ratio, 1080}},
+                          Case{{1000, 1000}, Mode::None, {1000, 1000}}}) {
+        EXPECT_EQ(AspectRatioFitter::SizeFor(c.mode, c.parent, ratio), c.size) << c.parent.x << "x" << c.parent.y;
+    }
+    SceneObject& parent = world.CreateObject<RectTransform>("Screen");
+    RT(parent).SetSizeDelta({1920, 1080});
+    RectTransform& background = Stretch(parent, "Background");
+    auto& fitter = With<AspectRatioFitter>(background);
+    fitter.SetAspectRatio(ratio);
+    fitter.Apply();  // what every frame's late update does
+    EXPECT_EQ(background.size(), Vec2(1920, 1920 / ratio));
+    EXPECT_EQ(background.anchoredPosition(), Vec2(0, 0));
+    RT(parent).SetSizeDelta({540, 960});
+    fitter.Apply();
+    EXPECT_NEAR(background.size().x, 540.0f, 0.01f);
+    EXPECT_NEAR(background.size().y, 960.0f, 0.01f);
 }
 
 TEST_F(UiScene, TransformMovesAndScreenPointsAgreeWithTheRectangle) {

@@ -1,6 +1,8 @@
 // Energy regeneration while the game was away, on a manual clock, and the countdown text.
 #include "DataHubFixture.h"
 
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/data/GameConfig.h"
 #include "game/data/views/RegenEnergy.h"
 
@@ -45,13 +47,17 @@ TEST_F(Energy, PointsEarnedWhileAwayKeepThePartialInterval) {
 TEST_F(Energy, TheCountdownShowsTheTimeToTheNextPointAndHidesAtTheCap) {
     ManagerData& hub = Start();
     auto& regen = world.CreateObject("Energy").AddComponent<RegenEnergy>();
+    auto& time = world.CreateObject<engine::RectTransform>("Time", &regen.gameObject()).AddComponent<engine::Text>();
+    regen.txtTime = &time;
     Owned(IDItem::Energy).amount = 50;
     hub.playerInfo.SetTargetTimeRegen(clock->Now() + 150 * engine::kTicksPerSecond);
     regen.Initialize();
-    regen.OnShow();
+    regen.Show();
     EXPECT_TRUE(regen.TimeVisible());
     EXPECT_TRUE(regen.CountdownRunning());
     EXPECT_EQ(regen.TimeText(), "02: 30");
+    EXPECT_EQ(time.text(), "02: 30");
+    EXPECT_TRUE(time.gameObject().activeSelf());
     EXPECT_EQ(RegenEnergy::FormatTimeLeft(61 * engine::kTicksPerSecond), "01: 01");
     hub.playerInfo.SetTargetTimeRegen(clock->Now() - engine::kTicksPerSecond);  // shown when due: a new interval
     regen.UpdateView();
@@ -60,5 +66,6 @@ TEST_F(Energy, TheCountdownShowsTheTimeToTheNextPointAndHidesAtTheCap) {
 
     Save().AddItemSoftData(IDItem::Energy, 50, "test", false);  // the change refreshes the view
     EXPECT_FALSE(regen.TimeVisible());
+    EXPECT_FALSE(time.gameObject().activeSelf());
     EXPECT_FALSE(regen.CountdownRunning());
 }

@@ -9,6 +9,7 @@
 #include "game/data_vocab/TempAssets.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
+#include "game/framework/GameServices.h"
 
 #include <gtest/gtest.h>
 
@@ -151,4 +152,25 @@ TEST(EnemiesData, AMissingTableIsALoadErrorNamingIt) {
     EXPECT_TRUE(log.Contains("Database/EnemiesData.json: the enemy table is missing")) << log.Lines().back();
 }
 
+TEST(EnemiesData, TheHeldTableComesOnceTheAssetIsThereAndStays) {
+    zx_test::TempAssets dir;
+    engine::AssetDatabase assets(dir.Root());
+    game::GameServices::Scope services(nullptr, &assets);
+    game::EnemiesData::SetInstance(std::nullopt);
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(game::EnemiesData::Instance(), nullptr);
+    }
+    dir.Write("Database/EnemiesData.json", R"({"Datas": [{}, {}], "Rocks": [], "Gifts": []})");
+    assets.ClearCache();
+    const game::EnemiesData* held = game::EnemiesData::Instance();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->Datas.size(), 2u);
+    dir.Write("Database/EnemiesData.json", R"({"Datas": [], "Rocks": [], "Gifts": []})");
+    assets.ClearCache();
+    EXPECT_EQ(game::EnemiesData::Instance(), held) << "kept for the run";
+    game::EnemiesData::SetInstance(std::nullopt);
+}
+
 }  // namespace
+

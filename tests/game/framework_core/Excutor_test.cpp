@@ -11,6 +11,8 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
+#include <string>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -156,6 +158,39 @@ TEST_F(ExcutorTest, DelayedCallbacksRunOnRealTimeThenFinish) {
     EXPECT_EQ(ran, std::vector<std::string>{"now 1"});
     app.RunFrames(20);
     EXPECT_EQ(ran, (std::vector<std::string>{"now 1", "hide", "hidden", "250"}));
+}
+
+// A wait for another task's end: the result comes on the next frame on the main thread, a
+// missing task fails with "Task is null", a worker's exception fails with its message.
+TEST_F(ExcutorTest, WaitingForATaskReportsItsEndOrWhyThereIsNone) {
+    std::vector<std::string> got;
+    auto waitFor = [&](auto task, auto onCompleted) {
+        Excutor::RunCoroutine([](auto task, auto onCompleted, std::vector<std::string>& out) -> engine::Task {
+            co_await Yielder::WaitForTaskCompletion(task, onCompleted, [&out](const std::string& why) { out.push_back(why); });
+        }(task, onCompleted, got));
+    };
+    const engine::TaskHandle working = Excutor::RunCoroutine([]() -> engine::Task { co_await Yielder::Wait(0.5f); }());
+    waitFor(working, std::function<void()>([&] { got.push_back("done"); }));
+    waitFor(engine::TaskHandle{}, std::function<void()>([&] { got.push_back("never"); }));
+
+    std::promise<int> answer;
+    waitFor(answer.get_future().share(), std::function<void(int)>([&](int v) { got.push_back(std::to_string(v)); }));
+    std::promise<int> broken;
+    waitFor(broken.get_future().share(), std::function<void(int)>([&](int) { got.push_back("never"); }));
+    waitFor(std::shared_future<int>{}, std::function<void(int)>([&](int) { got.push_back("never"); }));
+
+    app.RunFrames(2);
+    EXPECT_EQ(got, (std::vector<std::string>{"Task is null", "Task is null"}));
+    std::thread worker([&] {
+        answer.set_value(42);
+        broken.set_exception(std::make_exception_ptr(std::runtime_error("no connection")));
+    });
+    worker.join();
+    app.RunFrames(3);
+    EXPECT_EQ(got, (std::vector<std::string>{"Task is null", "Task is null", "42", "no connection"}));
+    app.RunFrames(40);  // the half-second task ends
+    EXPECT_EQ(got.back(), "done");
+    EXPECT_EQ(got.size(), 5u);
 }
 
 TEST(Yielder, EqualDurationsGiveEqualWaitSteps) {

@@ -8,7 +8,12 @@
 #include "game/framework/SingletonFreeAlive.h"
 #include "game/framework/SingletonResourcesPrefab.h"
 #include "game/framework/SingletonResourcesPrefabAlive.h"
+#include "game/framework/SingletonScriptable.h"
+#include "engine/assets/AssetDatabase.h"
+#include "game/framework/GameServices.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 using namespace game;
@@ -212,4 +217,45 @@ TEST(PlainSingleton, IsRegisteredBeforeInitializeAndDisposedOnce) {
     Varnoc::Logs::Settings::CoreLogEnable = was;
 }
 
+// The data-asset kinds: a fresh asset, or a copy of the asset at "Scriptable/{T}/{T}".
+struct Tuning : SingletonScriptable<Tuning> {
+    int initialized = 0;
+    void Initialize() override { ++initialized; }
+};
+struct Palette : SingletonResourcesScriptable<Palette> {
+    int stars = 0;
+    int initialized = 0;
+    void Initialize() override { ++initialized; }
+};
+ZX_RECORD_FIELDS(Palette, stars)
+
+TEST(DataAssetSingletons, AreMadeOnceFromNothingOrFromTheirAssetAndDisposedOnce) {
+    Tuning* tuning = Tuning::Instance();
+    ASSERT_NE(tuning, nullptr);
+    EXPECT_EQ(Tuning::Instance(), tuning);
+    EXPECT_EQ(tuning->initialized, 1);
+    Tuning::Dispose();
+    Tuning::Dispose();
+    EXPECT_FALSE(Tuning::Initialized());
+
+    const auto root = std::filesystem::path(ZENTRIX_BUILD_DIR) / "test_tmp" / "scriptable";
+    std::filesystem::remove_all(root);
+    engine::AssetDatabase assets(root);
+    game::GameServices::Scope services(nullptr, &assets);
+    EXPECT_EQ(Palette::ResourcePath(), "Scriptable/Palette/Palette");
+    EXPECT_EQ(Palette::Instance(), nullptr) << "no asset yet";
+    std::filesystem::create_directories(root / "Scriptable" / "Palette");
+    std::ofstream(root / "Scriptable" / "Palette" / "Palette.json") << R"({"stars": 7})";
+    assets.ClearCache();  // the database keeps what it found missing
+    Palette* palette = Palette::Instance();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->stars, 7);
+    EXPECT_EQ(palette->initialized, 1);
+    palette->stars = 1;  // the copy changes, the asset does not
+    Palette::Dispose();
+    EXPECT_EQ(Palette::Instance()->stars, 7);
+    Palette::Dispose();
+}
+
 }  // namespace
+

@@ -2,18 +2,24 @@
 // their channels, goes off when the button is tapped, and nothing keeps calling a badge or a
 // listener that is gone.
 #include "engine/core/Application.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TemplateLibrary.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/StructDefine.h"
 #include "game/data/UItemListener.h"
+#include "game/framework/ButtonBase.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/framework/FrameworkUiComponents.h"
 #include "game/framework/UIntListener.h"
 #include "game/framework/UNode.h"
 #include "game/framework/UNoti.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
@@ -119,6 +125,47 @@ TEST_F(BadgeViewTest, TheDotFollowsTheDigitsItsListenersHearAndGoesOffOnTap) {
         EXPECT_EQ(c.onBus(), 0u);
         c.send();  // no badge left to call
     }
+}
+
+// A badge placed by a template: its node by name, a framework button, a listener and a drawn dot.
+TEST_F(BadgeViewTest, ATemplateBadgeFindsItsNodeListensAndIsAcknowledgedThroughItsButtonBase) {
+    auto& registry = world.components();
+    engine::UiComponents::Register(registry);
+    FrameworkUiComponents::Register(registry);
+    registry.Add("UNoti", [this](const nlohmann::json& fields) -> std::unique_ptr<engine::Component> {
+        auto badge = std::make_unique<UNoti>();
+        badge->findNode = [this](std::string_view name) { return name == "Shop" ? node : nullptr; };
+        badge->Load(fields);
+        return badge;
+    });
+    node->digits = "0";
+    node->Reset();
+    engine::SceneObject* shop = world.templates().InstantiateJson(
+        {{"name", "ShopButton"},
+         {"components",
+          {{{"type", "RectTransform"}},
+           {{"type", "Image"}},
+           {{"type", "ButtonBase"}},
+           {{"type", "UIntListener"}, {"eventChanels", {2}}},
+           {{"type", "UNoti"}, {"node", "Shop"}, {"button", ""}, {"listeners", {""}}}}}},
+        nullptr, "test");
+    ASSERT_NE(shop, nullptr);
+    app.RunFrame();
+    UNoti* badge = shop->GetComponent<UNoti>();
+    ASSERT_NE(badge, nullptr);
+    ASSERT_EQ(badge->Node(), node);
+    ASSERT_NE(badge->notiGraphic.graphic.Get(), nullptr) << "a dot is drawn on the button";
+
+    node->digits = "1";
+    EventDispatcher::Instance()->Dispatch(2);
+    EXPECT_TRUE(badge->Active());
+    EXPECT_TRUE(badge->notiGraphic.graphic->activeSelf());
+    shop->GetComponent<ButtonBase>()->onClick().Invoke();
+    EXPECT_FALSE(badge->Active());
+    EXPECT_EQ(node->Version(), "1");
+
+    world.DestroyImmediate(*shop);
+    EXPECT_EQ(EventDispatcher::Instance()->ListenerCount(2), 0u);
 }
 
 TEST_F(BadgeViewTest, AListenerThatGoesFirstTakesItsBadgesOffTheBus) {

@@ -3,6 +3,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
+#include "game/data/views/DataViewComponents.h"
 #include "game/framework/HUDManager.h"
 #include "game/framework/HUDPopup.h"
 #include "game/framework/HUDSingleton.h"
@@ -182,6 +183,7 @@ TEST_F(HudTest, AuthoredStacksLoadWithTheirOrdersAndDefaultFrames) {
     registry.Register<UIHomeManager>("UIHomeManager");
     registry.Register<UIIngameManager>("UIIngameManager");
     registry.Register<LoadingPage>("LoadingPage");
+    game::DataViewComponents::Register(registry);  // the popup layer's reward popups
     HUDManager::Instance();
 
     engine::LogCapture log;

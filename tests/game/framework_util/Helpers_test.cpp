@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "game/data/EnumDefine.h"
 #include "game/framework/Extention.h"
 #include "game/framework/FileUtils.h"
 #include "game/framework/GameHelper.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -166,6 +168,32 @@ TEST(ValueUtils, DateTimeAndTimeSpanTexts) {
     EXPECT_FALSE(ValueUtils::ToBool("yes"));
     EXPECT_EQ(ValueUtils::ToInt(" +12 "), 12);
     EXPECT_EQ(ValueUtils::ToInt("12a"), std::nullopt);
+}
+
+TEST(ValueUtils, SmallIntegersDecimalsAndEnumerationsAreRefusedOutsideTheirRange) {
+    struct Case {
+        const char* text;
+        std::optional<int> sbyte, byte, shrt, ushrt;
+    };
+    const Case cases[] = {
+        {"-128", -128, std::nullopt, -128, std::nullopt}, {"127", 127, 127, 127, 127},
+        {"255", std::nullopt, 255, 255, 255},            {"256", std::nullopt, std::nullopt, 256, 256},
+        {"-32769", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {"65535", std::nullopt, std::nullopt, std::nullopt, 65535}, {"1.5", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {" +7 ", 7, 7, 7, 7},                            {"", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+    };
+    auto widen = [](auto v) { return v ? std::optional<int>(*v) : std::nullopt; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(widen(ValueUtils::ToSByte(c.text)), c.sbyte);
+        EXPECT_EQ(widen(ValueUtils::ToByte(c.text)), c.byte);
+        EXPECT_EQ(widen(ValueUtils::ToShort(c.text)), c.shrt);
+        EXPECT_EQ(widen(ValueUtils::ToUShort(c.text)), c.ushrt);
+    }
+    EXPECT_EQ(ValueUtils::ToDecimal("12345678901234.5678"), 12345678901234.5678L);
+    EXPECT_FALSE(ValueUtils::ToDecimal("1e5000"));
+    EXPECT_EQ(ValueUtils::ToEnum<EnumDefine::IDGameMode>(" Hard "), EnumDefine::IDGameMode::Hard);
+    EXPECT_FALSE(ValueUtils::ToEnum<EnumDefine::IDGameMode>("hard"));
 }
 
 TEST(FileUtils, PathsSplitAndJoin) {

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Cipher.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "game/data/EnumDefine.h"
 #include "game/framework/Encryption.h"
 #include "game/framework/PersitenData.h"
 #include "game/framework/SecurePrefStore.h"
@@ -150,6 +151,30 @@ TEST(UserData, TagsTellTheTypeButGettersConvertWhatIsStored) {
     EXPECT_TRUE(data.GetOriginKey(storedKey));
 }
 
+// The three stores keep an enumeration as its member's name; a name that is no member (an
+// older build's, or text of another type) reads as the caller's default.
+TEST(EncipheredStores, EnumerationsRoundTripByNameAndForeignNamesReadAsTheDefault) {
+    using Mode = EnumDefine::IDGameMode;
+    engine::MemoryPreferenceStore prefs;
+    SecurePrefStore secure(prefs, Encryption(kKey));
+    secure.SetEnum("mode", Mode::Hard);
+    EXPECT_EQ(secure.GetString("mode"), "Hard");
+    EXPECT_EQ(secure.GetEnum("mode", Mode::Easy), Mode::Hard);
+    secure.SetString("mode", "Nightmare");
+    EXPECT_EQ(secure.GetEnum("mode", Mode::Medium), Mode::Medium);
+    EXPECT_EQ(secure.GetEnum("missing", Mode::Medium), Mode::Medium);
+
+    UserData data{Encryption(kKey)};
+    data.SetEnum("mode", Mode::Medium);
+    const std::string tagged = *data.Encrypted("mode");
+    EXPECT_TRUE(UserData::IsEnumEncrypted(tagged));
+    EXPECT_TRUE(tagged.starts_with("een"));
+    EXPECT_EQ(data.GetEnum("mode", Mode::Easy), Mode::Medium);
+    EXPECT_EQ(data.GetString("mode"), "Medium");
+    data.SetInt("mode", 2);  // not a name
+    EXPECT_EQ(data.GetEnum("mode", Mode::Easy), Mode::Easy);
+}
+
 class PersitenDataTest : public ::testing::Test {
 protected:
     std::filesystem::path File() const { return folder.Path() / kDevice / "salt.dat"; }
@@ -172,6 +197,20 @@ TEST_F(PersitenDataTest, NoAdsFlagReachesTheFileOnlyWhenItChangesAndReadsBackNex
     PersitenData nextRun(folder.Path(), kDevice, Encryption(kKey));
     EXPECT_TRUE(nextRun.GetBool("NO_ADS"));
     EXPECT_TRUE(nextRun.IsBool("NO_ADS"));
+}
+
+TEST_F(PersitenDataTest, AnEnumerationIsWrittenOnlyWhenItChangesAndReadsBackNextRun) {
+    using Mode = EnumDefine::IDGameMode;
+    {
+        PersitenData store(folder.Path(), kDevice, Encryption(kKey));
+        store.SetEnum("mode", Mode::Easy, true);  // the zero member for a missing key stores nothing
+        EXPECT_EQ(ReadAll(File()), "");
+        store.SetEnum("mode", Mode::Hard, true);
+        EXPECT_NE(ReadAll(File()).find(",een"), std::string::npos);
+    }
+    PersitenData nextRun(folder.Path(), kDevice, Encryption(kKey));
+    EXPECT_TRUE(nextRun.IsEnum("mode"));
+    EXPECT_EQ(nextRun.GetEnum("mode", Mode::Easy), Mode::Hard);
 }
 
 TEST_F(PersitenDataTest, AnEmptyLineEndsTheListAndBrokenLinesAreSkipped) {
