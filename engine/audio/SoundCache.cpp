@@ -1,5 +1,7 @@
 #include "engine/audio/SoundCache.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <bit>
 #include <cstring>
@@ -103,10 +105,10 @@ bool SoundCache::Store(std::string_view name, std::uint64_t key, const PcmBuffer
         return false;
     };
     const auto file = FileOf(name);
-    if (!file) return fail("'" + std::string(name) + "' is not a plain file name");
+    if (!file) return fail(fmt::format("'{}' is not a plain file name", name));
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    if (ec) return fail("cannot create " + folder_.string() + ": " + ec.message());
+    if (ec) return fail(fmt::format("cannot create {}: {}", folder_.string(), ec.message()));
 
     std::string head(kMagic.data(), kMagic.size());
     Put<std::uint64_t>(head, key);
@@ -120,7 +122,7 @@ bool SoundCache::Store(std::string_view name, std::uint64_t key, const PcmBuffer
     temp += ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return fail("cannot write " + temp.string());
+        if (!out) return fail(fmt::format("cannot write {}", temp.string()));
         out.write(head.data(), static_cast<std::streamsize>(head.size()));
         const auto& samples = pcm.Samples();
         out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
@@ -128,13 +130,13 @@ bool SoundCache::Store(std::string_view name, std::uint64_t key, const PcmBuffer
         if (!out) {
             out.close();
             std::filesystem::remove(temp, ec);
-            return fail("cannot write " + temp.string());
+            return fail(fmt::format("cannot write {}", temp.string()));
         }
     }
     std::filesystem::rename(temp, *file, ec);
     if (ec) {
         std::filesystem::remove(temp, ec);
-        return fail("cannot replace " + file->string());
+        return fail(fmt::format("cannot replace {}", file->string()));
     }
     return true;
 }
