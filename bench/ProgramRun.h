@@ -8,9 +8,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "game/data/ItemsDatastageSave.h"
 #include "game/data/ManagerData.h"
 #include "game/match/GameProgram.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -19,10 +21,12 @@ namespace zxbench {
 
 struct ProgramRun {
     std::unique_ptr<engine::Runtime> runtime;
-    double firstLoaderFrame = 0.0;  // wall seconds since the start
+    double created = 0.0;           // wall seconds since the start: the Runtime built (sounds loaded)
+    double firstLoaderFrame = 0.0;
     double firstEnteredFrame = 0.0;
     double gameClockAtEntered = 0.0;
     int entered = -1;               // build index of the scene the loader entered (-1: none)
+    double longestFrame = 0.0;      // wall seconds of the longest frame after the first
 };
 
 inline ProgramRun RunToFirstScene(bool headless, const std::filesystem::path& dataDir) {
@@ -36,13 +40,16 @@ inline ProgramRun RunToFirstScene(bool headless, const std::filesystem::path& da
     run.runtime = engine::Runtime::Create(options, "bench");
     if (!run.runtime) return run;
     game::GameProgram::Register(*run.runtime);
+    run.created = since();
     engine::Application& app = run.runtime->app();
     app.world().scenes().LoadScene(game::GameProgram::kLoaderScene);
     app.RunFrame();
     run.firstLoaderFrame = since();
     for (int frame = 0; frame < 3000; ++frame) {
         const int scene = app.world().scenes().activeScene().buildIndex;
+        const double before = since();
         app.RunFrame();  // the first frame drawn with the entered scene in place
+        run.longestFrame = std::max(run.longestFrame, since() - before);
         if (scene != game::GameProgram::kLoaderScene) {
             run.entered = scene;
             break;

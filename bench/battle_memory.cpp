@@ -7,6 +7,7 @@
 //
 //     bench_battle_memory --benchmark_filter=BM_BattleMemory/30    # half an hour of play
 #include "ProgramRun.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/Transform.h"

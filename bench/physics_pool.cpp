@@ -8,9 +8,11 @@
 // - PoolSpawnRecycle: one spawn plus one recycle with N idle copies waiting. Goal: under 2 us
 //   at 3,000 idle copies.
 #include "engine/core/Application.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/components/CircleCollider2D.h"
 #include "engine/physics/components/Physics2DSystem.h"
 #include "game/framework/PoolManager.h"

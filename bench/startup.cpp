@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -40,7 +41,7 @@ void Measure(benchmark::State& state, bool headless, bool returning, bool warm) 
     }
     const fs::path dir = FreshFolder(std::string(headless ? "headless" : "window") + (returning ? "-home" : "-first"));
     if (returning) zxbench::MakeReturningPlayer(headless, dir);
-    double loader = 0.0, entered = 0.0, clock = 0.0;
+    double created = 0.0, loader = 0.0, entered = 0.0, clock = 0.0, longest = 0.0;
     for (auto _ : state) {
         if (!warm) fs::remove_all(dir / "sounds");
         if (!returning) fs::remove(dir / "prefs.sqlite");
@@ -51,11 +52,15 @@ void Measure(benchmark::State& state, bool headless, bool returning, bool warm) 
             return;
         }
         state.SetIterationTime(run.firstEnteredFrame);
+        created += run.created;
+        longest = std::max(longest, run.longestFrame);
         loader += run.firstLoaderFrame;
         entered += run.firstEnteredFrame;
         clock += run.gameClockAtEntered;
     }
     const double n = static_cast<double>(state.iterations());
+    state.counters["runtime_built_s"] = created / n;
+    state.counters["longest_frame_s"] = longest;
     state.counters["first_loader_frame_s"] = loader / n;
     state.counters["first_scene_frame_s"] = entered / n;
     state.counters["game_clock_s"] = clock / n;

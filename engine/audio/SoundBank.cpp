@@ -14,9 +14,27 @@
 #include <stop_token>
 #include <thread>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace engine {
 
 // ---- background work ----
+
+namespace {
+
+// A worker runs at the lowest priority, so frames keep their pace while music renders even
+// where the cores are few (or busy); it still gets all the time the game leaves.
+void YieldToTheGame() {
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+#endif
+}
+
+}  // namespace
 
 // Music renders on worker threads that take one tune at a time from a queue; the main thread
 // collects what is done in Publish. Each job carries everything it needs (the recipe and the
@@ -59,6 +77,7 @@ struct SoundBank::Background {
     }
 
     void Work(std::stop_token stop) {
+        YieldToTheGame();
         std::unique_lock lock(mutex);
         for (;;) {
             wake.wait(lock, stop, [this] { return !queue.empty(); });
