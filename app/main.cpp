@@ -3,17 +3,11 @@
 #include "engine/app/Runtime.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Application.h"
-#include "engine/core/World.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/TemplateLibrary.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/data/validate/AssetValidator.h"
-#include "game/data/views/DataViewComponents.h"
-#include "game/framework/FrameworkCoreComponents.h"
-#include "game/framework/FrameworkUiComponents.h"
-#include "game/framework/GameHelper.h"
-#include "game/match/MatchComponents.h"
-#include "game/services/ServicesComponents.h"
+#include "game/match/GameProgram.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -21,29 +15,6 @@
 #include <vector>
 
 namespace {
-
-// The game's components, by the type names the templates use.
-void RegisterComponents(engine::Runtime& rt) {
-    auto& registry = rt.app().world().components();
-    game::FrameworkCoreComponents::Register(registry);
-    game::FrameworkUiComponents::Register(registry);
-    game::ServicesComponents::Register(registry);
-    game::MatchComponents::Register(registry);
-    game::DataViewComponents::Register(registry);
-}
-
-// The scenes by build index. Each is authored as a template under assets/Scenes/.
-void RegisterScenes(engine::Runtime& rt) {
-    auto& scenes = rt.app().world().scenes();
-    const char* names[] = {"Loader", "Home", "Ingame"};
-    for (int index = 0; index < 3; ++index) {
-        const std::string path = std::string("Scenes/") + names[index];
-        scenes.Register(index, names[index], [&rt, path](engine::World& world, const engine::Scene&) {
-            const auto file = rt.assets().FileFor(path + ".json");
-            if (file && std::filesystem::exists(*file)) world.templates().InstantiateScene(path);
-        });
-    }
-}
 
 // --check-assets: loads every table and checks the rules of the authored content. Exit code 1
 // when a rule is broken; every broken rule is printed with its file and row.
@@ -84,9 +55,7 @@ int main(int argc, char** argv) {
 
     auto runtime = engine::Runtime::Create(options, argv[0]);
     if (!runtime) return 1;
-    game::GameHelper::SeedRandom(runtime->SeedFor("game"));
-    RegisterComponents(*runtime);
-    RegisterScenes(*runtime);
-    runtime->app().world().scenes().LoadScene(0);
+    game::GameProgram::Register(*runtime);
+    runtime->app().world().scenes().LoadScene(game::GameProgram::kLoaderScene);
     return runtime->Run();
 }

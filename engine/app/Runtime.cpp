@@ -88,7 +88,8 @@ bool Runtime::Init(const char* argv0) {
     if (!options_.dataDir.empty()) dataOverride = std::filesystem::path(options_.dataDir);
     const std::filesystem::path dataDir = UserDataFolder::Locate(dataOverride);
     dataFolder_ = std::make_unique<DataFolder>(dataDir);
-    if (UserDataFolder::Prepare(dataDir)) {
+    const bool dataReady = UserDataFolder::Prepare(dataDir);
+    if (dataReady) {
         prefs_ = SqlitePreferenceStore::OpenInFolder(dataDir);
     }
     if (!prefs_) {
@@ -126,9 +127,12 @@ bool Runtime::Init(const char* argv0) {
         }
     }
 
-    // Sound: synthesised at load; silent (never failing) where there is no sound device.
+    // Sound: effects now, music on worker threads while the loader runs (each tune joins in when
+    // it is ready); every sound rendered once is kept in the data folder for the next start.
+    // Silent (never failing) where there is no sound device.
     sounds_ = std::make_shared<SoundBank>();
-    sounds_->LoadFolder(assets_->Root() / "Audio");
+    if (dataReady) sounds_->UseCache(dataDir / "sounds");
+    sounds_->LoadFolder(assets_->Root() / "Audio", SoundBank::MusicLoad::InBackground);
     if (options_.headless) audio_ = std::make_unique<NullAudioBackend>(sounds_);
     else audio_ = MixerAudioBackend::Open(sounds_);
 

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem(std::shared_ptr<const SoundBank> bank)
-    : bank_(bank ? std::move(bank) : std::make_shared<const SoundBank>()) {}
+AudioSystem::AudioSystem(std::shared_ptr<SoundBank> bank)
+    : bank_(bank ? std::move(bank) : std::make_shared<SoundBank>()) {}
 
 AudioSystem::~AudioSystem() = default;
 
@@ -25,6 +25,7 @@ void AudioSystem::WarnOnce(std::string_view what, std::string_view name) {
 
 void AudioSystem::PlayMusic(std::string_view name, float fadeSeconds) {
     if (!name.empty() && !bank_->Contains(name)) WarnOnce("music", name);
+    if (!name.empty()) bank_->Prefer(name);
     fader_.Play(name, fadeSeconds);
     Sync();
 }
@@ -94,6 +95,9 @@ void AudioSystem::SetPaused(bool paused) {
 }
 
 void AudioSystem::Update(float unscaledDt) {
+    if (bank_->PendingCount() > 0) {
+        for (const std::string& name : bank_->Publish()) OnSoundReady(name);
+    }
     if (!paused_) {
         fader_.Update(unscaledDt);
         AdvanceBackend(unscaledDt);

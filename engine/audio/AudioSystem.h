@@ -23,7 +23,7 @@ class AudioSystem {
 public:
     static constexpr int kDefaultEffectLimit = 4;
 
-    explicit AudioSystem(std::shared_ptr<const SoundBank> bank);
+    explicit AudioSystem(std::shared_ptr<SoundBank> bank);
     virtual ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
@@ -31,6 +31,7 @@ public:
     // --- Music -------------------------------------------------------------------------------
     // Starts `name` looping, fading in over fadeSeconds while the previous track fades out.
     // Asking for the track already playing keeps it going. An unknown name logs a warning once.
+    // A tune the bank is still rendering is rendered next and joins in when it is ready.
     void PlayMusic(std::string_view name, float fadeSeconds = 1.0f);
     void StopMusic(float fadeSeconds = 1.0f);
     // The music setting (0..1) and its on/off switch. Switched off, the track keeps its place
@@ -68,7 +69,9 @@ public:
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }
 
-    // Advances fades by real (unscaled) seconds and lets the backend retire finished effects.
+    // Advances fades by real (unscaled) seconds, takes in the sounds the bank finished
+    // rendering in the background (a tune asked for before it was ready starts now) and lets
+    // the backend retire finished effects.
     void Update(float unscaledDt);
 
     virtual std::string_view BackendName() const = 0;
@@ -78,6 +81,8 @@ protected:
     const PcmBuffer* FindPcm(std::string_view name) const;
 
 private:
+    // A sound of the bank became playable (rendered in the background).
+    virtual void OnSoundReady(const std::string& name) { (void)name; }
     // Brings the backend's music channels in line with the fader; `level` is volume x enabled.
     virtual void SyncMusic(const MusicFader& fader, float level) = 0;
     virtual bool StartEffect(const std::string& name, const PcmBuffer& pcm, float volume) = 0;
@@ -91,7 +96,7 @@ private:
     void Sync();
     void WarnOnce(std::string_view what, std::string_view name);
 
-    std::shared_ptr<const SoundBank> bank_;
+    std::shared_ptr<SoundBank> bank_;
     MusicFader fader_;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;

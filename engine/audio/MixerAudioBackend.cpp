@@ -37,7 +37,7 @@ bool TryOpenDevice(const std::string& driver, int bufferFrames, std::string& why
 
 void MixerAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
-std::unique_ptr<AudioSystem> MixerAudioBackend::Open(std::shared_ptr<const SoundBank> bank, const Options& options) {
+std::unique_ptr<AudioSystem> MixerAudioBackend::Open(std::shared_ptr<SoundBank> bank, const Options& options) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
@@ -61,25 +61,29 @@ std::unique_ptr<AudioSystem> MixerAudioBackend::Open(std::shared_ptr<const Sound
     return std::make_unique<NullAudioBackend>(std::move(bank));
 }
 
-MixerAudioBackend::MixerAudioBackend(std::shared_ptr<const SoundBank> bank, OpenedDevice device,
+MixerAudioBackend::MixerAudioBackend(std::shared_ptr<SoundBank> bank, OpenedDevice device,
                                      const Options& options)
     : AudioSystem(std::move(bank)), driver_(std::move(device.driver)) {
     name_ = driver_ == "dummy" ? "mixer (dummy)" : "mixer";
     channels_ = Mix_AllocateChannels(kMusicChannels + std::max(1, options.effectChannels));
     Mix_ReserveChannels(kMusicChannels);
     channelSound_.assign(static_cast<std::size_t>(channels_), std::string());
-    for (const std::string& name : Bank().Names()) {
-        const SoundBank::Sound* sound = Bank().Find(name);
-        if (!sound || sound->pcm.Empty()) continue;
-        const std::vector<std::uint8_t> wav = sound->pcm.ToWav();
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-        if (!chunk) {
-            Log::Error("[Audio] the mixer refused the sound \"{}\": {}", name, Mix_GetError());
-            continue;
-        }
-        chunks_.emplace(name, ChunkPtr(chunk));
-    }
+    for (const std::string& name : Bank().Names()) AddChunk(name);
 }
+
+void MixerAudioBackend::AddChunk(const std::string& name) {
+    const SoundBank::Sound* sound = Bank().Find(name);
+    if (!sound || sound->pcm.Empty() || chunks_.contains(name)) return;
+    const std::vector<std::uint8_t> wav = sound->pcm.ToWav();
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (!chunk) {
+        Log::Error("[Audio] the mixer refused the sound \"{}\": {}", name, Mix_GetError());
+        return;
+    }
+    chunks_.emplace(name, ChunkPtr(chunk));
+}
+
+void MixerAudioBackend::OnSoundReady(const std::string& name) { AddChunk(name); }
 
 MixerAudioBackend::~MixerAudioBackend() {
     Mix_HaltChannel(-1);

@@ -1,7 +1,7 @@
 #pragma once
 // Audio through SDL2_mixer. Music plays on two reserved channels (so a cross-fade can sound
 // both tracks), effects on the rest. Every sound in the bank is handed to the mixer once, at
-// open, converted to whatever format the device accepted.
+// open or when the bank finishes rendering it, converted to whatever format the device accepted.
 //
 // The mixer device is one per process: Open refuses a second while one is open.
 #include "engine/audio/AudioSystem.h"
@@ -26,14 +26,14 @@ public:
 
     // Opens the device; when that fails tries the dummy driver; when that fails too returns a
     // NullAudioBackend. Never returns null and never stops the game.
-    static std::unique_ptr<AudioSystem> Open(std::shared_ptr<const SoundBank> bank, const Options& options);
-    static std::unique_ptr<AudioSystem> Open(std::shared_ptr<const SoundBank> bank) { return Open(std::move(bank), {}); }
+    static std::unique_ptr<AudioSystem> Open(std::shared_ptr<SoundBank> bank, const Options& options);
+    static std::unique_ptr<AudioSystem> Open(std::shared_ptr<SoundBank> bank) { return Open(std::move(bank), {}); }
 
     struct OpenedDevice {
         std::string driver;
     };
     // Use Open; the device must already be open.
-    MixerAudioBackend(std::shared_ptr<const SoundBank> bank, OpenedDevice device, const Options& options);
+    MixerAudioBackend(std::shared_ptr<SoundBank> bank, OpenedDevice device, const Options& options);
     ~MixerAudioBackend() override;
 
     std::string_view BackendName() const override { return name_; }
@@ -46,6 +46,7 @@ private:
     using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
     static constexpr int kMusicChannels = 2;
 
+    void OnSoundReady(const std::string& name) override;
     void SyncMusic(const MusicFader& fader, float level) override;
     bool StartEffect(const std::string& name, const PcmBuffer& pcm, float volume) override;
     void SetLiveEffectsVolume(float volume) override;
@@ -55,6 +56,7 @@ private:
     int CountLiveEffects(std::string_view name) const override;
 
     Mix_Chunk* Chunk(std::string_view name) const;
+    void AddChunk(const std::string& name);
 
     std::string driver_;
     std::string name_;

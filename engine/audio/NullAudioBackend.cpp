@@ -6,7 +6,7 @@
 
 namespace engine {
 
-NullAudioBackend::NullAudioBackend(std::shared_ptr<const SoundBank> bank) : AudioSystem(std::move(bank)) {}
+NullAudioBackend::NullAudioBackend(std::shared_ptr<SoundBank> bank) : AudioSystem(std::move(bank)) {}
 
 void NullAudioBackend::SyncMusic(const MusicFader& fader, float level) {
     std::map<std::string, float, std::less<>> now;

@@ -14,7 +14,7 @@ class NullAudioBackend final : public AudioSystem {
 public:
     static constexpr int kEffectChannels = 32;
 
-    explicit NullAudioBackend(std::shared_ptr<const SoundBank> bank);
+    explicit NullAudioBackend(std::shared_ptr<SoundBank> bank);
 
     std::string_view BackendName() const override { return "null"; }
 

@@ -6,13 +6,116 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <stop_token>
 #include <thread>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace engine {
 
-int SoundBank::LoadFolder(const std::filesystem::path& folder) {
+// ---- background work ----
+
+namespace {
+
+// A worker runs at the lowest priority, so frames keep their pace while music renders even
+// where the cores are few (or busy); it still gets all the time the game leaves.
+void YieldToTheGame() {
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+#endif
+}
+
+}  // namespace
+
+// Music renders on worker threads that take one tune at a time from a queue; the main thread
+// collects what is done in Publish. Each job carries everything it needs (the recipe and the
+// cache folder), so the workers never touch the bank itself.
+struct SoundBank::Background {
+    struct Job {
+        std::string name;
+        MusicRecipe recipe;
+        std::uint64_t key = 0;
+        std::optional<SoundCache> cache;
+    };
+    struct Done {
+        std::string name;
+        PcmBuffer pcm;
+        bool cached = false;
+        std::string problem;  // why the render could not be kept in the cache
+    };
+
+    std::mutex mutex;
+    std::condition_variable_any wake;  // a job came (or the bank is going)
+    std::condition_variable idle;      // a job finished
+    std::deque<Job> queue;
+    std::vector<Done> done;
+    std::size_t busy = 0;
+    std::vector<std::jthread> workers;  // declared last: joined first
+
+    // Every worker is told at once, so none finishes a tune while another is joined.
+    ~Background() {
+        for (std::jthread& worker : workers) worker.request_stop();
+    }
+
+    void Add(Job job) {
+        std::lock_guard lock(mutex);
+        queue.push_back(std::move(job));
+        const std::size_t most = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 4) - 1;
+        if (workers.size() < std::min(most, queue.size() + busy)) {
+            workers.emplace_back([this](std::stop_token stop) { Work(stop); });
+        }
+        wake.notify_one();
+    }
+
+    void Work(std::stop_token stop) {
+        YieldToTheGame();
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, stop, [this] { return !queue.empty(); });
+            if (stop.stop_requested()) return;
+            Job job = std::move(queue.front());
+            queue.pop_front();
+            ++busy;
+            lock.unlock();
+            Done result = Run(job, stop);
+            lock.lock();
+            --busy;
+            if (!stop.stop_requested()) done.push_back(std::move(result));
+            idle.notify_all();
+        }
+    }
+
+    static Done Run(const Job& job, std::stop_token stop) {
+        Done result{job.name, {}, false, {}};
+        if (job.cache) {
+            if (auto pcm = job.cache->Load(job.name, job.key)) {
+                result.pcm = std::move(*pcm);
+                result.cached = true;
+                return result;
+            }
+        }
+        result.pcm = Synth::Render(job.recipe, stop);
+        if (stop.stop_requested() || !job.cache) return result;
+        job.cache->Store(job.name, job.key, result.pcm, &result.problem);
+        return result;
+    }
+};
+
+SoundBank::SoundBank() = default;
+SoundBank::~SoundBank() = default;
+
+void SoundBank::UseCache(std::filesystem::path folder) { cache_.emplace(std::move(folder)); }
+
+int SoundBank::LoadFolder(const std::filesystem::path& folder, MusicLoad music) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
         std::string line = fmt::format("[Audio] {}: no such folder; the game runs without its sounds",
@@ -30,19 +133,19 @@ int SoundBank::LoadFolder(const std::filesystem::path& folder) {
     int broken = 0;
     for (const auto& file : files)
         if (!ReadFile(file)) ++broken;
-    RenderPending();
+    RenderPending(music);
     return broken;
 }
 
 bool SoundBank::LoadFile(const std::filesystem::path& file) {
     const bool ok = ReadFile(file);
-    RenderPending();
+    RenderPending(MusicLoad::Now);
     return ok;
 }
 
 bool SoundBank::LoadText(const std::string& name, std::string_view json, std::string_view source) {
     const bool ok = Parse(name, json, source);
-    RenderPending();
+    RenderPending(MusicLoad::Now);
     return ok;
 }
 
@@ -74,29 +177,100 @@ bool SoundBank::Parse(const std::string& name, std::string_view json, std::strin
     sound.source = std::string(source);
     sound.kind = parsed.music ? Kind::Music : Kind::Effect;
     Sound& placed = sounds_.emplace(name, std::move(sound)).first->second;
-    pending_.push_back({&placed, std::move(parsed)});
+    pending_.push_back({name, &placed, std::move(parsed), SoundCache::KeyOf(json)});
     return true;
 }
 
-void SoundBank::RenderPending() {
+void SoundBank::RenderPending(MusicLoad music) {
+    std::vector<Pending*> render;
+    for (Pending& job : pending_) {
+        if (job.recipe.music && music == MusicLoad::InBackground) {
+            if (!background_) background_ = std::make_unique<Background>();
+            job.sound->pending = true;
+            ++pendingCount_;
+            background_->Add({job.name, std::move(*job.recipe.music), job.key, cache_});
+            continue;
+        }
+        if (cache_) {
+            if (auto pcm = cache_->Load(job.name, job.key)) {
+                job.sound->pcm = std::move(*pcm);
+                job.sound->cached = true;
+                continue;
+            }
+        }
+        render.push_back(&job);
+    }
     // Each sound renders on its own, from its own recipe and seed, so spreading them over a
     // few threads changes nothing in the bytes, only the wait. The map is not touched here.
     // Music first: the long tunes set the wait, so they should not start last.
-    std::stable_partition(pending_.begin(), pending_.end(), [](const Pending& p) { return p.recipe.music.has_value(); });
+    std::stable_partition(render.begin(), render.end(), [](const Pending* p) { return p->recipe.music.has_value(); });
     std::atomic<std::size_t> next{0};
-    auto work = [this, &next] {
-        for (std::size_t i = next++; i < pending_.size(); i = next++) {
-            Pending& job = pending_[i];
+    auto work = [&render, &next] {
+        for (std::size_t i = next++; i < render.size(); i = next++) {
+            Pending& job = *render[i];
             job.sound->pcm = job.recipe.music ? Synth::Render(*job.recipe.music) : Synth::Render(*job.recipe.effect);
         }
     };
     const std::size_t workers =
-        std::min<std::size_t>(pending_.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+        std::min<std::size_t>(render.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
     std::vector<std::thread> threads;
     for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
     work();
     for (auto& t : threads) t.join();
+    for (const Pending* job : render) Keep(job->name, job->key, job->sound->pcm);
     pending_.clear();
+}
+
+void SoundBank::Keep(const std::string& name, std::uint64_t key, const PcmBuffer& pcm) {
+    if (!cache_ || pcm.Empty()) return;
+    std::string why;
+    if (!cache_->Store(name, key, pcm, &why) && !cacheWarned_) {
+        cacheWarned_ = true;
+        Log::Warning("[Audio] rendered sounds are not kept for the next start ({}); they are rendered each run", why);
+    }
+}
+
+std::vector<std::string> SoundBank::Publish() {
+    std::vector<std::string> names;
+    if (!background_) return names;
+    std::vector<Background::Done> done;
+    {
+        std::lock_guard lock(background_->mutex);
+        done.swap(background_->done);
+    }
+    for (Background::Done& result : done) {
+        auto it = sounds_.find(result.name);
+        if (it == sounds_.end() || !it->second.pending) continue;  // replaced meanwhile (Add)
+        Sound& sound = it->second;
+        sound.pcm = std::move(result.pcm);
+        sound.cached = result.cached;
+        sound.pending = false;
+        --pendingCount_;
+        if (!result.problem.empty() && !cacheWarned_) {
+            cacheWarned_ = true;
+            Log::Warning("[Audio] rendered sounds are not kept for the next start ({}); they are rendered each run",
+                         result.problem);
+        }
+        names.push_back(result.name);
+    }
+    return names;
+}
+
+std::vector<std::string> SoundBank::FinishBackground() {
+    if (!background_) return {};
+    {
+        std::unique_lock lock(background_->mutex);
+        background_->idle.wait(lock, [this] { return background_->queue.empty() && background_->busy == 0; });
+    }
+    return Publish();
+}
+
+void SoundBank::Prefer(std::string_view name) {
+    if (!background_) return;
+    std::lock_guard lock(background_->mutex);
+    auto& queue = background_->queue;
+    auto it = std::find_if(queue.begin(), queue.end(), [name](const Background::Job& job) { return job.name == name; });
+    if (it != queue.end()) std::rotate(queue.begin(), it, it + 1);
 }
 
 bool SoundBank::Broken(const std::string& name, std::string_view source, std::string line) {
@@ -110,6 +284,9 @@ bool SoundBank::Broken(const std::string& name, std::string_view source, std::st
 
 void SoundBank::Add(const std::string& name, PcmBuffer pcm, Kind kind) {
     Sound& sound = sounds_[name];
+    if (sound.pending) --pendingCount_;
+    sound.pending = false;
+    sound.cached = false;
     sound.kind = kind;
     sound.pcm = std::move(pcm);
     sound.source = "(added)";

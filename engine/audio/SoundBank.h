@@ -1,13 +1,28 @@
 #pragma once
-// Every sound of the game by name, rendered once at load from the recipes under a folder
-// (assets/Audio): "Effects/laser.json" becomes "laser". A broken recipe logs one error line
-// naming the file, the field and the problem, and its sound stays in the bank as silence.
-// A folder's recipes render side by side on a few threads.
+// Every sound of the game by name, from the recipes under a folder (assets/Audio):
+// "Effects/laser.json" becomes "laser". A broken recipe logs one error line naming the file,
+// the field and the problem, and its sound stays in the bank as silence.
+//
+// Effects are small and rendered before LoadFolder returns (side by side on a few threads).
+// Music is long: LoadFolder can leave it to worker threads (MusicLoad::InBackground), so the
+// game starts without waiting for it; each tune is silent until Publish, called once a frame
+// on the main thread, moves it into the bank. With a cache folder (UseCache), every sound
+// rendered once is kept there and read back on later runs instead of rendered again, as long
+// as its recipe is unchanged.
+//
+//     SoundBank bank;
+//     bank.UseCache(dataFolder / "sounds");
+//     bank.LoadFolder(assets / "Audio", SoundBank::MusicLoad::InBackground);
+//     ...each frame: for (const std::string& name : bank.Publish()) ...   // now playable
 #include "engine/audio/PcmBuffer.h"
 #include "engine/audio/RecipeParser.h"
+#include "engine/audio/SoundCache.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,22 +32,44 @@ namespace engine {
 class SoundBank {
 public:
     enum class Kind { Effect, Music };
+    enum class MusicLoad { Now, InBackground };
 
     struct Sound {
         Kind kind = Kind::Effect;
-        PcmBuffer pcm;   // empty when the recipe was broken
+        PcmBuffer pcm;         // empty when the recipe was broken, or while still rendering
         std::string source;
+        bool pending = false;  // rendering in the background; Publish fills pcm when done
+        bool cached = false;   // read from the cache folder rather than synthesised
     };
+
+    SoundBank();
+    // Stops the background work: a tune half rendered is dropped.
+    ~SoundBank();
+    SoundBank(const SoundBank&) = delete;
+    SoundBank& operator=(const SoundBank&) = delete;
+
+    // Keeps rendered sounds in this folder from now on (made when first written).
+    void UseCache(std::filesystem::path folder);
 
     // Loads every *.json below the folder (sorted, so the order is the same on every run).
     // Returns the number of broken recipes; a missing folder counts as one.
-    int LoadFolder(const std::filesystem::path& folder);
+    int LoadFolder(const std::filesystem::path& folder, MusicLoad music = MusicLoad::Now);
     // Loads one recipe file under its stem; false (and a silent sound) when it is broken.
     bool LoadFile(const std::filesystem::path& file);
     // Loads recipe text; `source` names it in error lines.
     bool LoadText(const std::string& name, std::string_view json, std::string_view source);
     // Adds an already rendered sound (tests, generated sounds).
     void Add(const std::string& name, PcmBuffer pcm, Kind kind);
+
+    // Main thread: moves the background renders that are done into their sounds; returns the
+    // names that became playable, in the order they finished.
+    std::vector<std::string> Publish();
+    // Waits for every background render, then publishes (tools and tests).
+    std::vector<std::string> FinishBackground();
+    // Renders this sound next if it still waits for a worker (the tune about to play).
+    void Prefer(std::string_view name);
+    // Sounds still rendering in the background.
+    std::size_t PendingCount() const { return pendingCount_; }
 
     const Sound* Find(std::string_view name) const;
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
@@ -43,18 +80,26 @@ public:
 
 private:
     struct Pending {
+        std::string name;
         Sound* sound;
         RecipeParser::Result recipe;
+        std::uint64_t key = 0;
     };
+    struct Background;
 
     bool ReadFile(const std::filesystem::path& file);
     bool Parse(const std::string& name, std::string_view json, std::string_view source);
-    void RenderPending();
+    void RenderPending(MusicLoad music);
+    void Keep(const std::string& name, std::uint64_t key, const PcmBuffer& pcm);
     bool Broken(const std::string& name, std::string_view source, std::string line);
 
     std::map<std::string, Sound, std::less<>> sounds_;
     std::vector<std::string> errors_;
     std::vector<Pending> pending_;
+    std::optional<SoundCache> cache_;
+    std::size_t pendingCount_ = 0;
+    bool cacheWarned_ = false;
+    std::unique_ptr<Background> background_;  // workers, started with the first background job
 };
 
 }  // namespace engine

@@ -228,7 +228,9 @@ PcmBuffer Synth::Render(const EffectRecipe& recipe) {
     return mix.Quantise(recipe.volume, false);
 }
 
-PcmBuffer Synth::Render(const MusicRecipe& recipe) {
+PcmBuffer Synth::Render(const MusicRecipe& recipe) { return Render(recipe, std::stop_token{}); }
+
+PcmBuffer Synth::Render(const MusicRecipe& recipe, std::stop_token stop) {
     const double spb = recipe.SecondsPerBeat();
     const auto frames = static_cast<std::size_t>(std::lround(recipe.Seconds() * kRate));
     StereoMix mix(frames, /*wrap=*/recipe.loop, /*grow=*/!recipe.loop);
@@ -241,6 +243,7 @@ PcmBuffer Synth::Render(const MusicRecipe& recipe) {
         const auto& instrument = recipe.instruments[static_cast<std::size_t>(track.instrument)];
         for (double pass = 0.0; pass < recipe.lengthBeats; pass += track.lengthBeats) {
             for (const auto& note : track.notes) {
+                if (stop.stop_requested()) return {};
                 const double beat = pass + note.startBeat;
                 if (beat >= recipe.lengthBeats - 1e-9) break;
                 const double noteGate = note.beats * spb;

@@ -5,6 +5,8 @@
 // ceiling, which stays below full scale.
 #include "engine/audio/PcmBuffer.h"
 
+#include <stop_token>
+
 namespace engine {
 
 struct EffectRecipe;
@@ -20,6 +22,8 @@ public:
     // Exactly the music's length when it loops (note tails wrap round to the start, so the
     // loop is seamless); with the last notes' tails added when it does not.
     static PcmBuffer Render(const MusicRecipe& recipe);
+    // The same, given up (an empty buffer) as soon as a stop is requested.
+    static PcmBuffer Render(const MusicRecipe& recipe, std::stop_token stop);
 };
 
 }  // namespace engine

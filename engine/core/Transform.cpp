@@ -56,11 +56,9 @@ Transform& Transform::GetChild(std::size_t index) const { return children_.at(in
 
 int Transform::GetSiblingIndex() const {
     SceneObject& self = gameObject();
-    const auto& siblings = self.world().SiblingsOf(self);
-    for (std::size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == &self) return static_cast<int>(i);
-    }
-    return -1;
+    World& world = self.world();
+    const std::size_t index = world.IndexAmongSiblings(self);
+    return index < world.SiblingsOf(self).size() ? static_cast<int>(index) : -1;
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -77,6 +75,7 @@ void Transform::SetSiblingIndex(int index) {
     } else {
         std::rotate(first + to, first + from, first + from + 1);
     }
+    siblingHint_ = static_cast<std::size_t>(to);
     if (parent_ != nullptr) parent_->OnChildrenChanged();
 }
 

@@ -36,6 +36,11 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
+    // A parking object (a pool's idle copies) does not keep its children's order: taking
+    // a child away moves the last child into its place, so it costs the same however many
+    // children wait there. On by default.
+    void SetKeepsChildOrder(bool keep) { keepsChildOrder_ = keep; }
+    bool keepsChildOrder() const { return keepsChildOrder_; }
     // A direct child by name, or a path of names ("Body/Gun"); nullptr if none.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;  // true for itself too
@@ -93,6 +98,10 @@ private:
     mutable Mat3 world_;
     mutable float worldZ_ = 0.0f;
     mutable bool dirty_ = true;
+    bool keepsChildOrder_ = true;
+    // Where this object sat among its siblings when last placed or moved: checked before
+    // use, and searched for when it no longer holds.
+    std::size_t siblingHint_ = 0;
 };
 
 }  // namespace engine

@@ -159,13 +159,27 @@ SceneObject& World::RootOf(const SceneObject& object) const {
     return *t->object_;
 }
 
+std::size_t World::IndexAmongSiblings(const SceneObject& object) {
+    auto& siblings = SiblingsOf(object);
+    const std::size_t hint = object.transform_->siblingHint_;
+    if (hint < siblings.size() && siblings[hint].get() == &object) return hint;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
+    return static_cast<std::size_t>(it - siblings.begin());
+}
+
 std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
     auto& siblings = SiblingsOf(object);
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it == siblings.end()) return nullptr;
-    std::unique_ptr<SceneObject> owned = std::move(*it);
-    siblings.erase(it);
+    const std::size_t index = IndexAmongSiblings(object);
+    if (index == siblings.size()) return nullptr;
+    std::unique_ptr<SceneObject> owned = std::move(siblings[index]);
     Transform* parent = object.transform_->parent_;
+    if (parent != nullptr && !parent->keepsChildOrder_ && index + 1 < siblings.size()) {
+        siblings[index] = std::move(siblings.back());
+        siblings[index]->transform_->siblingHint_ = index;
+        siblings.pop_back();
+    } else {
+        siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(index));
+    }
     object.transform_->parent_ = nullptr;
     if (parent != nullptr) parent->OnChildrenChanged();
     return owned;
@@ -177,6 +191,7 @@ void World::Attach(std::unique_ptr<SceneObject> object, Transform* parent, std::
     auto& siblings = parent != nullptr ? parent->children_ : roots_;
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
+    o.transform_->siblingHint_ = index;
     o.transform_->MarkDirty();
     if (parent != nullptr) parent->OnChildrenChanged();
 }

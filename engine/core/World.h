@@ -141,6 +141,8 @@ private:
     std::unique_ptr<SceneObject> Detach(SceneObject& object);
     void Attach(std::unique_ptr<SceneObject> object, Transform* parent, std::size_t index);
     std::vector<std::unique_ptr<SceneObject>>& SiblingsOf(const SceneObject& object);
+    // The object's index among its siblings, or their count when it is not there.
+    std::size_t IndexAmongSiblings(const SceneObject& object);
     SceneObject& RootOf(const SceneObject& object) const;
     int activeSceneHandle() const { return activeScene_; }
     Scene SceneOfHandle(int handle) const;

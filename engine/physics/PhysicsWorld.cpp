@@ -602,6 +602,7 @@ void PhysicsWorld::FindContacts() {
         merged_.push_back(p);
     };
     std::size_t i = 0, j = 0;
+    bool added = false;
     while (i < pairs_.size() || j < current_.size()) {
         if (j == current_.size() || (i < pairs_.size() && pairs_[i].key < current_[j])) {
             end(pairs_[i++]);
@@ -609,12 +610,18 @@ void PhysicsWorld::FindContacts() {
             Pair p;
             p.key = current_[j++];
             begin(p);
+            added = true;
         } else {
             begin(pairs_[i++]);
             ++j;
         }
     }
     pairs_.swap(merged_);
+    if (added) {
+        byHigher_.clear();
+        for (const Pair& p : pairs_) byHigher_.push_back((std::uint64_t{HiOf(p.key)} << 32) | LoOf(p.key));
+        std::sort(byHigher_.begin(), byHigher_.end());
+    }
     events_.insert(events_.end(), begins_.begin(), begins_.end());
 }
 
@@ -645,15 +652,18 @@ void PhysicsWorld::EndContactsOf(std::uint32_t index, EndRule rule) {
         if (rule == EndRule::NoLongerOverlapping && Touches(a, b)) return;
         EndTouch(i);
     };
-    // The pairs where the body has the lower slot sit together; the others are
-    // looked for only if some are left.
+    // The pairs where the body has the lower slot sit together in pairs_, those where
+    // it has the higher one in byHigher_ (looked at only if some are left).
     std::size_t i = static_cast<std::size_t>(
         std::lower_bound(pairs_.begin(), pairs_.end(), std::uint64_t{index} << 32,
                          [](const Pair& p, PairKey k) { return p.key < k; }) -
         pairs_.begin());
     for (; i < pairs_.size() && LoOf(pairs_[i].key) == index; ++i) consider(i);
-    for (std::size_t j = 0; j < pairs_.size() && bodies_[index].touching > 0; ++j) {
-        if (HiOf(pairs_[j].key) == index) consider(j);
+    auto higher = std::lower_bound(byHigher_.begin(), byHigher_.end(), std::uint64_t{index} << 32);
+    for (; higher != byHigher_.end() && (*higher >> 32) == index && bodies_[index].touching > 0; ++higher) {
+        const auto lower = static_cast<std::uint32_t>(*higher);
+        const std::size_t pair = FindPair(KeyOf(lower, index));
+        if (pair < pairs_.size()) consider(pair);
     }
 }
 

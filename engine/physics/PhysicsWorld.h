@@ -181,6 +181,10 @@ private:
     // Pairs sorted by key: every touching pair, plus pairs that stopped touching
     // whose exit is still to be dispatched.
     std::vector<Pair> pairs_;
+    // The keys of pairs_ with their halves swapped (higher slot first), sorted: finds the
+    // pairs where a body has the higher slot without a walk over every pair. Rebuilt when
+    // a step adds pairs; it may still hold pairs that are gone since.
+    std::vector<PairKey> byHigher_;
     std::size_t touchingPairs_ = 0;
     std::vector<PairEvent> events_;
     ContactListener* listener_ = nullptr;  // not owned

@@ -19,6 +19,8 @@ bool Usable(const engine::Ref<engine::SceneObject>& ref) {
 
 }  // namespace
 
+void PoolManager::OnAwake() { transform().SetKeepsChildOrder(false); }
+
 void PoolManager::RegisterPool(std::string_view templatePath, int initialPoolSize) {
     if (templatePath.empty()) return;
     auto it = pooledObjects_.find(templatePath);

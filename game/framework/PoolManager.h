@@ -12,8 +12,9 @@
 // oldest idle copy (recycled copies go to the back) and builds one only when the pool is
 // empty. A copy is tracked when its template has a pool or its spawn asked for one (or the
 // copy carries an IPoolable component); recycling an untracked copy destroys it, recycling a
-// copy that is already idle is ignored with an error line. Positions and rotations given to
-// Spawn are world values; the scale is local. Main thread only.
+// copy that is already idle is ignored with an error line. A copy destroyed by other code
+// (at once or at the end of the frame) is never handed out again. Positions and rotations
+// given to Spawn are world values; the scale is local. Main thread only.
 #include "engine/core/Math.h"
 #include "game/framework/SingletonFreeAlive.h"
 
@@ -80,7 +81,9 @@ public:
     void DestroyAll();
 
 protected:
-    void OnAwake() override {}
+    // Idle copies come and go in any order, so the manager's object need not keep its
+    // children's order: parking or taking a copy costs the same at any pool size.
+    void OnAwake() override;
 
 private:
     struct Spawned {

@@ -128,26 +128,100 @@ void Physics2DSystem::DestroyRecord(PhysicsOwner owner) {
     SendExits(exits);
 }
 
+namespace {
+
+std::pair<PhysicsOwner, PhysicsOwner> KeyOf(PhysicsOwner a, PhysicsOwner b) {
+    return a < b ? std::pair{a, b} : std::pair{b, a};
+}
+
+}  // namespace
+
+std::size_t Physics2DSystem::PairHash::operator()(const Pair& p) const noexcept {
+    return std::hash<std::uint64_t>{}(p.first * 0x9E3779B97F4A7C15ull ^ p.second);
+}
+
+bool Physics2DSystem::MarkHeard(PhysicsOwner self, PhysicsOwner other) {
+    if (self == other) return false;
+    Record* lo = Find(std::min(self, other));
+    Record* hi = Find(std::max(self, other));
+    if (lo == nullptr || hi == nullptr) return false;
+    auto [it, added] = heard_.try_emplace(KeyOf(self, other));
+    Heard& heard = it->second;
+    if (added) {
+        heard.loSlot = static_cast<std::uint32_t>(lo->heardWith.size());
+        lo->heardWith.push_back(hi->owner);
+        heard.hiSlot = static_cast<std::uint32_t>(hi->heardWith.size());
+        hi->heardWith.push_back(lo->owner);
+    }
+    bool& side = self < other ? heard.loHeard : heard.hiHeard;
+    if (side) return false;
+    side = true;
+    return true;
+}
+
+bool Physics2DSystem::HasHeard(PhysicsOwner self, PhysicsOwner other) const {
+    auto it = heard_.find(KeyOf(self, other));
+    if (it == heard_.end()) return false;
+    return self < other ? it->second.loHeard : it->second.hiHeard;
+}
+
+bool Physics2DSystem::ClearHeard(PhysicsOwner self, PhysicsOwner other) {
+    auto it = heard_.find(KeyOf(self, other));
+    if (it == heard_.end()) return false;
+    bool& side = self < other ? it->second.loHeard : it->second.hiHeard;
+    if (!side) return false;
+    side = false;
+    if (!it->second.loHeard && !it->second.hiHeard) Forget(it);
+    return true;
+}
+
+void Physics2DSystem::Forget(HeardMap::iterator heard) {
+    const auto [loOwner, hiOwner] = heard->first;
+    const Heard entry = heard->second;
+    heard_.erase(heard);
+    if (Record* lo = Find(loOwner)) Unlink(*lo, entry.loSlot);
+    if (Record* hi = Find(hiOwner)) Unlink(*hi, entry.hiSlot);
+}
+
+void Physics2DSystem::Unlink(Record& record, std::uint32_t slot) {
+    if (slot >= record.heardWith.size()) return;
+    const PhysicsOwner moved = record.heardWith.back();
+    record.heardWith[slot] = moved;
+    record.heardWith.pop_back();
+    if (slot == record.heardWith.size()) return;  // it was the last one
+    auto it = heard_.find(KeyOf(record.owner, moved));
+    if (it == heard_.end()) return;
+    (record.owner < moved ? it->second.loSlot : it->second.hiSlot) = slot;
+}
+
 std::vector<Physics2DSystem::Exit> Physics2DSystem::TakeEndedPairs(PhysicsOwner owner) {
     std::vector<Exit> exits;
-    const Record* self = Find(owner);
-    for (auto it = heard_.begin(); it != heard_.end();) {
-        if (it->first != owner && it->second != owner) {
-            ++it;
-            continue;
-        }
-        const Record* other = Find(it->first == owner ? it->second : it->first);
-        const bool touching = self != nullptr && other != nullptr && self->enabled && other->enabled &&
+    Record* self = Find(owner);
+    if (self == nullptr || self->heardWith.empty()) return exits;
+    std::vector<Pair> ended;  // (hearer, other)
+    // Backwards, so that unlinking one (which moves the last into its place) never skips one.
+    for (std::size_t i = self->heardWith.size(); i-- > 0;) {
+        if (i >= self->heardWith.size()) continue;
+        const PhysicsOwner otherOwner = self->heardWith[i];
+        const Record* other = Find(otherOwner);
+        const bool touching = other != nullptr && self->enabled && other->enabled &&
                               physics_->IsTouching(self->body, other->body);
-        if (touching) {
-            ++it;
-            continue;
-        }
-        const Record* hearer = Find(it->first);
-        const Record* source = Find(it->second);
+        if (touching) continue;
+        auto it = heard_.find(KeyOf(owner, otherOwner));
+        if (it == heard_.end()) continue;
+        const auto [lo, hi] = it->first;
+        if (it->second.loHeard) ended.emplace_back(lo, hi);
+        if (it->second.hiHeard) ended.emplace_back(hi, lo);
+        Forget(it);
+    }
+    // The order of the exits does not depend on the order the contacts were made in.
+    std::sort(ended.begin(), ended.end());
+    exits.reserve(ended.size());
+    for (const auto& [hearerOwner, sourceOwner] : ended) {
+        const Record* hearer = Find(hearerOwner);
+        const Record* source = Find(sourceOwner);
         exits.push_back({hearer != nullptr ? hearer->object : Ref<SceneObject>{},
                          source != nullptr ? source->object : Ref<SceneObject>{}});
-        it = heard_.erase(it);
     }
     return exits;
 }
@@ -284,13 +358,13 @@ void Physics2DSystem::OnContactEnter(PhysicsOwner self, PhysicsOwner other) {
     SceneObject* a = nullptr;
     SceneObject* b = nullptr;
     if (!Deliverable(self, other, a, b)) return;
-    if (!heard_.insert({self, other}).second) return;
+    if (!MarkHeard(self, other)) return;
     a->SendTriggerEnter2D(*b);
 }
 
 void Physics2DSystem::OnContactStay(PhysicsOwner self, PhysicsOwner other) {
     if (writeBackPending_) WriteBack();
-    if (!heard_.contains({self, other})) return;
+    if (!HasHeard(self, other)) return;
     SceneObject* a = nullptr;
     SceneObject* b = nullptr;
     if (Deliverable(self, other, a, b)) a->SendTriggerStay2D(*b);
@@ -298,7 +372,7 @@ void Physics2DSystem::OnContactStay(PhysicsOwner self, PhysicsOwner other) {
 
 void Physics2DSystem::OnContactExit(PhysicsOwner self, PhysicsOwner other) {
     if (writeBackPending_) WriteBack();
-    if (heard_.erase({self, other}) == 0) return;
+    if (!ClearHeard(self, other)) return;
     const Record* ra = Find(self);
     const Record* rb = Find(other);
     SendExits({Exit{ra != nullptr ? ra->object : Ref<SceneObject>{}, rb != nullptr ? rb->object : Ref<SceneObject>{}}});

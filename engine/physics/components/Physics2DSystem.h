@@ -39,7 +39,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -129,11 +128,25 @@ private:
         Vec2 position{};            // last pushed to (or read back from) the body
         float angle = 0.0f;
         std::vector<AttachedCollider> colliders;
+        // The owners it shares a heard contact with (either side heard the enter), in no
+        // particular order: ending its contacts visits these and nothing else.
+        std::vector<PhysicsOwner> heardWith;
     };
     struct Exit {
         Ref<SceneObject> self, other;
     };
-    using Pair = std::pair<PhysicsOwner, PhysicsOwner>;  // (hearer, other)
+    using Pair = std::pair<PhysicsOwner, PhysicsOwner>;  // (hearer, other), or (lower, higher) as a key
+    // What the two sides of a contact (lower owner first) have heard.
+    struct Heard {
+        bool loHeard = false;      // the lower owner heard the enter and not yet the exit
+        bool hiHeard = false;
+        std::uint32_t loSlot = 0;  // where the higher owner sits in the lower one's heardWith
+        std::uint32_t hiSlot = 0;  // and the reverse
+    };
+    struct PairHash {
+        std::size_t operator()(const Pair& p) const noexcept;
+    };
+    using HeardMap = std::unordered_map<Pair, Heard, PairHash>;
 
     // ContactListener (called by PhysicsWorld after its step).
     void OnContactEnter(PhysicsOwner self, PhysicsOwner other) override;
@@ -144,8 +157,17 @@ private:
     const Record* Find(PhysicsOwner owner) const;
     Record& CreateRecord(SceneObject& object, const Rigidbody2D* rigidbody, bool enabled);
     void DestroyRecord(PhysicsOwner owner);
-    // Ends (and returns) the heard pairs of owner whose bodies no longer touch.
+    // Ends (and returns) the heard pairs of owner whose bodies no longer touch; costs the
+    // owner's own contacts, whatever else touches.
     std::vector<Exit> TakeEndedPairs(PhysicsOwner owner);
+    // Notes that self heard the enter from other; false when it already had.
+    bool MarkHeard(PhysicsOwner self, PhysicsOwner other);
+    // Whether self heard the enter from other and not yet the exit.
+    bool HasHeard(PhysicsOwner self, PhysicsOwner other) const;
+    // Notes the exit; false when self had not heard the enter.
+    bool ClearHeard(PhysicsOwner self, PhysicsOwner other);
+    void Forget(HeardMap::iterator heard);
+    void Unlink(Record& record, std::uint32_t slot);
     static void SendExits(const std::vector<Exit>& exits);
     void WriteBack();
     bool Deliverable(PhysicsOwner self, PhysicsOwner other, SceneObject*& a, SceneObject*& b);
@@ -154,7 +176,7 @@ private:
 
     std::map<PhysicsOwner, Record> records_;  // creation order, so steps are deterministic
     std::unordered_map<ObjectId, PhysicsOwner> byObject_;
-    std::set<Pair> heard_;                    // (a, b): a heard the enter from b and not yet the exit
+    HeardMap heard_;                          // keyed (lower owner, higher owner)
     PhysicsOwner nextOwner_ = 1;
     bool writeBackPending_ = false;
     std::unique_ptr<PhysicsWorld> physics_;

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 using namespace engine;
@@ -113,6 +115,85 @@ TEST(SoundBank, MissingFolderAndDuplicateNamesAreReported) {
     EXPECT_EQ(twice.LoadFolder(dir), 1);
     EXPECT_TRUE(capture.Contains("already taken"));
     EXPECT_NE(twice.Find("zap")->source.find("A"), std::string::npos);
+}
+
+// Start-up after start-up: each sound comes from the cache until its recipe (or its cached file)
+// changes, and then it is rendered again, giving the same bytes as a bank without a cache.
+TEST(SoundBank, ACachedSoundIsReadBackUntilItsRecipeChangesOnDisk) {
+    const fs::path dir = Scratch("cache");
+    const fs::path cache = dir / "data" / "sounds";
+    const std::string zapV1 = R"({"duration": 0.1, "seed": 1, "layers": [{"wave": "noise"}]})";
+    const std::string zapV2 = R"({"duration": 0.1, "seed": 2, "layers": [{"wave": "noise"}]})";
+    const std::string tune = R"({"type": "music", "bars": 1, "instruments": {"n": {"layers": [{"wave": "saw"}]}},
+                                 "tracks": [{"instrument": "n", "notes": ["A4", "C5", "E5", "A5"]}]})";
+    Write(dir / "Audio" / "Effects" / "zap.json", zapV1);
+    Write(dir / "Audio" / "Music" / "tune.json", tune);
+    auto rendered = [](const std::string& name, const std::string& json) {
+        SoundBank plain;
+        EXPECT_TRUE(plain.LoadText(name, json, name));
+        return plain.Find(name)->pcm.Hash();
+    };
+    struct Run {
+        const char* what;
+        std::function<void()> before;
+        bool zapCached, tuneCached;
+        std::string zapRecipe;
+    };
+    const Run runs[] = {
+        {"first start: both rendered and kept", [] {}, false, false, zapV1},
+        {"next start: both read back", [] {}, true, true, zapV1},
+        {"the effect's recipe changed on disk",
+         [&] { Write(dir / "Audio" / "Effects" / "zap.json", zapV2); }, false, true, zapV2},
+        {"and the start after that", [] {}, true, true, zapV2},
+        {"the tune's file cut short",
+         [&] { fs::resize_file(cache / "tune.pcm", fs::file_size(cache / "tune.pcm") / 2); }, true, false, zapV2},
+        {"the tune's file replaced by rubbish", [&] { Write(cache / "tune.pcm", "rubbish"); }, true, false, zapV2},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.what);
+        run.before();
+        SoundBank bank;
+        bank.UseCache(cache);
+        LogCapture capture;
+        ASSERT_EQ(bank.LoadFolder(dir / "Audio", SoundBank::MusicLoad::InBackground), 0);
+        EXPECT_FALSE(bank.Find("zap")->pending);  // effects are there when the load returns
+        bank.FinishBackground();
+        EXPECT_EQ(bank.PendingCount(), 0u);
+        EXPECT_TRUE(capture.Lines().empty()) << capture.Lines().front();
+        const SoundBank::Sound* zap = bank.Find("zap");
+        const SoundBank::Sound* music = bank.Find("tune");
+        EXPECT_EQ(zap->cached, run.zapCached);
+        EXPECT_EQ(music->cached, run.tuneCached);
+        EXPECT_FALSE(music->pending);
+        EXPECT_TRUE(music->pcm.Looping());
+        EXPECT_EQ(zap->pcm.Hash(), rendered("zap", run.zapRecipe));
+        EXPECT_EQ(music->pcm.Hash(), rendered("tune", tune));
+    }
+}
+
+// The game starts without its music: tunes arrive through Publish, each once.
+TEST(SoundBank, MusicRenderedInTheBackgroundIsPublishedOnce) {
+    const fs::path dir = Scratch("background");
+    Write(dir / "Effects" / "zap.json", R"({"duration": 0.05, "layers": [{}]})");
+    for (const char* name : {"a", "b", "c", "d"}) {
+        Write(dir / "Music" / (std::string(name) + ".json"),
+              R"({"type": "music", "bars": 2, "instruments": {"n": {"layers": [{}]}},
+                  "tracks": [{"instrument": "n", "notes": ["A4", "C5"]}]})");
+    }
+    SoundBank bank;
+    ASSERT_EQ(bank.LoadFolder(dir, SoundBank::MusicLoad::InBackground), 0);
+    bank.Prefer("d");
+    std::vector<std::string> published = bank.Publish();
+    for (const std::string& name : published) EXPECT_FALSE(bank.Find(name)->pcm.Empty()) << name;
+    for (const std::string& name : bank.FinishBackground()) published.push_back(name);
+    std::sort(published.begin(), published.end());
+    EXPECT_EQ(published, (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_TRUE(bank.Publish().empty());
+    for (const char* name : {"a", "b", "c", "d"}) EXPECT_EQ(bank.Find(name)->pcm.Hash(), bank.Find("a")->pcm.Hash());
+
+    // A bank that goes while its tunes are still rendering drops them without waiting for them.
+    SoundBank leaving;
+    leaving.LoadFolder(dir, SoundBank::MusicLoad::InBackground);
 }
 
 TEST_F(GameSounds, EveryRecipeLoadsWithoutError) {

@@ -230,6 +230,58 @@ TEST_F(PhysicsFixture, LeavingSendsTheExitBeforeTheNextFrameAndComingBackEntersA
     EXPECT_TRUE(physics.IsTouching(bullet, enemy));
 }
 
+// Six triggers all touching one another; recycling one (its object deactivated, as its pool
+// does) ends its own five contacts at once and no other.
+TEST_F(PhysicsFixture, RecyclingOneOfManyOverlappingTriggersEndsOnlyItsOwnContacts) {
+    std::vector<SceneObject*> triggers;
+    for (int i = 0; i < 6; ++i) {
+        SceneObject& o = world.CreateObject("T" + std::to_string(i));
+        o.transform().SetPosition({0.01f * static_cast<float>(i), 0.0f});
+        o.AddComponent<CircleCollider2D>().SetRadius(0.5f);
+        o.AddComponent<ContactLog>(&log);
+        triggers.push_back(&o);
+    }
+    app.RunFrame();
+    ASSERT_EQ(Lines("enter").size(), 30u);
+    ASSERT_EQ(physics.physics().TouchingPairCount(), 15u);
+    auto exitsFrom = [](const std::string& gone, std::vector<int> hearers) {
+        std::vector<std::string> lines;
+        for (int h : hearers) lines.push_back("1 T" + std::to_string(h) + " exit " + gone);
+        return lines;
+    };
+
+    // One in the middle of the creation order (lower and higher in its pairs), then the first.
+    log.clear();
+    triggers[2]->SetActive(false);
+    EXPECT_EQ(log, exitsFrom("T2", {0, 1, 3, 4, 5}));
+    log.clear();
+    triggers[0]->SetActive(false);
+    EXPECT_EQ(log, exitsFrom("T0", {1, 3, 4, 5}));
+    EXPECT_EQ(physics.physics().TouchingPairCount(), 6u);
+    for (SceneObject* other : triggers) {
+        EXPECT_FALSE(physics.IsTouching(*triggers[2], *other));
+        EXPECT_FALSE(physics.IsTouching(*triggers[0], *other));
+    }
+    EXPECT_TRUE(physics.IsTouching(*triggers[1], *triggers[5]));
+
+    log.clear();
+    app.RunFrame();
+    EXPECT_EQ(Lines("stay").size(), 12u);  // the four left in play, with one another only
+    EXPECT_TRUE(Lines("T2").empty());
+    EXPECT_TRUE(Lines("T0").empty());
+    EXPECT_TRUE(Lines("exit").empty());
+
+    // Back from the pool: both touch everything again, each contact entered once.
+    triggers[2]->SetActive(true);
+    triggers[0]->SetActive(true);
+    log.clear();
+    app.RunFrame();
+    EXPECT_EQ(Lines("enter").size(), 18u);
+    EXPECT_EQ(Lines("T2 enter").size(), 5u);
+    EXPECT_EQ(Lines("enter T0").size(), 5u);
+    EXPECT_EQ(physics.physics().TouchingPairCount(), 15u);
+}
+
 TEST_F(PhysicsFixture, DestroyingTheBulletInsideItsEnterHitsOneEnemyAndBalancesEveryExit) {
     physics.SetLayerCollision(kEnemyLayer, kEnemyLayer, false);  // the two enemies overlap each other
     for (bool immediate : {false, true}) {

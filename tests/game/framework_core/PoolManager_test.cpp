@@ -108,16 +108,21 @@ TEST_F(PoolTest, RegisteringFillsUpToTheSizeOnly) {
 }
 
 TEST_F(PoolTest, WhichCopiesAreTrackedAndWhatRecyclingThemDoes) {
+    // Other code may destroy a copy (at the end of the frame) before it is recycled or while it waits.
+    enum class Destroyed { No, BeforeItsRecycle, WhileIdle };
     struct Case {
         const char* name;
         const char* path;
         bool registerPoolIfNeed;
         bool tracked;
+        Destroyed destroyed = Destroyed::No;
     };
     const Case cases[] = {
         {"plain template, no pool asked", kRock, false, false},
         {"plain template, pool asked", kRock, true, true},
         {"template with pool callbacks", kBullet, false, true},
+        {"destroyed, then recycled in the same frame", kRock, true, true, Destroyed::BeforeItsRecycle},
+        {"destroyed while idle", kBullet, false, true, Destroyed::WhileIdle},
     };
     const bool wasOn = Varnoc::Logs::Settings::LogEnable.exchange(true);
     for (const Case& c : cases) {
@@ -126,16 +131,32 @@ TEST_F(PoolTest, WhichCopiesAreTrackedAndWhatRecyclingThemDoes) {
         pools->UnRegisterPool(c.path);
         ASSERT_TRUE(world.scenes().LoadScene(0));
         PoolManager& fresh = *PoolManager::Instance();
-        Ref<SceneObject> copy = fresh.Spawn(c.path, nullptr, {}, Vec3::One(), 0.0f, c.registerPoolIfNeed);
+        auto spawn = [&] { return fresh.Spawn(c.path, nullptr, {}, Vec3::One(), 0.0f, c.registerPoolIfNeed); };
+        Ref<SceneObject> copy = spawn();
         ASSERT_TRUE(copy);
         EXPECT_EQ(fresh.HasSpawned(*copy), c.tracked);
         LogCapture log;
+        if (c.destroyed == Destroyed::BeforeItsRecycle) world.Destroy(*copy);
         fresh.Recycle(*copy);
+        if (c.destroyed == Destroyed::WhileIdle) world.Destroy(*copy);
+        if (c.destroyed != Destroyed::No) {
+            // Never handed out again: not in this frame, and not once it is gone.
+            Ref<SceneObject> other = spawn();
+            ASSERT_TRUE(other);
+            EXPECT_NE(other.Get(), copy.Get());
+            app.RunFrame();
+            EXPECT_FALSE(copy);
+            ASSERT_TRUE(other);
+            EXPECT_EQ(fresh.IdleCount(c.path), 0u);
+            fresh.Recycle(*other);
+            EXPECT_EQ(spawn(), other.Get());
+            continue;
+        }
         app.RunFrame();
         if (c.tracked) {
             ASSERT_TRUE(copy);
             EXPECT_FALSE(copy->activeSelf());
-            EXPECT_EQ(fresh.Spawn(c.path, nullptr, {}, Vec3::One(), 0.0f, c.registerPoolIfNeed), copy.Get());
+            EXPECT_EQ(spawn(), copy.Get());
         } else {
             EXPECT_FALSE(copy);
             EXPECT_TRUE(log.Contains("[PoolManager] Destroy 'Rock' cause of it never register with pooled."));

@@ -1,0 +1,72 @@
+#pragma once
+// The program's own run inside a benchmark: a Runtime with real assets and every game component,
+// run from nothing to the first frame of the scene the loader enters (the home page, or the first
+// battle while its tutorial is pending).
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+#include "game/data/ItemsDatastageSave.h"
+#include "game/data/ManagerData.h"
+#include "game/match/GameProgram.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+namespace zxbench {
+
+struct ProgramRun {
+    std::unique_ptr<engine::Runtime> runtime;
+    double created = 0.0;           // wall seconds since the start: the Runtime built (sounds loaded)
+    double firstLoaderFrame = 0.0;
+    double firstEnteredFrame = 0.0;
+    double gameClockAtEntered = 0.0;
+    int entered = -1;               // build index of the scene the loader entered (-1: none)
+    double longestFrame = 0.0;      // wall seconds of the longest frame after the first
+};
+
+inline ProgramRun RunToFirstScene(bool headless, const std::filesystem::path& dataDir) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto since = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    ProgramRun run;
+    engine::LaunchOptions options;
+    options.headless = headless;
+    options.dataDir = dataDir.string();
+    run.runtime = engine::Runtime::Create(options, "bench");
+    if (!run.runtime) return run;
+    game::GameProgram::Register(*run.runtime);
+    run.created = since();
+    engine::Application& app = run.runtime->app();
+    app.world().scenes().LoadScene(game::GameProgram::kLoaderScene);
+    app.RunFrame();
+    run.firstLoaderFrame = since();
+    for (int frame = 0; frame < 3000; ++frame) {
+        const int scene = app.world().scenes().activeScene().buildIndex;
+        const double before = since();
+        app.RunFrame();  // the first frame drawn with the entered scene in place
+        run.longestFrame = std::max(run.longestFrame, since() - before);
+        if (scene != game::GameProgram::kLoaderScene) {
+            run.entered = scene;
+            break;
+        }
+    }
+    run.firstEnteredFrame = since();
+    run.gameClockAtEntered = app.world().time().unscaledTime();
+    return run;
+}
+
+// A data folder of a player past the first-battle tutorial, so the loader enters the home page.
+inline void MakeReturningPlayer(bool headless, const std::filesystem::path& dataDir) {
+    ProgramRun run = RunToFirstScene(headless, dataDir);
+    if (game::ManagerData* data = game::ManagerData::Instance(); data != nullptr && data->dataSave) {
+        if (run.entered == game::GameProgram::kIngameScene) data->dataSave->TutorialDatastage().UpTutorial();
+        data->Save();
+    }
+}
+
+}  // namespace zxbench

@@ -1,0 +1,83 @@
+// Start-up as the player sees it: the program's own run (real assets, every game component, the
+// scenes) from nothing to the first frame of the loader and to the first frame of the home page.
+// The loader waits 1.5 s by design; the goal is the home page at most 0.3 s after that.
+//
+// Headless frames are fixed 1/60 s steps, so the loader's waits cost frames rather than wall
+// time: there the whole wall time is what start-up costs. In a window (needs a display; run
+// under Xvfb without one) the waits are real and "beyond_waits_s" is what start-up adds.
+// "ColdSounds" starts without the sounds an earlier start kept (every sound synthesised),
+// "WarmSounds" with them; "FirstBattle" is a new player's first start, which enters the battle.
+#include "ProgramRun.h"
+#include "game/match/LoadingPage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kDesignedWaits = game::LoadingPage::kWaitBefore + game::LoadingPage::kWaitAfter;
+
+fs::path FreshFolder(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / ("zentrix-bench-startup-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+bool NoDisplay() { return std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr; }
+
+// returning: a player past the tutorial (the loader enters the home page), else a first start
+// (it enters the first battle). warm: the sounds kept by an earlier start are there.
+void Measure(benchmark::State& state, bool headless, bool returning, bool warm) {
+    if (!headless && NoDisplay()) {
+        state.SkipWithError("no display (run under xvfb-run for the window figures)");
+        return;
+    }
+    const fs::path dir = FreshFolder(std::string(headless ? "headless" : "window") + (returning ? "-home" : "-first"));
+    if (returning) zxbench::MakeReturningPlayer(headless, dir);
+    double created = 0.0, loader = 0.0, entered = 0.0, clock = 0.0, longest = 0.0;
+    for (auto _ : state) {
+        if (!warm) fs::remove_all(dir / "sounds");
+        if (!returning) fs::remove(dir / "prefs.sqlite");
+        const zxbench::ProgramRun run = zxbench::RunToFirstScene(headless, dir);
+        const int expected = returning ? game::GameProgram::kHomeScene : game::GameProgram::kIngameScene;
+        if (run.entered != expected) {
+            state.SkipWithError("the loader did not enter the expected scene");
+            return;
+        }
+        state.SetIterationTime(run.firstEnteredFrame);
+        created += run.created;
+        longest = std::max(longest, run.longestFrame);
+        loader += run.firstLoaderFrame;
+        entered += run.firstEnteredFrame;
+        clock += run.gameClockAtEntered;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["runtime_built_s"] = created / n;
+    state.counters["longest_frame_s"] = longest;
+    state.counters["first_loader_frame_s"] = loader / n;
+    state.counters["first_scene_frame_s"] = entered / n;
+    state.counters["game_clock_s"] = clock / n;
+    state.counters["beyond_waits_s"] = headless ? entered / n : entered / n - kDesignedWaits;
+    fs::remove_all(dir);
+}
+
+void BM_Startup_Headless_Home_ColdSounds(benchmark::State& state) { Measure(state, true, true, false); }
+void BM_Startup_Headless_Home_WarmSounds(benchmark::State& state) { Measure(state, true, true, true); }
+void BM_Startup_Headless_FirstBattle(benchmark::State& state) { Measure(state, true, false, false); }
+void BM_Startup_Window_Home_ColdSounds(benchmark::State& state) { Measure(state, false, true, false); }
+void BM_Startup_Window_Home_WarmSounds(benchmark::State& state) { Measure(state, false, true, true); }
+
+}  // namespace
+
+BENCHMARK(BM_Startup_Headless_Home_ColdSounds)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup_Headless_Home_WarmSounds)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup_Headless_FirstBattle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup_Window_Home_ColdSounds)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup_Window_Home_WarmSounds)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

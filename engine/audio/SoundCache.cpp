@@ -1,0 +1,144 @@
+#include "engine/audio/SoundCache.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <bit>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Samples go to disk as they sit in memory, which is little-endian on every target we build.
+static_assert(std::endian::native == std::endian::little);
+
+// Bump when the synthesiser's output changes for the same recipe: every cached sound is then
+// rendered again.
+constexpr std::string_view kSynthVersion = "zentrix-synth-1";
+constexpr std::array<char, 8> kMagic{'Z', 'X', 'P', 'C', 'M', '0', '0', '1'};
+
+struct Header {
+    std::uint64_t key = 0;
+    std::uint64_t sampleCount = 0;
+    std::uint64_t samplesHash = 0;
+    std::uint32_t sampleRate = 0;
+    std::uint16_t channels = 0;
+    std::uint8_t looping = 0;
+};
+constexpr std::size_t kHeaderSize = kMagic.size() + 8 + 8 + 8 + 4 + 2 + 1;
+
+std::uint64_t Fnv(std::uint64_t h, std::string_view bytes) {
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+template <class T>
+void Put(std::string& out, T value) {
+    for (std::size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+template <class T>
+T Take(const char*& in) {
+    T value = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i) value |= static_cast<T>(static_cast<unsigned char>(in[i])) << (8 * i);
+    in += sizeof(T);
+    return value;
+}
+
+bool PlainName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+}  // namespace
+
+std::uint64_t SoundCache::KeyOf(std::string_view recipeText) {
+    std::uint64_t h = Fnv(14695981039346656037ull, kSynthVersion);
+    h = Fnv(h, std::string_view("\n", 1));
+    return Fnv(h, recipeText);
+}
+
+std::optional<std::filesystem::path> SoundCache::FileOf(std::string_view name) const {
+    if (!PlainName(name)) return std::nullopt;
+    return folder_ / (std::string(name) + ".pcm");
+}
+
+std::optional<PcmBuffer> SoundCache::Load(std::string_view name, std::uint64_t key) const {
+    const auto file = FileOf(name);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::array<char, kHeaderSize> head{};
+    if (!in.read(head.data(), head.size())) return std::nullopt;
+    if (std::memcmp(head.data(), kMagic.data(), kMagic.size()) != 0) return std::nullopt;
+    const char* at = head.data() + kMagic.size();
+    Header h;
+    h.key = Take<std::uint64_t>(at);
+    h.sampleCount = Take<std::uint64_t>(at);
+    h.samplesHash = Take<std::uint64_t>(at);
+    h.sampleRate = Take<std::uint32_t>(at);
+    h.channels = Take<std::uint16_t>(at);
+    h.looping = Take<std::uint8_t>(at);
+    if (h.key != key || h.sampleRate == 0 || h.channels == 0 || h.looping > 1) return std::nullopt;
+    // The size must be exactly what the header says: a truncated or padded file is not trusted.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(*file, ec);
+    if (ec || size != kHeaderSize + h.sampleCount * 2) return std::nullopt;
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(h.sampleCount));
+    if (!in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2))) {
+        return std::nullopt;
+    }
+    PcmBuffer pcm(std::move(samples), h.looping != 0, static_cast<int>(h.sampleRate), h.channels);
+    if (pcm.Hash() != h.samplesHash) return std::nullopt;
+    return pcm;
+}
+
+bool SoundCache::Store(std::string_view name, std::uint64_t key, const PcmBuffer& pcm, std::string* error) const {
+    auto fail = [error](std::string why) {
+        if (error != nullptr) *error = std::move(why);
+        return false;
+    };
+    const auto file = FileOf(name);
+    if (!file) return fail(fmt::format("'{}' is not a plain file name", name));
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    if (ec) return fail(fmt::format("cannot create {}: {}", folder_.string(), ec.message()));
+
+    std::string head(kMagic.data(), kMagic.size());
+    Put<std::uint64_t>(head, key);
+    Put<std::uint64_t>(head, pcm.Samples().size());
+    Put<std::uint64_t>(head, pcm.Hash());
+    Put<std::uint32_t>(head, static_cast<std::uint32_t>(pcm.SampleRate()));
+    Put<std::uint16_t>(head, static_cast<std::uint16_t>(pcm.Channels()));
+    Put<std::uint8_t>(head, pcm.Looping() ? 1 : 0);
+
+    std::filesystem::path temp = *file;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return fail(fmt::format("cannot write {}", temp.string()));
+        out.write(head.data(), static_cast<std::streamsize>(head.size()));
+        const auto& samples = pcm.Samples();
+        out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::filesystem::remove(temp, ec);
+            return fail(fmt::format("cannot write {}", temp.string()));
+        }
+    }
+    std::filesystem::rename(temp, *file, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        return fail(fmt::format("cannot replace {}", file->string()));
+    }
+    return true;
+}
+
+}  // namespace engine
