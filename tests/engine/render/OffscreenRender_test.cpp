@@ -30,12 +30,11 @@ int CountNear(const RenderDevice& device, SDL_Rect area, RGBA colour, float tole
 }  // namespace
 
 // The default camera maps world (0, 0) to the centre of the 540 x 960 target at 100 px per unit.
-class HeadlessFrame : public RenderFixture, public ::testing::WithParamInterface<bool> {};
-INSTANTIATE_TEST_SUITE_P(Paths, HeadlessFrame, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "RectCopies" : "Triangles"; });
+class HeadlessFrame : public RenderFixture, public ::testing::WithParamInterface<SoftwarePath> {};
+INSTANTIATE_TEST_SUITE_P(Paths, HeadlessFrame, render_test::kSoftwarePaths, render_test::PathName);
 
 TEST_P(HeadlessFrame, SpriteRotatedTintedQuadAndTextLandWhereExpectedAndInTheScreenshot) {
-    list.SetSoftwareRectCopies(GetParam());
+    list.SetSoftwarePath(GetParam());
     // An SVG sprite, 100 x 50 authored pixels: 1 x 0.5 units, red left half, blue right half.
     auto svg = cache->Load("HalfAndHalf");
     ASSERT_FALSE(svg->placeholder);
@@ -80,7 +79,7 @@ TEST_P(HeadlessFrame, SpriteRotatedTintedQuadAndTextLandWhereExpectedAndInTheScr
     EXPECT_GT(CountNear(*device, {half, 800, 500 - half, 60}, kWhite), 200);
     EXPECT_EQ(CountNear(*device, {half, 800, 500 - half, 60}, kRed), 0);
 
-    const std::string path = render_test::ScreenshotPath(GetParam() ? "render_headless" : "render_headless_triangles");
+    const std::string path = render_test::ScreenshotPath("render_headless_" + render_test::PathName({GetParam(), 0}));
     ASSERT_TRUE(device->Screenshot(path));
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> png(IMG_Load(path.c_str()), &SDL_FreeSurface);
     ASSERT_NE(png, nullptr);

@@ -23,6 +23,18 @@ inline std::string ScreenshotPath(std::string_view name) {
     return std::string(ZENTRIX_BUILD_DIR) + "/screenshots/" + std::string(name) + ".png";
 }
 
+// Every way a software target can be drawn, for tests that must hold on each.
+inline const auto kSoftwarePaths = ::testing::Values(engine::SoftwarePath::Raster, engine::SoftwarePath::SdlCopies,
+                                                     engine::SoftwarePath::SdlGeometry);
+inline std::string PathName(const ::testing::TestParamInfo<engine::SoftwarePath>& info) {
+    switch (info.param) {
+        case engine::SoftwarePath::Raster: return "Raster";
+        case engine::SoftwarePath::SdlCopies: return "RectCopies";
+        case engine::SoftwarePath::SdlGeometry: return "Triangles";
+    }
+    return "Unknown";
+}
+
 inline bool Near(engine::RGBA a, engine::RGBA b, float tolerance = 0.06f) {
     return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
            std::fabs(a.b - b.b) <= tolerance;
