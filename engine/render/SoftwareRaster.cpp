@@ -108,7 +108,9 @@ void BlendSpanT(std::uint32_t* dst, const std::uint32_t* src, int n, const Facto
     }
 }
 
-inline int SnapEdge(float e) { return static_cast<int>(std::floor(e + 0.5f)); }
+// Upright edges snap down to the pixel they start in, as SDL's rectangle copies do, so pictures
+// keep their place whichever renderer draws them (the epsilon absorbs float noise from transforms).
+inline int SnapEdge(float e) { return static_cast<int>(std::floor(e + 1e-3f)); }
 
 // Whole-pixel extent of an upright edge pair: whole-pixel sizes are kept exactly.
 inline void SnapExtent(float lo, float hi, int& a, int& b) {

@@ -2,7 +2,8 @@
 // The CPU rasteriser of the software targets (the offscreen surface, the window without a GPU).
 // It fills textured quads and triangles straight into a 32-bit surface by spans:
 //   - upright quads snap to whole pixels (a 32 px sprite covers 32 px at any sub-pixel
-//     position) and copy rows, stepping through the texture when scaled or mirrored;
+//     position; edges snap down) and copy rows, stepping through the texture when scaled or
+//     mirrored;
 //   - turned or sheared quads and triangles map every pixel centre back into the texture
 //     (nearest texel) along each span;
 //   - each span is tinted and blended (alpha or additive) in one pass, four pixels at a time
