@@ -10,6 +10,7 @@
 // copies and with the engine's draw list, side by side in one run.
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Application.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/ServiceRegistry.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/Transform.h"
@@ -31,6 +32,7 @@
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/RenderSystem.h"
 #include "engine/render/components/SpriteRenderer.h"
+#include "engine/time/Time.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/text/TextLayouter.h"
@@ -51,6 +53,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -129,7 +132,8 @@ ParticleEmitterSettings Sparks() {
 
 struct BattleFrame {
     std::unique_ptr<OffscreenBackend> device = OffscreenBackend::Create(540, 960);
-    AssetDatabase assets{std::string(ZENTRIX_SOURCE_DIR) + "/assets"};
+    AssetDatabase assets{AssetDatabase::Discover(std::nullopt, AssetDatabase::ProgramPath("bench_battle_frame"))
+                             .value_or("assets")};
     TextureCache textures{*device, [this](std::string_view name) {
                               const auto file = assets.ResolveSprite(name);
                               return file ? file->string() : std::string();
@@ -266,6 +270,7 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["draw_ms"] = drawn / n;
     state.counters["commands"] = battle.render->lastStats().commands;
     state.counters["triangles"] = battle.render->lastStats().triangles;
+    state.counters["pixels"] = static_cast<double>(battle.render->lastStats().pixels);
     state.counters["bullets"] = static_cast<double>(battle.stream->live.size());
     int particles = 0;
     battle.app->world().ForEachObject([&](SceneObject& o) {

@@ -540,6 +540,7 @@ bool DrawList::RenderSoftware(RenderDevice& device, const Affine2D& world) {
     if (lock && SDL_LockSurface(surface) != 0) return false;
     raster_.SetTarget({static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h});
     const RasterClip whole{0, 0, surface->w, surface->h};
+    raster_.ResetCount();
 
     bool started = false;
     const Texture* batchTexture = nullptr;
@@ -589,6 +590,7 @@ bool DrawList::RenderSoftware(RenderDevice& device, const Affine2D& world) {
         }
     }
     if (lock) SDL_UnlockSurface(surface);
+    stats_.pixels = static_cast<std::int64_t>(raster_.PixelsDrawn());
     return true;
 }
 

@@ -65,6 +65,7 @@ struct DrawStats {
     int commands = 0;
     int batches = 0;  // draw calls: geometry batches plus rectangle copies
     int triangles = 0;
+    std::int64_t pixels = 0;  // written by the rasteriser (software targets)
 };
 
 class DrawList {

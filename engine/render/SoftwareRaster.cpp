@@ -101,6 +101,16 @@ void BlendSpanT(std::uint32_t* dst, const std::uint32_t* src, int n, const Facto
     int i = 0;
 #ifdef ZENTRIX_RASTER_SSE2
     i = BlendSpanSse2<Tinted, Additive>(dst, src, n, f);
+    if (i < n) {
+        // The last one to three pixels (most of a small particle's row) go through a padded block.
+        std::uint32_t s4[4] = {}, d4[4] = {};
+        const int rest = n - i;
+        std::copy(src + i, src + n, s4);
+        std::copy(dst + i, dst + n, d4);
+        BlendSpanSse2<Tinted, Additive>(d4, s4, 4, f);
+        std::copy(d4, d4 + rest, dst + i);
+        return;
+    }
 #endif
     for (; i < n; ++i) {
         const std::uint32_t s = Tinted ? Scale(src[i], f) : src[i];
@@ -282,18 +292,33 @@ void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int
         TexelRange(vmin * H, vmax * H, image.height, vlo, vhi);
     }
 
+    const float uMin = static_cast<float>(ulo), uMax = static_cast<float>(uhi) + 0.999f;
+    const float vMin = static_cast<float>(vlo), vMax = static_cast<float>(vhi) + 0.999f;
+    // Edges as x at their top plus slope, for the row crossings.
+    struct Edge {
+        float top, bottom, x, slope;
+    };
+    Edge edges[4];
+    int edgeCount = 0;
+    for (int k = 0; k < count; ++k) {
+        const RasterVertex* a = &p[k];
+        const RasterVertex* b = &p[(k + 1) % count];
+        if (a->y > b->y) std::swap(a, b);
+        if (a->y == b->y) continue;
+        edges[edgeCount++] = {a->y, b->y, a->x, (b->x - a->x) / (b->y - a->y)};
+    }
+
     std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y0) * target_.pitch;
     for (int y = y0; y < y1; ++y, row += target_.pitch) {
         const float yc = static_cast<float>(y) + 0.5f;
         float xl = 1e30f, xr = -1e30f;
-        for (int k = 0; k < count; ++k) {
-            const RasterVertex* a = &p[k];
-            const RasterVertex* b = &p[(k + 1) % count];
-            if (a->y > b->y) std::swap(a, b);
-            if (!(a->y <= yc && yc < b->y)) continue;
-            const float x = a->x + (yc - a->y) * (b->x - a->x) / (b->y - a->y);
+        for (int k = 0; k < edgeCount; ++k) {
+            const Edge& e = edges[k];
+            if (!(e.top <= yc && yc < e.bottom)) continue;
+            const float x = e.x + (yc - e.top) * e.slope;
             xl = std::min(xl, x), xr = std::max(xr, x);
         }
+        if (xl > xr) continue;
         const int xs = std::max(clip.x0, static_cast<int>(std::ceil(xl - 0.5f)));
         const int xe = std::min(clip.x1, static_cast<int>(std::ceil(xr - 0.5f)));
         if (xs >= xe) continue;
@@ -303,15 +328,17 @@ void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int
             FillSpan(row + xs, n, tint, blend);
             continue;
         }
-        span_.resize(std::max(span_.size(), static_cast<size_t>(n)));
+        if (span_.size() < static_cast<size_t>(n)) span_.resize(static_cast<size_t>(n));
         const float fx = static_cast<float>(xs) + 0.5f - p[0].x, fy = yc - p[0].y;
         float u = p[0].u * W + dudx * fx + dudy * fy, v = p[0].v * H + dvdx * fx + dvdy * fy;
+        std::uint32_t* out = span_.data();
         for (int i = 0; i < n; ++i, u += dudx, v += dvdx) {
-            const int tx = std::clamp(static_cast<int>(std::floor(u)), ulo, uhi);
-            const int ty = std::clamp(static_cast<int>(std::floor(v)), vlo, vhi);
-            span_[static_cast<size_t>(i)] = image.pixels[static_cast<std::ptrdiff_t>(ty) * image.width + tx];
+            // Clamped first, so truncating is flooring.
+            const int tx = static_cast<int>(std::clamp(u, uMin, uMax));
+            const int ty = static_cast<int>(std::clamp(v, vMin, vMax));
+            out[i] = image.pixels[static_cast<std::ptrdiff_t>(ty) * image.width + tx];
         }
-        BlendSpan(row + xs, span_.data(), n, tint, blend);
+        BlendSpan(row + xs, out, n, tint, blend);
     }
 }
 

@@ -161,6 +161,7 @@ void RenderSystem::Accumulate(const DrawStats& s) {
     stats_.commands += s.commands;
     stats_.batches += s.batches;
     stats_.triangles += s.triangles;
+    stats_.pixels += s.pixels;
 }
 
 void RenderSystem::RenderFrame() {
