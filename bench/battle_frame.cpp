@@ -254,8 +254,11 @@ struct BattleFrame {
 
 // One frame of the running battle: simulated = everything before the Render stage (and after
 // it), drawn = the Render stage (clear, world pass, overlay pass, present).
+// Argument 0: the engine's rasteriser; 1: SDL's renderer with turned rectangle copies (the
+// software path before the rasteriser), for comparison in the same run.
 void BM_BattleFrame(benchmark::State& state) {
     BattleFrame battle;
+    if (state.range(0) == 1) battle.render->SetSoftwarePath(SoftwarePath::SdlCopies);
     double simulated = 0.0, drawn = 0.0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -279,7 +282,7 @@ void BM_BattleFrame(benchmark::State& state) {
     });
     state.counters["particles"] = particles;
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The upright sprites of one battle frame as screen rectangles, with the pixels they show.
 struct UprightScene {

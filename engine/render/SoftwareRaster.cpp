@@ -118,24 +118,41 @@ void BlendSpanT(std::uint32_t* dst, const std::uint32_t* src, int n, const Facto
     }
 }
 
+// floor and ceil without a library call (the baseline instruction set has no rounding
+// instruction); values are first kept inside the int range, NaN counts as 0.
+inline int FastFloor(float x) {
+    if (x != x) return 0;
+    x = std::clamp(x, -1e8f, 1e8f);
+    const int i = static_cast<int>(x);
+    return i - (x < static_cast<float>(i));
+}
+inline int FastCeil(float x) {
+    if (x != x) return 0;
+    x = std::clamp(x, -1e8f, 1e8f);
+    const int i = static_cast<int>(x);
+    return i + (x > static_cast<float>(i));
+}
+
 // Upright edges snap down to the pixel they start in, as SDL's rectangle copies do, so pictures
 // keep their place whichever renderer draws them (the epsilon absorbs float noise from transforms).
-inline int SnapEdge(float e) { return static_cast<int>(std::floor(e + 1e-3f)); }
+inline int SnapEdge(float e) { return FastFloor(e + 1e-3f); }
 
 // Whole-pixel extent of an upright edge pair: whole-pixel sizes are kept exactly.
 inline void SnapExtent(float lo, float hi, int& a, int& b) {
     a = SnapEdge(lo);
-    const float size = hi - lo, whole = std::round(size);
-    b = std::fabs(size - whole) < 1e-3f ? a + static_cast<int>(whole) : SnapEdge(hi);
+    const float size = hi - lo;
+    const int whole = FastFloor(size + 0.5f);
+    b = std::fabs(size - static_cast<float>(whole)) < 1e-3f ? a + whole : SnapEdge(hi);
 }
 
 inline bool Near(float a, float b) { return std::fabs(a - b) <= 1e-3f; }
 
+
 // Texel index range [lo, hi] covered by texture coordinates a..b of an image side.
 inline void TexelRange(float a, float b, int size, int& lo, int& hi) {
     const float mn = std::min(a, b), mx = std::max(a, b);
-    lo = std::clamp(static_cast<int>(std::floor(mn + 1e-3f)), 0, size - 1);
-    hi = std::clamp(static_cast<int>(std::ceil(mx - 1e-3f)) - 1, lo, size - 1);
+    lo = std::clamp(FastFloor(mn + 1e-3f), 0, size - 1);
+    hi = std::clamp(FastCeil(mx - 1e-3f) - 1, lo, size - 1);
 }
 
 }  // namespace
@@ -235,8 +252,9 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
     TexelRange(sT, sB, image.height, vlo, vhi);
     const float stepX = (sR - sL) / static_cast<float>(x1 - x0), stepY = (sB - sT) / static_cast<float>(y1 - y0);
     // One texel per pixel, left to right: rows are blended straight from the texture.
-    const bool direct = Near(stepX, 1.0f) && Near(sL, std::round(sL));
-    const int directStart = static_cast<int>(std::round(sL)) + (cx0 - x0);
+    const int startTexel = FastFloor(sL + 0.5f);
+    const bool direct = Near(stepX, 1.0f) && Near(sL, static_cast<float>(startTexel));
+    const int directStart = startTexel + (cx0 - x0);
     const bool directFits = direct && directStart >= 0 && directStart + n <= image.width;
     // Column indices are the same on every row.
     std::vector<std::uint32_t>& columns = columns_;
@@ -246,12 +264,12 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
         for (int i = 0; i < n; ++i) {
             const float s = sL + (static_cast<float>(cx0 - x0 + i) + 0.5f) * stepX;
             columns[static_cast<size_t>(i)] =
-                static_cast<std::uint32_t>(std::clamp(static_cast<int>(std::floor(s)), ulo, uhi));
+                static_cast<std::uint32_t>(std::clamp(FastFloor(s), ulo, uhi));
         }
     }
     for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
         const float t = sT + (static_cast<float>(y - y0) + 0.5f) * stepY;
-        const int ty = std::clamp(static_cast<int>(std::floor(t)), vlo, vhi);
+        const int ty = std::clamp(FastFloor(t), vlo, vhi);
         const std::uint32_t* texels = image.pixels + static_cast<std::ptrdiff_t>(ty) * image.width;
         if (directFits) {
             BlendSpan(row, texels + directStart, n, tint, blend);
@@ -267,8 +285,8 @@ void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int
                             BlendMode blend, RasterClip clip) {
     float minY = p[0].y, maxY = p[0].y;
     for (int k = 1; k < count; ++k) minY = std::min(minY, p[k].y), maxY = std::max(maxY, p[k].y);
-    const int y0 = std::max(clip.y0, static_cast<int>(std::ceil(minY - 0.5f)));
-    const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(maxY - 0.5f)));
+    const int y0 = std::max(clip.y0, FastCeil(minY - 0.5f));
+    const int y1 = std::min(clip.y1, FastCeil(maxY - 0.5f));
     if (y0 >= y1) return;
 
     // Screen to texel mapping from the first three corners.
@@ -276,7 +294,7 @@ void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int
     const float H = image.pixels ? static_cast<float>(image.height) : 1.0f;
     const float e1x = p[1].x - p[0].x, e1y = p[1].y - p[0].y, e2x = p[2].x - p[0].x, e2y = p[2].y - p[0].y;
     const float det = e1x * e2y - e2x * e1y;
-    if (std::fabs(det) < 1e-6f) return;
+    if (!std::isfinite(det) || std::fabs(det) < 1e-6f) return;
     const float du1 = (p[1].u - p[0].u) * W, du2 = (p[2].u - p[0].u) * W;
     const float dv1 = (p[1].v - p[0].v) * H, dv2 = (p[2].v - p[0].v) * H;
     const float dudx = (du1 * e2y - du2 * e1y) / det, dudy = (du2 * e1x - du1 * e2x) / det;
@@ -319,8 +337,8 @@ void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int
             xl = std::min(xl, x), xr = std::max(xr, x);
         }
         if (xl > xr) continue;
-        const int xs = std::max(clip.x0, static_cast<int>(std::ceil(xl - 0.5f)));
-        const int xe = std::min(clip.x1, static_cast<int>(std::ceil(xr - 0.5f)));
+        const int xs = std::max(clip.x0, FastCeil(xl - 0.5f));
+        const int xe = std::min(clip.x1, FastCeil(xr - 0.5f));
         if (xs >= xe) continue;
         const int n = xe - xs;
         pixels_ += static_cast<std::uint64_t>(n);
@@ -332,7 +350,34 @@ void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int
         const float fx = static_cast<float>(xs) + 0.5f - p[0].x, fy = yc - p[0].y;
         float u = p[0].u * W + dudx * fx + dudy * fy, v = p[0].v * H + dvdx * fx + dvdy * fy;
         std::uint32_t* out = span_.data();
-        for (int i = 0; i < n; ++i, u += dudx, v += dvdx) {
+        int i = 0;
+#ifdef ZENTRIX_RASTER_SSE2
+        // Four texel addresses at a time: clamped, truncated, row * width + column in floats
+        // (exact below 2^24 texels).
+        {
+            const __m128 step = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
+            __m128 uu = _mm_add_ps(_mm_set1_ps(u), _mm_mul_ps(step, _mm_set1_ps(dudx)));
+            __m128 vv = _mm_add_ps(_mm_set1_ps(v), _mm_mul_ps(step, _mm_set1_ps(dvdx)));
+            const __m128 du4 = _mm_set1_ps(dudx * 4.0f), dv4 = _mm_set1_ps(dvdx * 4.0f);
+            const __m128 lu = _mm_set1_ps(uMin), hu = _mm_set1_ps(uMax), lv = _mm_set1_ps(vMin), hv = _mm_set1_ps(vMax);
+            const __m128 width = _mm_set1_ps(W);
+            alignas(16) std::int32_t at[4];
+            for (; i + 4 <= n; i += 4) {
+                const __m128 cu = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(uu, lu), hu)));
+                const __m128 cv = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(vv, lv), hv)));
+                _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(cv, width), cu)));
+                out[i] = image.pixels[at[0]];
+                out[i + 1] = image.pixels[at[1]];
+                out[i + 2] = image.pixels[at[2]];
+                out[i + 3] = image.pixels[at[3]];
+                uu = _mm_add_ps(uu, du4);
+                vv = _mm_add_ps(vv, dv4);
+            }
+            u += dudx * static_cast<float>(i);
+            v += dvdx * static_cast<float>(i);
+        }
+#endif
+        for (; i < n; ++i, u += dudx, v += dvdx) {
             // Clamped first, so truncating is flooring.
             const int tx = static_cast<int>(std::clamp(u, uMin, uMax));
             const int ty = static_cast<int>(std::clamp(v, vMin, vMax));

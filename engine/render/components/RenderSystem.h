@@ -91,6 +91,8 @@ public:
 
     // Renderers listed now (enabled and active).
     std::size_t rendererCount() const { return renderers_.size() - holes_; }
+    // How a software target draws (the rasteriser unless told otherwise; SDL's paths for comparisons).
+    void SetSoftwarePath(SoftwarePath path) { list_.SetSoftwarePath(path); }
     // The world pass and the screen passes of the last frame, summed.
     const DrawStats& lastStats() const { return stats_; }
 
