@@ -49,14 +49,10 @@ TEST_P(HeadlessFrame, SpriteRotatedTintedQuadAndTextLandWhereExpectedAndInTheScr
     list.AddSprite(*white, Affine2D::TRS({0, -2}, std::numbers::pi_v<float> / 4, {0.5f, 1}), {1, 0, 0, 0.5f});
 
     // A text in the screen pass, red through a colour tag, white after it.
-    FontLibrary fonts;
-    GlyphCache glyphs(*device, fonts);
-    TextLayouter layouter(fonts);
-    TextStyle style;
-    style.size = 48;
-    const TextLayout text = layouter.Layout("<color=#ff0000>HHHH</color>HHHH", style, {500, 100});
+    render_test::TextKit kit(*device);
+    const TextLayout text = kit.Layout("<color=#ff0000>HHHH</color>HHHH", 48);
     list.SetPass(DrawPass::Screen);
-    list.AddText(text, glyphs, Affine2D::Translation(20, 800));
+    list.AddText(text, kit.glyphs, Affine2D::Translation(20, 800));
     Draw();
 
     EXPECT_TRUE(Near(Pixel(95, 280), kRed));

@@ -5,6 +5,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphCache.h"
+#include "engine/text/TextLayouter.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -46,6 +49,20 @@ inline SDL_Surface* SolidSurface(int w, int h, Uint32 argb) {
     SDL_FillRect(s, nullptr, argb);
     return s;
 }
+
+// Fonts, glyph pages on a device and a layouter, for the text cases.
+struct TextKit {
+    explicit TextKit(engine::RenderDevice& device) : glyphs(device, fonts), layouter(fonts) {}
+    // Rich text at a size, laid out in a 500 x 100 box.
+    engine::TextLayout Layout(std::string_view rich, int size) {
+        engine::TextStyle style;
+        style.size = size;
+        return layouter.Layout(std::string(rich), style, {500, 100});
+    }
+    engine::FontLibrary fonts;
+    engine::GlyphCache glyphs;
+    engine::TextLayouter layouter;
+};
 
 class RenderFixture : public ::testing::Test {
 protected:

@@ -198,15 +198,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, RasterAgainstSdl, ::testing::ValuesIn(kCases),
 
 // Text goes through glyph atlases updated after upload, so it has its own case.
 TEST_F(RenderFixture, RasterDrawsTextAsSdlDoes) {
-    FontLibrary fonts;
-    GlyphCache glyphs(*device, fonts);
-    TextLayouter layouter(fonts);
-    TextStyle style;
-    style.size = 40;
-    const TextLayout text = layouter.Layout("<color=#ffcc00>Zentrix</color> 0123 WAVE", style, {500, 100});
+    render_test::TextKit kit(*device);
+    const TextLayout text = kit.Layout("<color=#ffcc00>Zentrix</color> 0123 WAVE", 40);
     list.SetPass(DrawPass::Screen);
-    list.AddText(text, glyphs, Affine2D::Translation(20.25f, 300.25f));
-    list.AddText(text, glyphs, Affine2D::TRS({40, 600}, 0.3f, {1.5f, 1.5f}), {0.5f, 1, 1, 0.8f});
+    list.AddText(text, kit.glyphs, Affine2D::Translation(20.25f, 300.25f));
+    list.AddText(text, kit.glyphs, Affine2D::TRS({40, 600}, 0.3f, {1.5f, 1.5f}), {0.5f, 1, 1, 0.8f});
 
     ExpectSamePicture(list, *device, "text");
 }
