@@ -56,6 +56,23 @@ Uv SpriteUv(const Sprite& sprite, bool flipX = false, bool flipY = false) {
     return uv;
 }
 
+// A clip rectangle of the pass in whole screen pixels.
+SDL_Rect ScreenClip(const RectF& r, DrawPass pass, const Affine2D& world) {
+    float x0 = r.x, y0 = r.y, x1 = r.Right(), y1 = r.Bottom();
+    if (pass == DrawPass::World) {
+        const Vec2F a = world.Apply({x0, y0}), b = world.Apply({x1, y1});
+        x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    }
+    const int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
+    return SDL_Rect{ix0, iy0, std::max(0, static_cast<int>(std::lround(x1)) - ix0),
+                    std::max(0, static_cast<int>(std::lround(y1)) - iy0)};
+}
+
+// True when the six indices are the two triangles Builder::Quad makes of four corners.
+bool IsQuad(const std::uint32_t* idx, std::uint32_t remaining) {
+    return remaining >= 6 && idx[3] == idx[0] && idx[4] == idx[2];
+}
+
 }  // namespace
 
 // Appends the geometry of one command.
@@ -146,6 +163,14 @@ void DrawList::AddImage(const Sprite& sprite, const RectF& rect, const Affine2D&
     cmd.flipX = options.flipX;
     cmd.flipY = options.flipY;
     cmd.source = sprite.source;
+}
+
+void DrawList::AddImages(const Sprite& sprite, const RectF& rect, std::span<const ImageInstance> instances,
+                         const DrawOptions& options) {
+    if (instances.empty()) return;
+    const Uv uv = SpriteUv(sprite, options.flipX, options.flipY);
+    Builder builder = Begin(sprite.texture, options);
+    for (const ImageInstance& instance : instances) builder.Rect(instance.transform, rect, uv, instance.tint, YUp());
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const RectF& rect, const Affine2D& transform, RGBA tint,
@@ -359,6 +384,7 @@ void DrawList::Render(RenderDevice& device, const Camera2D& camera) {
     Camera2D view = camera;
     view.SetViewportSize(output);
     const Affine2D world = view.WorldToScreenMatrix();
+    if (softwarePath_ == SoftwarePath::Raster && RenderSoftware(device, world)) return;
     if (!white_ || whiteOwner_.expired() || whiteOwner_.lock().get() != renderer) {
         std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> texel(
             SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
@@ -367,17 +393,7 @@ void DrawList::Render(RenderDevice& device, const Camera2D& camera) {
         whiteOwner_ = device.Lifetime();
     }
 
-    auto clipRect = [&](int clip, DrawPass pass) {
-        const RectF& r = clips_[static_cast<size_t>(clip)];
-        float x0 = r.x, y0 = r.y, x1 = r.Right(), y1 = r.Bottom();
-        if (pass == DrawPass::World) {
-            const Vec2F a = world.Apply({x0, y0}), b = world.Apply({x1, y1});
-            x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
-        }
-        const int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
-        return SDL_Rect{ix0, iy0, std::max(0, static_cast<int>(std::lround(x1)) - ix0),
-                        std::max(0, static_cast<int>(std::lround(y1)) - iy0)};
-    };
+    auto clipRect = [&](int clip, DrawPass pass) { return ScreenClip(clips_[static_cast<size_t>(clip)], pass, world); };
 
     bool started = false;
     const Texture* batchTexture = nullptr;
@@ -466,7 +482,7 @@ void DrawList::Render(RenderDevice& device, const Camera2D& camera) {
         stats_.triangles += 2;
         return true;
     };
-    const bool software = softwareCopies_ && device.IsSoftware();
+    const bool software = softwarePath_ == SoftwarePath::SdlCopies && device.IsSoftware();
 
     for (size_t index : DrawOrder()) {
         const Command& cmd = commands_[index];
@@ -511,6 +527,71 @@ void DrawList::Render(RenderDevice& device, const Camera2D& camera) {
     }
     flush();
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+bool DrawList::RenderSoftware(RenderDevice& device, const Affine2D& world) {
+    SDL_Surface* surface = device.SoftwareSurface();
+    if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0x00FF0000u ||
+        surface->format->Gmask != 0x0000FF00u || surface->format->Bmask != 0x000000FFu)
+        return false;
+    // What SDL still has queued (the clear) lands first.
+    SDL_RenderFlush(device.Handle());
+    const bool lock = SDL_MUSTLOCK(surface);
+    if (lock && SDL_LockSurface(surface) != 0) return false;
+    raster_.SetTarget({static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h});
+    const RasterClip whole{0, 0, surface->w, surface->h};
+    raster_.ResetCount();
+
+    bool started = false;
+    const Texture* batchTexture = nullptr;
+    BlendMode batchBlend = BlendMode::Alpha;
+    int batchClip = -1;
+    for (size_t index : DrawOrder()) {
+        const Command& cmd = commands_[index];
+        if (cmd.indexCount == 0) continue;
+        RasterImage image;
+        if (cmd.texture) {
+            if (!cmd.texture->Pixels()) continue;  // made before the device drew on the CPU
+            image = {cmd.texture->Pixels(), cmd.texture->Width(), cmd.texture->Height()};
+        }
+        RasterClip clip = whole;
+        if (cmd.clip >= 0) {
+            const SDL_Rect r = ScreenClip(clips_[static_cast<size_t>(cmd.clip)], cmd.pass, world);
+            clip = {r.x, r.y, r.x + r.w, r.y + r.h};
+        }
+        // Counted as the geometry path batches them.
+        if (!started || cmd.texture.get() != batchTexture || cmd.blend != batchBlend || cmd.clip != batchClip) {
+            ++stats_.batches;
+            started = true;
+            batchTexture = cmd.texture.get(), batchBlend = cmd.blend, batchClip = cmd.clip;
+        }
+        stats_.triangles += static_cast<int>(cmd.indexCount / 3);
+        const bool toScreen = cmd.pass == DrawPass::World;
+        auto corner = [&](std::uint32_t i) {
+            const Vertex& v = vertices_[cmd.firstVertex + i];
+            const Vec2F p = toScreen ? world.Apply({v.x, v.y}) : Vec2F{v.x, v.y};
+            return RasterVertex{p.x, p.y, v.u, v.v};
+        };
+        auto tintOf = [&](std::uint32_t i) {
+            const Vertex& v = vertices_[cmd.firstVertex + i];
+            return RasterTint{v.r, v.g, v.b, v.a};
+        };
+        const std::uint32_t* idx = indices_.data() + cmd.firstIndex;
+        for (std::uint32_t k = 0; k + 3 <= cmd.indexCount;) {
+            if (IsQuad(idx + k, cmd.indexCount - k)) {
+                const RasterVertex q[4] = {corner(idx[k]), corner(idx[k + 1]), corner(idx[k + 2]), corner(idx[k + 5])};
+                raster_.Quad(image, q, tintOf(idx[k]), cmd.blend, clip);
+                k += 6;
+            } else {
+                const RasterVertex t[3] = {corner(idx[k]), corner(idx[k + 1]), corner(idx[k + 2])};
+                raster_.Triangle(image, t, tintOf(idx[k]), cmd.blend, clip);
+                k += 3;
+            }
+        }
+    }
+    if (lock) SDL_UnlockSurface(surface);
+    stats_.pixels = static_cast<std::int64_t>(raster_.PixelsDrawn());
+    return true;
 }
 
 }  // namespace engine

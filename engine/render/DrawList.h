@@ -1,13 +1,16 @@
 #pragma once
 // The retained list of what to draw this frame. Renderers (sprites, lines, UI images, texts)
-// submit into it; Render sorts by (pass, sorting layer, order in layer, submission order),
-// turns everything into textured or coloured triangles and draws them with
-// SDL_RenderGeometry, batching neighbours that share texture, blend mode and clip.
+// submit into it; Render sorts by (pass, sorting layer, order in layer, submission order)
+// and turns everything into textured or coloured triangles. GPU targets draw them with
+// SDL_RenderGeometry, batching neighbours that share texture, blend mode and clip; software
+// targets draw them with the engine's own rasteriser (quads by spans, upright ones snapped
+// to whole pixels), straight into the target's surface.
 //
 // Two passes per frame: the world pass (world units, y up, seen through the camera) and the
 // screen pass (pixels, y down, origin top-left) that draws after the whole world, for canvases.
 // Geometry is built at submission, so the sprites and layouts passed in need not outlive the call.
 #include "engine/render/RenderTypes.h"
+#include "engine/render/SoftwareRaster.h"
 
 #include <cstdint>
 #include <memory>
@@ -48,10 +51,21 @@ struct FillParams {
     bool clockwise = true;  // radial only, as seen on screen
 };
 
+// How a software target is drawn: by the engine's rasteriser, or through SDL's renderer
+// (the GPU path's pictures, which tests compare against) with or without rectangle copies.
+enum class SoftwarePath : std::uint8_t { Raster, SdlCopies, SdlGeometry };
+
+// One copy of an image in a many-copy command (particles, bullets).
+struct ImageInstance {
+    Affine2D transform;
+    RGBA tint = RGBA::White();
+};
+
 struct DrawStats {
     int commands = 0;
     int batches = 0;  // draw calls: geometry batches plus rectangle copies
     int triangles = 0;
+    std::int64_t pixels = 0;  // written by the rasteriser (software targets)
 };
 
 class DrawList {
@@ -77,6 +91,10 @@ public:
     // The sprite stretched over a local rectangle.
     void AddImage(const Sprite& sprite, const RectF& rect, const Affine2D& transform, RGBA tint = RGBA::White(),
                   const DrawOptions& options = {});
+    // Many copies of the sprite over the same local rectangle, each with its own transform and
+    // tint, in one command drawn in the given order (the live particles of an emitter).
+    void AddImages(const Sprite& sprite, const RectF& rect, std::span<const ImageInstance> instances,
+                   const DrawOptions& options = {});
     // Nine-sliced: corners keep their size, edges and centre stretch. borderScale multiplies the
     // border size (one source pixel is 1/pixelsPerUnit units in the world, one authored pixel on screen).
     void AddSliced(const Sprite& sprite, const RectF& rect, const Affine2D& transform, RGBA tint = RGBA::White(),
@@ -100,9 +118,9 @@ public:
     void AddText(const TextLayout& layout, GlyphCache& glyphs, const Affine2D& transform,
                  RGBA tint = RGBA::White(), const DrawOptions& options = {});
 
-    // On software targets single sprites and images are drawn as (turned) rectangle copies,
-    // which is much faster than rasterising their triangles; off draws everything as geometry.
-    void SetSoftwareRectCopies(bool enabled) { softwareCopies_ = enabled; }
+    // Software targets use the rasteriser unless told otherwise.
+    void SetSoftwarePath(SoftwarePath path) { softwarePath_ = path; }
+    SoftwarePath GetSoftwarePath() const { return softwarePath_; }
 
     // Sorts and draws every command; the list is kept (Clear it for the next frame).
     void Render(RenderDevice& device, const Camera2D& camera);
@@ -118,6 +136,8 @@ private:
     class Builder;
     Builder Begin(const std::shared_ptr<Texture>& texture, const DrawOptions& options);
     bool YUp() const { return pass_ == DrawPass::World; }
+    // False when the device has no surface the rasteriser can write.
+    bool RenderSoftware(RenderDevice& device, const Affine2D& world);
 
     DrawPass pass_ = DrawPass::World;
     std::vector<Command> commands_;
@@ -129,7 +149,8 @@ private:
     std::vector<int> batchIndices_;
     std::vector<std::uint32_t> order_;
     DrawStats stats_;
-    bool softwareCopies_ = true;
+    SoftwarePath softwarePath_ = SoftwarePath::Raster;
+    SoftwareRaster raster_;
     // Shapes draw with a white texel: the software renderer ignores additive blending on
     // untextured triangles.
     std::shared_ptr<Texture> white_;

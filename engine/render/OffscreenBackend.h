@@ -24,6 +24,7 @@ public:
     void Present() override;
     // The pixels being drawn into (ARGB8888).
     SDL_Surface* Surface() const { return surface_.get(); }
+    SDL_Surface* SoftwareSurface() const override { return surface_.get(); }
 
 private:
     struct SurfaceDeleter {

@@ -9,6 +9,7 @@
 
 struct SDL_Renderer;
 struct SDL_Color;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -36,6 +37,9 @@ public:
     RGBA ReadPixel(int x, int y) const;
     // True when drawing happens on the CPU.
     bool IsSoftware() const;
+    // The 32-bit surface a software device draws into, for the engine's own rasteriser
+    // (flush the SDL renderer before writing to it); null on GPU devices.
+    virtual SDL_Surface* SoftwareSurface() const { return nullptr; }
 
 protected:
     RenderDevice() = default;

@@ -28,7 +28,8 @@ struct RGBA {
     constexpr bool operator==(const RGBA&) const = default;
     // Channel as a byte, clamped and rounded.
     static std::uint8_t ToByte(float v) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        if (!(v > 0.0f)) return 0;  // NaN as well
+        return v >= 1.0f ? 255 : static_cast<std::uint8_t>(v * 255.0f + 0.5f);
     }
 };
 

@@ -2,9 +2,11 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SoftwareRaster.h"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -26,7 +28,16 @@ std::shared_ptr<Texture> Texture::FromSurface(RenderDevice& device, SDL_Surface*
         return nullptr;
     }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    return std::make_shared<Texture>(Token{}, handle, device.Lifetime(), surface->w, surface->h);
+    auto texture = std::make_shared<Texture>(Token{}, handle, device.Lifetime(), surface->w, surface->h);
+    if (device.IsSoftware()) {
+        texture->pixels_.assign(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h), 0u);
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> argb(
+            surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? nullptr
+                                                                 : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0),
+            &SDL_FreeSurface);
+        texture->KeepPixels({0, 0, surface->w, surface->h}, argb ? argb.get() : surface);
+    }
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::CreateBlank(RenderDevice& device, int width, int height) {
@@ -40,7 +51,9 @@ std::shared_ptr<Texture> Texture::CreateBlank(RenderDevice& device, int width, i
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     std::vector<Uint32> clear(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
     SDL_UpdateTexture(handle, nullptr, clear.data(), width * 4);
-    return std::make_shared<Texture>(Token{}, handle, device.Lifetime(), width, height);
+    auto texture = std::make_shared<Texture>(Token{}, handle, device.Lifetime(), width, height);
+    if (device.IsSoftware()) texture->pixels_ = std::move(clear);
+    return texture;
 }
 
 bool Texture::Update(const SDL_Rect& area, SDL_Surface* argbSurface) {
@@ -48,8 +61,24 @@ bool Texture::Update(const SDL_Rect& area, SDL_Surface* argbSurface) {
         return false;
     if (SDL_MUSTLOCK(argbSurface)) SDL_LockSurface(argbSurface);
     const int rc = SDL_UpdateTexture(handle_.get(), &area, argbSurface->pixels, argbSurface->pitch);
+    if (rc == 0 && !pixels_.empty()) KeepPixels(area, argbSurface);
     if (SDL_MUSTLOCK(argbSurface)) SDL_UnlockSurface(argbSurface);
     return rc == 0;
+}
+
+void Texture::KeepPixels(const SDL_Rect& area, SDL_Surface* argb) {
+    // Only the part inside both the texture and the surface is copied.
+    const int w = std::min({area.w, argb->w, width_ - area.x}), h = std::min({area.h, argb->h, height_ - area.y});
+    if (area.x < 0 || area.y < 0 || w <= 0 || h <= 0 || argb->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+    const bool lock = SDL_MUSTLOCK(argb) && !argb->locked;
+    if (lock) SDL_LockSurface(argb);
+    for (int y = 0; y < h; ++y) {
+        const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        std::uint32_t* dst = pixels_.data() + static_cast<size_t>(area.y + y) * static_cast<size_t>(width_) + area.x;
+        std::copy(src, src + w, dst);
+        Premultiply(dst, static_cast<size_t>(w));
+    }
+    if (lock) SDL_UnlockSurface(argb);
 }
 
 }  // namespace engine

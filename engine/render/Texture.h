@@ -1,7 +1,10 @@
 #pragma once
 // A GPU (or software) texture owned by the engine. It frees itself with its renderer:
 // once the device is gone, the texture only drops its handle (the renderer freed it).
+// On software devices it also keeps its pixels, premultiplied, for the engine's rasteriser.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 struct SDL_Texture;
 struct SDL_Surface;
@@ -33,6 +36,8 @@ public:
     int Height() const { return height_; }
     // Copies an ARGB8888 surface into the given area.
     bool Update(const SDL_Rect& area, SDL_Surface* argbSurface);
+    // Premultiplied ARGB pixels, row after row (software devices only; null elsewhere).
+    const std::uint32_t* Pixels() const { return pixels_.empty() ? nullptr : pixels_.data(); }
 
 private:
     // Frees the texture unless its renderer is gone (which freed it already).
@@ -40,8 +45,11 @@ private:
         std::weak_ptr<SDL_Renderer> owner;
         void operator()(SDL_Texture* texture) const;
     };
+    void KeepPixels(const SDL_Rect& area, SDL_Surface* argbSurface);
+
     std::unique_ptr<SDL_Texture, Release> handle_;
     int width_, height_;
+    std::vector<std::uint32_t> pixels_;
 };
 
 }  // namespace engine

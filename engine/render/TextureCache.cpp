@@ -8,7 +8,11 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
+#include <cstring>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -37,6 +41,67 @@ void MakeGrey(SDL_Surface* argb) {
         }
     }
     if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+}
+
+// The value of a numeric attribute of a start tag, in pixels ("12", "12.5px"); none for other units.
+std::optional<float> PixelAttribute(std::string_view tag, std::string_view name) {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        const bool starts = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+        size_t i = at + name.size();
+        if (!starts || i + 1 >= tag.size() || tag[i] != '=' || (tag[i + 1] != '"' && tag[i + 1] != '\'')) continue;
+        const char quote = tag[i + 1];
+        const size_t end = tag.find(quote, i + 2);
+        if (end == std::string_view::npos) return std::nullopt;
+        std::string_view value = tag.substr(i + 2, end - i - 2);
+        float v = 0.0f;
+        const auto [rest, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+        const std::string_view unit(rest, static_cast<size_t>(value.data() + value.size() - rest));
+        if (ec != std::errc{} || !(unit.empty() || unit == "px") || v <= 0.0f) return std::nullopt;
+        return v;
+    }
+    return std::nullopt;
+}
+
+// The size an SVG rasterises to at its own size: the root's width and height, else its view box.
+std::optional<Vec2F> SvgHeaderSize(SDL_RWops* rw) {
+    std::array<char, 4096> head{};
+    const size_t n = SDL_RWread(rw, head.data(), 1, head.size());
+    SDL_RWseek(rw, 0, RW_SEEK_SET);
+    const std::string_view text(head.data(), n);
+    const size_t open = text.find("<svg");
+    const size_t close = open == std::string_view::npos ? open : text.find('>', open);
+    if (close == std::string_view::npos) return std::nullopt;
+    const std::string_view tag = text.substr(open, close - open);
+    const auto w = PixelAttribute(tag, "width"), h = PixelAttribute(tag, "height");
+    if (w && h) return Vec2F{*w, *h};
+    if (const size_t at = tag.find("viewBox=\""); at != std::string_view::npos) {
+        float box[4] = {};
+        const char* p = tag.data() + at + 9;
+        const char* end = tag.data() + tag.size();
+        for (float& b : box) {
+            while (p < end && (*p == ' ' || *p == ',')) ++p;
+            const auto r = std::from_chars(p, end, b);
+            if (r.ec != std::errc{}) return std::nullopt;
+            p = r.ptr;
+        }
+        if (box[2] > 0.0f && box[3] > 0.0f) return Vec2F{box[2], box[3]};
+    }
+    return std::nullopt;
+}
+
+// Width and height from a PNG's header.
+std::optional<Vec2F> PngHeaderSize(SDL_RWops* rw) {
+    unsigned char head[24] = {};
+    const size_t n = SDL_RWread(rw, head, 1, sizeof head);
+    SDL_RWseek(rw, 0, RW_SEEK_SET);
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (n < sizeof head || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    auto be = [&](int at) {
+        return static_cast<float>((std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
+                                  (std::uint32_t{head[at + 2]} << 8) | std::uint32_t{head[at + 3]});
+    };
+    return Vec2F{be(16), be(20)};
 }
 
 }  // namespace
@@ -85,16 +150,26 @@ std::shared_ptr<const Sprite> TextureCache::Build(const std::string& name, int b
     if (!rw) return fail("cannot open the file");
     SurfacePtr loaded = MakeSurface(nullptr);
     float pixelsPerUnit = kPixelsPerUnit;
+    ++rasters_;
     if (IsSvgPath(path)) {
-        // The authored size fixes the world size; a larger raster only adds pixels per unit.
-        SurfacePtr natural = MakeSurface(IMG_LoadSVG_RW(rw));
-        if (natural && bucket > 0 && bucket != natural->h) {
+        // The authored size fixes the world size; the raster's height only sets pixels per unit.
+        std::optional<Vec2F> authored = SvgHeaderSize(rw);
+        if (!authored) {
+            // A header we cannot read: learn the size from a raster at the authored size.
+            SurfacePtr natural = MakeSurface(IMG_LoadSVG_RW(rw));
             SDL_RWseek(rw, 0, RW_SEEK_SET);
-            loaded = MakeSurface(IMG_LoadSizedSVG_RW(rw, 0, bucket));
-            if (loaded) pixelsPerUnit = kPixelsPerUnit * static_cast<float>(loaded->h) / static_cast<float>(natural->h);
-        } else {
-            loaded = std::move(natural);
+            if (natural) authored = Vec2F{static_cast<float>(natural->w), static_cast<float>(natural->h)};
+            if (natural && (bucket <= 0 || bucket == natural->h)) loaded = std::move(natural);
+            else ++rasters_;
         }
+        if (!loaded && authored) {
+            const int height = bucket > 0 ? bucket : static_cast<int>(std::lround(authored->y));
+            loaded = MakeSurface(height == static_cast<int>(std::lround(authored->y)) ? IMG_LoadSVG_RW(rw)
+                                                                                      : IMG_LoadSizedSVG_RW(rw, 0, height));
+        }
+        if (loaded && authored && authored->y > 0.0f)
+            pixelsPerUnit = kPixelsPerUnit * static_cast<float>(loaded->h) / authored->y;
+        if (authored) authored_[name] = *authored;
     } else {
         loaded = MakeSurface(IMG_Load_RW(rw, 0));
     }
@@ -124,12 +199,35 @@ std::shared_ptr<const Sprite> TextureCache::Add(std::string_view name, SDL_Surfa
     sprite->source = {0, 0, static_cast<float>(argb->w), static_cast<float>(argb->h)};
     // Drop older entries of this name so sized and grey variants are rebuilt from the new image.
     std::erase_if(sprites_, [&](const auto& entry) { return std::get<0>(entry.first) == name; });
+    if (auto it = authored_.find(name); it != authored_.end()) authored_.erase(it);
     sprites_[Key{std::string(name), 0, false}] = sprite;
     MakeGrey(argb.get());
     auto greySprite = std::make_shared<Sprite>(*sprite);
     greySprite->texture = Texture::FromSurface(device_, argb.get());
     if (greySprite->texture) sprites_[Key{std::string(name), 0, true}] = greySprite;
     return sprite;
+}
+
+Vec2F TextureCache::AuthoredSize(std::string_view name) {
+    if (auto it = authored_.find(name); it != authored_.end()) return it->second;
+    // Generated and already loaded images know their size.
+    if (auto it = sprites_.find(Key{std::string(name), 0, false}); it != sprites_.end())
+        return it->second->placeholder ? Vec2F{} : it->second->AuthoredSize();
+    if (reported_.count(std::string(name))) return {};
+    const std::string path = resolver_ ? resolver_(name) : std::string(name);
+    SDL_RWops* rw = path.empty() ? nullptr : SDL_RWFromFile(path.c_str(), "rb");
+    std::optional<Vec2F> size;
+    if (rw) {
+        size = IsSvgPath(path) ? SvgHeaderSize(rw) : PngHeaderSize(rw);
+        SDL_RWclose(rw);
+    }
+    if (!size) {
+        // Other formats (or unreadable headers) load; a missing file is reported by the load.
+        const std::shared_ptr<const Sprite> sprite = Load(name);
+        return sprite->placeholder ? Vec2F{} : sprite->AuthoredSize();
+    }
+    authored_[std::string(name)] = *size;
+    return *size;
 }
 
 std::shared_ptr<const Sprite> TextureCache::Placeholder() {
@@ -156,6 +254,7 @@ std::shared_ptr<const Sprite> TextureCache::Placeholder() {
 void TextureCache::Clear() {
     sprites_.clear();
     reported_.clear();
+    authored_.clear();
     placeholder_.reset();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Loads sprites by name once and keeps them for the run. The asset layer resolves a name
-// to a file path through the resolver. SVG files are rasterised at the requested pixel
+// to a file path through the resolver. SVG files are rasterised once per requested pixel
 // height (rounded up to a size bucket, so UI asks for crisp sizes without a texture per
-// pixel); PNG (and other bitmaps) load at their own size. A missing or broken file logs one
+// pixel), smaller than authored as well as larger; their authored size is read from the
+// file's header, never by rasterising. PNG (and other bitmaps) load at their own size. A missing or broken file logs one
 // error and yields a visible magenta placeholder.
 #include "engine/render/Sprite.h"
 
@@ -36,6 +37,11 @@ public:
     std::shared_ptr<const Sprite> LoadGreyscale(std::string_view name, int pixelHeight = 0);
     // Registers a generated image under a name (tests, procedural art); replaces an older one.
     std::shared_ptr<const Sprite> Add(std::string_view name, SDL_Surface* surface);
+    // The authored size in pixels without rasterising (SVG header, PNG header; other formats
+    // load). Zero when the file is missing or unreadable.
+    Vec2F AuthoredSize(std::string_view name);
+    // The file a name resolves to (the name itself without a resolver).
+    std::string PathOf(std::string_view name) const { return resolver_ ? resolver_(name) : std::string(name); }
     // The magenta stand-in for missing sprites.
     std::shared_ptr<const Sprite> Placeholder();
 
@@ -44,6 +50,8 @@ public:
     static int SizeBucket(int pixelHeight);
 
     size_t Count() const { return sprites_.size(); }
+    // Images decoded or rasterised so far (each size of an SVG counts once).
+    int RasterCount() const { return rasters_; }
     void Clear();
 
 private:
@@ -56,6 +64,8 @@ private:
     std::map<Key, std::shared_ptr<const Sprite>> sprites_;
     std::set<std::string> reported_;  // names whose failure was already logged
     std::shared_ptr<const Sprite> placeholder_;
+    std::map<std::string, Vec2F, std::less<>> authored_;  // header sizes by name
+    int rasters_ = 0;
 };
 
 }  // namespace engine

@@ -51,6 +51,13 @@ void WindowBackend::Present() {
     if (Handle()) SDL_RenderPresent(Handle());
 }
 
+SDL_Surface* WindowBackend::SoftwareSurface() const {
+    if (!window_ || !IsSoftware()) return nullptr;
+    // Asking the output size first lets the renderer take up a resized window's new surface.
+    OutputSize();
+    return SDL_GetWindowSurface(window_.get());
+}
+
 SizeI WindowBackend::WindowSize() const {
     SizeI size;
     if (window_) SDL_GetWindowSize(window_.get(), &size.w, &size.h);

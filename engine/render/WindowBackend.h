@@ -32,6 +32,8 @@ public:
     ~WindowBackend() override;
 
     void Present() override;
+    // The window's own surface when the renderer is the software one.
+    SDL_Surface* SoftwareSurface() const override;
     SDL_Window* Window() const { return window_.get(); }
     // Window size in points (what mouse events report).
     SizeI WindowSize() const;

@@ -17,6 +17,7 @@ void Image::SetSprite(std::string name) {
     sprite_.reset();
     resolvedFrom_.reset();
     resolvedBucket_ = -1;
+    headerSize_ = {};
     if (auto* rt = rectTransform()) rt->MarkLayoutDirty();
 }
 
@@ -69,7 +70,7 @@ void Image::Resolve(const UiResources& resources, int pixelHeight) {
 
 Vec2 Image::NativeSize() const {
     const std::shared_ptr<const Sprite>& s = sprite_ ? sprite_ : given_;
-    if (!s) return {};
+    if (!s) return headerSize_;
     const Vec2F a = s->AuthoredSize();
     return {a.x, a.y};
 }
@@ -90,7 +91,14 @@ float Image::preferredSize(int axis) const {
 }
 
 void Image::CalculateLayoutInput(int axis, const UiResources& resources) {
-    if (axis == 0 && !sprite_ && (given_ || !spriteName_.empty())) Resolve(resources, 0);
+    if (axis != 0 || sprite_ || (!given_ && spriteName_.empty())) return;
+    // Layout needs only the size: a named sprite is rasterised when drawn, at the drawn size.
+    if (!given_ && resources.textures != nullptr) {
+        const Vec2F size = resources.textures->AuthoredSize(spriteName_);
+        headerSize_ = {size.x, size.y};
+        if (size.x > 0.0f && size.y > 0.0f) return;
+    }
+    Resolve(resources, 0);
 }
 
 void Image::Draw(const UiDrawArgs& args) {

@@ -76,6 +76,7 @@ private:
     std::shared_ptr<const Sprite> resolvedFrom_;
     int resolvedBucket_ = -1;
     bool resolvedGrey_ = false;
+    Vec2 headerSize_{};  // the named sprite's authored size, read for layout before any raster
     Type type_ = Type::Simple;
     bool preserveAspect_ = false;
     FillParams fill_;

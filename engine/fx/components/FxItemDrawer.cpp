@@ -46,14 +46,26 @@ const Sprite* FxItemDrawer::SpriteFor(std::string_view name, RenderContext& cont
 
 void FxItemDrawer::Draw(std::span<const FxDrawItem> items, RenderContext& context, const DrawOptions& base, RGBA tint) {
     DrawOptions options = base;
+    const Sprite* runSprite = nullptr;
+    auto flush = [&]() {
+        if (runSprite && !run_.empty()) context.list.AddImages(*runSprite, kUnitQuad, run_, options);
+        run_.clear();
+    };
     for (const FxDrawItem& item : items) {
         RGBA colour = ToRGBA(item.color) * tint;
         if (colour.a <= 0.0f) continue;
-        options.blend = item.blend == FxBlend::Additive ? BlendMode::Additive : BlendMode::Alpha;
+        const BlendMode blend = item.blend == FxBlend::Additive ? BlendMode::Additive : BlendMode::Alpha;
         const Affine2D m = ToAffine2D(item.transform);
-        if (const Sprite* sprite = SpriteFor(item.sprite, context)) context.list.AddImage(*sprite, kUnitQuad, m, colour, options);
+        const Sprite* sprite = SpriteFor(item.sprite, context);
+        if (sprite != runSprite || blend != options.blend || !sprite) {
+            flush();
+            runSprite = sprite;
+            options.blend = blend;
+        }
+        if (sprite) run_.push_back({m, colour});
         else context.list.AddRect(kUnitQuad, m, colour, options);
     }
+    flush();
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 // sprite is stretched over the item's unit quad, tinted by the item's colour times a tint, with
 // the item's blend. Items without a sprite draw as solid quads. Sprites are looked up once per
 // name and kept (items name sprites through views into their producer's data, so the cache
-// matches on the view's address first).
+// matches on the view's address first). Neighbouring items of one sprite and blend go out as
+// one many-copy command, so an emitter's live particles are drawn in one pass.
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderTypes.h"
 
@@ -40,6 +41,7 @@ private:
     const Sprite* SpriteFor(std::string_view name, RenderContext& context);
 
     std::vector<Entry> sprites_;
+    std::vector<ImageInstance> run_;  // the items of the run being gathered
 };
 
 }  // namespace engine

@@ -59,7 +59,6 @@ RenderSystem::RenderSystem(Application& app, RenderDevice& device, TextureCache&
       settings_(std::move(settings)),
       layers_(settings_.sortingLayers),
       glyphs_(std::make_unique<GlyphCache>(device, fonts)) {
-    list_.SetSoftwareRectCopies(true);
     hookOwner_ = app_.NewHookOwner();
     app_.AddStageCallback(FrameStage::Render, hookOwner_, [this](const Time&) { RenderFrame(); });
 }
@@ -142,23 +141,27 @@ std::size_t RenderSystem::screenPassCount() const {
 // ---- the frame ----
 
 std::shared_ptr<const Sprite> RenderSystem::LoadSprite(std::string_view name, float rasterScale) {
-    std::shared_ptr<const Sprite> natural = textures_.Load(name);
-    if (rasterScale <= 1.05f || natural->placeholder || !EndsWithSvg(natural->path)) return natural;
-    const int height = static_cast<int>(std::ceil(natural->source.h * rasterScale));
+    if (std::fabs(rasterScale - 1.0f) <= 0.05f || !EndsWithSvg(textures_.PathOf(name))) return textures_.Load(name);
+    // The size comes from the file's header: only the shown size is rasterised.
+    const Vec2F authored = textures_.AuthoredSize(name);
+    if (authored.y <= 0.0f) return textures_.Load(name);
+    const int height = std::max(1, static_cast<int>(std::ceil(authored.y * rasterScale)));
     return textures_.Load(name, height);
 }
 
 float RenderSystem::RasterScaleFor(const Camera& camera) const {
     if (!settings_.matchCameraResolution) return 1.0f;
-    // Whole steps of 1/4 keep the number of rasterised sizes small while a camera zooms.
+    // Whole steps of 1/4 keep the number of rasterised sizes small while a camera zooms; art
+    // shown smaller than authored (a phone-sized target) is rasterised smaller too.
     const float s = camera.pixelsPerUnit() / kPixelsPerUnit;
-    return std::max(1.0f, std::ceil(s * 4.0f - 0.2f) / 4.0f);
+    return std::max(0.25f, std::ceil(s * 4.0f - 0.2f) / 4.0f);
 }
 
 void RenderSystem::Accumulate(const DrawStats& s) {
     stats_.commands += s.commands;
     stats_.batches += s.batches;
     stats_.triangles += s.triangles;
+    stats_.pixels += s.pixels;
 }
 
 void RenderSystem::RenderFrame() {

@@ -84,13 +84,15 @@ public:
     void RenderFrame();
 
     // A sprite by asset name, rasterised for `rasterScale` times its authored pixel size
-    // (SVG only; 1 or less loads the authored size). Never null (magenta when missing).
+    // (SVG only; bitmaps load at their own size). Never null (magenta when missing).
     std::shared_ptr<const Sprite> LoadSprite(std::string_view name, float rasterScale = 1.0f);
     // The main camera's pixels per unit / 100 (1 without a camera or when not matching).
     float rasterScale() const { return rasterScale_; }
 
     // Renderers listed now (enabled and active).
     std::size_t rendererCount() const { return renderers_.size() - holes_; }
+    // How a software target draws (the rasteriser unless told otherwise; SDL's paths for comparisons).
+    void SetSoftwarePath(SoftwarePath path) { list_.SetSoftwarePath(path); }
     // The world pass and the screen passes of the last frame, summed.
     const DrawStats& lastStats() const { return stats_; }
 

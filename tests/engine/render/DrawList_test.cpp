@@ -78,13 +78,17 @@ TEST_F(RenderFixture, BatchesBreakOnlyOnTextureBlendOrClipChanges) {
     list.PushClip({-1, -1, 2, 2});
     list.AddFilled(*b, box, bar, Affine2D::Identity(), RGBA::White(), {0, 0, BlendMode::Additive});  // clip
     list.PopClip();
+    list.SetSoftwarePath(SoftwarePath::SdlCopies);
     Draw();
     EXPECT_EQ(list.LastStats().commands, 55);
     EXPECT_EQ(list.LastStats().batches, 6);  // A, B, the copy, B, B additive, B additive clipped
     EXPECT_EQ(list.LastStats().triangles, 110);
-    list.SetSoftwareRectCopies(false);
-    Draw();
-    EXPECT_EQ(list.LastStats().batches, 4);  // the sprites join the B batch
+    for (SoftwarePath path : {SoftwarePath::SdlGeometry, SoftwarePath::Raster}) {
+        list.SetSoftwarePath(path);
+        Draw();
+        EXPECT_EQ(list.LastStats().batches, 4);  // the sprites join the B batch
+        EXPECT_EQ(list.LastStats().triangles, 110);
+    }
 }
 
 TEST_F(RenderFixture, ClipRectanglesNestAndMaskInBothPasses) {
@@ -130,15 +134,14 @@ TEST_F(RenderFixture, AdditiveBlendAddsAndAlphaBlendMixes) {
 }
 
 // Flips, tint and per-vertex colour through a textured quad with two colours.
-class BothSpritePaths : public RenderFixture, public ::testing::WithParamInterface<bool> {
+class BothSpritePaths : public RenderFixture, public ::testing::WithParamInterface<SoftwarePath> {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
-        list.SetSoftwareRectCopies(GetParam());
+        list.SetSoftwarePath(GetParam());
     }
 };
-INSTANTIATE_TEST_SUITE_P(Paths, BothSpritePaths, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "RectCopies" : "Triangles"; });
+INSTANTIATE_TEST_SUITE_P(Paths, BothSpritePaths, render_test::kSoftwarePaths, render_test::PathName);
 
 TEST_P(BothSpritePaths, FlippedSpritesMirrorTheImage) {
     auto svg = cache->Load("HalfAndHalf");  // red left, blue right, 1 x 0.5 units

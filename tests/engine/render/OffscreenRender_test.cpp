@@ -30,12 +30,11 @@ int CountNear(const RenderDevice& device, SDL_Rect area, RGBA colour, float tole
 }  // namespace
 
 // The default camera maps world (0, 0) to the centre of the 540 x 960 target at 100 px per unit.
-class HeadlessFrame : public RenderFixture, public ::testing::WithParamInterface<bool> {};
-INSTANTIATE_TEST_SUITE_P(Paths, HeadlessFrame, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "RectCopies" : "Triangles"; });
+class HeadlessFrame : public RenderFixture, public ::testing::WithParamInterface<SoftwarePath> {};
+INSTANTIATE_TEST_SUITE_P(Paths, HeadlessFrame, render_test::kSoftwarePaths, render_test::PathName);
 
 TEST_P(HeadlessFrame, SpriteRotatedTintedQuadAndTextLandWhereExpectedAndInTheScreenshot) {
-    list.SetSoftwareRectCopies(GetParam());
+    list.SetSoftwarePath(GetParam());
     // An SVG sprite, 100 x 50 authored pixels: 1 x 0.5 units, red left half, blue right half.
     auto svg = cache->Load("HalfAndHalf");
     ASSERT_FALSE(svg->placeholder);
@@ -50,14 +49,10 @@ TEST_P(HeadlessFrame, SpriteRotatedTintedQuadAndTextLandWhereExpectedAndInTheScr
     list.AddSprite(*white, Affine2D::TRS({0, -2}, std::numbers::pi_v<float> / 4, {0.5f, 1}), {1, 0, 0, 0.5f});
 
     // A text in the screen pass, red through a colour tag, white after it.
-    FontLibrary fonts;
-    GlyphCache glyphs(*device, fonts);
-    TextLayouter layouter(fonts);
-    TextStyle style;
-    style.size = 48;
-    const TextLayout text = layouter.Layout("<color=#ff0000>HHHH</color>HHHH", style, {500, 100});
+    render_test::TextKit kit(*device);
+    const TextLayout text = kit.Layout("<color=#ff0000>HHHH</color>HHHH", 48);
     list.SetPass(DrawPass::Screen);
-    list.AddText(text, glyphs, Affine2D::Translation(20, 800));
+    list.AddText(text, kit.glyphs, Affine2D::Translation(20, 800));
     Draw();
 
     EXPECT_TRUE(Near(Pixel(95, 280), kRed));
@@ -80,7 +75,7 @@ TEST_P(HeadlessFrame, SpriteRotatedTintedQuadAndTextLandWhereExpectedAndInTheScr
     EXPECT_GT(CountNear(*device, {half, 800, 500 - half, 60}, kWhite), 200);
     EXPECT_EQ(CountNear(*device, {half, 800, 500 - half, 60}, kRed), 0);
 
-    const std::string path = render_test::ScreenshotPath(GetParam() ? "render_headless" : "render_headless_triangles");
+    const std::string path = render_test::ScreenshotPath("render_headless_" + render_test::PathName({GetParam(), 0}));
     ASSERT_TRUE(device->Screenshot(path));
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> png(IMG_Load(path.c_str()), &SDL_FreeSurface);
     ASSERT_NE(png, nullptr);

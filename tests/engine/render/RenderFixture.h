@@ -5,6 +5,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphCache.h"
+#include "engine/text/TextLayouter.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -23,6 +26,18 @@ inline std::string ScreenshotPath(std::string_view name) {
     return std::string(ZENTRIX_BUILD_DIR) + "/screenshots/" + std::string(name) + ".png";
 }
 
+// Every way a software target can be drawn, for tests that must hold on each.
+inline const auto kSoftwarePaths = ::testing::Values(engine::SoftwarePath::Raster, engine::SoftwarePath::SdlCopies,
+                                                     engine::SoftwarePath::SdlGeometry);
+inline std::string PathName(const ::testing::TestParamInfo<engine::SoftwarePath>& info) {
+    switch (info.param) {
+        case engine::SoftwarePath::Raster: return "Raster";
+        case engine::SoftwarePath::SdlCopies: return "RectCopies";
+        case engine::SoftwarePath::SdlGeometry: return "Triangles";
+    }
+    return "Unknown";
+}
+
 inline bool Near(engine::RGBA a, engine::RGBA b, float tolerance = 0.06f) {
     return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
            std::fabs(a.b - b.b) <= tolerance;
@@ -34,6 +49,20 @@ inline SDL_Surface* SolidSurface(int w, int h, Uint32 argb) {
     SDL_FillRect(s, nullptr, argb);
     return s;
 }
+
+// Fonts, glyph pages on a device and a layouter, for the text cases.
+struct TextKit {
+    explicit TextKit(engine::RenderDevice& device) : glyphs(device, fonts), layouter(fonts) {}
+    // Rich text at a size, laid out in a 500 x 100 box.
+    engine::TextLayout Layout(std::string_view rich, int size) {
+        engine::TextStyle style;
+        style.size = size;
+        return layouter.Layout(std::string(rich), style, {500, 100});
+    }
+    engine::FontLibrary fonts;
+    engine::GlyphCache glyphs;
+    engine::TextLayouter layouter;
+};
 
 class RenderFixture : public ::testing::Test {
 protected:

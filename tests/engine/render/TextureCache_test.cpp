@@ -42,6 +42,22 @@ TEST_F(RenderFixture, SvgRasterisesAtTheBucketSizeButKeepsItsWorldSize) {
     EXPECT_TRUE(Near(Pixel(270, 450), background));
 }
 
+// The authored size comes from the file's header: each shown size is one raster, smaller
+// than authored too, and nothing is rasterised to learn a size.
+TEST_F(RenderFixture, EachSvgSizeIsOneRasterAndSizesNeedNone) {
+    EXPECT_EQ(cache->AuthoredSize("HalfAndHalf"), (Vec2F{100, 50}));
+    EXPECT_EQ(cache->RasterCount(), 0);
+    auto small = cache->Load("HalfAndHalf", 24);  // half size and below
+    EXPECT_EQ(cache->RasterCount(), 1);
+    EXPECT_EQ(small->texture->Height(), 24);
+    EXPECT_FLOAT_EQ(small->WorldSize().y, 0.5f);
+    EXPECT_NEAR(small->WorldSize().x, 1.0f, 0.01f);
+    cache->Load("HalfAndHalf", 20);  // same bucket
+    cache->Load("HalfAndHalf");
+    EXPECT_EQ(cache->RasterCount(), 2);
+    EXPECT_EQ(cache->AuthoredSize("Missing"), (Vec2F{}));
+}
+
 TEST_F(RenderFixture, PngFilesLoadThroughTheResolver) {
     const std::string path = render_test::ScreenshotPath("texture_cache_source");
     SDL_Surface* s = render_test::SolidSurface(30, 20, 0xFF00FF00);

@@ -1,0 +1,377 @@
+// The peak battle frame on the software target at 540 x 960, built from the engine's own
+// components and the game's real art: the boss skeleton, 100 drones flying along paths,
+// 2,000 pooled trigger bullets (some recycled and respawned every frame), 10,000 particles
+// in ten emitters and the overlay's widgets (score, wave text, hit-point bar, pause button).
+// The world keeps running between measured frames; each frame reports the simulated part
+// (everything up to the Render stage) and the drawn part (the Render stage) separately.
+//
+// BM_PlainSdlUprightSprites and BM_EngineUprightSprites draw the same upright sprites of a
+// battle frame (the drones and bullets, at the sizes they are shown) with plain SDL rectangle
+// copies and with the engine's draw list, side by side in one run.
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Application.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ServiceRegistry.h"
+#include "engine/core/TemplateLibrary.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/fx/ParticleEmitterSettings.h"
+#include "engine/fx/components/EffectLibrary.h"
+#include "engine/fx/components/ParticleSystem.h"
+#include "engine/fx/components/SkeletonAnimator.h"
+#include "engine/input/Input.h"
+#include "engine/physics/components/CircleCollider2D.h"
+#include "engine/physics/components/Physics2DSystem.h"
+#include "engine/physics/components/Rigidbody2D.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/OffscreenBackend.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/components/Camera.h"
+#include "engine/render/components/RenderSystem.h"
+#include "engine/render/components/SpriteRenderer.h"
+#include "engine/time/Time.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphCache.h"
+#include "engine/text/TextLayouter.h"
+#include "engine/tween/CatmullRomPath.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "game/framework/PoolManager.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kEnemies = 100;
+constexpr int kBullets = 2000;
+constexpr int kEmitters = 10;
+constexpr int kParticlesPerEmitter = 1000;
+constexpr float kHalfWidth = 5.4f, kHalfHeight = 9.6f;  // the battle camera shows 10.8 x 19.2 units
+const char* const kBulletTemplate = "Bench/Bullet";
+
+const char* const kDroneSprites[] = {"Sprites/Drones/Drone_01", "Sprites/Drones/Drone_02", "Sprites/Drones/Drone_03",
+                                     "Sprites/Drones/Drone_04"};
+
+// Flies a closed path round the upper half of the screen.
+struct PathFlyer : Component {
+    std::shared_ptr<const CatmullRomPath> path;
+    float fraction = 0.0f, speed = 0.05f;
+    void Update() override {
+        fraction = std::fmod(fraction + speed * time().deltaTime(), 1.0f);
+        const TVec3 p = path->PointAtFraction(fraction);
+        transform().SetPosition({p.x, p.y, 0.0f});
+    }
+};
+
+// Keeps the bullets coming: bullets that leave the screen go back to the pool and new ones
+// are spawned at the top, as the battle's guns do.
+struct BulletStream : Component {
+    std::vector<SceneObject*> live;
+    std::mt19937 random{11};
+    void Spawn() {
+        std::uniform_real_distribution<float> x(-kHalfWidth, kHalfWidth), y(-kHalfHeight, kHalfHeight);
+        std::uniform_real_distribution<float> vx(-1.0f, 1.0f), vy(-6.0f, -3.0f);
+        SceneObject* b = game::PoolManager::Instance()->Spawn(kBulletTemplate, nullptr, {x(random), y(random), 0},
+                                                              {1, 1, 1}, 0.0f, true);
+        if (!b) return;
+        b->GetComponent<Rigidbody2D>()->SetVelocity({vx(random), vy(random)});
+        live.push_back(b);
+    }
+    void Update() override {
+        for (size_t i = 0; i < live.size();) {
+            SceneObject* b = live[i];
+            if (b->transform().position().y > -kHalfHeight - 0.5f) {
+                ++i;
+                continue;
+            }
+            game::PoolManager::Instance()->Recycle(*b);
+            live[i] = live.back();
+            live.pop_back();
+        }
+        while (static_cast<int>(live.size()) < kBullets) Spawn();
+    }
+};
+
+ParticleEmitterSettings Sparks() {
+    ParticleEmitterSettings s;
+    s.looping = true;
+    s.duration = 1.0f;
+    s.rateOverTime = static_cast<float>(kParticlesPerEmitter);  // one second of life: about 1,000 alive
+    s.maxParticles = kParticlesPerEmitter;
+    s.lifetime = {1.0f, 1.0f};
+    s.startSpeed = {0.5f, 2.5f};
+    s.startSize = {0.08f, 0.2f};
+    s.startRotation = {0.0f, 360.0f};
+    s.shape = ParticleEmitterSettings::Shape::Circle;
+    s.sprite = "Sprites/Effects/Spark";
+    s.blend = FxBlend::Additive;
+    return s;
+}
+
+struct BattleFrame {
+    std::unique_ptr<OffscreenBackend> device = OffscreenBackend::Create(540, 960);
+    AssetDatabase assets{AssetDatabase::Discover(std::nullopt, AssetDatabase::ProgramPath("bench_battle_frame"))
+                             .value_or("assets")};
+    TextureCache textures{*device, [this](std::string_view name) {
+                              const auto file = assets.ResolveSprite(name);
+                              return file ? file->string() : std::string();
+                          }};
+    FontLibrary fonts;
+    GlyphCache glyphs{*device, fonts};
+    TextLayouter layouter{fonts};
+    std::unique_ptr<Application> app = std::make_unique<Application>();
+    RenderSystem* render = nullptr;
+    std::unique_ptr<UiSystem> ui;
+    Input input;
+    nlohmann::json bulletTemplate;
+    std::vector<SpriteRenderer*> uprights;  // drones and bullets
+    Clock::time_point renderStart, renderEnd;
+    BulletStream* stream = nullptr;
+
+    BattleFrame() {
+        World& world = app->world();
+        render = &RenderSystem::Install(*app, *device, textures, fonts);
+        EffectLibrary::Install(world, assets);
+        Physics2DSystem::Install(*app);
+        world.components().Register<PathFlyer>("BenchPathFlyer");
+        world.components().Register<BulletStream>("BenchBulletStream");
+        bulletTemplate = {{"name", "Bullet"},
+                          {"components",
+                           {{{"type", "SpriteRenderer"}, {"sprite", "Sprites/Bullets/Enemy_Round"}, {"sortingOrder", 5}},
+                            {{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}},
+                            {{"type", "CircleCollider2D"}, {"radius", 0.08f}, {"isTrigger", true}}}}};
+        world.templates().SetLoader([this](std::string_view path) -> const nlohmann::json* {
+            return path == kBulletTemplate ? &bulletTemplate : nullptr;
+        });
+        const auto hook = app->NewHookOwner();
+        app->AddStageCallback(FrameStage::Render, hook, [this](const Time&) { renderStart = Clock::now(); }, -1000000);
+        app->AddStageCallback(FrameStage::Render, hook, [this](const Time&) { renderEnd = Clock::now(); }, 1000000);
+
+        SceneObject& cam = world.CreateObject("Main Camera");
+        cam.SetTag("MainCamera");
+        auto& camera = cam.AddComponent<Camera>();
+        camera.SetOrthographicSize(kHalfHeight);
+        camera.SetBackgroundColor({0.02f, 0.03f, 0.09f, 1.0f});
+
+        SceneObject& background = world.CreateObject("Background");
+        background.AddComponent<SpriteRenderer>().SetSprite("Sprites/Backgrounds/Space");
+
+        SceneObject& boss = world.CreateObject("Boss");
+        boss.transform().SetPosition({0.0f, 5.5f, 0.0f});
+        auto& skeleton = boss.AddComponent<SkeletonAnimator>();
+        skeleton.SetSkeletonAsset("Skeletons/Boss1");
+        skeleton.SetInitialAnimation("idle");
+
+        std::mt19937 random(5);
+        std::uniform_real_distribution<float> x(-kHalfWidth + 0.5f, kHalfWidth - 0.5f), y(0.0f, kHalfHeight - 1.0f);
+        for (int i = 0; i < kEnemies; ++i) {
+            std::vector<TVec3> points;
+            for (int k = 0; k < 5; ++k) points.push_back({x(random), y(random), 0.0f});
+            SceneObject& drone = world.CreateObject("Drone");
+            auto& sprite = drone.AddComponent<SpriteRenderer>();
+            sprite.SetSprite(kDroneSprites[i % 4]);
+            sprite.SetSortingOrder(3);
+            uprights.push_back(&sprite);
+            auto& flyer = drone.AddComponent<PathFlyer>();
+            flyer.path = std::make_shared<CatmullRomPath>(std::move(points), true);
+            flyer.fraction = static_cast<float>(i) / kEnemies;
+        }
+
+        for (int i = 0; i < kEmitters; ++i) {
+            SceneObject& fx = world.CreateObject("Sparks");
+            fx.transform().SetPosition({-4.0f + static_cast<float>(i % 5) * 2.0f, i < 5 ? 2.0f : -3.0f, 0.0f});
+            auto& particles = fx.AddComponent<ParticleSystem>();
+            particles.SetSettings(Sparks());
+            particles.SetSortingOrder(8);
+        }
+
+        game::PoolManager::Instance()->RegisterPool(kBulletTemplate, kBullets);
+        stream = &world.CreateObject("Guns").AddComponent<BulletStream>();
+
+        ui = std::make_unique<UiSystem>(world, UiResources{&textures, &fonts, &glyphs, &layouter, {}});
+        ui->Install(*app, input, device.get());
+        render->AddScreenPass(this, 0, [this](DrawList& list) { ui->Draw(list); });
+        BuildOverlay(world);
+
+        app->RunFrames(70);  // emitters full, bullets streaming, sprites resolved
+        for (SceneObject* b : stream->live) uprights.push_back(b->GetComponent<SpriteRenderer>());
+    }
+    ~BattleFrame() {
+        render->RemoveScreenPasses(this);
+        app.reset();
+    }
+
+    static RectTransform& RT(SceneObject& o) { return static_cast<RectTransform&>(o.transform()); }
+    RectTransform& Widget(World& world, SceneObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
+        RectTransform& rt = RT(world.CreateObject<RectTransform>(name, &parent));
+        rt.SetAnchors(anchor, anchor);
+        rt.SetAnchoredPosition(position);
+        rt.SetSizeDelta(size);
+        return rt;
+    }
+    void BuildOverlay(World& world) {
+        SceneObject& canvas = world.CreateObject<RectTransform>("Overlay");
+        canvas.AddComponent<Canvas>();
+        canvas.AddComponent<CanvasScaler>();
+        auto text = [&](const char* name, Vec2 anchor, Vec2 pos, const char* value, int size) {
+            auto& t = Widget(world, canvas, name, anchor, pos, {400, 60}).gameObject().AddComponent<Text>();
+            t.SetText(value);
+            t.SetFontSize(size);
+        };
+        text("Score", {0.5f, 1}, {0, -40}, "1,234,567", 36);
+        text("Wave", {0.5f, 1}, {0, -90}, "WAVE 12", 24);
+        text("Coins", {0, 1}, {120, -40}, "8,420", 24);
+        auto image = [&](const char* name, Vec2 anchor, Vec2 pos, Vec2 size, const char* sprite) {
+            Widget(world, canvas, name, anchor, pos, size).gameObject().AddComponent<Image>().SetSprite(sprite);
+        };
+        image("HpFrame", {0.5f, 0}, {0, 60}, {400, 28}, "Sprites/UI/SliderTrack");
+        image("Pause", {1, 1}, {-50, -50}, {64, 64}, "Sprites/UI/ButtonRed");
+        image("Coin", {0, 1}, {40, -40}, {40, 40}, "Sprites/Icons/Coin");
+    }
+};
+
+// One frame of the running battle: simulated = everything before the Render stage (and after
+// it), drawn = the Render stage (clear, world pass, overlay pass, present).
+// Argument 0: the engine's rasteriser; 1: SDL's renderer with turned rectangle copies (the
+// software path before the rasteriser), for comparison in the same run.
+void BM_BattleFrame(benchmark::State& state) {
+    BattleFrame battle;
+    if (state.range(0) == 1) battle.render->SetSoftwarePath(SoftwarePath::SdlCopies);
+    double simulated = 0.0, drawn = 0.0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        battle.app->RunFrame();
+        const Clock::time_point end = Clock::now();
+        const double draw = std::chrono::duration<double, std::milli>(battle.renderEnd - battle.renderStart).count();
+        drawn += draw;
+        simulated += std::chrono::duration<double, std::milli>(end - start).count() - draw;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["sim_ms"] = simulated / n;
+    state.counters["draw_ms"] = drawn / n;
+    state.counters["commands"] = battle.render->lastStats().commands;
+    state.counters["triangles"] = battle.render->lastStats().triangles;
+    state.counters["pixels"] = static_cast<double>(battle.render->lastStats().pixels);
+    state.counters["bullets"] = static_cast<double>(battle.stream->live.size());
+    int particles = 0;
+    battle.app->world().ForEachObject([&](SceneObject& o) {
+        if (auto* p = o.GetComponent<ParticleSystem>()) particles += p->particleCount();
+        return true;
+    });
+    state.counters["particles"] = particles;
+}
+BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The upright sprites of one battle frame as screen rectangles, with the pixels they show.
+struct UprightScene {
+    struct Item {
+        std::shared_ptr<const Sprite> sprite;
+        SDL_Rect rect;
+    };
+    std::vector<Item> items;
+    explicit UprightScene(BattleFrame& battle) {
+        Camera2D view = Camera::Main(battle.app->world())->View();
+        const Affine2D world = view.WorldToScreenMatrix();
+        for (SpriteRenderer* r : battle.uprights) {
+            std::shared_ptr<const Sprite> sprite = r->resolvedSprite();
+            if (!sprite || !sprite->texture) continue;
+            const Vec3 p = r->transform().position();
+            const Vec2F size = sprite->WorldSize();
+            const Vec2F a = world.Apply({p.x - size.x * 0.5f, p.y + size.y * 0.5f});
+            const Vec2F b = world.Apply({p.x + size.x * 0.5f, p.y - size.y * 0.5f});
+            items.push_back({sprite, {static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
+                                      static_cast<int>(std::lround(b.x - a.x)), static_cast<int>(std::lround(b.y - a.y))}});
+        }
+    }
+};
+
+BattleFrame& SharedBattle() {
+    static BattleFrame battle;  // lives for the run: shared by the side-by-side pair
+    return battle;
+}
+
+// Plain SDL: a software renderer on its own surface, one SDL_RenderCopy per sprite.
+void BM_PlainSdlUprightSprites(benchmark::State& state) {
+    UprightScene scene(SharedBattle());
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    // Same pixels as the engine's textures: re-rasterised at the shown size from the same files.
+    std::vector<std::pair<SDL_Texture*, SDL_Rect>> draws;
+    std::vector<SDL_Texture*> made;
+    std::vector<const Sprite*> seen;
+    for (const auto& item : scene.items) {
+        size_t k = 0;
+        while (k < seen.size() && seen[k] != item.sprite.get()) ++k;
+        if (k == seen.size()) {
+            SDL_Surface* s = IMG_LoadSizedSVG_RW(SDL_RWFromFile(item.sprite->path.c_str(), "rb"),
+                                                 static_cast<int>(item.sprite->source.w),
+                                                 static_cast<int>(item.sprite->source.h));
+            made.push_back(s ? SDL_CreateTextureFromSurface(renderer, s) : nullptr);
+            if (made.back()) SDL_SetTextureBlendMode(made.back(), SDL_BLENDMODE_BLEND);
+            if (s) SDL_FreeSurface(s);
+            seen.push_back(item.sprite.get());
+        }
+        if (made[k]) draws.push_back({made[k], item.rect});
+    }
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 5, 8, 24, 255);
+        SDL_RenderClear(renderer);
+        for (const auto& [texture, rect] : draws) SDL_RenderCopy(renderer, texture, nullptr, &rect);
+        SDL_RenderFlush(renderer);
+        benchmark::DoNotOptimize(target->pixels);
+    }
+    state.counters["sprites"] = static_cast<double>(draws.size());
+    for (SDL_Texture* t : made)
+        if (t) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+BENCHMARK(BM_PlainSdlUprightSprites)->Unit(benchmark::kMillisecond);
+
+// The engine: the same rectangles through a draw list onto the offscreen target.
+void BM_EngineUprightSprites(benchmark::State& state) {
+    BattleFrame& battle = SharedBattle();
+    UprightScene scene(battle);
+    DrawList list;
+    Camera2D camera;
+    battle.device->SetClearColor(RGBA::FromBytes(5, 8, 24));
+    for (auto _ : state) {
+        battle.device->Clear();
+        list.Clear();
+        list.SetPass(DrawPass::Screen);
+        for (const auto& item : scene.items) {
+            const RectF rect{static_cast<float>(item.rect.x), static_cast<float>(item.rect.y),
+                             static_cast<float>(item.rect.w), static_cast<float>(item.rect.h)};
+            list.AddImage(*item.sprite, rect, Affine2D::Identity());
+        }
+        list.Render(*battle.device, camera);
+        battle.device->Present();
+        benchmark::DoNotOptimize(battle.device->Surface()->pixels);
+    }
+    state.counters["sprites"] = static_cast<double>(scene.items.size());
+}
+BENCHMARK(BM_EngineUprightSprites)->Unit(benchmark::kMillisecond);
+
+}  // namespace

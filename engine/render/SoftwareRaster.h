@@ -1,0 +1,85 @@
+#pragma once
+// The CPU rasteriser of the software targets (the offscreen surface, the window without a GPU).
+// It fills textured quads and triangles straight into a 32-bit surface by spans:
+//   - upright quads snap to whole pixels (a 32 px sprite covers 32 px at any sub-pixel
+//     position; edges snap down) and copy rows, stepping through the texture when scaled or
+//     mirrored;
+//   - turned or sheared quads and triangles map every pixel centre back into the texture
+//     (nearest texel) along each span;
+//   - each span is tinted and blended (alpha or additive) in one pass, four pixels at a time
+//     with SSE2 where the compiler offers it, a portable loop elsewhere.
+// Textures are premultiplied ARGB8888; the target is ARGB8888 (or XRGB8888) with straight alpha.
+#include "engine/render/RenderTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// Premultiplied ARGB pixels of a texture; no pixels means solid white (shapes).
+struct RasterImage {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0, height = 0;
+};
+
+// Screen position in pixels, texture coordinates in 0..1 of the image.
+struct RasterVertex {
+    float x = 0, y = 0, u = 0, v = 0;
+};
+
+// The pixels drawn into: pitch in pixels.
+struct RasterTarget {
+    std::uint32_t* pixels = nullptr;
+    int pitch = 0, width = 0, height = 0;
+};
+
+// A clip in whole pixels, x1 and y1 exclusive.
+struct RasterClip {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+// Straight-alpha tint as bytes.
+struct RasterTint {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool IsWhite() const { return r == 255 && g == 255 && b == 255 && a == 255; }
+};
+
+class SoftwareRaster {
+public:
+    void SetTarget(const RasterTarget& target) { target_ = target; }
+    const RasterTarget& Target() const { return target_; }
+
+    // A quad given by its corners in order round the edge (top-left, top-right, bottom-right,
+    // bottom-left as built); it is convex. The clip is intersected with the target.
+    void Quad(const RasterImage& image, const RasterVertex (&corners)[4], RasterTint tint, BlendMode blend,
+              RasterClip clip);
+    void Triangle(const RasterImage& image, const RasterVertex (&corners)[3], RasterTint tint, BlendMode blend,
+                  RasterClip clip);
+
+    // Pixels written since the last reset (benchmarks and tests).
+    std::uint64_t PixelsDrawn() const { return pixels_; }
+    void ResetCount() { pixels_ = 0; }
+
+private:
+    bool Upright(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
+                 const RasterClip& clip);
+    void Convex(const RasterImage& image, const RasterVertex* points, int count, RasterTint tint, BlendMode blend,
+                RasterClip clip);
+    RasterClip Bound(RasterClip clip) const;
+
+    RasterTarget target_;
+    std::vector<std::uint32_t> span_;     // texels of one span, fetched before blending
+    std::vector<std::uint32_t> columns_;  // texel column of each pixel of a scaled upright span
+    std::uint64_t pixels_ = 0;
+};
+
+// Blends n premultiplied source pixels, tinted, over the destination.
+void BlendSpan(std::uint32_t* dst, const std::uint32_t* src, int n, RasterTint tint, BlendMode blend);
+// Blends one colour (premultiplied by its alpha inside) over n destination pixels.
+void FillSpan(std::uint32_t* dst, int n, RasterTint tint, BlendMode blend);
+// Premultiplies straight ARGB8888 pixels in place.
+void Premultiply(std::uint32_t* pixels, std::size_t count);
+
+}  // namespace engine
