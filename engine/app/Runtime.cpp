@@ -22,6 +22,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/prefs/UserDataFolder.h"
@@ -52,6 +53,8 @@ Runtime::~Runtime() {
     fonts_.reset();
     device_.reset();
     if (prefs_) prefs_->Save();
+    prefs_.reset();
+    dataLock_.reset();  // last: nothing of this run writes into the folder afterwards
 }
 
 std::unique_ptr<Runtime> Runtime::Create(const LaunchOptions& options, const char* argv0) {
@@ -79,8 +82,20 @@ bool Runtime::Init(const char* argv0) {
     if (!options_.dataDir.empty()) dataOverride = std::filesystem::path(options_.dataDir);
     const std::filesystem::path dataDir = UserDataFolder::Locate(dataOverride);
     dataFolder_ = std::make_unique<DataFolder>(dataDir);
-    if (UserDataFolder::Prepare(dataDir)) {
+    const bool writable = UserDataFolder::Prepare(dataDir);
+    auto lock = DataFolderLock::Acquire(dataDir, writable);
+    if (lock.result == DataFolderLock::Result::HeldElsewhere) {
+        Log::Error("[Runtime] another copy of the game is running on the data folder '{}'; close it first",
+                   dataDir.string());
+        return false;
+    }
+    dataLock_ = std::move(lock.lock);
+    std::error_code storeError;
+    if (writable) {
         prefs_ = SqlitePreferenceStore::OpenInFolder(dataDir);
+    } else if (std::filesystem::exists(dataDir / SqlitePreferenceStore::kFileName, storeError)) {
+        // The progress is still there to play; it just cannot be saved this run.
+        prefs_ = SqlitePreferenceStore::OpenInFolder(dataDir, SqlitePreferenceStore::Access::ReadOnly);
     }
     if (!prefs_) {
         Log::Warning("[Runtime] progress will not be saved this run");

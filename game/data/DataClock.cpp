@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "game/data/ManagerData.h"
 
 namespace game {
 
@@ -9,6 +10,11 @@ const engine::Clock& DataClock::Get() {
     if (engine::World* world = engine::World::TryCurrent()) return world->time().clock();
     static const engine::SystemClock device;
     return device;
+}
+
+bool DataClock::DailyResetAllowed(engine::Ticks now) {
+    const ManagerData* hub = ManagerData::Instance();
+    return hub == nullptr || now > hub->LatestTimeSeen();
 }
 
 }  // namespace game

@@ -14,6 +14,12 @@ public:
     // Midnight of the local day of `ticks`.
     static engine::Ticks Date(engine::Ticks ticks) { return ticks - ticks % engine::kTicksPerDay; }
     static int DayOfMonth(engine::Ticks ticks) { return engine::CivilFromTicks(ticks).day; }
+
+    // Whether a daily reset may run at `now`: only while the clock reads later than the latest
+    // time the game has seen (kept by the data hub and saved). A clock moved back, and moved
+    // forward again up to that time, never hands out a day's allowance a second time. True when
+    // no data hub runs.
+    static bool DailyResetAllowed(engine::Ticks now);
 };
 
 }  // namespace game

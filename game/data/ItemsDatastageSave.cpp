@@ -86,6 +86,33 @@ void ItemsDatastageSave::FinishLoadData(const ItemsDatastageBase& root, engine::
     });
 }
 
+bool ItemsDatastageSave::RepairImpossibleValues() {
+    bool changed = false;
+    ForEachItemList([&](auto& list) {
+        for (ItemSaveData& record : list.datastage) {
+            if (record.amount < 0) {
+                Logs::LogErrorFormat("Item {0} had the impossible amount {1}; it is 0 now", EnumNames::Text(record.id),
+                                     record.amount);
+                record.amount = 0;
+                changed = true;
+            }
+            if (record.level < -1) {
+                Logs::LogErrorFormat("Item {0} had the impossible level {1}; it is locked now",
+                                     EnumNames::Text(record.id), record.level);
+                record.level = -1;
+                changed = true;
+            }
+        }
+    });
+    if (static_cast<int>(tutorialDatastage.curTutorial) < 0) {
+        Logs::LogErrorFormat("The tutorial step {0} is impossible; the tutorial starts again",
+                             static_cast<int>(tutorialDatastage.curTutorial));
+        tutorialDatastage.curTutorial = EnumDefine::IDTutorial::Ingame;
+        changed = true;
+    }
+    return changed;
+}
+
 ItemSaveData* ItemsDatastageSave::GetItemData(EnumDefine::IDItem id) const {
     auto it = dictItem.find(id);
     return it == dictItem.end() ? nullptr : it->second;

@@ -57,6 +57,9 @@ public:
     std::string KeySave() const override { return keySave; }
     void FinishLoadData() override;
     void FinishLoadData(const ItemsDatastageBase& root, engine::Ticks now);
+    // After reading a stored root: negative owned amounts become 0, levels below -1 (locked)
+    // become -1 and a tutorial step below the first becomes the first. True when any changed.
+    bool RepairImpossibleValues();
 
     // The owned record of an item, or nullptr (no log).
     ItemSaveData* GetItemData(EnumDefine::IDItem id) const;

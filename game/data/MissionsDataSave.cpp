@@ -1,5 +1,6 @@
 #include "game/data/MissionsDataSave.h"
 
+#include "game/data/DataClock.h"
 #include "game/data/MissionsDataBase.h"
 #include "game/framework/EventDispatcher.h"
 
@@ -53,7 +54,7 @@ void MissionsDataSave::Unsubscribe() {
 
 void MissionsDataSave::FinishLoadData(const MissionsDataBase& missions, engine::Ticks now) {
     const int storedDay = engine::CivilFromTicks(timeOriginCreateDailyMission).day;
-    if (storedDay != engine::CivilFromTicks(now).day) {
+    if (storedDay != engine::CivilFromTicks(now).day && DataClock::DailyResetAllowed(now)) {
         ResetDailyMisison(missions);
         timeOriginCreateDailyMission = now;
     }

@@ -1,9 +1,12 @@
 #include "game/data/SpinDatastageSave.h"
 
+#include "game/data/DataClock.h"
+
 namespace game {
 
 void SpinDatastageSave::FinishLoadData(engine::Ticks now) {
     if (engine::CivilFromTicks(targetTimeReset).day == engine::CivilFromTicks(now).day) return;
+    if (!DataClock::DailyResetAllowed(now)) return;
     targetTimeReset = now;
     for (SpinDataSave& pack : datastage) pack.ResetAmountWatchAd();
 }
