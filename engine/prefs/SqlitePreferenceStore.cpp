@@ -173,15 +173,6 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
         return OpenResult::Damaged;
     };
 
-    if (!readOnly) {
-        // The write-ahead log keeps the last commit intact whenever the process dies; full sync
-        // makes a finished commit survive a power cut too. Saves are rare, so the sync is cheap.
-        std::string mode;
-        if ((rc = db->Run("PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return fail("journal mode", rc);
-        if (mode != "wal") Log::Warning("[Prefs] '{}' uses the {} journal instead of WAL", file_.string(), mode);
-        if ((rc = db->Run("PRAGMA synchronous=FULL")) != SQLITE_OK) return fail("sync mode", rc);
-    }
-
     std::string check;
     rc = db->Run("PRAGMA quick_check", &check);
     if (readOnly && rc != SQLITE_OK && !IsDamage(rc)) {
@@ -197,11 +188,6 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
     if ((rc = db->Run("SELECT type FROM sqlite_master WHERE name = 'prefs'", &kind)) != SQLITE_OK)
         return fail("reading the schema", rc);
     if (!kind.empty() && kind != "table") return damaged(fmt::format("'prefs' is a {}, not a table", kind));
-    if (kind.empty() && !readOnly) {
-        if ((rc = db->Run("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")) != SQLITE_OK)
-            return fail("creating the table", rc);
-        kind = "table";
-    }
     if (!kind.empty()) {
         Statement columns;
         if ((rc = db->Prepare("SELECT name, pk FROM pragma_table_info('prefs')", columns)) != SQLITE_OK)
@@ -216,6 +202,21 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
         if (found != expected) return damaged("its 'prefs' table does not have the store's key and value columns");
     }
 
+    // Only a file that is the store's own is changed.
+    if (!readOnly) {
+        // The write-ahead log keeps the last commit intact whenever the process dies; full sync
+        // makes a finished commit survive a power cut too. Saves are rare, so the sync is cheap.
+        std::string mode;
+        if ((rc = db->Run("PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return fail("journal mode", rc);
+        if (mode != "wal") Log::Warning("[Prefs] '{}' uses the {} journal instead of WAL", file_.string(), mode);
+        if ((rc = db->Run("PRAGMA synchronous=FULL")) != SQLITE_OK) return fail("sync mode", rc);
+    }
+
+    if (kind.empty() && !readOnly) {
+        if ((rc = db->Run("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")) != SQLITE_OK)
+            return fail("creating the table", rc);
+        kind = "table";
+    }
     struct Prepared {
         const char* sql;
         Statement* out;

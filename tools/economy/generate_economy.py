@@ -43,6 +43,10 @@ def video_price(amount, countdown=0):
     return {"type": 2, "idItem": COIN, "amount": amount, "discount": 0, "timeCountdown": countdown}
 
 
+OTHER_ITEMS = 2147483647  # the catalogue of XP, energy packs and in-battle boosters
+ENERGY_PACKS = (850, 851, 853)
+
+
 def catalogue(data, item_type):
     for c in data["itemDatastageBase"]:
         if c["itemType"] == item_type:
@@ -139,6 +143,14 @@ def shop(data):
     ]
 
 
+def energy_packs(data):
+    # A catalogue row's amount is what a new player starts with: the packs restore what their
+    # descriptions say, and nobody owns one before buying or winning it.
+    for row in catalogue(data, OTHER_ITEMS)["datastage"]:
+        if row["id"] in ENERGY_PACKS:
+            row["amount"] = 0
+
+
 def spins(data):
     spec = {450: (video_price(0), 5, "Free spin of the lucky wheel", [reward(COIN, 0)]),
             451: (video_price(1), 5, "Coins and a booster", [reward(COIN, 1500), reward(RANDOM_BOOSTER, 1)]),
@@ -222,9 +234,13 @@ def endless():
 
 
 def squads():
-    # Center: the ship; Left and Right: drones; LeftUp and RightUp: skills.
-    slots = [(0, True, 4, 1, 50, 0), (1, True, 2, 1, 51, 0), (2, False, 3, 1, 53, 4), (3, False, 5, 3, 601, 2),
-             (4, False, 6, 3, 603, 6)]
+    # (id, starts filled, IDDirect, ItemType, item, campaign level). The ship at (Ship, Center),
+    # the drones at (Ship, Left) and (Ship, Right), the active skill at (Skill, Left) and the
+    # talent skill at (Skill, Right). Only the ship a new player owns starts in a slot.
+    center, left, right = 4, 2, 3
+    ship, skill = 1, 3
+    slots = [(0, True, center, ship, 50, 0), (1, False, left, ship, 51, 0), (2, False, right, ship, 53, 4),
+             (3, False, left, skill, 601, 2), (4, False, right, skill, 600, 6)]
     equipment = {"idSheets": "", "nameSheet": "", "datastage": [
         {"id": i, "isEquiped": e, "idDirect": d, "itemType": t, "idItem": item, "levelUnlock": lvl}
         for i, e, d, t, item, lvl in slots]}
@@ -340,6 +356,7 @@ def main():
     daily_login(data)
     shop(data)
     spins(data)
+    energy_packs(data)
     wheels(data)
     ranks, rounds = endless()
     equipment, design = squads()

@@ -47,12 +47,14 @@ public:
         report_.AddWarning(fmt::format("{} {}: {}", file_, where, what));
     }
 
-    bool ItemExists(IDItem id) const {
+    // The catalogue row of an item, or nullptr (the catalogue rules report a missing one).
+    const ItemBaseData* Row(IDItem id) const {
         for (const auto& catalogue : root_.itemDatastageBase)
             for (std::size_t i = 0; i < catalogue->Count(); ++i)
-                if (catalogue->At(i).id == id) return true;
-        return false;
+                if (catalogue->At(i).id == id) return &catalogue->At(i);
+        return nullptr;
     }
+    bool ItemExists(IDItem id) const { return Row(id) != nullptr; }
     void Reward(const std::string& where, const RewardData& reward) {
         if (!ItemExists(reward.idItem))
             Fail(where, fmt::format("item {} has no catalogue record", EnumNames::Text(reward.idItem)),
@@ -87,6 +89,58 @@ private:
     const ItemsDatastageBase& root_;
     std::string file_;
 };
+
+// What a new player starts with: the squad slots in their places, no squad filled with an item
+// the player does not own, and no energy pack in stock (a catalogue row's amount is the stock
+// a fresh save starts with).
+void CheckStartingKit(Checker& check, const ItemsDatastageBase& root) {
+    using IDDirect = EnumDefine::IDDirect;
+    struct Place {
+        ItemType type;
+        IDDirect direct;
+        const char* holds;  // the id prefix of what belongs there; "" anything of the type
+    };
+    const Place places[] = {{ItemType::Ship, IDDirect::Center, "Ship_"},
+                            {ItemType::Ship, IDDirect::Left, "Drone_"},
+                            {ItemType::Ship, IDDirect::Right, "Drone_"},
+                            {ItemType::Skill, IDDirect::Left, "Skill_Active_"},
+                            {ItemType::Skill, IDDirect::Right, "Skill_Talent_"}};
+    const auto& slots = root.equipmentDatastage.datastage;
+    for (const Place& place : places) {
+        const std::string name = fmt::format("({}, {})", EnumNames::Text(place.type), EnumNames::Text(place.direct));
+        int count = 0;
+        for (const EquipmentDataBase& slot : slots) {
+            if (!slot.Compare(place.type, place.direct)) continue;
+            ++count;
+            if (!EnumNames::Text(slot.idItem).starts_with(place.holds))
+                check.Fail(fmt::format("equipmentDatastage id {}", slot.id),
+                           fmt::format("the {} slot starts with {}", name, EnumNames::Text(slot.idItem)),
+                           fmt::format("the {} slot holds a {}", name, place.holds));
+        }
+        if (count != 1)
+            check.Fail("equipmentDatastage", fmt::format("{} slots at {}", count, name),
+                       "one slot each for the ship, the two drones, the active and the talent skill");
+    }
+    for (const DesignPoisitionShopDataBase& squad : root.designPositionShipDatastage.datastage) {
+        if (squad.level < 0) continue;  // locked squads start empty
+        for (const EquipmentDataBase& slot : slots) {
+            if (!slot.isEquiped) continue;
+            const ItemBaseData* item = check.Row(slot.idItem);
+            if (item != nullptr && item->level < 0)
+                check.Fail(fmt::format("designPositionShipDatastage id {} slot {}", squad.id, slot.id),
+                           fmt::format("starts with {}, which a new player does not own", EnumNames::Text(slot.idItem)),
+                           "no squad starts with an item the player does not own");
+        }
+    }
+    for (const auto& catalogue : root.itemDatastageBase)
+        for (std::size_t i = 0; i < catalogue->Count(); ++i) {
+            const ItemBaseData& row = catalogue->At(i);
+            if (EnumNames::Text(row.id).starts_with("Energy_") && row.amount != 0)
+                check.Fail(Checker::Row(catalogue->itemType, i, row.id),
+                           fmt::format("a new player starts with {} of it", row.amount),
+                           "a new player owns no energy pack");
+        }
+}
 
 }  // namespace
 
@@ -321,6 +375,7 @@ bool EconomyTablesValidator::ValidateEconomy(std::string_view assetPath) {
         if (!check.ItemExists(slot.idItem))
             check.Fail(where, fmt::format("item {} has no record", EnumNames::Text(slot.idItem)), "ids that exist");
     }
+    CheckStartingKit(check, root);
     return report_.Errors().size() == before;
 }
 
