@@ -1,5 +1,6 @@
 // The validator passes the real content and names file, row and rule for each break.
 #include "game/data/validate/AssetValidator.h"
+#include "game/data/validate/ContentLimitsValidator.h"
 
 #include "TempAssets.h"
 #include "engine/assets/AssetDatabase.h"
@@ -118,3 +119,26 @@ TEST(AssetValidator, AKeyTwiceInOneObjectIsNamed) {
 }
 
 }  // namespace
+
+// Work read from content files is bounded: recipes by layers and length, tables by rows.
+TEST(AssetValidator, ContentBeyondTheLimitsIsAnError) {
+    zx_test::TempAssets dir;
+    std::string layers;
+    for (int i = 0; i < 65; ++i) layers += std::string(i ? "," : "") + R"({"wave":"sine","frequency":440})";
+    dir.Write("Audio/Effects/wall.json", R"({"duration":0.5,"layers":[)" + layers + "]}");
+    dir.Write("Audio/Effects/drone.json", R"({"duration":61,"layers":[{"wave":"sine","frequency":440}]})");
+    dir.Write("Audio/Effects/fine.json", R"({"duration":30,"layers":[{"wave":"sine","frequency":440}]})");
+    std::string rows;
+    for (int i = 0; i < 4097; ++i) rows += std::string(i ? "," : "") + "1";
+    dir.Write("Database/Huge.json", R"({"Datas":[{"Waves":[)" + rows + "]}]}");
+    dir.Write("Data/Fine.json", R"({"rows":[)" + rows.substr(2) + "]}");  // 4096 rows
+    engine::AssetDatabase assets(dir.Root());
+    engine::LogCapture log;
+    game::AssetValidator report(assets);
+    EXPECT_FALSE(game::ContentLimitsValidator(assets, report).ValidateAll());
+    ASSERT_EQ(report.Errors().size(), 3u) << Joined(report.Errors());
+    EXPECT_TRUE(report.Errors()[0].starts_with("Audio/Effects/drone.json: duration: ")) << report.Errors()[0];
+    EXPECT_TRUE(report.Errors()[0].ends_with("(rule: a sound recipe reads)")) << report.Errors()[0];
+    EXPECT_EQ(report.Errors()[1], "Audio/Effects/wall.json: 65 layers (rule: a sound recipe has at most 64 layers)");
+    EXPECT_EQ(report.Errors()[2], "Database/Huge.json Datas[0].Waves: 4097 rows (rule: a table holds at most 4096 rows)");
+}
