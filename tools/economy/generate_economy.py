@@ -202,10 +202,20 @@ def missions():
     return {"idSheets": "", "nameSheet": "", "datastage": datastage, "dailyMissionRewards": {"datastage": track}}
 
 
-def battle_pass():
+def campaign_stars(data):
+    """The stars the authored campaign gives: one per mode of every level (the tutorial gives none).
+    Star targets are laid out over this total, so every one stays reachable as levels are added."""
+    return 3 * sum(1 for level in data["levelData"]["datastage"] if level["id"] > 0)
+
+
+def star_share(stars, part, whole):
+    return max(1, round(stars * part / whole))
+
+
+def battle_pass(stars):
     chapters = []
     for c in range(5):
-        tiers = [{"id": t + 1, "require": 60 * c + 5 + 5 * t, "rewardsFree": rewards(reward(GEM, 50)),
+        tiers = [{"id": t + 1, "require": star_share(stars, 60 * c + 5 + 5 * t, 300), "rewardsFree": rewards(reward(GEM, 50)),
                   "rewardsBattle": rewards(reward(GEM, 250))} for t in range(12)]
         chapters.append({"id": c + 1, "unlock": -1, "displayName": f"Chapter {c + 1}",
                          "sprBackground": "Sprites/Icons/HotDeal", "colorBattlePass": {"r": 1, "g": 1, "b": 1, "a": 1},
@@ -233,7 +243,7 @@ def endless():
             {"idSheets": "", "nameSheet": "", "datastage": rounds})
 
 
-def squads():
+def squads(stars):
     # (id, starts filled, IDDirect, ItemType, item, campaign level). The ship at (Ship, Center),
     # the drones at (Ship, Left) and (Ship, Right), the active skill at (Skill, Left) and the
     # talent skill at (Skill, Right). Only the ship a new player owns starts in a slot.
@@ -247,9 +257,9 @@ def squads():
     design = {"idSheets": "", "nameSheet": "", "datastage": [
         {"id": 0, "displayName": "Alpha Wing", "level": 0, "starRequire": 0, "ariportRequire": 0,
          "priceGem": item_price(GEM, 0)},
-        {"id": 1, "displayName": "Bravo Wing", "level": -1, "starRequire": 30, "ariportRequire": 0,
+        {"id": 1, "displayName": "Bravo Wing", "level": -1, "starRequire": star_share(stars, 1, 6), "ariportRequire": 0,
          "priceGem": item_price(GEM, 200)},
-        {"id": 2, "displayName": "Comet Wing", "level": -1, "starRequire": 90, "ariportRequire": 1,
+        {"id": 2, "displayName": "Comet Wing", "level": -1, "starRequire": star_share(stars, 1, 2), "ariportRequire": 1,
          "priceGem": item_price(GEM, 500)}]}
     return equipment, design
 
@@ -277,7 +287,9 @@ def smalls():
                                    for step, lines in talks.items()]},
         "inscreaseLevelInRank": {"datastage": [{"id": r, "inscrease": 10} for r in range(5)]},
         "totalRewardVideoVictoria": 10,
-        "sprButtonRed": "", "sprButtonGreen": "", "sprButtonYellow": "", "sprButtonBlue": "", "sprButtonNocor": "",
+        "sprButtonRed": "Sprites/UI/ButtonRed", "sprButtonGreen": "Sprites/UI/ButtonGreen",
+        "sprButtonYellow": "Sprites/UI/ButtonYellow", "sprButtonBlue": "Sprites/UI/ButtonBlue",
+        "sprButtonNocor": "Sprites/UI/ButtonGrey",
     }
 
 
@@ -359,8 +371,9 @@ def main():
     energy_packs(data)
     wheels(data)
     ranks, rounds = endless()
-    equipment, design = squads()
-    tables = {"missionsData": missions(), "battlePassDatastage": battle_pass(),
+    stars = campaign_stars(data)
+    equipment, design = squads(stars)
+    tables = {"missionsData": missions(), "battlePassDatastage": battle_pass(stars),
               "onlineRewardsDatastage": online_rewards(), "endlessRankDatastage": ranks,
               "endlessRoundsDatastage": rounds, "equipmentDatastage": equipment,
               "designPositionShipDatastage": design}

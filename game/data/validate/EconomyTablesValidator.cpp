@@ -90,6 +90,48 @@ private:
     std::string file_;
 };
 
+// Every target a table sets can be reached with the authored content: the stars of the squads
+// and of the battle-pass tiers within the three stars (one per mode) of every campaign level,
+// the "Collect ships" and "Collect drones" rungs within the ships and drones there are.
+void CheckReachableTargets(Checker& check, const ItemsDatastageBase& root) {
+    int levels = 0;
+    for (const LevelData& level : root.levelData.datastage) levels += level.id > 0 ? 1 : 0;
+    const int stars = 3 * levels;
+    for (const DesignPoisitionShopDataBase& squad : root.designPositionShipDatastage.datastage)
+        if (squad.starRequire > stars)
+            check.Fail(fmt::format("designPositionShipDatastage id {}", squad.id),
+                       fmt::format("needs {} stars of the {} the {} levels give", squad.starRequire, stars, levels),
+                       "every target can be reached");
+    for (const BattlePassDataBase& pass : root.battlePassDatastage.datastage)
+        for (const ChapterPassDataBase& chapter : pass.chapterpassDatastage.datastage)
+            for (const PassDataBase& tier : chapter.passDatastage.datastage)
+                if (tier.require > stars)
+                    check.Fail(fmt::format("battlePassDatastage chapter {} tier {}", chapter.id, tier.id),
+                               fmt::format("needs {} stars of the {} the {} levels give", tier.require, stars, levels),
+                               "every target can be reached");
+    int ships = 0;
+    int drones = 0;
+    for (const auto& catalogue : root.itemDatastageBase) {
+        if (catalogue->itemType != ItemType::Ship) continue;
+        for (std::size_t i = 0; i < catalogue->Count(); ++i) {
+            const std::string name = EnumNames::Text(catalogue->At(i).id);
+            ships += name.starts_with("Ship_") ? 1 : 0;
+            drones += name.starts_with("Drone_") ? 1 : 0;
+        }
+    }
+    for (const MissionDataBase& mission : root.missionsData.datastage) {
+        const bool collectShips = mission.questType == EnumDefine::QuestType::AircraftCount;
+        if (!collectShips && mission.questType != EnumDefine::QuestType::DroneCount) continue;
+        const int there = collectShips ? ships : drones;
+        for (std::size_t q = 0; q < mission.quests.size(); ++q)
+            if (mission.quests[q].targetValue > there)
+                check.Fail(fmt::format("missionsData id {} quest {}", mission.id, q),
+                           fmt::format("collect {} of the {} {} there are", mission.quests[q].targetValue, there,
+                                       collectShips ? "ships" : "drones"),
+                           "every target can be reached");
+    }
+}
+
 // What a new player starts with: the squad slots in their places, no squad filled with an item
 // the player does not own, and no energy pack in stock (a catalogue row's amount is the stock
 // a fresh save starts with).
@@ -208,6 +250,13 @@ bool EconomyTablesValidator::ValidateSmallsData(std::string_view assetPath) {
             check.Fail(fmt::format("tutorial {}", EnumNames::Text(step)), "no line in talk 0",
                        "every tutorial step has talk 0 with a line");
     }
+    for (const auto& [field, sprite] : {std::pair{"sprButtonRed", &smalls.sprButtonRed},
+                                        std::pair{"sprButtonGreen", &smalls.sprButtonGreen},
+                                        std::pair{"sprButtonYellow", &smalls.sprButtonYellow},
+                                        std::pair{"sprButtonBlue", &smalls.sprButtonBlue},
+                                        std::pair{"sprButtonNocor", &smalls.sprButtonNocor}})
+        if (!assets_.ResolveSprite(*sprite))
+            check.Fail(field, fmt::format("\"{}\" has no sprite", *sprite), "every button colour names a sprite");
     if (smalls.totalRewardVideoVictoria < 0)
         check.Fail("totalRewardVideoVictoria", "negative", "the daily victory videos are not negative");
     return report_.Errors().size() == before;
@@ -376,6 +425,7 @@ bool EconomyTablesValidator::ValidateEconomy(std::string_view assetPath) {
             check.Fail(where, fmt::format("item {} has no record", EnumNames::Text(slot.idItem)), "ids that exist");
     }
     CheckStartingKit(check, root);
+    CheckReachableTargets(check, root);
     return report_.Errors().size() == before;
 }
 

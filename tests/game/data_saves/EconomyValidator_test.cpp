@@ -58,8 +58,10 @@ TEST(EconomyValidator, NamesTheFileTheRowAndTheRuleOfEveryBreak) {
                                  {"rank": 1, "talks": {"datastage": [{"id": 0, "talk": []}]}}]}
     })");
     folder.Write("Data/ItemsData.json", R"({
-      "missionsData": {"datastage": [{"id": 1, "questType": 21, "quests": [{"targetValue": 0}]}, {"id": 1, "questType": 21}]},
-      "designPositionShipDatastage": {"datastage": [{"id": 0, "level": 0}, {"id": 1, "level": -1, "ariportRequire": 7}]},
+      "missionsData": {"datastage": [{"id": 1, "questType": 21, "quests": [{"targetValue": 0}]}, {"id": 1, "questType": 21},
+                                     {"id": 3, "questType": 15, "quests": [{"targetValue": 2}]}]},
+      "designPositionShipDatastage": {"datastage": [{"id": 0, "level": 0},
+                                                    {"id": 1, "level": -1, "ariportRequire": 7, "starRequire": 5}]},
       "equipmentDatastage": {"datastage": [{"id": 0, "itemType": 0, "idItem": 0},
                                            {"id": 1, "isEquiped": true, "idDirect": 4, "itemType": 1, "idItem": 51},
                                            {"id": 2, "idDirect": 6, "itemType": 3, "idItem": 601}]},
@@ -108,6 +110,9 @@ TEST(EconomyValidator, NamesTheFileTheRowAndTheRuleOfEveryBreak) {
         {"designPositionShipDatastage id 0 slot 1: starts with Drone_01, which a new player does not own",
          "no squad starts with an item the player does not own"},
         {"(Energy_01): a new player starts with 10 of it", "a new player owns no energy pack"},
+        {"Data/SmallsData.json sprButtonNocor: \"\" has no sprite", "every button colour names a sprite"},
+        {"designPositionShipDatastage id 1: needs 5 stars of the 0 the 0 levels give", "every target can be reached"},
+        {"missionsData id 3 quest 0: collect 2 of the 0 ships there are", "every target can be reached"},
     };
     for (const Expect& e : expected) EXPECT_TRUE(HasLine(validator, e.where, "(rule: " + e.rule)) << e.where;
 }
