@@ -13,7 +13,8 @@ const engine::Clock& DataClock::Get() {
 }
 
 bool DataClock::DailyResetAllowed(engine::Ticks now) {
-    const ManagerData* hub = ManagerData::Instance();
+    // Asked, never made: a record read without a data hub goes by the clock alone.
+    const ManagerData* hub = ManagerData::Initialized() ? ManagerData::Instance() : nullptr;
     return hub == nullptr || now > hub->LatestTimeSeen();
 }
 

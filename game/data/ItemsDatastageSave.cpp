@@ -73,16 +73,14 @@ void ItemsDatastageSave::FinishLoadData(const ItemsDatastageBase& root, engine::
 
     dictType.clear();
     dictItem.clear();
-    ForEachItemList([&](auto& list) {
-        std::vector<ItemSaveData*>& records = dictType[list.itemType()];
-        records.clear();
-        for (auto& record : list.datastage) records.push_back(&record);
-    });
-    ForEachItemList([&](auto& list) {
-        for (auto& record : list.datastage) {
-            auto [it, added] = dictItem.try_emplace(record.id, &record);
-            if (!added) Logs::LogErrorFormat("Items {0} Exist Data Save", EnumNames::Text(record.id));
+    std::size_t list = 0;
+    ForEachItemList([&](auto& items) {
+        dictType[items.itemType()] = list;
+        for (std::size_t i = 0; i < items.datastage.size(); ++i) {
+            auto [it, added] = dictItem.try_emplace(items.datastage[i].id, ItemHandle{list, i});
+            if (!added) Logs::LogErrorFormat("Items {0} Exist Data Save", EnumNames::Text(items.datastage[i].id));
         }
+        ++list;
     });
 }
 
@@ -113,9 +111,20 @@ bool ItemsDatastageSave::RepairImpossibleValues() {
     return changed;
 }
 
+ItemSaveData* ItemsDatastageSave::Resolve(ItemHandle handle) const {
+    // The index hands out the records this root owns, for the caller to change.
+    auto& self = const_cast<ItemsDatastageSave&>(*this);
+    ItemSaveData* found = nullptr;
+    std::size_t list = 0;
+    self.ForEachItemList([&](auto& items) {
+        if (list++ == handle.list && handle.index < items.datastage.size()) found = &items.datastage[handle.index];
+    });
+    return found;
+}
+
 ItemSaveData* ItemsDatastageSave::GetItemData(EnumDefine::IDItem id) const {
     auto it = dictItem.find(id);
-    return it == dictItem.end() ? nullptr : it->second;
+    return it == dictItem.end() ? nullptr : Resolve(it->second);
 }
 
 std::vector<ItemSaveData*> ItemsDatastageSave::GetItemDatastage(EnumDefine::ItemType type) const {
@@ -124,7 +133,14 @@ std::vector<ItemSaveData*> ItemsDatastageSave::GetItemDatastage(EnumDefine::Item
         Logs::LogErrorFormat("Data Save {0} Not Exist", EnumNames::Text(type));
         return {};
     }
-    return it->second;
+    std::vector<ItemSaveData*> records;
+    std::size_t list = 0;
+    const_cast<ItemsDatastageSave&>(*this).ForEachItemList([&](auto& items) {
+        if (list++ != it->second) return;
+        records.reserve(items.datastage.size());
+        for (auto& record : items.datastage) records.push_back(&record);
+    });
+    return records;
 }
 
 ItemSaveData* ItemsDatastageSave::AddItemSoftData(EnumDefine::IDItem id, int amount, std::string_view location,

@@ -124,7 +124,9 @@ def shop(data):
     sections = {421: 4, 422: 4, 423: 4, 424: 4, 425: 5, 426: 5, 427: 5}
     for sid, (price, hours, special, contents, ship) in packs.items():
         row = by_id[sid]
-        row.update(typeShop=sections[sid], priceData=price, rewardsData=rewards(*contents))
+        # The shop's own row of a sale pack carries the pack's sale fields too, so both agree.
+        row.update(typeShop=sections[sid], priceData=price, rewardsData=rewards(*contents), saleTime=hours,
+                   specialRewardIndex=special, showReward=True)
         if ship is not None:
             row["condition"] = {"ship": ship}
     for sid in (4, 5):
@@ -132,9 +134,7 @@ def shop(data):
 
     def sale(sid):
         price, hours, special, contents, ship = packs[sid]
-        pack = json.loads(json.dumps(by_id[sid]))
-        pack.update(saleTime=hours, specialRewardIndex=special, showReward=True)
-        return pack
+        return json.loads(json.dumps(by_id[sid]))
 
     cat["weekQueues"] = [
         {"queues": [sale(424), sale(421)], "queueDay": 3},

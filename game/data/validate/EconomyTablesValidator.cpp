@@ -90,6 +90,42 @@ private:
     std::string file_;
 };
 
+// A sale pack's own shop row carries the sale fields of the pack in the queues (sale hours,
+// where the special rewards start, whether the rewards show), with the same values. Read from
+// the text: the shop row's type has no such fields.
+void CheckSaleFieldsAgree(Checker& check, const nlohmann::json& root) {
+    const auto catalogues = root.find("itemDatastageBase");
+    if (catalogues == root.end() || !catalogues->is_array()) return;
+    for (const nlohmann::json& catalogue : *catalogues) {
+        if (!catalogue.is_object() || catalogue.value("itemType", -1) != static_cast<int>(ItemType::Shop)) continue;
+        const auto rows = catalogue.find("datastage");
+        const auto queues = catalogue.find("weekQueues");
+        if (rows == catalogue.end() || !rows->is_array() || queues == catalogue.end() || !queues->is_array()) return;
+        for (std::size_t q = 0; q < queues->size(); ++q) {
+            const nlohmann::json& queue = (*queues)[q];
+            const auto packs = queue.is_object() ? queue.find("queues") : queue.end();
+            if (!queue.is_object() || packs == queue.end() || !packs->is_array()) continue;
+            for (std::size_t p = 0; p < packs->size(); ++p) {
+                const nlohmann::json& pack = (*packs)[p];
+                if (!pack.is_object() || !pack.contains("id")) continue;
+                const nlohmann::json* row = nullptr;
+                for (const nlohmann::json& candidate : *rows)
+                    if (candidate.is_object() && candidate.value("id", nlohmann::json()) == pack["id"]) row = &candidate;
+                if (row == nullptr) continue;  // the queue rules report a pack without a shop row
+                for (const char* field : {"saleTime", "specialRewardIndex", "showReward"}) {
+                    if (!pack.contains(field)) continue;
+                    if (row->contains(field) && (*row)[field] == pack[field]) continue;
+                    check.Fail(fmt::format("Shop row (id {})", pack["id"].dump()),
+                               fmt::format("{} {} where weekQueues {} pack {} has {}", field,
+                                           row->contains(field) ? (*row)[field].dump() : std::string("missing"), q + 1,
+                                           p + 1, pack[field].dump()),
+                               "a sale pack's shop row keeps its sale fields");
+                }
+            }
+        }
+    }
+}
+
 // Every target a table sets can be reached with the authored content: the stars of the squads
 // and of the battle-pass tiers within the three stars (one per mode) of every campaign level,
 // the "Collect ships" and "Collect drones" rungs within the ships and drones there are.
@@ -426,6 +462,7 @@ bool EconomyTablesValidator::ValidateEconomy(std::string_view assetPath) {
     }
     CheckStartingKit(check, root);
     CheckReachableTargets(check, root);
+    CheckSaleFieldsAgree(check, *json);
     return report_.Errors().size() == before;
 }
 

@@ -75,7 +75,8 @@ TEST(EconomyValidator, NamesTheFileTheRowAndTheRuleOfEveryBreak) {
            "rewardsChange": {"slots": [{"datastage": [{"idItem": 0, "amountMin": 5}]}, {"datastage": []},
                                        {"datastage": [{"idItem": 1, "amountMin": 5}]}]}}]},
         {"itemType": 13, "datastage": [{"id": 900, "type": 13, "rate": 50, "rewardsData": {"datastage": [{"idItem": 0, "amountMin": 1}]}}]},
-        {"itemType": 7, "datastage": [], "weekQueues": [{"queueDay": 0, "queues": [{"id": 424, "type": 7, "saleTime": 0, "specialRewardIndex": 3}]}]}
+        {"itemType": 7, "datastage": [{"id": 424, "type": 7, "specialRewardIndex": 3}],
+         "weekQueues": [{"queueDay": 0, "queues": [{"id": 424, "type": 7, "saleTime": 0, "specialRewardIndex": 3}]}]}
       ]
     })");
     engine::AssetDatabase assets(folder.Root());
@@ -113,6 +114,7 @@ TEST(EconomyValidator, NamesTheFileTheRowAndTheRuleOfEveryBreak) {
         {"Data/SmallsData.json sprButtonNocor: \"\" has no sprite", "every button colour names a sprite"},
         {"designPositionShipDatastage id 1: needs 5 stars of the 0 the 0 levels give", "every target can be reached"},
         {"missionsData id 3 quest 0: collect 2 of the 0 ships there are", "every target can be reached"},
+        {"Shop row (id 424): saleTime missing where weekQueues 1 pack 1 has 0", "a sale pack's shop row keeps its sale fields"},
     };
     for (const Expect& e : expected) EXPECT_TRUE(HasLine(validator, e.where, "(rule: " + e.rule)) << e.where;
 }

@@ -327,6 +327,20 @@ TEST_F(SaveRoot, AReadOnlyDataFolderPlaysTheStoredProgressAndSaysOnceThatItCanno
     EXPECT_EQ(Owned(IDItem::Coin).Amount(), 4321);  // the file was left as it was
 }
 
+// The item index holds places, not addresses: a list that grows (and moves its records) after
+// the load still answers every lookup with the live record.
+TEST_F(SaveRoot, TheItemIndexSurvivesAListGrowing) {
+    Start();
+    Owned(IDItem::Gem).amount = 31;
+    auto& currencies = Save().currenciesData.datastage;
+    const std::size_t before = currencies.size();
+    for (int i = 0; i < 64; ++i) currencies.emplace_back();  // beyond any spare capacity
+    ASSERT_NE(Save().GetItemData(IDItem::Gem), nullptr);
+    EXPECT_EQ(Save().GetItemData(IDItem::Gem)->Amount(), 31);
+    EXPECT_EQ(Save().GetItemData(IDItem::Gem), &currencies[1]);
+    EXPECT_EQ(Save().GetItemDatastage(ItemType::Currency).size(), before + 64);
+}
+
 TEST_F(SaveRoot, AnOlderSaveIsMergedWithTheCatalogueWithoutChangingWhatIsOwned) {
     // Written before Gem and every ship but Ship_01 existed.
     prefs->SetString("ZRQ3", R"({"currenciesData":{"datastage":[{"id":0,"rank":0,"amount":4321,"level":0}]},
