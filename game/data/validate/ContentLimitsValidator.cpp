@@ -48,6 +48,20 @@ void LongestArray(const nlohmann::json& value, const std::string& at, std::size_
     }
 }
 
+// Every string in `value` that names a template, with where it sits.
+void TemplateNames(const nlohmann::json& value, const std::string& at,
+                   std::vector<std::pair<std::string, std::string>>& out) {
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (text.starts_with("Prefabs/")) out.emplace_back(at, text);
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) TemplateNames(value[i], fmt::format("{}[{}]", at, i), out);
+    } else if (value.is_object()) {
+        for (auto it = value.begin(); it != value.end(); ++it)
+            TemplateNames(it.value(), at.empty() ? it.key() : at + "." + it.key(), out);
+    }
+}
+
 }  // namespace
 
 ContentLimitsValidator::ContentLimitsValidator(engine::AssetDatabase& assets, AssetValidator& report)
@@ -57,6 +71,7 @@ bool ContentLimitsValidator::ValidateAll() {
     const std::size_t before = report_.Errors().size();
     ValidateSoundRecipes();
     ValidateTableSizes();
+    ValidateTemplateReferences();
     return report_.Errors().size() == before;
 }
 
@@ -90,6 +105,27 @@ bool ContentLimitsValidator::ValidateSoundRecipes() {
         }
     }
     return report_.Errors().size() == before;
+}
+
+bool ContentLimitsValidator::ValidateTemplateReferences() {
+    const std::size_t before = report_.Warnings().size();
+    const std::filesystem::path root = assets_.Root();
+    for (const char* folder : {"Data", "Database"}) {
+        for (const std::filesystem::path& file : JsonFilesUnder(root / folder)) {
+            const std::string name = std::filesystem::relative(file, root).generic_string();
+            const engine::ParsedJson parsed = engine::ParseJson(ReadText(file), name);
+            if (!parsed) continue;
+            std::vector<std::pair<std::string, std::string>> names;
+            TemplateNames(*parsed, "", names);
+            for (const auto& [at, path] : names) {
+                const auto found = assets_.FileFor(path + ".json");
+                std::error_code ec;
+                if (found && std::filesystem::is_regular_file(*found, ec)) continue;
+                report_.AddWarning(fmt::format("{} {}: template \"{}\" is not built yet", name, at, path));
+            }
+        }
+    }
+    return report_.Warnings().size() == before;
 }
 
 bool ContentLimitsValidator::ValidateTableSizes() {

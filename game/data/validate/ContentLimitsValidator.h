@@ -7,6 +7,11 @@
 //
 //     Audio/Effects/boom.json: 80 layers (rule: a sound recipe has at most 64 layers)
 //
+// It also warns, naming the table and the row, of every template a table names ("Prefabs/...")
+// that is not in the assets yet:
+//
+//     Data/ShipBulletsData.json bullets[3].bulletPrefab: template "Prefabs/Bullets/X" is not built yet
+//
 // AssetValidator::ValidateAll runs it; it reports through the validator it is given.
 #include <cstddef>
 
@@ -30,6 +35,8 @@ public:
     bool ValidateAll();
     bool ValidateSoundRecipes();
     bool ValidateTableSizes();
+    // Warnings only; true when every named template exists.
+    bool ValidateTemplateReferences();
 
 private:
     engine::AssetDatabase& assets_;
