@@ -23,6 +23,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/prefs/UserDataFolder.h"
@@ -55,6 +56,8 @@ Runtime::~Runtime() {
     fonts_.reset();
     device_.reset();
     if (prefs_) prefs_->Save();
+    prefs_.reset();
+    dataLock_.reset();  // last: nothing of this run writes into the folder afterwards
 }
 
 std::unique_ptr<Runtime> Runtime::Create(const LaunchOptions& options, const char* argv0) {
@@ -88,9 +91,20 @@ bool Runtime::Init(const char* argv0) {
     if (!options_.dataDir.empty()) dataOverride = std::filesystem::path(options_.dataDir);
     const std::filesystem::path dataDir = UserDataFolder::Locate(dataOverride);
     dataFolder_ = std::make_unique<DataFolder>(dataDir);
-    const bool dataReady = UserDataFolder::Prepare(dataDir);
-    if (dataReady) {
+    const bool writable = UserDataFolder::Prepare(dataDir);
+    auto lock = DataFolderLock::Acquire(dataDir, writable);
+    if (lock.result == DataFolderLock::Result::HeldElsewhere) {
+        Log::Error("[Runtime] another copy of the game is running on the data folder '{}'; close it first",
+                   dataDir.string());
+        return false;
+    }
+    dataLock_ = std::move(lock.lock);
+    std::error_code storeError;
+    if (writable) {
         prefs_ = SqlitePreferenceStore::OpenInFolder(dataDir);
+    } else if (std::filesystem::exists(dataDir / SqlitePreferenceStore::kFileName, storeError)) {
+        // The progress is still there to play; it just cannot be saved this run.
+        prefs_ = SqlitePreferenceStore::OpenInFolder(dataDir, SqlitePreferenceStore::Access::ReadOnly);
     }
     if (!prefs_) {
         Log::Warning("[Runtime] progress will not be saved this run");
@@ -131,7 +145,7 @@ bool Runtime::Init(const char* argv0) {
     // it is ready); every sound rendered once is kept in the data folder for the next start.
     // Silent (never failing) where there is no sound device.
     sounds_ = std::make_shared<SoundBank>();
-    if (dataReady) sounds_->UseCache(dataDir / "sounds");
+    if (writable) sounds_->UseCache(dataDir / "sounds");
     sounds_->LoadFolder(assets_->Root() / "Audio", SoundBank::MusicLoad::InBackground);
     if (options_.headless) audio_ = std::make_unique<NullAudioBackend>(sounds_);
     else audio_ = MixerAudioBackend::Open(sounds_);

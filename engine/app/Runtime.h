@@ -25,6 +25,7 @@ class Application;
 class AssetDatabase;
 class AudioSystem;
 class DataFolder;
+class DataFolderLock;
 class EventPump;
 class FontLibrary;
 class TextLayouter;
@@ -39,8 +40,9 @@ class TextureCache;
 
 class Runtime {
 public:
-    // Builds the run. Fatal problems (no assets folder, no way to render) are logged and
-    // answered with nullptr; the caller exits with a non-zero code.
+    // Builds the run. Fatal problems (no assets folder, no way to render, another copy of the
+    // game on the same data folder) are logged and answered with nullptr; the caller exits
+    // with code 1.
     static std::unique_ptr<Runtime> Create(const LaunchOptions& options, const char* argv0);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -88,6 +90,7 @@ private:
     LaunchOptions options_;
     std::uint64_t seed_ = 1;
     std::unique_ptr<AssetDatabase> assets_;
+    std::unique_ptr<DataFolderLock> dataLock_;
     std::unique_ptr<DataFolder> dataFolder_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<RenderDevice> device_;

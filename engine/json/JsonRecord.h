@@ -213,6 +213,7 @@ struct ReadContext {
     std::string_view where;
     std::string path;         // "ships[2].level" while reading that field
     std::string expected;     // set by the reader that found a mismatch
+    int mismatches = 0;       // fields that kept their previous value
 };
 
 inline bool Fail(ReadContext& ctx, std::string_view expected) {
@@ -252,9 +253,8 @@ struct RecordReader {
     }
 
     void Report(const J& value) {
-        std::string text = value.dump();
-        if (text.size() > 40) text = text.substr(0, 37) + "...";
-        ReportMismatch(ctx->where, ctx->path, ctx->expected, value.type_name(), text);
+        ++ctx->mismatches;
+        ReportMismatch(ctx->where, ctx->path, ctx->expected, value.type_name(), QuoteJson(value));
     }
 };
 
@@ -407,40 +407,41 @@ std::string ToJsonText(const T& value, int indent = -1) {
 }
 
 // Fills an already constructed value from JSON. Field mismatches are logged and keep their
-// previous value; returns false (and logs) only when `json` cannot be read as a T at all
-// (for a record: it is not an object), in which case `value` is left untouched.
+// previous value (their number is added to `*mismatches` when given); returns false (and logs)
+// only when `json` cannot be read as a T at all (for a record: it is not an object), in which
+// case `value` is left untouched.
 template <class T, class J>
-bool FillFromJson(T& value, const J& json, std::string_view where) {
-    json_detail::ReadContext ctx{where, {}, {}};
+bool FillFromJson(T& value, const J& json, std::string_view where, int* mismatches = nullptr) {
+    json_detail::ReadContext ctx{where, {}, {}, 0};
+    bool ok = true;
     if constexpr (JsonRecord<T>) {
         if (!json.is_object()) {
             json_detail::ReportNotObject(where, json.type_name());
             return false;
         }
-        return json_detail::Read(json, value, ctx);
+        ok = json_detail::Read(json, value, ctx);
     } else {
         T parsed = value;
         if (!json_detail::Read(json, parsed, ctx)) {
-            std::string text = json.dump();
-            if (text.size() > 40) text = text.substr(0, 37) + "...";
-            json_detail::ReportMismatch(where, ctx.path, ctx.expected, json.type_name(), text);
+            json_detail::ReportMismatch(where, ctx.path, ctx.expected, json.type_name(), QuoteJson(json));
             return false;
         }
         value = std::move(parsed);
-        return true;
     }
+    if (mismatches != nullptr) *mismatches += ctx.mismatches;
+    return ok;
 }
 
-// Parses `text` and fills `value`; a parse error is logged (naming `where` and the byte
-// position) and leaves `value` untouched.
+// Parses `text` and fills `value`; a parse error (or text nested too deep) is logged, naming
+// `where` and the byte position, and leaves `value` untouched.
 template <class T>
-bool FillFromJsonText(T& value, std::string_view text, std::string_view where) {
+bool FillFromJsonText(T& value, std::string_view text, std::string_view where, int* mismatches = nullptr) {
     ParsedJson parsed = ParseJson(text, where);
     if (!parsed) {
         json_detail::ReportParseError(parsed.Error());
         return false;
     }
-    return FillFromJson(value, *parsed, where);
+    return FillFromJson(value, *parsed, where, mismatches);
 }
 
 }  // namespace engine

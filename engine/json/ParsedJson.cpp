@@ -19,7 +19,24 @@ std::string Describe(std::string_view what) {
 }
 
 template <class J>
+std::string Quote(const J& value) {
+    constexpr std::size_t kMaxChars = 36;
+    if (value.is_array()) return fmt::format("[{} items]", value.size());
+    if (value.is_object()) return fmt::format("{{{} keys}}", value.size());
+    if (value.is_string()) {
+        const auto& text = value.template get_ref<const std::string&>();
+        if (text.size() <= kMaxChars) return value.dump(-1, ' ', false, J::error_handler_t::replace);
+        return J(text.substr(0, kMaxChars)).dump(-1, ' ', false, J::error_handler_t::replace) + "...";
+    }
+    return value.dump();
+}
+
+template <class J>
 BasicParsedJson<J> Parse(std::string_view text, std::string_view where) {
+    if (auto at = JsonTooDeepAt(text)) {
+        return BasicParsedJson<J>::Failure(
+            fmt::format("{}: JSON nested deeper than {} levels at byte {}", where, kMaxJsonDepth, *at), *at);
+    }
     // The parser reports problems by throwing; this is the one boundary where that is turned
     // into a value, so no exception ever leaves the JSON layer.
     try {
@@ -33,6 +50,30 @@ BasicParsedJson<J> Parse(std::string_view text, std::string_view where) {
 }
 
 }  // namespace
+
+std::optional<std::size_t> JsonTooDeepAt(std::string_view text, std::size_t maxDepth) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return i + 1;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string QuoteJson(const nlohmann::json& value) { return Quote(value); }
+std::string QuoteJson(const nlohmann::ordered_json& value) { return Quote(value); }
 
 ParsedJson ParseJson(std::string_view text, std::string_view where) {
     return Parse<nlohmann::json>(text, where);

@@ -50,7 +50,21 @@ private:
 using ParsedJson = BasicParsedJson<nlohmann::json>;
 using ParsedOrderedJson = BasicParsedJson<nlohmann::ordered_json>;
 
-// Parses `text`; `where` names its origin in the error text (a file name or a key).
+// No reader accepts JSON nested deeper than this: every array or object opened counts one level.
+inline constexpr std::size_t kMaxJsonDepth = 256;
+
+// The 1-based byte offset of the bracket that opens level kMaxJsonDepth + 1 (outside strings),
+// or nullopt when `text` stays within the limit. A linear scan that allocates nothing, so a
+// hostile file costs one pass; run it before handing outside text to a parser.
+std::optional<std::size_t> JsonTooDeepAt(std::string_view text, std::size_t maxDepth = kMaxJsonDepth);
+
+// A short quotation of a value for a log line: scalars as JSON (strings cut to a few dozen
+// characters), arrays and objects by their size only. Never walks a nested value.
+std::string QuoteJson(const nlohmann::json& value);
+std::string QuoteJson(const nlohmann::ordered_json& value);
+
+// Parses `text`; `where` names its origin in the error text (a file name or a key). Text nested
+// deeper than kMaxJsonDepth is refused like a syntax error.
 ParsedJson ParseJson(std::string_view text, std::string_view where);
 // The same, keeping object keys in the order they appear in the text.
 ParsedOrderedJson ParseOrderedJson(std::string_view text, std::string_view where);

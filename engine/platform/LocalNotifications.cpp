@@ -1,5 +1,6 @@
 #include "engine/platform/LocalNotifications.h"
 
+#include "engine/json/ParsedJson.h"
 #include "engine/log/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -68,6 +69,7 @@ void LocalNotifications::Load() {
     std::string error;
     auto text = folder_.Read(kFile, &error);
     if (!text) return SetAside(error);
+    if (JsonTooDeepAt(*text)) return SetAside("nested too deep");
     Json j = Json::parse(*text, nullptr, false);
     if (j.is_discarded()) return SetAside("not valid JSON");
     if (!j.is_object()) return SetAside("not a JSON object");

@@ -1,5 +1,6 @@
 #include "engine/platform/SimulatedAdNetwork.h"
 
+#include "engine/json/ParsedJson.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
 
@@ -20,7 +21,7 @@ void ReadSeconds(const nlohmann::json& j, const char* field, const std::string& 
     if (!j.contains(field)) return;
     const auto& v = j[field];
     if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0) {
-        Log::Error("[Ads] {}: field '{}' must be a number of seconds >= 0, got {}; keeping {}", file, field, v.dump(),
+        Log::Error("[Ads] {}: field '{}' must be a number of seconds >= 0, got {}; keeping {}", file, field, QuoteJson(v),
                    out);
         return;
     }
@@ -55,7 +56,8 @@ SimulatedAdNetwork::Settings SimulatedAdNetwork::LoadSettings(const DataFolder& 
         Log::Error("[Ads] {}: {}; using default ad settings", file, error);
         return s;
     }
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json j = JsonTooDeepAt(*text) ? nlohmann::json(nlohmann::json::value_t::discarded)
+                                            : nlohmann::json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         Log::Error("[Ads] {}: not a JSON object; using default ad settings", file);
         return s;
@@ -64,13 +66,13 @@ SimulatedAdNetwork::Settings SimulatedAdNetwork::LoadSettings(const DataFolder& 
         const auto& v = j["mode"];
         auto mode = v.is_string() ? ParseMode(v.get<std::string>()) : std::nullopt;
         if (mode) s.mode = *mode;
-        else Log::Error("[Ads] {}: field 'mode' must be \"fill\", \"nofill\" or \"fail\", got {}", file, v.dump());
+        else Log::Error("[Ads] {}: field 'mode' must be \"fill\", \"nofill\" or \"fail\", got {}", file, QuoteJson(v));
     }
     ReadSeconds(j, "loadDelaySeconds", file, s.loadDelaySeconds);
     ReadSeconds(j, "countdownSeconds", file, s.countdownSeconds);
     if (j.contains("autoClose")) {
         if (j["autoClose"].is_boolean()) s.autoClose = j["autoClose"].get<bool>();
-        else Log::Error("[Ads] {}: field 'autoClose' must be true or false, got {}", file, j["autoClose"].dump());
+        else Log::Error("[Ads] {}: field 'autoClose' must be true or false, got {}", file, QuoteJson(j["autoClose"]));
     }
     if (j.contains("units")) {
         const auto& units = j["units"];
@@ -81,7 +83,7 @@ SimulatedAdNetwork::Settings SimulatedAdNetwork::LoadSettings(const DataFolder& 
                 auto mode = v.is_string() ? ParseMode(v.get<std::string>()) : std::nullopt;
                 if (mode) s.unitModes[id] = *mode;
                 else Log::Error("[Ads] {}: field 'units.{}' must be \"fill\", \"nofill\" or \"fail\", got {}", file, id,
-                                v.dump());
+                                QuoteJson(v));
             }
         }
     }

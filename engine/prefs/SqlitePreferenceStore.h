@@ -5,8 +5,15 @@
 // readable with exactly what the last finished Save() committed.
 //
 // A damaged file is reported, renamed to "<file>.corrupt" (".corrupt.2", ... when taken;
-// never deleted) and a fresh store takes its place. When the file cannot be opened at all
-// (unwritable folder), the store still works in memory and Save() reports the failure.
+// never deleted) and a fresh store takes its place; so is a valid SQLite file whose table is
+// not the store's (other columns, no key, a view). A single value the store cannot hold (a
+// BLOB, a null, an integer out of range) is moved to "<key>.corrupt" in the file at once, so
+// whatever is later saved under the key never replaces it. When the file cannot be opened at
+// all, the store still works in memory and Save() reports the failure.
+//
+// Opened read-only (a data folder that cannot be written), the stored values are read and
+// used, nothing in the file is changed and every Save() fails. A failing Save() logs once;
+// the next one logs again only after a save went through.
 // Keys and values only ever reach SQL as bound parameters.
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/PreferenceValues.h"
@@ -20,13 +27,16 @@ class SqlitePreferenceStore final : public PreferenceStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite";
 
-    explicit SqlitePreferenceStore(std::filesystem::path file);
+    enum class Access { ReadWrite, ReadOnly };
+
+    explicit SqlitePreferenceStore(std::filesystem::path file, Access access = Access::ReadWrite);
     ~SqlitePreferenceStore() override;  // unsaved changes are dropped
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
     // The store file "prefs.sqlite" inside a data folder (see UserDataFolder).
-    static std::unique_ptr<SqlitePreferenceStore> OpenInFolder(const std::filesystem::path& dataFolder);
+    static std::unique_ptr<SqlitePreferenceStore> OpenInFolder(const std::filesystem::path& dataFolder,
+                                                               Access access = Access::ReadWrite);
 
     int GetInt(std::string_view key, int defaultValue = 0) const override;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
@@ -41,6 +51,7 @@ public:
 
     // False when the file could not be opened and the store only lives in memory.
     bool IsPersistent() const { return db_ != nullptr; }
+    bool IsReadOnly() const { return access_ == Access::ReadOnly; }
     const std::filesystem::path& File() const { return file_; }
     bool HasUnsavedChanges() const { return values_.HasPending(); }
 
@@ -50,8 +61,11 @@ private:
     enum class OpenResult { Ok, Damaged, Failed };
     OpenResult TryOpen();
     bool MoveDamagedFileAside();
+    bool ReportSaveFailure();
 
     std::filesystem::path file_;
+    Access access_ = Access::ReadWrite;
+    bool saveFailureReported_ = false;
     std::unique_ptr<Database> db_;
     PreferenceValues values_;
 };

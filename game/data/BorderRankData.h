@@ -10,7 +10,7 @@ struct BorderRankData {
     EnumDefine::IDRank ID() const { return rank; }
     const std::string& SpriteBorder() const { return sprBorder; }
 
-    EnumDefine::IDRank rank;
+    EnumDefine::IDRank rank = EnumDefine::IDRank::D;
     std::string sprBorder;
 };
 ZX_RECORD_FIELDS(BorderRankData, rank, sprBorder)

@@ -25,6 +25,7 @@ public:
     void FinishLoadData() override { FinishLoadData(DataClock::Now()); }
     void FinishLoadData(engine::Ticks now) {
         if (DataClock::DayOfMonth(timeOrigin) == DataClock::DayOfMonth(now)) return;
+        if (!DataClock::DailyResetAllowed(now)) return;
         for (BuyDalyInfo& info : data) info.ResetTurnBuy();
         timeOrigin = now;
     }

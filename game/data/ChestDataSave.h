@@ -4,6 +4,7 @@
 // time in the past: no countdown).
 #include "engine/time/Clock.h"
 #include "game/data/ItemSaveData.h"
+#include "game/data/SaturatingAdd.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ public:
     engine::Ticks TargetTimeReset() const { return targetTimeReset; }
     int AmountOpened() const { return amountOpened; }
     void SetTargetTimeReset(engine::Ticks ticks) { targetTimeReset = ticks; }
-    int AddAmountOpened(int value) { return amountOpened += value; }
+    int AddAmountOpened(int value) { return amountOpened = SaturatingAdd(amountOpened, value); }
 
     int amountOpened = 0;
     engine::Ticks targetTimeReset = 0;

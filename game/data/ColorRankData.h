@@ -10,7 +10,7 @@ struct ColorRankData {
     EnumDefine::IDRank ID() const { return rank; }
     const engine::Color& Color() const { return color; }
 
-    EnumDefine::IDRank rank;
+    EnumDefine::IDRank rank = EnumDefine::IDRank::D;
     engine::Color color;
 };
 ZX_RECORD_FIELDS(ColorRankData, rank, color)

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "game/data/ManagerData.h"
 
 namespace game {
 
@@ -9,6 +10,12 @@ const engine::Clock& DataClock::Get() {
     if (engine::World* world = engine::World::TryCurrent()) return world->time().clock();
     static const engine::SystemClock device;
     return device;
+}
+
+bool DataClock::DailyResetAllowed(engine::Ticks now) {
+    // Asked, never made: a record read without a data hub goes by the clock alone.
+    const ManagerData* hub = ManagerData::Initialized() ? ManagerData::Instance() : nullptr;
+    return hub == nullptr || now > hub->LatestTimeSeen();
 }
 
 }  // namespace game

@@ -18,6 +18,12 @@ public:
         const auto civil = engine::TryCivilFromTicks(ticks);
         return civil ? civil->day : 0;
     }
+
+    // Whether a daily reset may run at `now`: only while the clock reads later than the latest
+    // time the game has seen (kept by the data hub and saved). A clock moved back, and moved
+    // forward again up to that time, never hands out a day's allowance a second time. True when
+    // no data hub runs.
+    static bool DailyResetAllowed(engine::Ticks now);
 };
 
 }  // namespace game

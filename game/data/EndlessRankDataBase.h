@@ -10,7 +10,7 @@ namespace game {
 struct EndlessRankDataBase {
     EnumDefine::IDRankEndless ID() const { return id; }
 
-    EnumDefine::IDRankEndless id;
+    EnumDefine::IDRankEndless id = EnumDefine::IDRankEndless::Rookie;
     std::string displayName;
     std::string sprIcon;
     int scoreRequire = 0;

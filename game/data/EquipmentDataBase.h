@@ -13,7 +13,7 @@ struct EquipmentDataBase {
 
     int id = 0;
     bool isEquiped = false;
-    EnumDefine::IDDirect idDirect;
+    EnumDefine::IDDirect idDirect = EnumDefine::IDDirect::Up;
     EnumDefine::ItemType itemType = EnumDefine::ItemType::Currency;
     EnumDefine::IDItem idItem = EnumDefine::IDItem::Coin;
     int levelUnlock = 0;

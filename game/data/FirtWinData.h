@@ -3,6 +3,7 @@
 // counted until the first win (the winning one included).
 #include "engine/json/JsonRecord.h"
 #include "game/data/EnumDefine.h"
+#include "game/data/SaturatingAdd.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ struct FirtWinData {
     EnumDefine::IDGameMode ID() const { return id; }
     // Adds `value` to the count while the difficulty has not been won; returns the count.
     int Upcount(int value) {
-        if (!win) count += value;
+        if (!win) count = SaturatingAdd(count, value);
         return count;
     }
     // The first time: won, and one more attempt counted. Later calls change nothing.

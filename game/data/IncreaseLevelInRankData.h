@@ -9,7 +9,7 @@ struct IncreaseLevelInRankData {
     EnumDefine::IDRank ID() const { return id; }
     int Inscrease() const { return inscrease; }
 
-    EnumDefine::IDRank id;
+    EnumDefine::IDRank id = EnumDefine::IDRank::D;
     int inscrease = 0;
 };
 ZX_RECORD_FIELDS(IncreaseLevelInRankData, id, inscrease)

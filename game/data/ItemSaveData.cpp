@@ -4,6 +4,7 @@
 #include "game/data/IUpgradeEvovle.h"
 #include "game/data/ItemBaseData.h"
 #include "game/data/ManagerData.h"
+#include "game/data/SaturatingAdd.h"
 #include "game/data/ShipDataBase.h"
 #include "game/data/StructDefine.h"
 #include "game/framework/EventDispatcher.h"
@@ -43,7 +44,7 @@ const ItemBaseData* ItemSaveData::CatalogueEntry() const {
 }
 
 int ItemSaveData::AddAmount(int value, std::string_view location, bool isGamePlay) {
-    amount += value;
+    amount = SaturatingAdd(amount, value);
     const ItemBaseData* entry = CatalogueEntry();
     if (entry != nullptr && (entry->type == ItemType::Ship || entry->type == ItemType::Skill)) Bought();
 

@@ -73,22 +73,58 @@ void ItemsDatastageSave::FinishLoadData(const ItemsDatastageBase& root, engine::
 
     dictType.clear();
     dictItem.clear();
-    ForEachItemList([&](auto& list) {
-        std::vector<ItemSaveData*>& records = dictType[list.itemType()];
-        records.clear();
-        for (auto& record : list.datastage) records.push_back(&record);
+    std::size_t list = 0;
+    ForEachItemList([&](auto& items) {
+        dictType[items.itemType()] = list;
+        for (std::size_t i = 0; i < items.datastage.size(); ++i) {
+            auto [it, added] = dictItem.try_emplace(items.datastage[i].id, ItemHandle{list, i});
+            if (!added) Logs::LogErrorFormat("Items {0} Exist Data Save", EnumNames::Text(items.datastage[i].id));
+        }
+        ++list;
     });
+}
+
+bool ItemsDatastageSave::RepairImpossibleValues() {
+    bool changed = false;
     ForEachItemList([&](auto& list) {
-        for (auto& record : list.datastage) {
-            auto [it, added] = dictItem.try_emplace(record.id, &record);
-            if (!added) Logs::LogErrorFormat("Items {0} Exist Data Save", EnumNames::Text(record.id));
+        for (ItemSaveData& record : list.datastage) {
+            if (record.amount < 0) {
+                Logs::LogErrorFormat("Item {0} had the impossible amount {1}; it is 0 now", EnumNames::Text(record.id),
+                                     record.amount);
+                record.amount = 0;
+                changed = true;
+            }
+            if (record.level < -1) {
+                Logs::LogErrorFormat("Item {0} had the impossible level {1}; it is locked now",
+                                     EnumNames::Text(record.id), record.level);
+                record.level = -1;
+                changed = true;
+            }
         }
     });
+    if (static_cast<int>(tutorialDatastage.curTutorial) < 0) {
+        Logs::LogErrorFormat("The tutorial step {0} is impossible; the tutorial starts again",
+                             static_cast<int>(tutorialDatastage.curTutorial));
+        tutorialDatastage.curTutorial = EnumDefine::IDTutorial::Ingame;
+        changed = true;
+    }
+    return changed;
+}
+
+ItemSaveData* ItemsDatastageSave::Resolve(ItemHandle handle) const {
+    // The index hands out the records this root owns, for the caller to change.
+    auto& self = const_cast<ItemsDatastageSave&>(*this);
+    ItemSaveData* found = nullptr;
+    std::size_t list = 0;
+    self.ForEachItemList([&](auto& items) {
+        if (list++ == handle.list && handle.index < items.datastage.size()) found = &items.datastage[handle.index];
+    });
+    return found;
 }
 
 ItemSaveData* ItemsDatastageSave::GetItemData(EnumDefine::IDItem id) const {
     auto it = dictItem.find(id);
-    return it == dictItem.end() ? nullptr : it->second;
+    return it == dictItem.end() ? nullptr : Resolve(it->second);
 }
 
 std::vector<ItemSaveData*> ItemsDatastageSave::GetItemDatastage(EnumDefine::ItemType type) const {
@@ -97,7 +133,14 @@ std::vector<ItemSaveData*> ItemsDatastageSave::GetItemDatastage(EnumDefine::Item
         Logs::LogErrorFormat("Data Save {0} Not Exist", EnumNames::Text(type));
         return {};
     }
-    return it->second;
+    std::vector<ItemSaveData*> records;
+    std::size_t list = 0;
+    const_cast<ItemsDatastageSave&>(*this).ForEachItemList([&](auto& items) {
+        if (list++ != it->second) return;
+        records.reserve(items.datastage.size());
+        for (auto& record : items.datastage) records.push_back(&record);
+    });
+    return records;
 }
 
 ItemSaveData* ItemsDatastageSave::AddItemSoftData(EnumDefine::IDItem id, int amount, std::string_view location,

@@ -57,8 +57,12 @@ public:
     std::string KeySave() const override { return keySave; }
     void FinishLoadData() override;
     void FinishLoadData(const ItemsDatastageBase& root, engine::Ticks now);
+    // After reading a stored root: negative owned amounts become 0, levels below -1 (locked)
+    // become -1 and a tutorial step below the first becomes the first. True when any changed.
+    bool RepairImpossibleValues();
 
-    // The owned record of an item, or nullptr (no log).
+    // The owned record of an item, or nullptr (no log). The index keeps each record's place in
+    // its list, so a lookup stays right when a list grows after loading.
     ItemSaveData* GetItemData(EnumDefine::IDItem id) const;
     template <class T>
     T* GetItemData(EnumDefine::IDItem id) const {
@@ -111,9 +115,18 @@ private:
     template <class F>
     void ForEachItemList(F&& visit);
 
+    // Where a record sits: its list (in ForEachItemList order) and its place in that list. A
+    // place, unlike an address, stays good when a list grows.
+    struct ItemHandle {
+        std::size_t list = 0;
+        std::size_t index = 0;
+    };
+    // The record at a handle, or nullptr when the list no longer reaches that far.
+    ItemSaveData* Resolve(ItemHandle handle) const;
+
     // Not saved: built by FinishLoadData.
-    std::unordered_map<EnumDefine::IDItem, ItemSaveData*> dictItem;
-    std::map<EnumDefine::ItemType, std::vector<ItemSaveData*>> dictType;
+    std::unordered_map<EnumDefine::IDItem, ItemHandle> dictItem;
+    std::map<EnumDefine::ItemType, std::size_t> dictType;  // the list of each type
 };
 ZX_RECORD_FIELDS(ItemsDatastageSave, itemSaveDatastage, currenciesData, shipsData, skillsData, chestsData, boostersData,
                  spinDatastage, missionsData, shipDebrisDatastage, skillDebrisDatastage, luckyWheelData, levelData,

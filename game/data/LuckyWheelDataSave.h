@@ -3,13 +3,14 @@
 // which no video spin is offered.
 #include "engine/json/JsonRecord.h"
 #include "engine/time/Clock.h"
+#include "game/data/SaturatingAdd.h"
 
 namespace game {
 
 struct LuckyWheelDataSave {
     int AmountLuckyWheel() const { return amountLuckyWheel; }
     engine::Ticks TargetTimeResetLuckyWheelAds() const { return targetTimeResetLuckyWheelAds; }
-    int AddAmountLuckyWheel(int value) { return amountLuckyWheel += value; }
+    int AddAmountLuckyWheel(int value) { return amountLuckyWheel = SaturatingAdd(amountLuckyWheel, value); }
     void SetTargetTimeResetLuckyWheelAds(engine::Ticks ticks) { targetTimeResetLuckyWheelAds = ticks; }
 
     int amountLuckyWheel = 0;

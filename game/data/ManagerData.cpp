@@ -9,6 +9,7 @@
 #include "game/data/DataAssetLoader.h"
 #include "game/data/DataClock.h"
 #include "game/data/EnumNames.h"
+#include "game/data/INoticeBoard.h"
 #include "game/data/ItemsDatastageSave.h"
 #include "game/data/ShopsDataBase.h"
 #include "game/framework/GameServices.h"
@@ -16,6 +17,7 @@
 #include "game/framework/UNodeData.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace game {
 
@@ -48,6 +50,7 @@ void ManagerData::LoadData(engine::AssetDatabase& assets, engine::PreferenceStor
     if (loaded_) return;
     prefs_ = &prefs;
     const engine::Ticks now = DataClock::Now();
+    latestTimeSeen_ = ReadLatestTimeSeen(prefs);
 
     // 1. The small tables (the daily victory videos among them).
     smallsData = SmallsData();
@@ -77,19 +80,43 @@ void ManagerData::LoadData(engine::AssetDatabase& assets, engine::PreferenceStor
     uNodeData_ = UNodeData::Load(assets, nodeKinds_);
     if (uNodeData_ != nullptr) uNodeData_->LoadFromPrefs(prefs);
 
+    latestTimeSeen_ = std::max(latestTimeSeen_, now);
     loaded_ = true;
+}
+
+engine::Ticks ManagerData::ReadLatestTimeSeen(engine::PreferenceStore& prefs) {
+    const std::string text = prefs.GetString(kLatestTimeSeenKey);
+    engine::Ticks ticks = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+    if (!text.empty() && (ec != std::errc() || end != text.data() + text.size())) {
+        engine::Log::Error("[ManagerData] preference key '{}' holds no time; the daily resets go by the clock",
+                           kLatestTimeSeenKey);
+        return 0;
+    }
+    return ticks;
 }
 
 void ManagerData::Save() {
     if (!loaded_ || prefs_ == nullptr) return;
     engine::PreferenceStore& prefs = *prefs_;
+    latestTimeSeen_ = std::max(latestTimeSeen_, DataClock::Now());
+    prefs.SetString(kLatestTimeSeenKey, std::to_string(latestTimeSeen_));
     prefs.SetString(dataSave->KeySave(), engine::ToJsonText(*dataSave));
     prefs.SetString(playerInfo.KeySave(), engine::ToJsonText(playerInfo));
     prefs.SetString(dailyRewardInfor.KeySave(), engine::ToJsonText(dailyRewardInfor));
     prefs.SetString(buyShopDataInfo.KeySave(), engine::ToJsonText(buyShopDataInfo));
     localShopDataSave.Save(prefs);
     if (uNodeData_ != nullptr) uNodeData_->SaveToPrefs(prefs);
-    if (!prefs.Save()) engine::Log::Error("[ManagerData] The save could not be committed; it is tried again at the next save");
+    if (prefs.Save()) {
+        saveFailureShown_ = false;
+        return;
+    }
+    // A read-only folder or a full disk fails every save: the player hears of it once, the log
+    // once; the stored progress stays as it was and every later save tries again.
+    if (saveFailureShown_) return;
+    saveFailureShown_ = true;
+    engine::Log::Error("[ManagerData] The save could not be committed; it is tried again at the next save");
+    INoticeBoard::Show(kSaveFailedNotice);
 }
 
 void ManagerData::OnApplicationPause(bool /*paused*/) { Save(); }

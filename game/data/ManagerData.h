@@ -14,7 +14,7 @@
 // "dailyRewardsData", the daily buy counts "BuyShopDataInfo", the sale packs "localSalePack",
 // the badge versions "uNoti". A record whose stored text cannot be read is kept aside under
 // "<key>.corrupt" and replaced by its defaults; start-up goes on. Save writes the six values and
-// commits them in one transaction.
+// commits them in one transaction, with the latest time seen (see LatestTimeSeen).
 //
 // The test switch (fresh saves with every currency at 10,000,000, everything unlocked and
 // campaign level 90) is a setting, off unless set before LoadData.
@@ -29,6 +29,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class AssetDatabase;
@@ -52,8 +53,10 @@ public:
     void LoadData(engine::AssetDatabase& assets, engine::PreferenceStore& prefs);
     bool Loaded() const { return loaded_; }
 
-    // Writes all six records (see the class comment) and commits. Nothing before LoadData.
+    // Writes all six records (see the class comment) and commits. Nothing before LoadData. When
+    // the commit fails the notice kSaveFailedNotice shows (once until a save succeeds again).
     void Save();
+    static constexpr std::string_view kSaveFailedNotice = "Progress cannot be saved on this device.";
 
     // The ship-preview template of a ship or drone ("Prefabs/ShipPreview/Ship-01" for Ship_01),
     // or nullptr when there is none. Loads on every call.
@@ -64,6 +67,11 @@ public:
     int CampaignLevelCount() const;
     // A campaign win of level index `levelDone`: the profile's unlock, never past the last level.
     bool UpgradeLevelUnlock(int levelDone, int value);
+
+    // The latest local time the game has seen (saved under kLatestTimeSeenKey, as decimal ticks):
+    // the daily resets run only while the clock reads later (DataClock::DailyResetAllowed).
+    static constexpr const char* kLatestTimeSeenKey = "latestTimeSeen";
+    engine::Ticks LatestTimeSeen() const { return latestTimeSeen_; }
 
     void SetTestEnable(bool enable) { testEnable_ = enable; }
     bool TestEnable() const { return testEnable_; }
@@ -89,9 +97,13 @@ protected:
     void OnAwake() override;
 
 private:
+    static engine::Ticks ReadLatestTimeSeen(engine::PreferenceStore& prefs);
+
     engine::PreferenceStore* prefs_ = nullptr;
     bool loaded_ = false;
     bool testEnable_ = false;
+    bool saveFailureShown_ = false;
+    engine::Ticks latestTimeSeen_ = 0;
     int sceneCallback_ = 0;
     UNodeKinds nodeKinds_;
     std::unique_ptr<UNodeData> uNodeData_;

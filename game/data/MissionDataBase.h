@@ -19,7 +19,7 @@ struct MissionDataBase {
 
     int id = 0;
     EnumDefine::MissionType missionType = EnumDefine::MissionType::DailyMission;
-    EnumDefine::QuestType questType;
+    EnumDefine::QuestType questType = EnumDefine::QuestType::DefeatSwarmCommander;
     std::string displayName;
     int levelUnlock = 0;
     bool IsUnlockByLelvel = false;

@@ -54,7 +54,7 @@ void MissionsDataSave::Unsubscribe() {
 
 void MissionsDataSave::FinishLoadData(const MissionsDataBase& missions, engine::Ticks now) {
     const int storedDay = DataClock::DayOfMonth(timeOriginCreateDailyMission);
-    if (storedDay != DataClock::DayOfMonth(now)) {
+    if (storedDay != DataClock::DayOfMonth(now) && DataClock::DailyResetAllowed(now)) {
         ResetDailyMisison(missions);
         timeOriginCreateDailyMission = now;
     }

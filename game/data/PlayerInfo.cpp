@@ -5,6 +5,8 @@
 #include "game/data/ManagerData.h"
 #include "game/data/SmallsData.h"
 
+#include <limits>
+
 namespace game {
 
 PlayerInfo::PlayerInfo(int totalRewardVideoVictoria, engine::Ticks now, bool testEnable)
@@ -19,10 +21,21 @@ void PlayerInfo::FinishLoadData() {
     FinishLoadData(DataClock::Now(), total);
 }
 
+bool PlayerInfo::RepairImpossibleValues() {
+    bool changed = false;
+    for (int* value : {&levelUnlock, &timeOpenGame, &amountRewardVideoVictoria, &levelUnLockBoss.levelUnLock,
+                       &levelUnLockBoss.curindexLevelUnLock}) {
+        if (*value >= 0) continue;
+        *value = 0;
+        changed = true;
+    }
+    return changed;
+}
+
 void PlayerInfo::FinishLoadData(engine::Ticks now, int totalRewardVideoVictoria) {
-    ++timeOpenGame;
+    if (timeOpenGame < std::numeric_limits<int>::max()) ++timeOpenGame;
     const engine::Ticks today = DateNow(now);
-    if (DateNow(timeFirstOpemGame) != today) {
+    if (DateNow(timeFirstOpemGame) != today && DataClock::DailyResetAllowed(now)) {
         timeFirstOpemGame = today;
         amountRewardVideoVictoria = totalRewardVideoVictoria;
     }

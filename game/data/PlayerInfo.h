@@ -29,9 +29,13 @@ public:
     PlayerInfo(int totalRewardVideoVictoria, engine::Ticks now, bool testEnable = false);
 
     std::string KeySave() const override { return keySave; }
-    // One more start; on a new calendar day the victory videos are refilled.
+    // One more start (the count stops at the largest int); on a new calendar day the victory
+    // videos are refilled.
     void FinishLoadData() override;
     void FinishLoadData(engine::Ticks now, int totalRewardVideoVictoria);
+
+    // After reading a stored profile: negative levels and counters become 0. True when any changed.
+    bool RepairImpossibleValues();
 
     int LevelUnlock() const { return levelUnlock; }
     int TimeOpenGame() const { return timeOpenGame; }

@@ -1,6 +1,7 @@
 #pragma once
 // The progress counter of one quest of a mission's ladder (may pass the target).
 #include "engine/json/JsonRecord.h"
+#include "game/data/SaturatingAdd.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ struct QuestDataSave {
     static QuestDataSave Default() { return QuestDataSave(); }
 
     int Process() const { return process; }
-    int AddValue(int value) { return process += value; }
+    int AddValue(int value) { return process = SaturatingAdd(process, value); }
     void ResetQuest(int value) { process = value; }
 
     int process = 0;

@@ -2,6 +2,7 @@
 // A spin pack's saved state (only `id` of the owned-item fields is used): videos watched today
 // and videos counted toward the pack's next grant.
 #include "game/data/ItemSaveData.h"
+#include "game/data/SaturatingAdd.h"
 
 namespace game {
 
@@ -15,8 +16,8 @@ public:
 
     int AmountWatchAd() const { return amountWatchAd; }
     int AmountWatchBuyDone() const { return amountWatchBuyDone; }
-    int AddAmountWatch(int value) { return amountWatchAd += value; }
-    int AddAmountWatchBuyDone(int value) { return amountWatchBuyDone += value; }
+    int AddAmountWatch(int value) { return amountWatchAd = SaturatingAdd(amountWatchAd, value); }
+    int AddAmountWatchBuyDone(int value) { return amountWatchBuyDone = SaturatingAdd(amountWatchBuyDone, value); }
     void ResetAmountWatchAd() { amountWatchAd = 0; }
     void ResetAmountWatchBuyDone() { amountWatchBuyDone = 0; }
 

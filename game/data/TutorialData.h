@@ -10,7 +10,7 @@ struct TutorialData {
     EnumDefine::IDTutorial ID() const { return rank; }
     TextTalkDatastage& Talks() { return talks; }
 
-    EnumDefine::IDTutorial rank;
+    EnumDefine::IDTutorial rank = EnumDefine::IDTutorial::Ingame;
     TextTalkDatastage talks;
 };
 ZX_RECORD_FIELDS(TutorialData, rank, talks)

@@ -5,7 +5,7 @@
 namespace game {
 
 std::string PlayerPrefHelper::SetAsideCorrupt(engine::PreferenceStore& prefs, std::string_view key,
-                                              std::string_view text) {
+                                              std::string_view text, bool partlyRead) {
     std::string aside = std::string(key) + ".corrupt";
     for (int n = 2; prefs.HasKey(aside); ++n) aside = std::string(key) + ".corrupt." + std::to_string(n);
     prefs.SetString(aside, text);
@@ -15,9 +15,16 @@ std::string PlayerPrefHelper::SetAsideCorrupt(engine::PreferenceStore& prefs, st
                                true);
         return {};
     }
-    Varnoc::Logs::LogError("[PlayerPrefHelper] The record under '" + std::string(key) +
-                               "' could not be read; it is kept under '" + aside + "' and the defaults are used",
-                           true);
+    if (partlyRead) {
+        Varnoc::Logs::LogError("[PlayerPrefHelper] The record under '" + std::string(key) +
+                                   "' holds values that cannot be used; it is kept under '" + aside +
+                                   "' and the rest of it is used",
+                               true);
+    } else {
+        Varnoc::Logs::LogError("[PlayerPrefHelper] The record under '" + std::string(key) +
+                                   "' could not be read; it is kept under '" + aside + "' and the defaults are used",
+                               true);
+    }
     return aside;
 }
 

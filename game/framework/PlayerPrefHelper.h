@@ -15,7 +15,11 @@
 // is logged and keeps it too). When the key is missing the defaults are stored at once. When
 // the text cannot be read at all (not JSON, not an object) it is logged, copied aside under
 // "<key>.corrupt" (".corrupt.2", ... when that is taken) and committed before anything
-// overwrites the key, and the defaults are used and stored; the game goes on. In every case
+// overwrites the key, and the defaults are used and stored; the game goes on. Text nested
+// deeper than the JSON readers accept counts as unreadable. A record that reads but holds
+// fields of the wrong type, or impossible values that its optional `RepairImpossibleValues()`
+// (returning true when it changed something) puts right, keeps what it could read: the stored
+// text is copied aside the same way first, then the mended record is stored. In every case
 // FinishLoadData then runs once.
 //
 // The forms without a store use GameServices::Prefs(); with none set they log and leave the
@@ -51,8 +55,14 @@ public:
         } else {
             const std::string text = prefs.GetString(key);
             T decoded{};
-            if (Decode(decoded, text, key)) {
+            int mismatches = 0;
+            if (Decode(decoded, text, key, mismatches)) {
+                bool mended = mismatches > 0;
+                if constexpr (requires { { decoded.RepairImpossibleValues() } -> std::same_as<bool>; }) {
+                    mended = decoded.RepairImpossibleValues() || mended;
+                }
                 dataNew = std::move(decoded);
+                if (mended && !SetAsideCorrupt(prefs, key, text, true).empty()) SaveData(dataNew, prefs);
             } else {
                 dataNew = T{};
                 // The unreadable text is committed aside before the defaults replace it.
@@ -85,14 +95,16 @@ public:
 
     // Keeps an unreadable stored text under "<key>.corrupt" (or ".corrupt.2", ...) and commits
     // it. Returns the key used, or "" when the copy could not be committed (then nothing may
-    // overwrite the original yet). Also for records that read their keys themselves.
-    static std::string SetAsideCorrupt(engine::PreferenceStore& prefs, std::string_view key, std::string_view text);
+    // overwrite the original yet). `partlyRead`: the record was read except for the bad values
+    // (only the log line differs). Also for records that read their keys themselves.
+    static std::string SetAsideCorrupt(engine::PreferenceStore& prefs, std::string_view key, std::string_view text,
+                                       bool partlyRead = false);
 
 private:
     template <class T>
-    static bool Decode(T& record, std::string_view text, std::string_view key) {
+    static bool Decode(T& record, std::string_view text, std::string_view key, int& mismatches) {
         const std::string where = "preference key '" + std::string(key) + "'";
-        return engine::FillFromJsonText(record, text, where);
+        return engine::FillFromJsonText(record, text, where, &mismatches);
     }
     static engine::PreferenceStore* Store(std::string_view operation, std::string_view key);
 };

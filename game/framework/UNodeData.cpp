@@ -4,6 +4,7 @@
 #include "engine/json/ParsedJson.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/framework/PlayerPrefHelper.h"
 #include "game/framework/UNode.h"
 #include "game/framework/UNodeKinds.h"
 
@@ -123,7 +124,7 @@ std::unique_ptr<UNodeData> UNodeData::FromJson(const nlohmann::json& asset, cons
             auto found = child.is_string() ? byName.find(child.get<std::string>()) : byName.end();
             if (found == byName.end()) {
                 engine::Log::Error("[UNodeData] {}: node '{}': child {} is not a node; skipped", where, *name,
-                                   child.dump());
+                                   engine::QuoteJson(child));
                 continue;
             }
             parent->AddChild(*found->second);
@@ -169,7 +170,7 @@ std::unique_ptr<UNodeData> UNodeData::FromJson(const nlohmann::json& asset, cons
                 auto found = member.is_string() ? byName.find(member.get<std::string>()) : byName.end();
                 if (found == byName.end()) {
                     engine::Log::Error("[UNodeData] {}: tree '{}': {} is not a node; skipped", where, *id,
-                                       member.dump());
+                                       engine::QuoteJson(member));
                     continue;
                 }
                 members.push_back(found->second);
@@ -227,9 +228,8 @@ std::string UNodeData::SaveToJson() const {
 void UNodeData::LoadFromPrefs(engine::PreferenceStore& store) {
     const std::string text = store.GetString(kPrefKey);
     if (LoadFromJson(text)) return;
-    const std::string aside = std::string(kPrefKey) + std::string(kCorruptSuffix);
-    store.SetString(aside, text);
-    engine::Log::Error("[UNodeData] the unreadable '{}' text is kept under '{}'", kPrefKey, aside);
+    // Kept aside and committed the way every other saved record is, before a save replaces it.
+    PlayerPrefHelper::SetAsideCorrupt(store, kPrefKey, text);
 }
 
 void UNodeData::SaveToPrefs(engine::PreferenceStore& store) const { store.SetString(kPrefKey, SaveToJson()); }

@@ -1,6 +1,7 @@
 #include "game/services/AdsSetting.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/json/ParsedJson.h"
 #include "engine/log/Log.h"
 #include "game/framework/CipherSettings.h"
 #include "game/framework/GameServices.h"
@@ -29,6 +30,10 @@ std::string_view Trimmed(std::string_view text) {
 
 // The record from JSON text; nothing, with the parser's message, when it is no JSON object.
 std::optional<AdsConfig::ApiInfo> Parse(std::string_view text, std::string_view where, std::string* problem) {
+    if (engine::JsonTooDeepAt(text)) {
+        *problem = "nested too deep";
+        return std::nullopt;
+    }
     nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         *problem = "not valid JSON";

@@ -21,6 +21,23 @@ void AnalyticsService::OnDestroy() {
     SingletonFreeAlive<AnalyticsService>::OnDestroy();
 }
 
+void AnalyticsService::Update() {
+    const double now = world().time().realtimeSinceStartup();
+    if (now - lastFlush_ < kFlushIntervalSeconds) return;
+    lastFlush_ = now;
+    if (log_ != nullptr && log_->BufferedBytes() > 0) log_->Flush();
+}
+
+void AnalyticsService::OnApplicationPause(bool /*paused*/) {
+    if (log_ != nullptr) log_->Flush();
+}
+void AnalyticsService::OnApplicationFocus(bool /*focused*/) {
+    if (log_ != nullptr) log_->Flush();
+}
+void AnalyticsService::OnApplicationQuit() {
+    if (log_ != nullptr) log_->Flush();
+}
+
 void AnalyticsService::JoinRepair() {
     if (repair_.joinable()) repair_.join();
 }

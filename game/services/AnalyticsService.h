@@ -52,6 +52,13 @@ public:
     std::string lastOpenScreenName;
 
     void OnDestroy() override;
+    // Buffered events reach the file at least once a second of real time and at every pause,
+    // focus change and quit, so a killed game loses at most the last second of them.
+    static constexpr double kFlushIntervalSeconds = 1.0;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
 
 protected:
     void OnAwake() override;
@@ -66,6 +73,7 @@ private:
     engine::AnalyticsLog* log_ = nullptr;            // the log in use (owned or a World service)
     std::unique_ptr<engine::AnalyticsLog> ownLog_;   // made in the data folder
     std::thread repair_;
+    double lastFlush_ = 0.0;
 };
 
 }  // namespace game

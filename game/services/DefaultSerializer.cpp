@@ -6,6 +6,7 @@
 #include "game/services/IGameNotificationsPlatform.h"
 #include "game/services/PendingNotification.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -200,6 +201,14 @@ std::optional<std::vector<std::shared_ptr<IGameNotification>>> DefaultSerializer
         if (hasBadge) n->SetBadgeNumber(badge);
         n->SetDeliveryTime(ticks);
         read.push_back(std::move(n));
+    }
+    if (read.size() > kMaxPending) {
+        std::stable_sort(read.begin(), read.end(), [](const auto& a, const auto& b) {
+            return a->DeliveryTime() < b->DeliveryTime();
+        });
+        Logs::LogErrorFormat("[Notifications] {0}: {1} saved notifications; the soonest {2} are kept",
+                             filename_.string(), read.size(), kMaxPending);
+        read.resize(kMaxPending);
     }
     return read;
 }

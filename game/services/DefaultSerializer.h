@@ -9,7 +9,8 @@
 // A string is its UTF-8 byte count as an unsigned LEB128 (7 bits a byte, high bit "more"),
 // then the bytes. The file is written to a temporary sibling and renamed over the old one.
 // Reading checks every count and length against what the file holds: a short, long-promising
-// or garbled file is reported in one error line and reads as no file.
+// or garbled file is reported in one error line and reads as no file. At most kMaxPending
+// notifications are read back: of a longer list the soonest are kept (the rest logged once).
 #include "game/services/IPendingNotificationsSerializer.h"
 
 #include <cstdint>
@@ -23,6 +24,7 @@ public:
     static constexpr std::uint8_t Version = 0;
     // The smallest record: flags, four empty strings and the ticks.
     static constexpr std::size_t kMinRecordSize = 1 + 4 + 1 + 8;
+    static constexpr std::size_t kMaxPending = 64;
 
     explicit DefaultSerializer(std::filesystem::path filename) : filename_(std::move(filename)) {}
 

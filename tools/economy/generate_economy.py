@@ -43,6 +43,10 @@ def video_price(amount, countdown=0):
     return {"type": 2, "idItem": COIN, "amount": amount, "discount": 0, "timeCountdown": countdown}
 
 
+OTHER_ITEMS = 2147483647  # the catalogue of XP, energy packs and in-battle boosters
+ENERGY_PACKS = (850, 851, 853)
+
+
 def catalogue(data, item_type):
     for c in data["itemDatastageBase"]:
         if c["itemType"] == item_type:
@@ -120,7 +124,9 @@ def shop(data):
     sections = {421: 4, 422: 4, 423: 4, 424: 4, 425: 5, 426: 5, 427: 5}
     for sid, (price, hours, special, contents, ship) in packs.items():
         row = by_id[sid]
-        row.update(typeShop=sections[sid], priceData=price, rewardsData=rewards(*contents))
+        # The shop's own row of a sale pack carries the pack's sale fields too, so both agree.
+        row.update(typeShop=sections[sid], priceData=price, rewardsData=rewards(*contents), saleTime=hours,
+                   specialRewardIndex=special, showReward=True)
         if ship is not None:
             row["condition"] = {"ship": ship}
     for sid in (4, 5):
@@ -128,15 +134,21 @@ def shop(data):
 
     def sale(sid):
         price, hours, special, contents, ship = packs[sid]
-        pack = json.loads(json.dumps(by_id[sid]))
-        pack.update(saleTime=hours, specialRewardIndex=special, showReward=True)
-        return pack
+        return json.loads(json.dumps(by_id[sid]))
 
     cat["weekQueues"] = [
         {"queues": [sale(424), sale(421)], "queueDay": 3},
         {"queues": [sale(423), sale(422)], "queueDay": 4},
         {"queues": [sale(421), sale(423), sale(422)], "queueDay": 5},
     ]
+
+
+def energy_packs(data):
+    # A catalogue row's amount is what a new player starts with: the packs restore what their
+    # descriptions say, and nobody owns one before buying or winning it.
+    for row in catalogue(data, OTHER_ITEMS)["datastage"]:
+        if row["id"] in ENERGY_PACKS:
+            row["amount"] = 0
 
 
 def spins(data):
@@ -190,10 +202,20 @@ def missions():
     return {"idSheets": "", "nameSheet": "", "datastage": datastage, "dailyMissionRewards": {"datastage": track}}
 
 
-def battle_pass():
+def campaign_stars(data):
+    """The stars the authored campaign gives: one per mode of every level (the tutorial gives none).
+    Star targets are laid out over this total, so every one stays reachable as levels are added."""
+    return 3 * sum(1 for level in data["levelData"]["datastage"] if level["id"] > 0)
+
+
+def star_share(stars, part, whole):
+    return max(1, round(stars * part / whole))
+
+
+def battle_pass(stars):
     chapters = []
     for c in range(5):
-        tiers = [{"id": t + 1, "require": 60 * c + 5 + 5 * t, "rewardsFree": rewards(reward(GEM, 50)),
+        tiers = [{"id": t + 1, "require": star_share(stars, 60 * c + 5 + 5 * t, 300), "rewardsFree": rewards(reward(GEM, 50)),
                   "rewardsBattle": rewards(reward(GEM, 250))} for t in range(12)]
         chapters.append({"id": c + 1, "unlock": -1, "displayName": f"Chapter {c + 1}",
                          "sprBackground": "Sprites/Icons/HotDeal", "colorBattlePass": {"r": 1, "g": 1, "b": 1, "a": 1},
@@ -221,19 +243,23 @@ def endless():
             {"idSheets": "", "nameSheet": "", "datastage": rounds})
 
 
-def squads():
-    # Center: the ship; Left and Right: drones; LeftUp and RightUp: skills.
-    slots = [(0, True, 4, 1, 50, 0), (1, True, 2, 1, 51, 0), (2, False, 3, 1, 53, 4), (3, False, 5, 3, 601, 2),
-             (4, False, 6, 3, 603, 6)]
+def squads(stars):
+    # (id, starts filled, IDDirect, ItemType, item, campaign level). The ship at (Ship, Center),
+    # the drones at (Ship, Left) and (Ship, Right), the active skill at (Skill, Left) and the
+    # talent skill at (Skill, Right). Only the ship a new player owns starts in a slot.
+    center, left, right = 4, 2, 3
+    ship, skill = 1, 3
+    slots = [(0, True, center, ship, 50, 0), (1, False, left, ship, 51, 0), (2, False, right, ship, 53, 4),
+             (3, False, left, skill, 601, 2), (4, False, right, skill, 600, 6)]
     equipment = {"idSheets": "", "nameSheet": "", "datastage": [
         {"id": i, "isEquiped": e, "idDirect": d, "itemType": t, "idItem": item, "levelUnlock": lvl}
         for i, e, d, t, item, lvl in slots]}
     design = {"idSheets": "", "nameSheet": "", "datastage": [
         {"id": 0, "displayName": "Alpha Wing", "level": 0, "starRequire": 0, "ariportRequire": 0,
          "priceGem": item_price(GEM, 0)},
-        {"id": 1, "displayName": "Bravo Wing", "level": -1, "starRequire": 30, "ariportRequire": 0,
+        {"id": 1, "displayName": "Bravo Wing", "level": -1, "starRequire": star_share(stars, 1, 6), "ariportRequire": 0,
          "priceGem": item_price(GEM, 200)},
-        {"id": 2, "displayName": "Comet Wing", "level": -1, "starRequire": 90, "ariportRequire": 1,
+        {"id": 2, "displayName": "Comet Wing", "level": -1, "starRequire": star_share(stars, 1, 2), "ariportRequire": 1,
          "priceGem": item_price(GEM, 500)}]}
     return equipment, design
 
@@ -261,7 +287,9 @@ def smalls():
                                    for step, lines in talks.items()]},
         "inscreaseLevelInRank": {"datastage": [{"id": r, "inscrease": 10} for r in range(5)]},
         "totalRewardVideoVictoria": 10,
-        "sprButtonRed": "", "sprButtonGreen": "", "sprButtonYellow": "", "sprButtonBlue": "", "sprButtonNocor": "",
+        "sprButtonRed": "Sprites/UI/ButtonRed", "sprButtonGreen": "Sprites/UI/ButtonGreen",
+        "sprButtonYellow": "Sprites/UI/ButtonYellow", "sprButtonBlue": "Sprites/UI/ButtonBlue",
+        "sprButtonNocor": "Sprites/UI/ButtonGrey",
     }
 
 
@@ -340,10 +368,12 @@ def main():
     daily_login(data)
     shop(data)
     spins(data)
+    energy_packs(data)
     wheels(data)
     ranks, rounds = endless()
-    equipment, design = squads()
-    tables = {"missionsData": missions(), "battlePassDatastage": battle_pass(),
+    stars = campaign_stars(data)
+    equipment, design = squads(stars)
+    tables = {"missionsData": missions(), "battlePassDatastage": battle_pass(stars),
               "onlineRewardsDatastage": online_rewards(), "endlessRankDatastage": ranks,
               "endlessRoundsDatastage": rounds, "equipmentDatastage": equipment,
               "designPositionShipDatastage": design}

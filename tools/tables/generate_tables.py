@@ -5,11 +5,11 @@ big tables stay consistent and their curves smooth.
 Writes (relative to the assets folder):
   Data/ItemsData.json         the ship, drone and skill rows (levels, evolve steps) inside the
                               item catalogue, and the root's levelData, levelsRewardsData and
-                              dataBossBattles (squads, slots and the endless tables belong to
+                              dataBossBattles (squads, slots, the endless tables and the one
+                              difficulty-mode table, in Data/SmallsData.json, belong to
                               tools/economy/generate_economy.py)
   Data/RanksAttack/<id>.json  one attack table per ship and drone
   Data/ShipBulletsData.json   the player's bullet catalogue
-  Data/ModesPlayData.json     the difficulty modes
   Data/PathsData.json         the waypoint path set of the battle
   Database/EnemiesData.json   the enemy, boss, rock and gift-box stats
 
@@ -371,8 +371,9 @@ def enemies_table():
         datas.append({"Index": len(datas), "EnemyName": name, "enemyType": ENEMY_TYPE[kind], "Hp": min_hp * 10,
                       "MinHp": min_hp, "NumberBarHp": 1, "BodyDam": body, "BulletDam": bullet,
                       "Score": 10 * min_hp, "CanAttack": can_attack})
+    # A boss's least HP stays well below what its Easy battle gives it, so Easy is easier.
     for name, hp in BOSSES:
-        datas.append({"Index": len(datas), "EnemyName": name, "enemyType": ENEMY_TYPE["Boss"], "Hp": hp, "MinHp": hp,
+        datas.append({"Index": len(datas), "EnemyName": name, "enemyType": ENEMY_TYPE["Boss"], "Hp": hp, "MinHp": hp // 4,
                       "NumberBarHp": 3, "BodyDam": 30, "BulletDam": 15, "Score": 1000, "CanAttack": True})
     rocks = [{"Index": i, "EnemyName": n, "enemyType": ENEMY_TYPE["Rock"], "Hp": hp, "MinHp": hp, "NumberBarHp": 1,
               "BodyDam": dam, "BulletDam": 0, "Score": 5 * (i + 1), "CanAttack": False}
@@ -543,29 +544,7 @@ def level_rewards(level_id):
                                           {"id": 2, "rewardsData": {"datastage": hard}}]}
 
 
-# ---- modes, squads, slots, endless ----------------------------------------------------------
-def modes():
-    return {"datastage": [{"idMode": 0, "name": "Easy", "icon": "", "enegyRequire": 5},
-                          {"idMode": 1, "name": "Medium", "icon": "", "enegyRequire": 10},
-                          {"idMode": 2, "name": "Hard", "icon": "", "enegyRequire": 15}]}
-
-
-def squads():
-    rows = [("Alpha Wing", 0, 0, 0, 0), ("Bravo Wing", -1, 9, 1, 300), ("Comet Wing", -1, 24, 2, 900)]
-    return {"idSheets": "", "nameSheet": "", "datastage": [
-        {"id": i + 1, "displayName": name, "level": lvl, "starRequire": stars, "ariportRequire": need,
-         "priceGem": price(ITEM["Gem"], gems)} for i, (name, lvl, stars, need, gems) in enumerate(rows)]}
-
-
-def slots():
-    rows = [("Center", ITEM_TYPE_SHIP, ship_id(1), True, 0), ("Left", ITEM_TYPE_SHIP, drone_id(1), False, 1),
-            ("Right", ITEM_TYPE_SHIP, drone_id(2), False, 3), ("LeftUp", ITEM_TYPE_SKILL, 601, False, 2),
-            ("RightUp", ITEM_TYPE_SKILL, 603, False, 4)]
-    return {"idSheets": "", "nameSheet": "", "datastage": [
-        {"id": i, "isEquiped": eq, "idDirect": DIRECT[d], "itemType": t, "idItem": item, "levelUnlock": unlock}
-        for i, (d, t, item, eq, unlock) in enumerate(rows)]}
-
-
+# ---- endless -------------------------------------------------------------------------------
 ENDLESS_RANKS = ["Rookie", "Airman", "Sergeant", "Lieutenant", "Captain", "Major", "Colonel", "General",
                  "General I", "General II", "General III", "General IV", "General V", "General VI", "General VII",
                  "General VIII"]
@@ -685,7 +664,6 @@ def main():
     write("Data/ItemsData.json", root)
 
     write("Data/ShipBulletsData.json", bullets())
-    write("Data/ModesPlayData.json", modes())
     write("Data/PathsData.json", paths())
     write("Database/EnemiesData.json", enemies_table())
 

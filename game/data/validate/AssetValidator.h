@@ -28,8 +28,8 @@ public:
     explicit AssetValidator(engine::AssetDatabase& assets);
 
     // Every table the validator knows: the item catalogue, the battle tables
-    // (BattleTablesValidator) and the economy tables (EconomyTablesValidator). True when no
-    // error was found.
+    // (BattleTablesValidator), the economy tables (EconomyTablesValidator) and the bounds on
+    // content files (ContentLimitsValidator). True when no error was found.
     bool ValidateAll();
 
     // Every JSON asset: no object names one key twice (a reader keeps only one of the values).

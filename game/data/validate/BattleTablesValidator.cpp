@@ -6,15 +6,18 @@
 #include "game/data/EnemiesData.h"
 #include "game/data/FormationGrid.h"
 #include "game/data/ItemsDatastageBase.h"
+#include "game/data/DataAssetLoader.h"
 #include "game/data/ModesPlayData.h"
 #include "game/data/PathsData.h"
 #include "game/data/RanksAttackData.h"
 #include "game/data/ShipBulletsData.h"
 #include "game/data/ShipDataBase.h"
 #include "game/data/SkillDataBase.h"
+#include "game/data/SmallsData.h"
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -51,6 +54,7 @@ public:
         CheckPaths();
         CheckBullets();
         CheckLevels();
+        CheckBossLeastHp();
         CheckLevelRewards();
         CheckBossBattles();
         CheckShips();
@@ -85,7 +89,7 @@ private:
             LoadErrors quiet;  // the item catalogue's own rules report its load errors
             root_ = ItemsDatastageBase::Load(assets_);
         }
-        modes_ = Load<ModesPlayData>(ModesPlayData::kAssetPath, "mode table");
+        modes_ = LoadModes();
         paths_ = Load<PathsData>(PathsData::kAssetPath, "path set");
         bullets_ = Load<ShipBulletsData>(ShipBulletsData::kAssetPath, "bullet catalogue");
         enemies_ = Load<EnemiesData>(EnemiesData::kAssetPath, "enemy table");
@@ -120,16 +124,31 @@ private:
     }
 
     // ---- modes --------------------------------------------------------------------------------
+    // The one difficulty-mode table is "modesPlay" of the small tables, as the game reads it (the
+    // small tables' own rules report their load errors).
+    std::optional<ModesPlayData> LoadModes() {
+        SmallsData smalls;
+        LoadErrors quiet;
+        if (DataAssetLoader::Fill(smalls, assets_, SmallsData::kAssetPath)) return smalls.modesPlay;
+        report_.AddError(fmt::format("{}.json: the mode table is missing or does not parse (rule: the table exists)",
+                                     SmallsData::kAssetPath));
+        return std::nullopt;
+    }
+
     void CheckModes() {
         if (!modes_) return;
-        const std::string file = std::string(ModesPlayData::kAssetPath) + ".json";
+        const std::string file = std::string(SmallsData::kAssetPath) + ".json modesPlay";
         for (const auto& member : EnumNames::Members<EnumDefine::IDGameMode>()) {
             const std::string at = fmt::format("{} mode {}", file, member.name);
             int count = 0;
             for (const ModePlayData& row : modes_->datastage) {
                 if (row.idMode != member.value) continue;
                 ++count;
-                if (row.name.empty()) Fail(at, "no name", "every mode has a name");
+                // The match state and the analytics events carry the name: "EASY", "MEDIUM", "HARD".
+                std::string upper(member.name);
+                for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                if (row.name != upper)
+                    Fail(at, fmt::format("named \"{}\"", row.name), fmt::format("the mode is named \"{}\"", upper));
                 if (row.enegyRequire <= 0) Fail(at, fmt::format("energy {} is not positive", row.enegyRequire), "a battle costs energy");
                 if (!row.icon.empty() && !assets_.ResolveSprite(row.icon))
                     Fail(at, fmt::format("icon \"{}\" has no sprite", row.icon), "every icon names a sprite");
@@ -293,6 +312,30 @@ private:
         if (opening < 5)
             Fail(file, fmt::format("levels 0 to 2 hold {} formation or rock waves", opening),
                  "the endless opening draws from at least five waves");
+    }
+
+    // A boss's least HP (MinHp) lies below the HP every boss wave gives it at Easy: otherwise the
+    // least HP would lift an Easy battle to the level of a harder one.
+    void CheckBossLeastHp() {
+        if (!enemies_) return;
+        const WaveData* weakest = nullptr;
+        std::string weakestAt;
+        for (const LevelData& level : root_.levelData.datastage)
+            for (std::size_t w = 0; w < level.Waves.size(); ++w) {
+                const WaveData& wave = level.Waves[w];
+                if (wave.WaveType != WaveType::Boss || (weakest != nullptr && wave.Hp >= weakest->Hp)) continue;
+                weakest = &wave;
+                weakestAt = fmt::format("level {} wave {}", level.id, w);
+            }
+        if (weakest == nullptr) return;
+        const std::string file = std::string(EnemiesData::kAssetPath) + ".json Datas";
+        for (std::size_t i = 0; i < enemies_->Datas.size(); ++i) {
+            const EnemyData& row = enemies_->Datas[i];
+            if (row.enemyType != EnumDefine::EnemyType::Boss || row.MinHp < weakest->Hp) continue;
+            Fail(fmt::format("{}[{}] ({})", file, i, row.EnemyName),
+                 fmt::format("MinHp {} is not below the Easy HP {} of {}", row.MinHp, weakest->Hp, weakestAt),
+                 "a boss's least HP is below its Easy HP");
+        }
     }
 
     void CheckLevelRewards() {

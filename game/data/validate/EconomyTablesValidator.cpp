@@ -49,12 +49,14 @@ public:
         report_.AddWarning(fmt::format("{} {}: {}", file_, where, what));
     }
 
-    bool ItemExists(IDItem id) const {
+    // The catalogue row of an item, or nullptr (the catalogue rules report a missing one).
+    const ItemBaseData* Row(IDItem id) const {
         for (const auto& catalogue : root_.itemDatastageBase)
             for (std::size_t i = 0; i < catalogue->Count(); ++i)
-                if (catalogue->At(i).id == id) return true;
-        return false;
+                if (catalogue->At(i).id == id) return &catalogue->At(i);
+        return nullptr;
     }
+    bool ItemExists(IDItem id) const { return Row(id) != nullptr; }
     void Reward(const std::string& where, const RewardData& reward) {
         if (!ItemExists(reward.idItem))
             Fail(where, fmt::format("item {} has no catalogue record", EnumNames::Text(reward.idItem)),
@@ -97,6 +99,136 @@ private:
     const ItemsDatastageBase& root_;
     std::string file_;
 };
+
+// A sale pack's own shop row carries the sale fields of the pack in the queues (sale hours,
+// where the special rewards start, whether the rewards show), with the same values. Read from
+// the text: the shop row's type has no such fields.
+void CheckSaleFieldsAgree(Checker& check, const nlohmann::json& root) {
+    const auto catalogues = root.find("itemDatastageBase");
+    if (catalogues == root.end() || !catalogues->is_array()) return;
+    for (const nlohmann::json& catalogue : *catalogues) {
+        if (!catalogue.is_object() || catalogue.value("itemType", -1) != static_cast<int>(ItemType::Shop)) continue;
+        const auto rows = catalogue.find("datastage");
+        const auto queues = catalogue.find("weekQueues");
+        if (rows == catalogue.end() || !rows->is_array() || queues == catalogue.end() || !queues->is_array()) return;
+        for (std::size_t q = 0; q < queues->size(); ++q) {
+            const nlohmann::json& queue = (*queues)[q];
+            const auto packs = queue.is_object() ? queue.find("queues") : queue.end();
+            if (!queue.is_object() || packs == queue.end() || !packs->is_array()) continue;
+            for (std::size_t p = 0; p < packs->size(); ++p) {
+                const nlohmann::json& pack = (*packs)[p];
+                if (!pack.is_object() || !pack.contains("id")) continue;
+                const nlohmann::json* row = nullptr;
+                for (const nlohmann::json& candidate : *rows)
+                    if (candidate.is_object() && candidate.value("id", nlohmann::json()) == pack["id"]) row = &candidate;
+                if (row == nullptr) continue;  // the queue rules report a pack without a shop row
+                for (const char* field : {"saleTime", "specialRewardIndex", "showReward"}) {
+                    if (!pack.contains(field)) continue;
+                    if (row->contains(field) && (*row)[field] == pack[field]) continue;
+                    check.Fail(fmt::format("Shop row (id {})", pack["id"].dump()),
+                               fmt::format("{} {} where weekQueues {} pack {} has {}", field,
+                                           row->contains(field) ? (*row)[field].dump() : std::string("missing"), q + 1,
+                                           p + 1, pack[field].dump()),
+                               "a sale pack's shop row keeps its sale fields");
+                }
+            }
+        }
+    }
+}
+
+// Every target a table sets can be reached with the authored content: the stars of the squads
+// and of the battle-pass tiers within the three stars (one per mode) of every campaign level,
+// the "Collect ships" and "Collect drones" rungs within the ships and drones there are.
+void CheckReachableTargets(Checker& check, const ItemsDatastageBase& root) {
+    int levels = 0;
+    for (const LevelData& level : root.levelData.datastage) levels += level.id > 0 ? 1 : 0;
+    const int stars = 3 * levels;
+    for (const DesignPoisitionShopDataBase& squad : root.designPositionShipDatastage.datastage)
+        if (squad.starRequire > stars)
+            check.Fail(fmt::format("designPositionShipDatastage id {}", squad.id),
+                       fmt::format("needs {} stars of the {} the {} levels give", squad.starRequire, stars, levels),
+                       "every target can be reached");
+    for (const BattlePassDataBase& pass : root.battlePassDatastage.datastage)
+        for (const ChapterPassDataBase& chapter : pass.chapterpassDatastage.datastage)
+            for (const PassDataBase& tier : chapter.passDatastage.datastage)
+                if (tier.require > stars)
+                    check.Fail(fmt::format("battlePassDatastage chapter {} tier {}", chapter.id, tier.id),
+                               fmt::format("needs {} stars of the {} the {} levels give", tier.require, stars, levels),
+                               "every target can be reached");
+    int ships = 0;
+    int drones = 0;
+    for (const auto& catalogue : root.itemDatastageBase) {
+        if (catalogue->itemType != ItemType::Ship) continue;
+        for (std::size_t i = 0; i < catalogue->Count(); ++i) {
+            const std::string name = EnumNames::Text(catalogue->At(i).id);
+            ships += name.starts_with("Ship_") ? 1 : 0;
+            drones += name.starts_with("Drone_") ? 1 : 0;
+        }
+    }
+    for (const MissionDataBase& mission : root.missionsData.datastage) {
+        const bool collectShips = mission.questType == EnumDefine::QuestType::AircraftCount;
+        if (!collectShips && mission.questType != EnumDefine::QuestType::DroneCount) continue;
+        const int there = collectShips ? ships : drones;
+        for (std::size_t q = 0; q < mission.quests.size(); ++q)
+            if (mission.quests[q].targetValue > there)
+                check.Fail(fmt::format("missionsData id {} quest {}", mission.id, q),
+                           fmt::format("collect {} of the {} {} there are", mission.quests[q].targetValue, there,
+                                       collectShips ? "ships" : "drones"),
+                           "every target can be reached");
+    }
+}
+
+// What a new player starts with: the squad slots in their places, no squad filled with an item
+// the player does not own, and no energy pack in stock (a catalogue row's amount is the stock
+// a fresh save starts with).
+void CheckStartingKit(Checker& check, const ItemsDatastageBase& root) {
+    using IDDirect = EnumDefine::IDDirect;
+    struct Place {
+        ItemType type;
+        IDDirect direct;
+        const char* holds;  // the id prefix of what belongs there; "" anything of the type
+    };
+    const Place places[] = {{ItemType::Ship, IDDirect::Center, "Ship_"},
+                            {ItemType::Ship, IDDirect::Left, "Drone_"},
+                            {ItemType::Ship, IDDirect::Right, "Drone_"},
+                            {ItemType::Skill, IDDirect::Left, "Skill_Active_"},
+                            {ItemType::Skill, IDDirect::Right, "Skill_Talent_"}};
+    const auto& slots = root.equipmentDatastage.datastage;
+    for (const Place& place : places) {
+        const std::string name = fmt::format("({}, {})", EnumNames::Text(place.type), EnumNames::Text(place.direct));
+        int count = 0;
+        for (const EquipmentDataBase& slot : slots) {
+            if (!slot.Compare(place.type, place.direct)) continue;
+            ++count;
+            if (!EnumNames::Text(slot.idItem).starts_with(place.holds))
+                check.Fail(fmt::format("equipmentDatastage id {}", slot.id),
+                           fmt::format("the {} slot starts with {}", name, EnumNames::Text(slot.idItem)),
+                           fmt::format("the {} slot holds a {}", name, place.holds));
+        }
+        if (count != 1)
+            check.Fail("equipmentDatastage", fmt::format("{} slots at {}", count, name),
+                       "one slot each for the ship, the two drones, the active and the talent skill");
+    }
+    for (const DesignPoisitionShopDataBase& squad : root.designPositionShipDatastage.datastage) {
+        if (squad.level < 0) continue;  // locked squads start empty
+        for (const EquipmentDataBase& slot : slots) {
+            if (!slot.isEquiped) continue;
+            const ItemBaseData* item = check.Row(slot.idItem);
+            if (item != nullptr && item->level < 0)
+                check.Fail(fmt::format("designPositionShipDatastage id {} slot {}", squad.id, slot.id),
+                           fmt::format("starts with {}, which a new player does not own", EnumNames::Text(slot.idItem)),
+                           "no squad starts with an item the player does not own");
+        }
+    }
+    for (const auto& catalogue : root.itemDatastageBase)
+        for (std::size_t i = 0; i < catalogue->Count(); ++i) {
+            const ItemBaseData& row = catalogue->At(i);
+            if (EnumNames::Text(row.id).starts_with("Energy_") && row.amount != 0)
+                check.Fail(Checker::Row(catalogue->itemType, i, row.id),
+                           fmt::format("a new player starts with {} of it", row.amount),
+                           "a new player owns no energy pack");
+        }
+}
 
 }  // namespace
 
@@ -164,6 +296,13 @@ bool EconomyTablesValidator::ValidateSmallsData(std::string_view assetPath) {
             check.Fail(fmt::format("tutorial {}", EnumNames::Text(step)), "no line in talk 0",
                        "every tutorial step has talk 0 with a line");
     }
+    for (const auto& [field, sprite] : {std::pair{"sprButtonRed", &smalls.sprButtonRed},
+                                        std::pair{"sprButtonGreen", &smalls.sprButtonGreen},
+                                        std::pair{"sprButtonYellow", &smalls.sprButtonYellow},
+                                        std::pair{"sprButtonBlue", &smalls.sprButtonBlue},
+                                        std::pair{"sprButtonNocor", &smalls.sprButtonNocor}})
+        if (!assets_.ResolveSprite(*sprite))
+            check.Fail(field, fmt::format("\"{}\" has no sprite", *sprite), "every button colour names a sprite");
     if (smalls.totalRewardVideoVictoria < 0)
         check.Fail("totalRewardVideoVictoria", "negative", "the daily victory videos are not negative");
     return report_.Errors().size() == before;
@@ -331,6 +470,9 @@ bool EconomyTablesValidator::ValidateEconomy(std::string_view assetPath) {
         if (!check.ItemExists(slot.idItem))
             check.Fail(where, fmt::format("item {} has no record", EnumNames::Text(slot.idItem)), "ids that exist");
     }
+    CheckStartingKit(check, root);
+    CheckReachableTargets(check, root);
+    CheckSaleFieldsAgree(check, *json);
     return report_.Errors().size() == before;
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <iterator>
@@ -95,6 +96,38 @@ TEST_F(SqlitePreferenceStoreTest, HostileKeysAndValuesAreStoredVerbatim) {
     }
 }
 
+// Runs SQL on a file with plain SQLite, as another program would; returns the file's bytes.
+std::string WithSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    return ReadFile(file);
+}
+
+// The rows of `sql` as "a|b" lines, read with plain SQLite.
+std::vector<std::string> Rows(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    std::vector<std::string> rows;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr), SQLITE_OK);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        std::string row;
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+            if (c > 0) row += '|';
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+            row.append(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, c)));
+        }
+        rows.push_back(row);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return rows;
+}
+
 std::string RealStoreWithManyRows(const fs::path& file) {
     {
         SqlitePreferenceStore s(file);
@@ -125,6 +158,34 @@ TEST_F(SqlitePreferenceStoreTest, DamagedFileIsMovedAsideAndAFreshStoreIsUsed) {
          }},
         {"truncated header",
          [](const fs::path& f) { return RealStoreWithManyRows(f).substr(0, 60); }},
+        {"damaged free-page list",
+         [](const fs::path& f) {
+             RealStoreWithManyRows(f);
+             {
+                 SqlitePreferenceStore s(f);
+                 for (int i = 0; i < 300; ++i) s.DeleteKey(fmt::format("row{}", i));  // pages go free
+                 EXPECT_TRUE(s.Save());
+             }
+             std::string bytes = ReadFile(f);
+             EXPECT_NE(bytes.substr(36, 4), std::string(4, '\0'));  // the free list has pages
+             bytes[32] = static_cast<char>(0x00);  // its first trunk page: far past the end
+             bytes[33] = static_cast<char>(0x7F);
+             bytes[34] = static_cast<char>(0xFF);
+             bytes[35] = static_cast<char>(0x00);
+             return bytes;
+         }},
+        // Valid SQLite files whose table is not the store's.
+        {"other columns",
+         [](const fs::path& f) {
+             return WithSql(f, "CREATE TABLE prefs (name TEXT, amount INTEGER); INSERT INTO prefs VALUES ('row1', 3)");
+         }},
+        {"no key",
+         [](const fs::path& f) { return WithSql(f, "CREATE TABLE prefs (key TEXT, value); INSERT INTO prefs VALUES ('row1', 3)"); }},
+        {"a view",
+         [](const fs::path& f) {
+             return WithSql(f, "CREATE TABLE t (key TEXT PRIMARY KEY, value); INSERT INTO t VALUES ('row1', 3);"
+                               "CREATE VIEW prefs AS SELECT key, value FROM t");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,6 +207,72 @@ TEST_F(SqlitePreferenceStoreTest, DamagedFileIsMovedAsideAndAFreshStoreIsUsed) {
         SqlitePreferenceStore reopened(f);
         EXPECT_EQ(reopened.GetInt("after"), 5);
     }
+}
+
+// A value the store cannot hold is moved to "<key>.corrupt" inside the file before anything can
+// be saved over its key; the kept copy is never moved again.
+TEST_F(SqlitePreferenceStoreTest, AValueOfNoStoreTypeIsKeptAsideInTheFileAtOnce) {
+    {
+        SqlitePreferenceStore s(file);
+        s.SetInt("coins", 7);
+        s.SetString("ZRQ3.corrupt", "an older copy");
+        ASSERT_TRUE(s.Save());
+    }
+    WithSql(file, "INSERT INTO prefs VALUES ('ZRQ3', x'00FF10'), ('big', 9999999999), ('none', NULL)");
+    {
+        engine::LogCapture capture;
+        SqlitePreferenceStore s(file);
+        EXPECT_TRUE(capture.Contains("'ZRQ3' holds no int, float or string; it is kept as 'ZRQ3.corrupt.2'"));
+        EXPECT_TRUE(capture.Contains("'big' holds an integer out of range; it is kept as 'big.corrupt'"));
+        EXPECT_FALSE(s.HasKey("ZRQ3"));
+        EXPECT_FALSE(s.HasKey("big"));
+        EXPECT_EQ(s.GetInt("coins"), 7);
+        s.SetString("ZRQ3", "{}");  // what the game writes next cannot replace the kept value
+        ASSERT_TRUE(s.Save());
+    }
+    EXPECT_EQ(Rows(file, "SELECT key, hex(value) FROM prefs WHERE key LIKE '%.corrupt%' ORDER BY key"),
+              (std::vector<std::string>{"ZRQ3.corrupt|616E206F6C64657220636F7079", "ZRQ3.corrupt.2|00FF10",
+                                        "big.corrupt|39393939393939393939", "none.corrupt|"}));
+    engine::LogCapture again;
+    SqlitePreferenceStore reopened(file);
+    EXPECT_FALSE(again.Contains("it is kept as"));
+    EXPECT_EQ(reopened.GetString("ZRQ3"), "{}");
+}
+
+// A data folder that cannot be written: what is stored is read and used, nothing in the file
+// changes, and the failing saves are logged once.
+TEST_F(SqlitePreferenceStoreTest, AReadOnlyStoreReadsEverythingAndWritesNothing) {
+    {
+        SqlitePreferenceStore s(file);
+        s.SetInt("coins", 4321);
+        s.SetString("ZRQ3", "{\"level\": 9}");
+        ASSERT_TRUE(s.Save());
+    }
+    const std::string before = ReadFile(file);
+    {
+        engine::LogCapture capture;
+        SqlitePreferenceStore s(file, SqlitePreferenceStore::Access::ReadOnly);
+        EXPECT_TRUE(s.IsReadOnly());
+        EXPECT_EQ(s.GetInt("coins"), 4321);
+        EXPECT_EQ(s.GetString("ZRQ3"), "{\"level\": 9}");
+        s.SetInt("coins", 1);
+        EXPECT_FALSE(s.Save());
+        EXPECT_FALSE(s.Save());
+        EXPECT_EQ(capture.Lines().size(), 1u);
+        EXPECT_TRUE(capture.Contains(file.string()));
+        EXPECT_EQ(s.GetInt("coins"), 1);  // the run goes on with its changes in memory
+    }
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_FALSE(fs::exists(folder / "prefs.sqlite.corrupt"));
+    SqlitePreferenceStore writable(file);
+    EXPECT_EQ(writable.GetInt("coins"), 4321);
+
+    // No store at all in such a folder: defaults in memory, nothing created.
+    zxtest::PrefsTestFolder empty;
+    engine::LogCapture capture;
+    SqlitePreferenceStore none(empty / "prefs.sqlite", SqlitePreferenceStore::Access::ReadOnly);
+    EXPECT_FALSE(none.IsPersistent());
+    EXPECT_FALSE(fs::exists(empty / "prefs.sqlite"));
 }
 
 TEST_F(SqlitePreferenceStoreTest, ASecondDamagedFileNeverReplacesTheFirstKeptCopy) {

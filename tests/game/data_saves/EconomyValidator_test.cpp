@@ -59,19 +59,26 @@ TEST(EconomyValidator, NamesTheFileTheRowAndTheRuleOfEveryBreak) {
                                  {"rank": 1, "talks": {"datastage": [{"id": 0, "talk": []}]}}]}
     })");
     folder.Write("Data/ItemsData.json", R"({
-      "missionsData": {"datastage": [{"id": 1, "questType": 21, "quests": [{"targetValue": 0}]}, {"id": 1, "questType": 21}]},
-      "designPositionShipDatastage": {"datastage": [{"id": 0, "level": 0}, {"id": 1, "level": -1, "ariportRequire": 7}]},
-      "equipmentDatastage": {"datastage": [{"id": 0, "itemType": 0, "idItem": 0}]},
+      "missionsData": {"datastage": [{"id": 1, "questType": 21, "quests": [{"targetValue": 0}]}, {"id": 1, "questType": 21},
+                                     {"id": 3, "questType": 15, "quests": [{"targetValue": 2}]}]},
+      "designPositionShipDatastage": {"datastage": [{"id": 0, "level": 0},
+                                                    {"id": 1, "level": -1, "ariportRequire": 7, "starRequire": 5}]},
+      "equipmentDatastage": {"datastage": [{"id": 0, "itemType": 0, "idItem": 0},
+                                           {"id": 1, "isEquiped": true, "idDirect": 4, "itemType": 1, "idItem": 51},
+                                           {"id": 2, "idDirect": 6, "itemType": 3, "idItem": 601}]},
       "onlineRewardsDatastage": {"datastage": [{"id": 2, "time": 60}, {"id": 1, "time": 60}]},
       "itemDatastageBase": [
         {"itemType": 0, "datastage": [{"id": 0, "type": 0, "displayName": "Coin"}]},
+        {"itemType": 1, "datastage": [{"id": 51, "type": 1, "level": -1}]},
+        {"itemType": 2147483647, "datastage": [{"id": 850, "type": 2147483647, "amount": 10}]},
         {"itemType": 5, "datastage": [
           {"id": 150, "type": 5, "priceData": {"type": 0, "idItem": 2, "amount": 5, "discount": 0.5},
            "rewardsChange": {"slots": [{"datastage": [{"idItem": 0, "amountMin": 5}]}, {"datastage": []},
                                        {"datastage": [{"idItem": 1, "amountMin": 5}]}]}},
           {"id": 151, "type": 5, "priceData": {"type": 0, "idItem": 0, "amount": 200, "discount": 0.6}}]},
         {"itemType": 13, "datastage": [{"id": 900, "type": 13, "rate": 50, "rewardsData": {"datastage": [{"idItem": 0, "amountMin": 1}]}}]},
-        {"itemType": 7, "datastage": [], "weekQueues": [{"queueDay": 0, "queues": [{"id": 424, "type": 7, "saleTime": 0, "specialRewardIndex": 3}]}]}
+        {"itemType": 7, "datastage": [{"id": 424, "type": 7, "specialRewardIndex": 3}],
+         "weekQueues": [{"queueDay": 0, "queues": [{"id": 424, "type": 7, "saleTime": 0, "specialRewardIndex": 3}]}]}
       ]
     })");
     engine::AssetDatabase assets(folder.Root());
@@ -101,6 +108,15 @@ TEST(EconomyValidator, NamesTheFileTheRowAndTheRuleOfEveryBreak) {
         {"onlineRewardsDatastage id 1: id out of order", "online gift ids increase"},
         {"designPositionShipDatastage id 1: requires squad 7", "ids that exist"},
         {"equipmentDatastage id 0: holds neither ships nor skills", "slots hold ships, drones or skills"},
+        {"equipmentDatastage id 1: the (Ship, Center) slot starts with Drone_01", "the (Ship, Center) slot holds a Ship_"},
+        {"equipmentDatastage: 0 slots at (Skill, Left)", "one slot each for the ship, the two drones, the active"},
+        {"designPositionShipDatastage id 0 slot 1: starts with Drone_01, which a new player does not own",
+         "no squad starts with an item the player does not own"},
+        {"(Energy_01): a new player starts with 10 of it", "a new player owns no energy pack"},
+        {"Data/SmallsData.json sprButtonNocor: \"\" has no sprite", "every button colour names a sprite"},
+        {"designPositionShipDatastage id 1: needs 5 stars of the 0 the 0 levels give", "every target can be reached"},
+        {"missionsData id 3 quest 0: collect 2 of the 0 ships there are", "every target can be reached"},
+        {"Shop row (id 424): saleTime missing where weekQueues 1 pack 1 has 0", "a sale pack's shop row keeps its sale fields"},
     };
     for (const Expect& e : expected) EXPECT_TRUE(HasLine(validator, e.where, "(rule: " + e.rule)) << e.where;
     // A discount that leaves a fraction is charged rounded; 200 at 0.6 is a whole 80 and passes.

@@ -27,6 +27,7 @@ TEST_F(Energy, PointsEarnedWhileAwayKeepThePartialInterval) {
         {"away 200 s keeps 50 s of the next point", 40, 200, 41, 100},
         {"away 10 hours stops at the cap", 40, 36000, 100, 0},
         {"one hour from 98", 98, 3600, 100, 0},
+        {"300 s from 98 lands exactly on the cap: the next point is due at once", 98, 300, 100, 0},
         {"at the cap nothing comes", 100, 3600, 100, -3450},
         {"above the cap nothing is taken", 130, 3600, 130, -3450},
     };
@@ -68,4 +69,24 @@ TEST_F(Energy, TheCountdownShowsTheTimeToTheNextPointAndHidesAtTheCap) {
     EXPECT_FALSE(regen.TimeVisible());
     EXPECT_FALSE(time.gameObject().activeSelf());
     EXPECT_FALSE(regen.CountdownRunning());
+
+    // The live countdown's end grants exactly one point, and the next interval runs.
+    app.AddStageCallback(engine::FrameStage::Time, app.NewHookOwner(),
+                         [this](const engine::Time& t) { clock->AdvanceSeconds(t.unscaledDeltaTime()); });
+    Owned(IDItem::Energy).amount = 60;
+    hub.playerInfo.SetTargetTimeRegen(clock->Now() + 2 * engine::kTicksPerSecond);
+    regen.OnShow();
+    app.RunFrames(5 * 60);
+    EXPECT_EQ(Owned(IDItem::Energy).Amount(), 61);
+    EXPECT_TRUE(regen.CountdownRunning());
+    const engine::Ticks left = hub.playerInfo.TargetTimeRegenEnergy() - clock->Now();
+    EXPECT_GT(left, 145 * engine::kTicksPerSecond);
+    EXPECT_LE(left, 150 * engine::kTicksPerSecond);
+
+    // A removed view is off the item-change channel.
+    auto* bus = EventDispatcher::Instance();
+    const std::size_t listening = bus->ListenerCount<StructDefine::ItemChange>();
+    world.DestroyImmediate(regen.gameObject());
+    EXPECT_EQ(bus->ListenerCount<StructDefine::ItemChange>(), listening - 1);
+    Save().AddItemSoftData(IDItem::Energy, -1, "test", false);  // nothing hears it any more
 }

@@ -82,6 +82,15 @@ TEST_F(Progress, TheBossLadderSleepsUntilTheCampaignReachesTheNextBattle) {
     profile.UpgradeLevelUnlockBoss(bosses);  // the last battle: the ladder stays on it, beaten
     EXPECT_EQ(profile.levelUnLockBoss.levelUnLock, 1);
     EXPECT_EQ(profile.levelUnLockBoss.status, StatusNormal::Finish);
+    // The next boss at exactly the unlocked campaign level is awake at once.
+    BossBattleBase third;
+    third.id = 2;
+    third.levelInGame = 6;
+    bosses.lstDataBoss.push_back(third);
+    profile.levelUnlock = 6;
+    profile.UpgradeLevelUnlockBoss(bosses);
+    EXPECT_EQ(profile.levelUnLockBoss.levelUnLock, 2);
+    EXPECT_EQ(profile.levelUnLockBoss.status, StatusNormal::Active);
 }
 
 TEST_F(Progress, DailyResetsRunOnTheFirstStartOfADay) {
@@ -121,6 +130,54 @@ TEST_F(Progress, DailyResetsRunOnTheFirstStartOfADay) {
     // The restarted run hears progress through its own loaded record.
     Save().AddItemSoftData(IDItem::Coin, -50, "test", false);
     EXPECT_EQ(Save().MissionsData().datastage[1].quests[0].process, 50);
+    next.playerInfo.AddAmountRewardVideoVictoria(-1);
+    next.Save();
+
+    clock->AdvanceSeconds(3600);  // a second start on that later day: the resets stored their day
+    ManagerData& second = Restart();
+    EXPECT_EQ(second.playerInfo.AmountRewardVideoVictoria(), 9);
+    EXPECT_EQ(Save().MissionsData().datastage[1].quests[0].process, 50);
+}
+
+// The clock moved back and forth: each day's allowances come once, on the first start that
+// reads a time later than any seen before.
+TEST_F(Progress, MovingTheClockBackAndForthNeverGrantsADaysAllowancesTwice) {
+    const engine::Ticks day1 = clock->Now();
+    const engine::Ticks hour = 3600 * engine::kTicksPerSecond;
+    // Each run uses part of the day: 3 of the 10 videos, 300 coins of the daily mission, the
+    // daily shop buy and 4 spin-pack videos.
+    auto useTheDay = [&](ManagerData& hub) {
+        hub.playerInfo.amountRewardVideoVictoria = 7;
+        Save().MissionsData().datastage[1].quests[0].process = 300;
+        hub.buyShopDataInfo.AddTurnBuy(IDItem::ShopHotDeal_01, 1);
+        SpinDataSave& spins = *Save().GetItemData<SpinDataSave>(IDItem::Spin_02);
+        spins.AddAmountWatch(4 - spins.AmountWatchAd());
+        hub.Save();
+    };
+    useTheDay(Start());
+    struct Step {
+        const char* name;
+        engine::Ticks at;
+        bool newDay;  // the day's allowances come back
+    };
+    const std::vector<Step> steps = {
+        {"the next day", day1 + engine::kTicksPerDay, true},
+        {"back to the first day", day1 + hour, false},
+        {"forward to the second day again", day1 + engine::kTicksPerDay + 2 * hour, false},
+        {"back two days", day1 - engine::kTicksPerDay, false},
+        {"the third day", day1 + 2 * engine::kTicksPerDay, true},
+        {"back to the second day", day1 + engine::kTicksPerDay + 3 * hour, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        clock->Set(step.at);
+        ManagerData& hub = Restart();
+        EXPECT_EQ(hub.playerInfo.AmountRewardVideoVictoria(), step.newDay ? 10 : 7);
+        EXPECT_EQ(Save().MissionsData().datastage[1].quests[0].process, step.newDay ? 0 : 300);
+        EXPECT_EQ(hub.buyShopDataInfo.CheckCanBuyMore(IDItem::ShopHotDeal_01, 1), step.newDay);
+        EXPECT_EQ(Save().GetItemData<SpinDataSave>(IDItem::Spin_02)->AmountWatchAd(), step.newDay ? 0 : 4);
+        useTheDay(hub);
+    }
 }
 
 TEST_F(Progress, AStoredResetTimeOutsideTheCalendarCountsAsAnotherDay) {
@@ -175,4 +232,14 @@ TEST_F(Progress, TheSalePacksStartWithTheFirstQueueAndABuyEndsThePackAtMidnight)
     ManagerData& again = Restart();
     EXPECT_EQ(again.localShopDataSave.CurPack(), 2);
     EXPECT_EQ(again.localShopDataSave.PackStartTime(), engine::TicksFromCivil({2026, 3, 11, 0, 0, 0}));
+
+    // After the last queue comes queue 2, never the first-time queue 1.
+    const auto* table = dynamic_cast<const ShopsDataBase*>(again.dataBase.GetItemDatastage(EnumDefine::ItemType::Shop));
+    ASSERT_NE(table, nullptr);
+    ASSERT_GE(table->QueueLength(), 2);
+    again.localShopDataSave.cq = table->QueueLength() - 1;
+    again.localShopDataSave.NextQueue(table, clock->Now());
+    EXPECT_EQ(again.localShopDataSave.CurQueue(), table->QueueLength());
+    again.localShopDataSave.NextQueue(table, clock->Now());
+    EXPECT_EQ(again.localShopDataSave.CurQueue(), 2);
 }

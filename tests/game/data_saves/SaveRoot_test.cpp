@@ -7,9 +7,14 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/data/ChestDataSave.h"
+#include "game/data/INoticeBoard.h"
 #include "game/data/ShipDataSave.h"
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include <climits>
+#include <functional>
 
 using namespace game;
 using IDItem = EnumDefine::IDItem;
@@ -23,9 +28,64 @@ std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
     return keys;
 }
 
+// Runs SQL on the store file with plain SQLite, as another program (or a broken disk) would;
+// returns the first column of the first row, if any.
+std::string Sql(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    std::string first;
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = sql.c_str();
+    while (*tail != '\0') {
+        EXPECT_EQ(sqlite3_prepare_v2(db, tail, -1, &stmt, &tail), SQLITE_OK) << sqlite3_errmsg(db);
+        if (stmt == nullptr) break;
+        if (sqlite3_step(stmt) == SQLITE_ROW && first.empty() && sqlite3_column_text(stmt, 0) != nullptr)
+            first = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return first;
+}
+
+class NoticeRecorder : public INoticeBoard {
+public:
+    void ShowNotify(std::string_view text, NoticeType, float, float, float) override { shown.emplace_back(text); }
+    std::vector<std::string> shown;
+};
+
 }  // namespace
 
-class SaveRoot : public zx_saves::DataHubFixture {};
+class SaveRoot : public zx_saves::DataHubFixture {
+protected:
+    // Ends the run: the hub and its listeners go, the store stays open.
+    void EndRun() {
+        if (ManagerData* hub = ManagerData::Instance()) world.DestroyImmediate(hub->gameObject());
+        EventDispatcher::Dispose();
+    }
+    // A new player's folder, empty.
+    void FreshFolder() {
+        EndRun();
+        prefs.reset();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        OpenStore();
+    }
+    // Replaces a stored record by an edited copy of itself and commits; returns the new text.
+    std::string Edit(const char* key, const std::function<void(nlohmann::json&)>& change) {
+        nlohmann::json record = nlohmann::json::parse(prefs->GetString(key));
+        change(record);
+        const std::string text = record.dump();
+        prefs->SetString(key, text);
+        EXPECT_TRUE(prefs->Save());
+        return text;
+    }
+    // Closes the store, lets `damage` work on the file, opens it again.
+    void OnTheFile(const std::function<void(const std::filesystem::path&)>& damage) {
+        prefs.reset();
+        damage(folder / "prefs.sqlite");
+        OpenStore();
+    }
+};
 
 TEST_F(SaveRoot, FirstStartStoresFreshRecordsBuiltFromTheCatalogues) {
     ManagerData& hub = Start();
@@ -89,6 +149,196 @@ TEST_F(SaveRoot, AnUnreadableRecordIsKeptAsideAndTheDefaultsAreUsed) {
     Restart();
     EXPECT_EQ(Owned(IDItem::Coin).Amount(), 1000);
     EXPECT_TRUE(prefs->HasKey("ZRQ3.corrupt"));
+}
+
+// Every bad stored input over one fixture store: what is kept aside (equal to what was stored),
+// what the game shows afterwards, and that what could be read was kept. No row crashes or
+// quotes a value whole.
+TEST_F(SaveRoot, BadStoredInputsAreKeptAsideAndTheGameGoesOnWithWhatItCouldRead) {
+    struct Row {
+        const char* name;
+        // Spoils the stored baseline; returns the stored text it left (kept aside, checked).
+        std::function<std::string()> spoil;
+        const char* keptAs;  // preference key of the copy; "" none
+        std::function<void(ManagerData&)> shows;
+    };
+    const auto coinsOf = [](nlohmann::json& root) -> nlohmann::json& {
+        return root["currenciesData"]["datastage"][0]["amount"];
+    };
+    const std::vector<Row> rows = {
+        {"a record nested 100,000 levels deep",
+         [this]() {
+             const std::string text = "{\"currenciesData\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+             prefs->SetString("ZRQ3", text);
+             EXPECT_TRUE(prefs->Save());
+             return text;
+         },
+         "ZRQ3.corrupt",
+         [this](ManagerData& hub) {
+             EXPECT_EQ(Owned(IDItem::Coin).Amount(), 1000);  // the defaults
+             EXPECT_EQ(hub.playerInfo.LevelUnlock(), 5);       // the other records are untouched
+         }},
+        {"a string for an integer",
+         [this]() { return Edit("playerData", [](nlohmann::json& p) { p["levelUnlock"] = "7"; }); },
+         "playerData.corrupt",
+         [](ManagerData& hub) {
+             EXPECT_EQ(hub.playerInfo.LevelUnlock(), 0);
+             EXPECT_EQ(hub.playerInfo.TimeOpenGame(), 2);  // the rest of the record is read
+             EXPECT_FLOAT_EQ(hub.playerInfo.Sensitive(), 1.5f);
+         }},
+        {"a negative amount",
+         [&, this]() { return Edit("ZRQ3", [&](nlohmann::json& r) { coinsOf(r) = -50; }); },
+         "ZRQ3.corrupt",
+         [this](ManagerData&) {
+             EXPECT_EQ(Owned(IDItem::Coin).Amount(), 0);
+             EXPECT_EQ(Owned(IDItem::Gem).Amount(), 77);
+         }},
+        {"a negative item level and tutorial step",
+         [this]() {
+             return Edit("ZRQ3", [](nlohmann::json& r) {
+                 r["shipsData"]["datastage"][0]["level"] = -9;
+                 r["tutorialDatastage"]["curTutorial"] = -2;
+             });
+         },
+         "ZRQ3.corrupt",
+         [this](ManagerData&) {
+             EXPECT_EQ(Save().shipsData.datastage[0].Level(), -1);  // locked, never unlocked by it
+             EXPECT_EQ(Save().TutorialDatastage().CurrentTutorial(), EnumDefine::IDTutorial::Ingame);
+             EXPECT_EQ(Owned(IDItem::Coin).Amount(), 1234);
+         }},
+        {"a negative campaign level",
+         [this]() { return Edit("playerData", [](nlohmann::json& p) { p["levelUnlock"] = -4; }); },
+         "playerData.corrupt",
+         [](ManagerData& hub) {
+             EXPECT_EQ(hub.playerInfo.LevelUnlock(), 0);
+             EXPECT_EQ(hub.playerInfo.TimeOpenGame(), 2);
+         }},
+        {"the start counter at its limit",
+         [this]() { return Edit("playerData", [](nlohmann::json& p) { p["timeOpenGame"] = INT_MAX; }); },
+         "",
+         [](ManagerData& hub) {
+             EXPECT_EQ(hub.playerInfo.TimeOpenGame(), INT_MAX);  // saturates, never wraps
+             EXPECT_EQ(hub.playerInfo.LevelUnlock(), 5);
+         }},
+        {"a BLOB in place of the save root",
+         [this]() {
+             OnTheFile([](const std::filesystem::path& f) { Sql(f, "UPDATE prefs SET value = x'00C0FFEE' WHERE key = 'ZRQ3'"); });
+             return std::string();
+         },
+         "",
+         [this](ManagerData& hub) {
+             EXPECT_EQ(Owned(IDItem::Coin).Amount(), 1000);
+             EXPECT_EQ(hub.playerInfo.LevelUnlock(), 5);
+             prefs.reset();
+             EXPECT_EQ(Sql(folder / "prefs.sqlite", "SELECT hex(value) FROM prefs WHERE key = 'ZRQ3.corrupt'"),
+                       "00C0FFEE");
+             OpenStore();
+         }},
+        {"a view in place of the store's table",
+         [this]() {
+             OnTheFile([](const std::filesystem::path& f) {
+                 Sql(f, "ALTER TABLE prefs RENAME TO old; CREATE VIEW prefs AS SELECT key, value FROM old");
+             });
+             return std::string();
+         },
+         "",
+         [this](ManagerData& hub) {
+             EXPECT_TRUE(std::filesystem::exists(folder / "prefs.sqlite.corrupt"));
+             EXPECT_EQ(Owned(IDItem::Coin).Amount(), 1000);  // a fresh store ...
+             Owned(IDItem::Coin).amount = 10;
+             hub.Save();
+             Restart();  // ... that saves again
+             EXPECT_EQ(Owned(IDItem::Coin).Amount(), 10);
+             EXPECT_EQ(Sql(folder / "prefs.sqlite.corrupt", "SELECT count(*) FROM old WHERE key = 'ZRQ3'"), "1");  // kept
+         }},
+        {"an unreadable sale-pack record",
+         [this]() {
+             prefs->SetString("localSalePack", "{\"cq\": [");
+             EXPECT_TRUE(prefs->Save());
+             return std::string("{\"cq\": [");
+         },
+         "localSalePack.corrupt",
+         [](ManagerData& hub) { EXPECT_EQ(hub.localShopDataSave.CurQueue(), 1); }},
+        {"unreadable badge versions",
+         [this]() {
+             prefs->SetString("uNoti", "[[[");
+             EXPECT_TRUE(prefs->Save());
+             return std::string("[[[");
+         },
+         "uNoti.corrupt",
+         [this](ManagerData&) { EXPECT_EQ(Owned(IDItem::Coin).Amount(), 1234); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FreshFolder();
+        {
+            ManagerData& hub = Start();
+            Owned(IDItem::Coin).amount = 1234;
+            Owned(IDItem::Gem).amount = 77;
+            hub.playerInfo.levelUnlock = 5;
+            hub.playerInfo.SetSensitive(1.5f);
+            hub.Save();
+            EndRun();
+        }
+        const std::string spoiled = row.spoil();
+        engine::LogCapture log;
+        ManagerData& hub = Start();
+        if (*row.keptAs != '\0') {
+            EXPECT_EQ(prefs->GetString(row.keptAs), spoiled);
+            // Logged the way every record is, naming the copy.
+            EXPECT_TRUE(log.Contains(std::string("kept under '") + row.keptAs + "'"));
+        } else {
+            for (const char* key : {"ZRQ3.corrupt", "playerData.corrupt"}) EXPECT_FALSE(prefs->HasKey(key)) << key;
+        }
+        for (const std::string& line : log.Lines()) EXPECT_LT(line.size(), 600u) << "a value quoted whole";
+        row.shows(hub);
+    }
+}
+
+// A data folder that cannot be written (or a full disk): the stored progress is played, nothing
+// is written over it, and the player is told once that saving fails.
+TEST_F(SaveRoot, AReadOnlyDataFolderPlaysTheStoredProgressAndSaysOnceThatItCannotSave) {
+    ManagerData& first = Start();
+    Owned(IDItem::Coin).amount = 4321;
+    first.playerInfo.levelUnlock = 6;
+    first.Save();
+    EndRun();
+    prefs = std::make_unique<engine::SqlitePreferenceStore>(folder / "prefs.sqlite",
+                                                            engine::SqlitePreferenceStore::Access::ReadOnly);
+    NoticeRecorder notices;
+    world.services().Set<INoticeBoard>(notices);
+    engine::LogCapture log;
+    ManagerData& hub = Start();
+    EXPECT_EQ(Owned(IDItem::Coin).Amount(), 4321);  // not a new player
+    EXPECT_EQ(hub.playerInfo.LevelUnlock(), 6);
+    Save().AddItemSoftData(IDItem::Coin, -321, "test", false);
+    hub.Save();
+    app.BroadcastPause(true);
+    app.BroadcastFocus(false);
+    EXPECT_EQ(notices.shown, std::vector<std::string>{std::string(ManagerData::kSaveFailedNotice)});
+    int failures = 0;
+    for (const std::string& line : log.Lines()) failures += line.find("could not be committed") != std::string::npos;
+    EXPECT_EQ(failures, 1);
+    world.services().Remove<INoticeBoard>();
+    EndRun();
+    prefs.reset();
+    OpenStore();
+    Start();
+    EXPECT_EQ(Owned(IDItem::Coin).Amount(), 4321);  // the file was left as it was
+}
+
+// The item index holds places, not addresses: a list that grows (and moves its records) after
+// the load still answers every lookup with the live record.
+TEST_F(SaveRoot, TheItemIndexSurvivesAListGrowing) {
+    Start();
+    Owned(IDItem::Gem).amount = 31;
+    auto& currencies = Save().currenciesData.datastage;
+    const std::size_t before = currencies.size();
+    for (int i = 0; i < 64; ++i) currencies.emplace_back();  // beyond any spare capacity
+    ASSERT_NE(Save().GetItemData(IDItem::Gem), nullptr);
+    EXPECT_EQ(Save().GetItemData(IDItem::Gem)->Amount(), 31);
+    EXPECT_EQ(Save().GetItemData(IDItem::Gem), &currencies[1]);
+    EXPECT_EQ(Save().GetItemDatastage(ItemType::Currency).size(), before + 64);
 }
 
 TEST_F(SaveRoot, AnOlderSaveIsMergedWithTheCatalogueWithoutChangingWhatIsOwned) {

@@ -64,7 +64,8 @@ std::string Items() {
       {"id":0,"Waves":[
         {"WaveType":0,"Enemies":)" + Grid({{2, 1, 0}, {3, 3, 9}}) + R"(,"Paths":[
           {"Index":5,"Cells":[{"Row":2,"Coll":1},{"Row":7,"Coll":0},{"Row":2,"Coll":2},{"Row":3,"Coll":3},{"Row":2,"Coll":1}]}]},
-        {"WaveType":1,"Rock":{"NumSmall":0}}]},
+        {"WaveType":1,"Rock":{"NumSmall":0}},
+        {"WaveType":2,"Hp":300,"Boss":{"BossIndex":1}}]},
       {"id":2,"Waves":[]}]},
     "levelsRewardsData":{"datastage":[{"id":0,"datastage":[
         {"id":0,"rewardsData":{"datastage":[{"idItem":404,"amountMin":5}]}},
@@ -77,9 +78,11 @@ TEST(BattleTablesValidator, ABrokenFixtureNamesFileRowAndRule) {
     zx_test::TempAssets dir;
     dir.Write("Data/ItemsData.json", Items());
     dir.Write("Database/EnemiesData.json",
-              R"({"Datas":[{"EnemyName":"Scout"}],"Rocks":[{"EnemyName":"Pebble","enemyType":3}]})");
+              R"({"Datas":[{"EnemyName":"Scout"},{"EnemyName":"Hive","enemyType":2,"Hp":400,"MinHp":400}],)"
+              R"("Rocks":[{"EnemyName":"Pebble","enemyType":3}]})");
     dir.Write("Data/PathsData.json", R"({"Paths":[{"Positions":[{"x":0,"y":5}]}]})");
-    dir.Write("Data/ModesPlayData.json", R"({"datastage":[{"idMode":0,"name":"Easy","enegyRequire":5},{"idMode":1,"enegyRequire":0}]})");
+    dir.Write("Data/SmallsData.json",
+              R"({"modesPlay":{"datastage":[{"idMode":0,"name":"Easy","enegyRequire":5},{"idMode":1,"enegyRequire":0}]}})");
     dir.Write("Data/ShipBulletsData.json", R"({"bullets":[{"idBullet":0,"bulletPrefab":"Prefabs/Bullets/Bullet_None_1","sprite":"Sprites/Bullets/Bullet_None_1"}]})");
     dir.Write("Data/RanksAttack/Ship_01.json", R"({"shipType":1,"ranks":[{"rank":0,"levels":[
         {"level":0,"attacks":[{"rateAttack":0,"dataAttack":[{"idBullet":2}]}]}]}]})");
@@ -112,9 +115,12 @@ TEST(BattleTablesValidator, ABrokenFixtureNamesFileRowAndRule) {
         "lstDataBoss[1] (id 1): levelInGame 7 has no campaign level (rule: ids that exist)",
         "lstDataBoss[1] (id 1): indexData 3 has no enemy row (rule: ids that exist)",
         // other tables
-        "Data/ModesPlayData.json mode Medium: no name (rule: every mode has a name)",
-        "Data/ModesPlayData.json mode Medium: energy 0 is not positive (rule: a battle costs energy)",
-        "Data/ModesPlayData.json mode Hard: 0 rows (rule: one row per mode)",
+        "Data/SmallsData.json modesPlay mode Easy: named \"Easy\" (rule: the mode is named \"EASY\")",
+        "Data/SmallsData.json modesPlay mode Medium: named \"\" (rule: the mode is named \"MEDIUM\")",
+        "Data/SmallsData.json modesPlay mode Medium: energy 0 is not positive (rule: a battle costs energy)",
+        "Data/SmallsData.json modesPlay mode Hard: 0 rows (rule: one row per mode)",
+        "Database/EnemiesData.json Datas[1] (Hive): MinHp 400 is not below the Easy HP 300 of level 0 wave 2 "
+        "(rule: a boss's least HP is below its Easy HP)",
         "Database/EnemiesData.json Rocks: 1 rows (rule: a row per rock size)",
         "Database/EnemiesData.json Gifts: no row (rule: a row for the gift box)",
         "Data/PathsData.json Paths[0]: fewer than two points (rule: a path has a start and an end)",
@@ -155,7 +161,7 @@ TEST(BattleTablesValidator, MissingTablesAreOneErrorEach) {
     game::AssetValidator report(assets);
     EXPECT_FALSE(game::BattleTablesValidator(assets, report).ValidateAll());
     for (const char* fragment :
-         {"Data/ModesPlayData.json: the mode table is missing", "Data/PathsData.json: the path set is missing",
+         {"Data/SmallsData.json: the mode table is missing", "Data/PathsData.json: the path set is missing",
           "Data/ShipBulletsData.json: the bullet catalogue is missing",
           "Database/EnemiesData.json: the enemy table is missing"})
         EXPECT_TRUE(AnyContains(report.Errors(), fragment)) << fragment << "\n" << Joined(report.Errors());

@@ -1,5 +1,6 @@
 // The validator passes the real content and names file, row and rule for each break.
 #include "game/data/validate/AssetValidator.h"
+#include "game/data/validate/ContentLimitsValidator.h"
 
 #include "TempAssets.h"
 #include "engine/assets/AssetDatabase.h"
@@ -28,9 +29,13 @@ TEST(AssetValidator, TheRealItemCatalogueIsClean) {
     engine::AssetDatabase assets(zx_test::RealAssets());
     game::AssetValidator validator(assets);
     EXPECT_TRUE(validator.ValidateAll()) << Joined(validator.Errors());
-    // The talent pick can only find golden debris, which a pick never gives.
-    ASSERT_EQ(validator.Warnings().size(), 1u) << Joined(validator.Warnings());
-    EXPECT_TRUE(AnyContains(validator.Warnings(), "(Random_Skill_Talent_Debris): only golden debris matches"));
+    // The talent pick can only find golden debris, which a pick never gives; the other warnings
+    // name templates that later work builds.
+    std::vector<std::string> warnings;
+    for (const std::string& line : validator.Warnings())
+        if (line.find("is not built yet") == std::string::npos) warnings.push_back(line);
+    ASSERT_EQ(warnings.size(), 1u) << Joined(warnings);
+    EXPECT_TRUE(AnyContains(warnings, "(Random_Skill_Talent_Debris): only golden debris matches"));
 }
 
 // Each row breaks one rule; the catalogue after it breaks the one-per-type rule.
@@ -118,3 +123,30 @@ TEST(AssetValidator, AKeyTwiceInOneObjectIsNamed) {
 }
 
 }  // namespace
+
+// Work read from content files is bounded: recipes by layers and length, tables by rows.
+TEST(AssetValidator, ContentBeyondTheLimitsIsAnError) {
+    zx_test::TempAssets dir;
+    std::string layers;
+    for (int i = 0; i < 65; ++i) layers += std::string(i ? "," : "") + R"({"wave":"sine","frequency":440})";
+    dir.Write("Audio/Effects/wall.json", R"({"duration":0.5,"layers":[)" + layers + "]}");
+    dir.Write("Audio/Effects/drone.json", R"({"duration":61,"layers":[{"wave":"sine","frequency":440}]})");
+    dir.Write("Audio/Effects/fine.json", R"({"duration":30,"layers":[{"wave":"sine","frequency":440}]})");
+    std::string rows;
+    for (int i = 0; i < 4097; ++i) rows += std::string(i ? "," : "") + "1";
+    dir.Write("Database/Huge.json", R"({"Datas":[{"Waves":[)" + rows + "]}]}");
+    dir.Write("Data/Fine.json", R"({"rows":[)" + rows.substr(2) + R"(],"shot":"Prefabs/Bullets/Built","boss":"Prefabs/Bosses/Boss9"})");  // 4096 rows
+    dir.Write("Prefabs/Bullets/Built.json", "{}");
+    engine::AssetDatabase assets(dir.Root());
+    engine::LogCapture log;
+    game::AssetValidator report(assets);
+    EXPECT_FALSE(game::ContentLimitsValidator(assets, report).ValidateAll());
+    ASSERT_EQ(report.Errors().size(), 3u) << Joined(report.Errors());
+    EXPECT_TRUE(report.Errors()[0].starts_with("Audio/Effects/drone.json: duration: ")) << report.Errors()[0];
+    EXPECT_TRUE(report.Errors()[0].ends_with("(rule: a sound recipe reads)")) << report.Errors()[0];
+    EXPECT_EQ(report.Errors()[1], "Audio/Effects/wall.json: 65 layers (rule: a sound recipe has at most 64 layers)");
+    EXPECT_EQ(report.Errors()[2], "Database/Huge.json Datas[0].Waves: 4097 rows (rule: a table holds at most 4096 rows)");
+    // A template a table names that is not there yet is a warning, naming the table and row.
+    EXPECT_EQ(report.Warnings(),
+              std::vector<std::string>{"Data/Fine.json boss: template \"Prefabs/Bosses/Boss9\" is not built yet"});
+}

@@ -81,9 +81,10 @@ TEST(PlayerPrefHelper, LaterRunsReadTheStoredRecordOverFreshDefaults) {
     EXPECT_EQ(again.levelUnlock, 9);
 }
 
-TEST(PlayerPrefHelper, AFieldOfTheWrongTypeIsLoggedAndTheRestIsRead) {
+TEST(PlayerPrefHelper, AFieldOfTheWrongTypeIsLoggedKeptAsideAndTheRestIsRead) {
     engine::MemoryPreferenceStore prefs;
-    prefs.SetString("playerData", R"({"levelUnlock":"seven","name":"Ace"})");
+    const std::string stored = R"({"levelUnlock":"seven","name":"Ace"})";
+    prefs.SetString("playerData", stored);
     LogCapture log;
     ProfileRecord profile;
     PlayerPrefHelper::LoadData(profile, prefs);
@@ -91,7 +92,9 @@ TEST(PlayerPrefHelper, AFieldOfTheWrongTypeIsLoggedAndTheRestIsRead) {
     EXPECT_EQ(profile.name, "Ace");
     EXPECT_TRUE(log.Contains("preference key 'playerData'"));
     EXPECT_TRUE(log.Contains("levelUnlock"));
-    EXPECT_FALSE(prefs.HasKey("playerData.corrupt"));
+    // The stored text is copied aside before the mended record replaces it.
+    EXPECT_EQ(prefs.GetString("playerData.corrupt"), stored);
+    EXPECT_EQ(prefs.GetString("playerData"), R"({"levelUnlock":1,"name":"Ace","ships":[50]})");
 }
 
 TEST(PlayerPrefHelper, UnreadableTextIsKeptAsideAndTheGameStartsWithDefaults) {

@@ -237,6 +237,20 @@ TEST(NotificationsFile, RoundTripsAndRefusesEveryTruncationAndGarbage) {
     EXPECT_EQ(b.Title(), "");
     EXPECT_EQ(b.DeliveryTime(), second->DeliveryTime());
 
+    // A list longer than the limit keeps the soonest.
+    std::vector<std::shared_ptr<PendingNotification>> many;
+    for (int i = 0; i < 70; ++i) {
+        auto n = std::make_shared<LocalGameNotification>("game_channel0");
+        n->SetDeliveryTime(TicksFromCivil({2026, 5, 1, 0, 0, 0}) + (i * 37 % 70) * engine::kTicksPerDay);
+        many.push_back(std::make_shared<PendingNotification>(n));
+    }
+    ASSERT_TRUE(serializer.Serialize(many));
+    auto kept = serializer.Deserialize(maker);
+    ASSERT_TRUE(kept.has_value());
+    ASSERT_EQ(kept->size(), DefaultSerializer::kMaxPending);
+    EXPECT_EQ(kept->front()->DeliveryTime(), TicksFromCivil({2026, 5, 1, 0, 0, 0}));
+    EXPECT_EQ(kept->back()->DeliveryTime(), TicksFromCivil({2026, 5, 1, 0, 0, 0}) + 63 * engine::kTicksPerDay);
+
     // No file reads as nothing; an empty list as an empty list.
     std::filesystem::remove(file);
     EXPECT_FALSE(DefaultSerializer(file).Deserialize(maker).has_value());
