@@ -7,13 +7,9 @@
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/World.h"
 #include "engine/physics/components/Physics2DSystem.h"
-#include "game/data/views/DataViewComponents.h"
-#include "game/framework/FrameworkCoreComponents.h"
-#include "game/framework/FrameworkUiComponents.h"
+#include "game/GameComponents.h"
 #include "game/framework/GameHelper.h"
 #include "game/match/BattleLayers.h"
-#include "game/match/MatchComponents.h"
-#include "game/services/ServicesComponents.h"
 
 #include <filesystem>
 #include <string>
@@ -23,12 +19,7 @@ namespace game {
 void GameProgram::Register(engine::Runtime& rt) {
     GameHelper::SeedRandom(rt.SeedFor("game"));
     engine::World& world = rt.app().world();
-    auto& registry = world.components();
-    FrameworkCoreComponents::Register(registry);
-    FrameworkUiComponents::Register(registry);
-    ServicesComponents::Register(registry);
-    MatchComponents::Register(registry);
-    DataViewComponents::Register(registry);
+    RegisterGameComponents(world.components());
 
     const char* names[] = {"Loader", "Home", "Ingame"};
     for (int index = kLoaderScene; index <= kIngameScene; ++index) {

@@ -37,7 +37,13 @@ public:
     RewardsPanel* rewardsPanel() const;
     engine::Button* btnYes() const;
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Frame::ZxVisitComponentFields(visit);
+        visit("txtContent", txtContentPath_);
+        visit("rewardsPanel", rewardsPanelPath_);
+        visit("btnYes", btnYesPath_);
+    }
 
 protected:
     void Awake() override;

@@ -35,7 +35,12 @@ public:
     RewardsPanel* rewardsPanel() const;
     engine::Button* btnClaim() const;
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Frame::ZxVisitComponentFields(visit);
+        visit("rewardsPanel", rewardsPanelPath_);
+        visit("btnClaim", btnClaimPath_);
+    }
 
 protected:
     void Awake() override;
