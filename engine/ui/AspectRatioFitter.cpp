@@ -39,13 +39,4 @@ void AspectRatioFitter::Apply() {
     rect->SetAnchoredPosition({});
 }
 
-void AspectRatioFitter::Load(const nlohmann::json& fields) {
-    constexpr std::string_view type = "AspectRatioFitter";
-    UiJson::ReadEnum(fields, "aspectMode", mode_, type,
-                     {{"None", AspectMode::None},
-                      {"FitInParent", AspectMode::FitInParent},
-                      {"EnvelopeParent", AspectMode::EnvelopeParent}});
-    UiJson::Read(fields, "aspectRatio", ratio_, type);
-}
-
 }  // namespace engine

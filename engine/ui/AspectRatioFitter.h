@@ -8,6 +8,7 @@
 // The ratio (width / height) is aspectRatio, or with 0 the native size of the object's image
 // sprite. It follows the parent every frame, so a resized window keeps it right.
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -29,7 +30,12 @@ public:
     void Apply();
 
     // Template fields: aspectMode ("None" | "FitInParent" | "EnvelopeParent"), aspectRatio.
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Component::ZxVisitComponentFields(visit);
+        visit("aspectMode", mode_);
+        visit("aspectRatio", ratio_);
+    }
 
     void Start() override { Apply(); }
     void LateUpdate() override { Apply(); }
@@ -40,5 +46,9 @@ private:
     AspectMode mode_ = AspectMode::EnvelopeParent;
     float ratio_ = 0.0f;
 };
+
+ZX_ENUM_NAMES(AspectRatioFitter::AspectMode, {"None", AspectRatioFitter::AspectMode::None},
+              {"FitInParent", AspectRatioFitter::AspectMode::FitInParent},
+              {"EnvelopeParent", AspectRatioFitter::AspectMode::EnvelopeParent})
 
 }  // namespace engine

@@ -80,11 +80,7 @@ void FrameworkUiComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<CountDownTime>("CountDownTime");
     registry.Register<CountDownTimeUnScale>("CountDownTimeUnScale");
     // A count kept across runs needs the game's preference store.
-    registry.Add("LocalCountDown", [](const nlohmann::json& fields) -> std::unique_ptr<engine::Component> {
-        auto count = std::make_unique<LocalCountDown>(GameServices::Prefs());
-        count->Load(fields);
-        return count;
-    });
+    registry.Add<LocalCountDown>("LocalCountDown", [] { return std::make_unique<LocalCountDown>(GameServices::Prefs()); });
     registry.Register<EvenDisableListener>("EvenDisableListener");
     registry.Register<EventDestroyListener>("EventDestroyListener");
     registry.Register<FollowBase>("FollowBase");

@@ -8,20 +8,6 @@
 
 namespace game {
 
-void UIntListener::Load(const nlohmann::json& fields) {
-    auto it = fields.find("eventChanels");
-    if (it == fields.end()) return;
-    eventChanels.clear();
-    if (!it->is_array()) {
-        engine::Log::Error("[UIntListener] template field 'eventChanels' must be a list of channel numbers");
-        return;
-    }
-    for (const auto& channel : *it) {
-        if (channel.is_number_integer()) eventChanels.push_back(channel.get<int>());
-        else engine::Log::Error("[UIntListener] eventChanels: a {} is not a channel number", channel.type_name());
-    }
-}
-
 void UIntListener::Register(const void* owner, Callback callback) {
     Unregister(owner);
     if (!callback) return;

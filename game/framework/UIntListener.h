@@ -11,6 +11,7 @@
 // Each badge's registration is kept under the badge's identity; registering again replaces it.
 // Unregistering skips the bus once it has been torn down. When the listener itself goes, it
 // takes its registrations off the bus, so no channel calls a badge through it afterwards.
+#include "engine/core/FieldList.h"
 #include "game/framework/ListenerIdentity.h"
 #include "game/framework/UNotiListener.h"
 
@@ -31,7 +32,11 @@ public:
     std::size_t RegisteredCount() const { return registered_.size(); }
 
     // Template field: eventChanels (list of channel numbers).
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        UNotiListener::ZxVisitComponentFields(visit);
+        visit("eventChanels", eventChanels);
+    }
 
     std::vector<int> eventChanels;
 

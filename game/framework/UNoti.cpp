@@ -28,16 +28,6 @@ void UNoti::Unbind() {
 
 UNoti::~UNoti() { Unbind(); }
 
-void UNoti::Load(const nlohmann::json& fields) {
-    if (auto it = fields.find("node"); it != fields.end()) {
-        if (it->is_string()) nodeName_ = it->get<std::string>();
-        else engine::Log::Error("[UNoti] template field 'node' must be a node name");
-    }
-    UiPath::Read(fields, "button", buttonPath_, "UNoti");
-    UiPath::Read(fields, "graphic", graphicPath_, "UNoti");
-    UiPath::ReadList(fields, "listeners", listenerPaths_, "UNoti");
-}
-
 void UNoti::Awake() {
     if (buttonPath_) {
         if (engine::SceneObject* target = UiPath::Find(*this, *buttonPath_, "UNoti", "button")) {

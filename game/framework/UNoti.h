@@ -17,6 +17,7 @@
 // button (child path of a ButtonBase or an engine button), listeners (child paths of
 // UNotiListener components), graphic (child path of the red dot; without it a dot is drawn
 // on the button's object, or on the badge's own).
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/framework/UNode.h"
@@ -57,7 +58,16 @@ public:
     const std::shared_ptr<UNode>& Node() const { return node_; }
     bool Active() const { return notiGraphic.Active(); }
 
-    void Load(const nlohmann::json& fields);
+    // The button, graphic and listeners stay paths: the button may be either kind, and a missing
+    // graphic falls back to a badge made on the button's object, so they are found in Awake.
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        engine::Component::ZxVisitComponentFields(visit);
+        visit("node", nodeName_);
+        visit("button", buttonPath_);
+        visit("graphic", graphicPath_);
+        visit("listeners", listenerPaths_);
+    }
 
     void Awake() override;
     void OnEnable() override;

@@ -12,6 +12,7 @@
 #include "game/services/SoundEffect.h"
 #include "game/services/SoundMusic.h"
 #include "game/services/SoundSwitches.h"
+#include "game/framework/ButtonBase.h"
 
 namespace game {
 

@@ -39,14 +39,13 @@ void DataViewComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<UItemListener>("UItemListener");
     registry.Register<RegenEnergy>("RegenEnergy");
     // A badge of a template names its node; the nodes are the data hub's badge database.
-    registry.Add("UNoti", [](const nlohmann::json& fields) -> std::unique_ptr<engine::Component> {
+    registry.Add<UNoti>("UNoti", [] {
         auto badge = std::make_unique<UNoti>();
         badge->findNode = [](std::string_view name) -> std::shared_ptr<UNode> {
             const ManagerData* data = ManagerData::Initialized() ? ManagerData::Instance() : nullptr;
             const UNodeData* nodes = data != nullptr ? data->NodeData() : nullptr;
             return nodes != nullptr ? nodes->FindNode(name) : nullptr;
         };
-        badge->Load(fields);
         return badge;
     });
 }

@@ -49,8 +49,6 @@ int RegenEnergy::EnergyAmount() const {
     return energy == nullptr ? 0 : energy->Amount();
 }
 
-void RegenEnergy::Load(const nlohmann::json& fields) { UiPath::Read(fields, "txtTime", txtTimePath_, "RegenEnergy"); }
-
 void RegenEnergy::Awake() {
     if (txtTimePath_) txtTime = UiPath::Get<engine::Text>(*this, txtTimePath_, "RegenEnergy", "txtTime");
 }

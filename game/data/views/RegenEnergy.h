@@ -12,6 +12,7 @@
 //     regen.Show();            // when it shows
 //
 // Template fields: txtTime (child path of the countdown text; "" for the panel's own object).
+#include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Clock.h"
 #include "game/data/StructDefine.h"
@@ -62,7 +63,11 @@ public:
 
     void OnDestroy() override { OnRemove(); }
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Panel::ZxVisitComponentFields(visit);
+        visit("txtTime", txtTimePath_);
+    }
 
     int maxEnegry = kDefaultMax;
     // The countdown's text widget (may be none: the text is then only kept).

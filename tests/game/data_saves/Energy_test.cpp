@@ -75,7 +75,7 @@ TEST_F(Energy, TheCountdownShowsTheTimeToTheNextPointAndHidesAtTheCap) {
                          [this](const engine::Time& t) { clock->AdvanceSeconds(t.unscaledDeltaTime()); });
     Owned(IDItem::Energy).amount = 60;
     hub.playerInfo.SetTargetTimeRegen(clock->Now() + 2 * engine::kTicksPerSecond);
-    regen.OnShow();
+    regen.Show();
     app.RunFrames(5 * 60);
     EXPECT_EQ(Owned(IDItem::Energy).Amount(), 61);
     EXPECT_TRUE(regen.CountdownRunning());

@@ -182,7 +182,8 @@ TEST_F(Progress, MovingTheClockBackAndForthNeverGrantsADaysAllowancesTwice) {
 
 TEST_F(Progress, AStoredResetTimeOutsideTheCalendarCountsAsAnotherDay) {
     ManagerData& hub = Start();
-    const engine::Ticks now = clock->Now();
+    // A moment after the hub's start, so the clock guard lets the reset run.
+    const engine::Ticks now = clock->Now() + 1;
     for (const engine::Ticks stored : {engine::Ticks{-1}, engine::kMaxTicks + 1}) {
         SpinDatastageSave spins(hub.dataBase, now - engine::kTicksPerDay);
         spins.targetTimeReset = stored;

@@ -132,10 +132,9 @@ TEST_F(BadgeViewTest, ATemplateBadgeFindsItsNodeListensAndIsAcknowledgedThroughI
     auto& registry = world.components();
     engine::UiComponents::Register(registry);
     FrameworkUiComponents::Register(registry);
-    registry.Add("UNoti", [this](const nlohmann::json& fields) -> std::unique_ptr<engine::Component> {
+    registry.Add<UNoti>("UNoti", [this] {
         auto badge = std::make_unique<UNoti>();
         badge->findNode = [this](std::string_view name) { return name == "Shop" ? node : nullptr; };
-        badge->Load(fields);
         return badge;
     });
     node->digits = "0";
