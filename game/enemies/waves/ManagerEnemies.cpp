@@ -229,7 +229,9 @@ Task ManagerEnemies::LoadPath(float, const PathInfor* path, const WaveData* wave
         enemies.emplace_back(object->transform());
         co_await engine::EndOfFrame();
     }
-    co_await engine::WaitUntil([arrived, waiting] { return *arrived >= waiting; });
+    // The predicate captures only plain values: the frame keeps the counter alive while it waits.
+    const int* arrivedCount = arrived.get();
+    co_await engine::WaitUntil([arrivedCount, waiting] { return *arrivedCount >= waiting; });
     if (serial == waveSerial_ && pathDone) pathDone();
 }
 
