@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "game/data/validate/AssetValidator.h"
 #include "game/data/views/DataViewComponents.h"
+#include "game/enemies/EnemiesComponents.h"
 #include "game/framework/FrameworkCoreComponents.h"
 #include "game/framework/FrameworkUiComponents.h"
 #include "game/match/MatchComponents.h"
@@ -29,6 +30,7 @@ void RegisterComponents(engine::Runtime& rt) {
     game::ServicesComponents::Register(registry);
     game::MatchComponents::Register(registry);
     game::DataViewComponents::Register(registry);
+    game::EnemiesComponents::Register(registry);
 }
 
 // The scenes by build index. Each is authored as a template under assets/Scenes/.
