@@ -9,6 +9,7 @@
 // Its progress bar (an optional filled image) fills over the start-up's waits.
 //
 // Template fields: those of Frame, progressFill (child path of a filled Image).
+#include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/task/TaskHandle.h"
 #include "game/framework/Frame.h"
@@ -40,7 +41,11 @@ public:
     // 0..1 across the start-up.
     float Progress() const { return progress_; }
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Frame::ZxVisitComponentFields(visit);
+        visit("progressFill", progressFill_);
+    }
 
 protected:
     void Awake() override;
@@ -57,7 +62,6 @@ private:
     MulticastEvent<std::string_view> onServiceReady_;
     float progress_ = 0.0f;
     engine::Ref<engine::Image> progressFill_;
-    std::optional<std::string> progressFillPath_;
 };
 
 }  // namespace game

@@ -6,13 +6,9 @@
 #include "game/enemies/bodies/EnemyNormal.h"
 #include "game/enemies/fire/EnemyAttackBase.h"
 
-#include <nlohmann/json.hpp>
-
 #include <utility>
 
 namespace game {
-
-void EnemyMoveBase::Load(const nlohmann::json& fields) { _isMoveAttack = fields.value("_isMoveAttack", _isMoveAttack); }
 
 void EnemyMoveBase::OnSetupBegin(engine::Vec3 position, MoveCallback moveFinished) {
     moveOnFinish = std::move(moveFinished);
