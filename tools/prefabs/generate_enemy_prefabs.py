@@ -116,7 +116,7 @@ def strike():
                        {"type": "BoxCollider2D", "size": [0.3, 12], "offset": [0, 6]}],
         "children": [
             {"name": "Warning", "position": [0, 6, 0], "scale": [0.3, 30, 1],
-             "components": [sprite(line_picture, layer="Bullet", color=[1, 0.3, 0.3, 0.35])]},
+             "components": [sprite(line_picture, layer="Bullet", color="#ff4d4d59")]},
             {"name": "Laser", "position": [0, 6, 0], "scale": [1.2, 30, 1],
              "components": [sprite(line_picture, layer="Bullet", additive=True)]},
         ],
