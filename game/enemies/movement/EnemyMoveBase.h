@@ -54,6 +54,8 @@ public:
 private:
     // The flight shared by the three entry movers (placed at the first point, then the rest).
     engine::Tween Fly(std::vector<engine::Vec3>& movePath, float speed, float delay, MoveCallback& moveFinished);
+    // At the end of the flight: the arrival step, then the pending arrival callback.
+    void AtArrival(engine::Tween flight, void (*arrive)(EnemyMoveBase&));
 
     MoveCallback moveOnFinish;
 };
