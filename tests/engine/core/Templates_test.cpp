@@ -1,5 +1,6 @@
 // Building object trees from JSON templates through the component registry.
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldList.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -18,13 +19,10 @@ struct Sprite : Component {
     std::string sprite = "none";
     int order = 0;
     bool sawChildAtAwake = false;
-    void Load(const json& fields) {
-        sprite = fields.value("sprite", sprite);
-        order = fields.value("order", order);
-    }
+    ZX_COMPONENT_FIELDS(Component, sprite, order)
     void Awake() override { sawChildAtAwake = transform().childCount() > 0; }
 };
-struct Plain : Component {};  // no Load: defaults only
+struct Plain : Component {};  // no fields
 
 struct TemplatesFixture : ::testing::Test {
     World world;
