@@ -8,6 +8,7 @@
 #include "engine/core/TemplateLibrary.h"
 #include "engine/log/Log.h"
 #include "game/data/validate/AssetValidator.h"
+#include "game/data/validate/EnemyWavesValidator.h"
 #include "game/data/views/DataViewComponents.h"
 #include "game/enemies/EnemiesComponents.h"
 #include "game/framework/FrameworkCoreComponents.h"
@@ -58,7 +59,8 @@ int CheckAssets(const engine::LaunchOptions& options, const char* argv0) {
     }
     engine::AssetDatabase assets(*root);
     game::AssetValidator validator(assets);
-    const bool ok = validator.ValidateAll();
+    bool ok = validator.ValidateAll();
+    ok = game::EnemyWavesValidator(assets, validator).ValidateAll() && ok;
     for (const auto& w : validator.Warnings()) std::fprintf(stderr, "warning: %s\n", w.c_str());
     for (const auto& e : validator.Errors()) std::fprintf(stderr, "error: %s\n", e.c_str());
     std::printf("%s: %zu errors, %zu warnings\n", root->string().c_str(), validator.Errors().size(),

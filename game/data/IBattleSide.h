@@ -45,7 +45,8 @@ public:
     virtual std::optional<ShipRank> LiveShip() const = 0;
     // The last wave has ended: the live ship stops at once (status Finish).
     virtual void SetShipFinish() = 0;
-    // The hand-over to the victory flow, once the end-of-wave notice has played.
+    // The hand-over to the victory flow, once the end-of-wave notice has played (while no ship
+    // lives, the player's side waits for the next live one).
     virtual void OnFinish() = 0;
 
     // ---- the battle camera ----

@@ -7,6 +7,8 @@
 #include "game/enemies/bodies/EnemyCollider2DShield.h"
 #include "game/enemies/bodies/EnemyNormal.h"
 #include "game/enemies/bullets/BulletBase.h"
+#include "engine/fx/components/ParticleSystem.h"
+#include "engine/render/components/LineRenderer.h"
 #include "game/enemies/bullets/BulletLaser.h"
 #include "game/enemies/bullets/E11BodyBullet.h"
 #include "game/enemies/bullets/E26BulletRotate.h"

@@ -43,16 +43,16 @@ ENEMIES = {
     2: ({"type": "EnemyAttackBase", "attackPoints": ["Render/Gun"], "bulletPre": "Prefabs/Bullets/EnemyLong",
          "bulletSpeed": 6, "rowBullet": 2, "timeRowDelay": 0.25}, [gun("Gun", 0, -0.45)], 0.34),
     3: ({"type": "EnemyAttackBase", "attackPoints": ["Render/Gun"], "bulletPre": "Prefabs/Bullets/EnemyRound",
-         "bulletSpeed": 4, "styleBullet": 2, "rowBullet": 2, "timeRowDelay": 0.3}, [gun("Gun", 0, -0.4)], 0.4),
+         "bulletSpeed": 4, "styleBullet": "TARGET", "rowBullet": 2, "timeRowDelay": 0.3}, [gun("Gun", 0, -0.4)], 0.4),
     4: ({"type": "EnemyAttackBase", "attackPoints": ["Render/GunL", "Render/GunR"], "timePointDelay": 0.15,
          "bulletPre": "Prefabs/Bullets/EnemyRound", "bulletSpeed": 5, "colBullet": 3, "diffAngleCol": 15},
         [gun("GunL", -0.28, -0.1), gun("GunR", 0.28, -0.1)], 0.4),
     5: ({"type": "EnemyAttackBase", "attackPoints": ["Render/Gun"], "bulletPre": "Prefabs/Bullets/EnemySpin",
-         "bulletSpeed": 3, "styleBullet": 1, "colBullet": 6}, [gun("Gun", 0, 0)], 0.38),
+         "bulletSpeed": 3, "styleBullet": "RANDOM", "colBullet": 6}, [gun("Gun", 0, 0)], 0.38),
     6: ({"type": "E4Attack", "attackPoints": ["Render/Gun"], "bulletPre": "Prefabs/Bullets/EnemyLong",
          "numberBulletCol": 3, "diffTimeBulletCol": 0.2}, [gun("Gun", 0, -0.48)], 0.38),
     7: ({"type": "EnemyAttackBase", "attackPoints": ["Render/Gun"], "bulletPre": "Prefabs/Bullets/EnemyBig",
-         "bulletSpeed": 4.5, "styleBullet": 3, "colBullet": 3, "diffAngleCol": 12}, [gun("Gun", 0, -0.45)], 0.42),
+         "bulletSpeed": 4.5, "styleBullet": "DEFAUL_TARGET", "colBullet": 3, "diffAngleCol": 12}, [gun("Gun", 0, -0.45)], 0.42),
     8: ({"type": "EnemyAttackBase", "attackPoints": ["Render/GunL", "Render/GunR"], "timePointDelay": 0.3,
          "bulletPre": "Prefabs/Bullets/EnemyBurst", "bulletSpeed": 3, "colBullet": 2, "diffAngleCol": 30},
         [gun("GunL", -0.24, -0.5), gun("GunR", 0.24, -0.5)], 0.62),
@@ -75,7 +75,7 @@ def enemy(n):
 def rock(n, radius):
     return {
         "name": f"Rock{n}", "tag": "Enemy",
-        "components": [{"type": "RockBase", "ID": n, "psDie": EXPLODE}],
+        "components": [{"type": "RockBase", "ID": n, "psDie": EXPLODE, "render": "Render"}],
         "children": [{"name": "Render", "components": [sprite(f"Sprites/Rocks/Rock{n}")]}, collider(radius)],
     }
 
@@ -83,10 +83,11 @@ def rock(n, radius):
 def gift():
     return {
         "name": "Gift0", "tag": "Enemy",
-        "components": [{"type": "GiftBase", "ID": 0, "psDie": EXPLODE, "coinPref": COIN, "moveSpeed": 2.5}],
+        "components": [{"type": "GiftBase", "ID": 0, "psDie": EXPLODE, "coinPref": COIN, "moveSpeed": 2.5,
+                        "pfxTrain": "Trail"}],
         "children": [{"name": "Trail", "position": [0, 0.3, 0],
                       "components": [sprite("Sprites/Effects/Glow", order=-1, additive=True,
-                                            color=[1, 0.85, 0.3, 0.7])]},
+                                            color="#ffd94db3")]},
                      {"name": "Render", "components": [sprite("Sprites/Gifts/Gift0")]},
                      collider(0.42)],
     }
@@ -115,7 +116,7 @@ def strike():
                        {"type": "BoxCollider2D", "size": [0.3, 12], "offset": [0, 6]}],
         "children": [
             {"name": "Warning", "position": [0, 6, 0], "scale": [0.3, 30, 1],
-             "components": [sprite(line_picture, layer="Bullet", color=[1, 0.3, 0.3, 0.35])]},
+             "components": [sprite(line_picture, layer="Bullet", color="#ff4d4d59")]},
             {"name": "Laser", "position": [0, 6, 0], "scale": [1.2, 30, 1],
              "components": [sprite(line_picture, layer="Bullet", additive=True)]},
         ],
@@ -127,8 +128,7 @@ def beam():
         "name": "EnemyBeam", "tag": "Enemy",
         "components": [{"type": "BulletLaser", "typeAttack": 1, "startWidth": 0.3, "fireRate": 0.25, "dame": 6},
                        {"type": "LineRenderer", "width": 0.3, "worldSpace": True, "additive": True,
-                        "color": [1, 0.35, 0.55, 1], "sortingLayer": "Bullet"}],
-        "children": [{"name": "Start"}, {"name": "Hit"}],
+                        "color": "#ff598cff", "sortingLayer": "Bullet"}],
     }
 
 

@@ -12,14 +12,7 @@
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/PoolExtensions.h"
 
-#include <nlohmann/json.hpp>
-
 namespace game {
-
-void EnemyBase::Load(const nlohmann::json& fields) {
-    ID = fields.value("ID", ID);
-    psDie = fields.value("psDie", psDie);
-}
 
 EnemyMoveBase* EnemyBase::eMove() const { return eMove_.Get(); }
 EnemyCollider2D* EnemyBase::enemyCol2D() const { return enemyCol2D_.Get(); }

@@ -7,13 +7,12 @@
 //     enemy.InitializeScaleHp(cell.HP * scale);            // live, with that HP
 //     collider.TakeDamage(12, TypeGetDamage::Normal);      // forwarded while live
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/data/EnemyData.h"
 #include "game/data/EnumDefine.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 
@@ -29,7 +28,7 @@ class EnemyCollider2D;
 class EnemyBase : public engine::Component {
 public:
     // Template fields: {"ID": 3, "psDie": "Prefabs/Effects/EnemyExplode"}.
-    void Load(const nlohmann::json& fields);
+    ZX_COMPONENT_FIELDS(engine::Component, ID, psDie)
 
     void Awake() override { OnCreate(); }
 

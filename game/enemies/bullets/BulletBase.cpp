@@ -9,20 +9,9 @@
 #include "game/enemies/bullets/BulletAngles.h"
 #include "game/framework/PoolExtensions.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 
 namespace game {
-
-void BulletBase::Load(const nlohmann::json& fields) {
-    speed = fields.value("speed", speed);
-    dame = fields.value("dame", dame);
-    psRecycle = fields.value("psRecycle", psRecycle);
-    typeAttack = static_cast<EnumDefine::TypeAttack>(fields.value("typeAttack", static_cast<int>(typeAttack)));
-    if (auto it = fields.find("direction"); it != fields.end() && it->is_array() && it->size() == 2)
-        direction = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-}
 
 void BulletBase::Awake() {
     rg2D = GetComponent<engine::Rigidbody2D>();

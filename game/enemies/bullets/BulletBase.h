@@ -9,12 +9,11 @@
 //     auto* b = PoolExtensions::Spawn<BulletBase>(path, point.position());
 //     b->SetDirect(-90.0f); b->SetDamage(8); b->SetSpeed(5); b->Init();
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/data/EnumDefine.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 
@@ -27,8 +26,8 @@ namespace game {
 class BulletBase : public engine::Component {
 public:
     // Template fields: {"speed": 5, "direction": [0, -1], "dame": 1, "psRecycle": "Prefabs/...",
-    // "typeAttack": 0}.
-    void Load(const nlohmann::json& fields);
+    // "typeAttack": "Laser"}.
+    ZX_COMPONENT_FIELDS(engine::Component, speed, direction, dame, psRecycle, typeAttack)
 
     virtual void SetDirect(engine::Vec2 direction);
     virtual void SetDirect(float angle);

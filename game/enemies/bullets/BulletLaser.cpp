@@ -11,25 +11,11 @@
 #include "game/data/ITakeDamage.h"
 #include "game/enemies/bullets/BulletAngles.h"
 
-#include <nlohmann/json.hpp>
-
 namespace game {
-
-void BulletLaser::Load(const nlohmann::json& fields) {
-    BulletBase::Load(fields);
-    startWidth = fields.value("startWidth", startWidth);
-    layerDetect = fields.value("layerDetect", layerDetect);
-    fireRate = fields.value("fireRate", fireRate);
-    efHitName_ = fields.value("efHit", efHitName_);
-    efStartName_ = fields.value("efStart", efStartName_);
-}
 
 void BulletLaser::Awake() {
     BulletBase::Awake();
-    lineRenderer_ = gameObject().GetComponentInChildren<engine::LineRenderer>(true);
-    if (engine::Transform* hit = transform().Find(efHitName_)) efHit_ = hit->GetComponent<engine::ParticleSystem>();
-    if (engine::Transform* start = transform().Find(efStartName_))
-        efStart_ = start->GetComponent<engine::ParticleSystem>();
+    if (!lineRenderer) lineRenderer = gameObject().GetComponentInChildren<engine::LineRenderer>(true);
     end_ = transform().position();
 }
 
@@ -43,17 +29,17 @@ void BulletLaser::Init(engine::Vec2 value, float speedValue, float dameValue) {
 void BulletLaser::TurnOnlaser(bool v) {
     TurnOn = v;
     if (v) {
-        if (auto* e = efStart_.Get()) e->Play();
-        if (auto* e = efHit_.Get()) e->Play();
+        if (auto* e = efStart.Get()) e->Play();
+        if (auto* e = efHit.Get()) e->Play();
         return;
     }
-    if (auto* e = efStart_.Get()) e->Stop();
-    if (auto* e = efHit_.Get()) {
+    if (auto* e = efStart.Get()) e->Stop();
+    if (auto* e = efHit.Get()) {
         e->Stop();
-        if (auto* s = efStart_.Get()) e->transform().SetPosition(s->transform().position());
+        if (auto* s = efStart.Get()) e->transform().SetPosition(s->transform().position());
     }
     const engine::Vec3 here = transform().position();
-    if (auto* line = lineRenderer_.Get()) {
+    if (auto* line = lineRenderer.Get()) {
         line->SetWorldSpace(true);
         line->SetPoints({here});
     }
@@ -72,8 +58,8 @@ void BulletLaser::StopDamage() {
 
 void BulletLaser::SetEnd(engine::Vec3 end) {
     end_ = end;
-    if (auto* e = efHit_.Get()) e->transform().SetPosition(end);
-    if (auto* line = lineRenderer_.Get()) {
+    if (auto* e = efHit.Get()) e->transform().SetPosition(end);
+    if (auto* line = lineRenderer.Get()) {
         line->SetWorldSpace(true);
         line->SetWidth(startWidth);
         line->SetPoints({transform().position(), end});
@@ -97,7 +83,7 @@ engine::Vec2 BulletLaser::EdgeEnd(engine::Vec2 p, engine::Vec2 d, engine::Vec2 h
 }
 
 void BulletLaser::CreateLaser() {
-    const engine::Vec3 origin3 = lineRenderer_ ? lineRenderer_->transform().position() : transform().position();
+    const engine::Vec3 origin3 = lineRenderer ? lineRenderer->transform().position() : transform().position();
     const engine::Vec2 origin{origin3.x, origin3.y};
     const engine::Vec2 edge = EdgeEnd(origin, direction, maxSize);
     const float reach = (edge - origin).Length();

@@ -28,8 +28,9 @@ class ITakeDamage;
 class BulletLaser : public BulletBase {
 public:
     // Template fields: BulletBase's and {"startWidth": 0.2, "layerDetect": 4294967295,
-    // "fireRate": 0.25, "efHit": "Hit", "efStart": "Start"} (the effects are child names).
-    void Load(const nlohmann::json& fields);
+    // "fireRate": 0.25, "lineRenderer": "Beam", "efHit": "Hit", "efStart": "Start"} (without a
+    // line renderer named, the first one on the object or its children draws the beam).
+    ZX_COMPONENT_FIELDS(BulletBase, startWidth, layerDetect, fireRate, lineRenderer, efHit, efStart)
 
     using BulletBase::Init;
     void Init(engine::Vec2 direction, float speed, float dame) override;
@@ -50,17 +51,15 @@ public:
     std::uint32_t layerDetect = 0xFFFFFFFFu;
     float fireRate = 0.25f;
     bool TurnOn = false;
+    engine::Ref<engine::LineRenderer> lineRenderer;
+    engine::Ref<engine::ParticleSystem> efHit;
+    engine::Ref<engine::ParticleSystem> efStart;
 
 private:
     engine::Task TimeDamagePerSeconds(engine::Ref<engine::SceneObject> receiver, float rate);
     void StopDamage();
     void SetEnd(engine::Vec3 end);
 
-    std::string efHitName_ = "Hit";
-    std::string efStartName_ = "Start";
-    engine::Ref<engine::LineRenderer> lineRenderer_;
-    engine::Ref<engine::ParticleSystem> efHit_;
-    engine::Ref<engine::ParticleSystem> efStart_;
     std::unordered_map<engine::ObjectId, engine::TaskHandle> obInside;
     engine::Vec3 end_{};
 };

@@ -10,17 +10,8 @@
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/framework/PoolExtensions.h"
 
-#include <nlohmann/json.hpp>
-
 
 namespace game {
-
-void E11BodyBullet::Load(const nlohmann::json& fields) {
-    speed = fields.value("speed", speed);
-    dame = fields.value("dame", dame);
-    timeLife = fields.value("timeLife", timeLife);
-    psRecycle = fields.value("psRecycle", psRecycle);
-}
 
 void E11BodyBullet::SetDirect(float angle) { direction = BulletAngles::Direction(angle); }
 

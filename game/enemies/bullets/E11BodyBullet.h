@@ -4,12 +4,11 @@
 // by a hit, by the edge of the view or after 1 s of real time, with a burst and a short camera
 // shake. It moves its transform itself (no rigid body).
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
 #include "game/data/EnumDefine.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 
@@ -17,8 +16,9 @@ namespace game {
 
 class E11BodyBullet : public engine::Component {
 public:
-    // Template fields: {"speed": 5, "dame": 1, "psRecycle": "Prefabs/..."}.
-    void Load(const nlohmann::json& fields);
+    // Template fields: {"speed": 5, "direction": [0, -1], "dame": 1, "timeLife": 5,
+    // "psRecycle": "Prefabs/..."}.
+    ZX_COMPONENT_FIELDS(engine::Component, speed, direction, dame, timeLife, psRecycle)
 
     virtual void Init();
     virtual void Init(engine::Vec2 direction, float speed, float dame);

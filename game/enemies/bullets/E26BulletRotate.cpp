@@ -4,29 +4,14 @@
 #include "engine/physics/components/Rigidbody2D.h"
 #include "engine/time/Time.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 
 namespace game {
 
-void E26BulletRotate::Load(const nlohmann::json& fields) {
-    BulletBase::Load(fields);
-    bulletChild = fields.value("bullet", bulletChild);
-    speedRotatate = fields.value("speedRotatate", speedRotatate);
-    radius = fields.value("radius", radius);
-    startAngle = fields.value("startAngle", startAngle);
-}
-
-void E26BulletRotate::Awake() {
-    BulletBase::Awake();
-    if (engine::Transform* child = transform().Find(bulletChild)) bullet_ = *child;
-}
-
 void E26BulletRotate::Update() {
     if (!rg2D) BulletBase::Update();  // without a body the base moves the root
     startAngle += speedRotatate * time().deltaTime();
-    if (engine::Transform* child = bullet_.Get()) {
+    if (engine::Transform* child = bullet.Get()) {
         const engine::Vec3 root = transform().position();
         child->SetPosition(root + engine::Vec3{std::sin(startAngle), std::cos(startAngle), 0.0f} * radius);
     }

@@ -5,8 +5,6 @@
 #include "engine/core/Ref.h"
 #include "game/enemies/bullets/BulletBase.h"
 
-#include <string>
-
 namespace engine {
 class Transform;
 }
@@ -15,19 +13,16 @@ namespace game {
 
 class E26BulletRotate : public BulletBase {
 public:
-    // Template fields: BulletBase's and {"bullet": "Bullet", "speedRotatate": 6, "radius": 0.4,
-    // "startAngle": 90}.
-    void Load(const nlohmann::json& fields);
-    void Awake() override;
+    // Template fields: BulletBase's and {"bullet": "Bullet" (the circling child), "speedRotatate": 6,
+    // "radius": 0.4, "startAngle": 1.57}.
+    ZX_COMPONENT_FIELDS(BulletBase, bullet, speedRotatate, radius, startAngle)
+
     void Update() override;
 
-    std::string bulletChild = "Bullet";
+    engine::Ref<engine::Transform> bullet;
     float speedRotatate = 0.0f;
     float radius = 0.0f;
     float startAngle = 90.0f;
-
-private:
-    engine::Ref<engine::Transform> bullet_;
 };
 
 }  // namespace game

@@ -2,14 +2,7 @@
 
 #include "engine/core/Transform.h"
 
-#include <nlohmann/json.hpp>
-
 namespace game {
-
-void E6Bullet::Load(const nlohmann::json& fields) {
-    BulletBase::Load(fields);
-    timeTaget = fields.value("timeTaget", timeTaget);
-}
 
 void E6Bullet::Init() {
     target = true;

@@ -10,7 +10,7 @@ namespace game {
 class E6Bullet : public BulletBase {
 public:
     // Template fields: BulletBase's and {"timeTaget": 0.6}.
-    void Load(const nlohmann::json& fields);
+    ZX_COMPONENT_FIELDS(BulletBase, timeTaget)
     void Init() override;
     using BulletBase::Init;
     void Active() override;

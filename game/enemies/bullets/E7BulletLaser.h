@@ -6,17 +6,14 @@
 #include "engine/task/Task.h"
 #include "game/enemies/bullets/BulletBase.h"
 
-#include <string>
-
 namespace game {
 
 class E7BulletLaser : public BulletBase {
 public:
     // Template fields: BulletBase's and {"timeWarning": 0.8, "timeLaser": 0.5,
-    // "warningLine": "Warning", "laserLine": "Laser"} (the lines are child names).
-    void Load(const nlohmann::json& fields);
+    // "warningLine": "Warning", "laserLine": "Laser"}.
+    ZX_COMPONENT_FIELDS(BulletBase, timeWarning, timeLaser, warningLine, laserLine)
 
-    void Awake() override;
     using BulletBase::Init;
     void Init() override;
     void Active() override;
@@ -26,15 +23,12 @@ public:
 
     float timeWarning = 0.8f;
     float timeLaser = 0.5f;
+    engine::Ref<engine::SceneObject> warningLine;
+    engine::Ref<engine::SceneObject> laserLine;
 
 private:
     engine::Task Strike();
-    void Show(const engine::Ref<engine::SceneObject>& line, bool shown);
-
-    std::string warningName_ = "Warning";
-    std::string laserName_ = "Laser";
-    engine::Ref<engine::SceneObject> warningLine_;
-    engine::Ref<engine::SceneObject> laserLine_;
+    static void Show(const engine::Ref<engine::SceneObject>& line, bool shown);
 };
 
 }  // namespace game

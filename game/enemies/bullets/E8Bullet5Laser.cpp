@@ -5,15 +5,7 @@
 #include "game/enemies/BattleRandom.h"
 #include "game/framework/PoolExtensions.h"
 
-#include <nlohmann/json.hpp>
-
 namespace game {
-
-void E8Bullet5Laser::Load(const nlohmann::json& fields) {
-    BulletBase::Load(fields);
-    timeDrop = fields.value("timeDrop", timeDrop);
-    bulletLaser = fields.value("bulletLaser", bulletLaser);
-}
 
 void E8Bullet5Laser::Active() {
     BulletBase::Active();

@@ -15,7 +15,7 @@ public:
     static constexpr float kBurstStep = 72.0f;
 
     // Template fields: BulletBase's and {"timeDrop": 1, "bulletLaser": "Prefabs/Bullets/..."}.
-    void Load(const nlohmann::json& fields);
+    ZX_COMPONENT_FIELDS(BulletBase, timeDrop, bulletLaser)
 
     void Active() override;
     virtual void SpawnerBullet();

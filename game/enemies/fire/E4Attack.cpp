@@ -4,19 +4,11 @@
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/framework/PoolExtensions.h"
 
-#include <nlohmann/json.hpp>
-
 namespace game {
 
 using engine::Ref;
 using engine::Task;
 using engine::Transform;
-
-void E4Attack::Load(const nlohmann::json& fields) {
-    EnemyAttackBase::Load(fields);
-    numberBulletCol = fields.value("numberBulletCol", numberBulletCol);
-    diffTimeBulletCol = fields.value("diffTimeBulletCol", diffTimeBulletCol);
-}
 
 float E4Attack::ColumnAngle(int i) const {
     const int n = numberBulletCol;

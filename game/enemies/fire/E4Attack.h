@@ -10,7 +10,7 @@ namespace game {
 class E4Attack : public EnemyAttackBase {
 public:
     // Template fields: EnemyAttackBase's and {"numberBulletCol": 3, "diffTimeBulletCol": 0.2}.
-    void Load(const nlohmann::json& fields);
+    ZX_COMPONENT_FIELDS(EnemyAttackBase, numberBulletCol, diffTimeBulletCol)
 
     // The angle of column i of a volley.
     float ColumnAngle(int i) const;

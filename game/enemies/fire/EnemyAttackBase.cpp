@@ -11,35 +11,18 @@
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/framework/PoolExtensions.h"
 
-#include <nlohmann/json.hpp>
-
 namespace game {
 
 using engine::Ref;
 using engine::Task;
 using engine::Transform;
 
-void EnemyAttackBase::Load(const nlohmann::json& fields) {
-    firerate = fields.value("firerate", firerate);
-    attackPoints = fields.value("attackPoints", attackPoints);
-    timePointDelay = fields.value("timePointDelay", timePointDelay);
-    colBullet = fields.value("colBullet", colBullet);
-    timeColDelay = fields.value("timeColDelay", timeColDelay);
-    diffAngleCol = fields.value("diffAngleCol", diffAngleCol);
-    rowBullet = fields.value("rowBullet", rowBullet);
-    timeRowDelay = fields.value("timeRowDelay", timeRowDelay);
-    styleBullet = static_cast<StyleBullet>(fields.value("styleBullet", static_cast<int>(styleBullet)));
-    bulletPre = fields.value("bulletPre", bulletPre);
-    bulletSpeed = fields.value("bulletSpeed", bulletSpeed);
-}
-
 void EnemyAttackBase::Awake() { eBase = GetComponent<EnemyBase>(); }
 
 std::vector<Transform*> EnemyAttackBase::AttackPoints() const {
     std::vector<Transform*> points;
-    for (const std::string& path : attackPoints) {
-        Transform* point = path.empty() ? &transform() : transform().Find(path);
-        if (point != nullptr) points.push_back(point);
+    for (const Ref<Transform>& point : attackPoints) {
+        if (Transform* t = point.Get()) points.push_back(t);
     }
     return points;
 }

@@ -9,12 +9,11 @@
 //     attack.firerate = wave.FireRate; attack.InitFire();   // the wave manager picks a shooter
 //     attack.StopFire();                                     // a dive begins
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskHandle.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <vector>
@@ -29,16 +28,21 @@ class BulletBase;
 class EnemyBase;
 
 enum class StyleBullet { DEFAUL = 0, RANDOM = 1, TARGET = 2, DEFAUL_TARGET = 3, DEFAULT_INPUT = 4 };
+ZX_ENUM_NAMES(StyleBullet, {"DEFAUL", StyleBullet::DEFAUL}, {"RANDOM", StyleBullet::RANDOM},
+              {"TARGET", StyleBullet::TARGET}, {"DEFAUL_TARGET", StyleBullet::DEFAUL_TARGET},
+              {"DEFAULT_INPUT", StyleBullet::DEFAULT_INPUT})
 
 class EnemyAttackBase : public engine::Component {
 public:
     static constexpr float kNoWait = 0.001f;
     static constexpr float kFlashWait = 1.0f;
 
-    // Template fields: {"firerate": 3, "attackPoints": ["Gun", "Render/Gun2"], "timePointDelay": 0,
-    // "colBullet": 1, "timeColDelay": 0, "diffAngleCol": 10, "rowBullet": 1, "timeRowDelay": 0.2,
-    // "styleBullet": 0, "bulletPre": "Prefabs/Bullets/EnemyRound", "bulletSpeed": 5}.
-    void Load(const nlohmann::json& fields);
+    // Template fields: {"firerate": 3, "attackPoints": ["Render/Gun", "Render/Gun2"],
+    // "timePointDelay": 0, "colBullet": 1, "timeColDelay": 0, "diffAngleCol": 10, "rowBullet": 1,
+    // "timeRowDelay": 0.2, "styleBullet": "DEFAUL", "bulletPre": "Prefabs/Bullets/EnemyRound",
+    // "bulletSpeed": 5}.
+    ZX_COMPONENT_FIELDS(engine::Component, firerate, attackPoints, timePointDelay, colBullet, timeColDelay,
+                        diffAngleCol, rowBullet, timeRowDelay, styleBullet, bulletPre, bulletSpeed)
 
     void Awake() override;
     void OnDisable() override { StopProcess(); }
@@ -63,7 +67,7 @@ public:
     std::vector<engine::Transform*> AttackPoints() const;
 
     float firerate = 3.0f;
-    std::vector<std::string> attackPoints;  // child paths; "" is the object itself
+    std::vector<engine::Ref<engine::Transform>> attackPoints;
     float timePointDelay = 0.0f;
     int colBullet = 1;
     float timeColDelay = 0.0f;

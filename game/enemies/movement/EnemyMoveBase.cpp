@@ -6,13 +6,9 @@
 #include "game/enemies/bodies/EnemyNormal.h"
 #include "game/enemies/fire/EnemyAttackBase.h"
 
-#include <nlohmann/json.hpp>
-
 #include <utility>
 
 namespace game {
-
-void EnemyMoveBase::Load(const nlohmann::json& fields) { _isMoveAttack = fields.value("_isMoveAttack", _isMoveAttack); }
 
 void EnemyMoveBase::OnSetupBegin(engine::Vec3 position, MoveCallback moveFinished) {
     moveOnFinish = std::move(moveFinished);
@@ -36,16 +32,20 @@ engine::Tween EnemyMoveBase::Fly(std::vector<engine::Vec3>& movePath, float spee
     return flight;
 }
 
-void EnemyMoveBase::MoveAppear(std::vector<engine::Vec3> movePath, float speed, Cell, float delay,
-                               MoveCallback moveFinished) {
-    engine::Tween flight = Fly(movePath, speed, delay, moveFinished);
+void EnemyMoveBase::AtArrival(engine::Tween flight, void (*arrive)(EnemyMoveBase&)) {
     engine::Ref<EnemyMoveBase> self(*this);
-    flight.OnComplete([self] {
+    flight.OnComplete([self, arrive] {
         EnemyMoveBase* mover = self.Get();
         if (mover == nullptr) return;
-        engine::DORotate(mover->transform(), 0.0f, 0.5f);
+        arrive(*mover);
         mover->SetMoveDone();
     });
+}
+
+void EnemyMoveBase::MoveAppear(std::vector<engine::Vec3> movePath, float speed, Cell, float delay,
+                               MoveCallback moveFinished) {
+    AtArrival(Fly(movePath, speed, delay, moveFinished),
+              [](EnemyMoveBase& mover) { engine::DORotate(mover.transform(), 0.0f, 0.5f); });
 }
 
 void EnemyMoveBase::MoveLoop(std::vector<engine::Vec3> movePath, float speed, Cell, float delay,
@@ -56,13 +56,9 @@ void EnemyMoveBase::MoveLoop(std::vector<engine::Vec3> movePath, float speed, Ce
 
 void EnemyMoveBase::MoveAndDestroyOnFinish(std::vector<engine::Vec3> movePath, float speed, Cell, float delay,
                                            MoveCallback moveFinished) {
-    engine::Tween flight = Fly(movePath, speed, delay, moveFinished);
-    engine::Ref<EnemyMoveBase> self(*this);
-    flight.OnComplete([self] {
-        EnemyMoveBase* mover = self.Get();
-        if (mover == nullptr) return;
-        if (auto* enemy = mover->GetComponent<EnemyNormal>()) enemy->EnemyDie(false);
-        mover->SetMoveDone();
+    // The end of the path is a death without effect, counted and dropping as a kill.
+    AtArrival(Fly(movePath, speed, delay, moveFinished), [](EnemyMoveBase& mover) {
+        if (auto* enemy = mover.GetComponent<EnemyNormal>()) enemy->EnemyDie(false);
     });
 }
 

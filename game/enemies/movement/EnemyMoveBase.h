@@ -7,12 +7,11 @@
 //
 //     mover.MoveAppear(points, 4.0f, cell, 0.3f * i, [&] { ++arrived; });   // slot = last point
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/data/Cell.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <vector>
@@ -26,7 +25,7 @@ public:
     static constexpr float kDiveSpeed = 5.0f;
 
     // Template fields: {"_isMoveAttack": true}.
-    void Load(const nlohmann::json& fields);
+    ZX_COMPONENT_FIELDS(engine::Component, _isMoveAttack)
 
     // Flies the points (the formation slot last) and, on arrival, turns upright and reports.
     void MoveAppear(std::vector<engine::Vec3> movePath, float speed, Cell cell, float delay, MoveCallback moveFinished);
@@ -55,6 +54,8 @@ public:
 private:
     // The flight shared by the three entry movers (placed at the first point, then the rest).
     engine::Tween Fly(std::vector<engine::Vec3>& movePath, float speed, float delay, MoveCallback& moveFinished);
+    // At the end of the flight: the arrival step, then the pending arrival callback.
+    void AtArrival(engine::Tween flight, void (*arrive)(EnemyMoveBase&));
 
     MoveCallback moveOnFinish;
 };

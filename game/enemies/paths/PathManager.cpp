@@ -6,13 +6,9 @@
 #include "game/framework/GameServices.h"
 #include "game/framework/Varnoc/Logs.h"
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 
 namespace game {
-
-void PathManager::Load(const nlohmann::json& fields) { pathsAsset = fields.value("pathsAsset", pathsAsset); }
 
 void PathManager::OnAwake() {
     if (pathsAsset.empty()) return;

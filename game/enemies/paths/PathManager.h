@@ -5,10 +5,9 @@
 //
 //     const PathManager::Points* path = PathManager::Instance()->Path(info.Index);
 //     std::vector<Vec3> points = info.FlipX ? path->GetFlipXPositions() : path->GetPositions();
+#include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "game/framework/SingletonBind.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <vector>
@@ -27,7 +26,7 @@ public:
     };
 
     // Template fields: {"pathsAsset": "Data/PathsData"}.
-    void Load(const nlohmann::json& fields);
+    ZX_COMPONENT_FIELDS(SingletonBind<PathManager>, pathsAsset)
 
     // Takes the paths of a path set (each with its mirror when it has points).
     void InitPathNormal(const PathsData& data);

@@ -8,24 +8,11 @@
 #include "game/enemies/bodies/EnemyStats.h"
 #include "game/framework/Extention.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 
 namespace game {
 
-void GiftBase::Load(const nlohmann::json& fields) {
-    EnemyBase::Load(fields);
-    coinPref = fields.value("coinPref", coinPref);
-    moveSpeed = fields.value("moveSpeed", moveSpeed);
-}
-
 const EnemyData* GiftBase::StatsRow() const { return EnemyStats::Gift(ID); }
-
-void GiftBase::OnCreate() {
-    if (engine::Transform* trail = transform().Find("Trail")) pfxTrain_ = *trail;
-    EnemyBase::OnCreate();
-}
 
 void GiftBase::InitializeScaleHp(float scaleHp) {
     maxSize = IBattleSide::ViewHalf();
@@ -34,7 +21,7 @@ void GiftBase::InitializeScaleHp(float scaleHp) {
 
 void GiftBase::SetDirect(engine::Vec2 value) {
     direct = value;
-    if (engine::Transform* trail = pfxTrain_.Get()) trail->SetRotation(Extention::GetFloatToVec2D(value) + 90.0f);
+    if (engine::Transform* trail = pfxTrain.Get()) trail->SetRotation(Extention::GetFloatToVec2D(value) + 90.0f);
 }
 
 void GiftBase::EnemyDie(bool) {

@@ -17,8 +17,9 @@ namespace game {
 
 class GiftBase : public EnemyBase {
 public:
-    // Template fields: {"ID": 0, "coinPref": "Prefabs/Items/Coin", "moveSpeed": 2.5, "psDie": ...}.
-    void Load(const nlohmann::json& fields);
+    // Template fields: EnemyBase's and {"coinPref": "Prefabs/Pickups/Coin", "moveSpeed": 2.5,
+    // "pfxTrain": "Trail"}.
+    ZX_COMPONENT_FIELDS(EnemyBase, coinPref, moveSpeed, pfxTrain)
 
     void InitializeScaleHp(float scaleHp) override;
     // Stores the direction and turns the trail to point back along it.
@@ -33,13 +34,10 @@ public:
     engine::Vec2 direct{0.0f, -1.0f};
     float moveSpeed = 0.0f;
     engine::Vec2 maxSize{};
+    engine::Ref<engine::Transform> pfxTrain;  // the trail, turned against the direction
 
 protected:
-    void OnCreate() override;
     const EnemyData* StatsRow() const override;
-
-private:
-    engine::Ref<engine::Transform> pfxTrain_;
 };
 
 }  // namespace game

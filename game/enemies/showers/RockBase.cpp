@@ -16,11 +16,6 @@ namespace game {
 
 const EnemyData* RockBase::StatsRow() const { return EnemyStats::Rock(ID); }
 
-void RockBase::OnCreate() {
-    if (engine::Transform* render = transform().Find("Render")) render_ = *render;
-    EnemyBase::OnCreate();
-}
-
 void RockBase::InitializeScaleHp(float scaleHp) {
     moveSpeed = 0.0f;
     maxSize = IBattleSide::ViewHalf();
@@ -29,7 +24,7 @@ void RockBase::InitializeScaleHp(float scaleHp) {
 
 void RockBase::Update() {
     const float dt = time().deltaTime();
-    if (engine::Transform* render = render_.Get()) render->Rotate(kSpinDegreesPerSecond * dt);
+    if (engine::Transform* picture = render.Get()) picture->Rotate(kSpinDegreesPerSecond * dt);
     transform().Translate(direct * (dt * moveSpeed));
     const engine::Vec3 p = transform().position();
     if (std::abs(p.x) < maxSize.x + kLeaveMargin && p.y > -kLeaveMargin - maxSize.y) return;

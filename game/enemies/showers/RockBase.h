@@ -18,6 +18,9 @@ public:
     static constexpr float kSpinDegreesPerSecond = 90.0f;
     static constexpr float kLeaveMargin = 4.0f;
 
+    // Template fields: EnemyBase's and {"render": "Render"} (the picture that spins).
+    ZX_COMPONENT_FIELDS(EnemyBase, render)
+
     void InitializeScaleHp(float scaleHp) override;
     void SetDirect(engine::Vec3 value) { direct = value; }
     void SetMoveSpeed(float value) { moveSpeed = value; }
@@ -26,13 +29,10 @@ public:
     engine::Vec3 direct{0.0f, -1.0f, 0.0f};
     float moveSpeed = 2.0f;
     engine::Vec2 maxSize{};
+    engine::Ref<engine::Transform> render;
 
 protected:
-    void OnCreate() override;
     const EnemyData* StatsRow() const override;
-
-private:
-    engine::Ref<engine::Transform> render_;
 };
 
 }  // namespace game

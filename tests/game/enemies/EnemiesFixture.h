@@ -10,6 +10,7 @@
 #include "engine/core/ServiceRegistry.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/components/CircleCollider2D.h"
 #include "engine/physics/components/Physics2DSystem.h"
 #include "engine/render/components/RenderComponents.h"
 #include "engine/tween/TweenSystem.h"
@@ -137,7 +138,7 @@ protected:
         engine::SceneObject& ship = world.CreateObject("Ship");
         ship.SetTag("Player");
         ship.transform().SetPosition(at);
-        world.components().Create("CircleCollider2D", ship, {{"radius", radius}});
+        ship.AddComponent<engine::CircleCollider2D>().SetRadius(radius);
         return ship.AddComponent<PlayerTarget>();
     }
 };

@@ -61,18 +61,18 @@ struct StyleCase {
 };
 
 TEST_F(FireTest, EachStyleAimsItsColumns) {
-    auto attack = [](int style, int cols, float diff) {
+    auto attack = [](const char* style, int cols, float diff) {
         return nlohmann::json{{"type", "EnemyAttackBase"}, {"attackPoints", {"Gun"}}, {"bulletPre", kStill},
                               {"styleBullet", style}, {"colBullet", cols}, {"diffAngleCol", diff},
                               {"bulletSpeed", 0}, {"firerate", 100}};
     };
     const std::vector<StyleCase> cases = {
-        {"one column straight down", attack(0, 1, 10), {0, -6, 0}, {-90}},
-        {"two columns", attack(0, 2, 10), {0, -6, 0}, {-85, -95}},
-        {"three columns right to left", attack(0, 3, 10), {0, -6, 0}, {-80, -90, -100}},
-        {"fan on the ship", attack(3, 3, 10), {3, -3, 0}, {-35, -45, -55}},
-        {"fan on a ship above, mirrored", attack(3, 1, 10), {3, 3, 0}, {-45}},
-        {"each at the ship", attack(2, 2, 10), {-3, -3, 0}, {-135, -135}},
+        {"one column straight down", attack("DEFAUL", 1, 10), {0, -6, 0}, {-90}},
+        {"two columns", attack("DEFAUL", 2, 10), {0, -6, 0}, {-85, -95}},
+        {"three columns right to left", attack("DEFAUL", 3, 10), {0, -6, 0}, {-80, -90, -100}},
+        {"fan on the ship", attack("DEFAUL_TARGET", 3, 10), {3, -3, 0}, {-35, -45, -55}},
+        {"fan on a ship above, mirrored", attack("DEFAUL_TARGET", 1, 10), {3, 3, 0}, {-45}},
+        {"each at the ship", attack("TARGET", 2, 10), {-3, -3, 0}, {-135, -135}},
     };
     for (const StyleCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,7 +89,7 @@ TEST_F(FireTest, EachStyleAimsItsColumns) {
 
 TEST_F(FireTest, ThePointsRightAxisCentresTheInputStyle) {
     EnemyAttackBase& shooter = Shooter({{"type", "EnemyAttackBase"}, {"attackPoints", {"Gun"}}, {"bulletPre", kStill},
-                                        {"styleBullet", 4}, {"firerate", 100}});
+                                        {"styleBullet", "DEFAULT_INPUT"}, {"firerate", 100}});
     shooter.transform().Find("Gun")->SetRotation(30.0f);
     shooter.InitFire();
     RunSeconds(0.1);

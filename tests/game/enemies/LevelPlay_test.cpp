@@ -60,3 +60,28 @@ INSTANTIATE_TEST_SUITE_P(Authored, LevelPlayTest, ::testing::Values(-1, 0, 1, 2)
                          });
 
 }  // namespace
+
+namespace {
+
+class EndlessPlayTest : public zxtest::EnemiesFixture {};
+
+TEST_F(EndlessPlayTest, RoundsFollowOneAnotherFromTheDrawnList) {
+    side.gameType = EnumDefine::IDGameType::Endless;
+    const ItemsDatastageBase root = ItemsDatastageBase::Load(assets);
+    LevelWaves waves = CreateLevelData::GetEndlessData(root, 6);
+    ASSERT_GE(waves.Waves.size(), 15u);
+    waves.Waves.resize(16);
+    ManagerEnemies& manager = zxtest::MakeManager(world);
+    app.RunFrame();
+    manager.OnStartAttack(0, std::move(waves));
+    for (int frame = 0; frame < 60 * 60 * 5 && side.finished == 0; ++frame) {
+        if (frame % 30 == 0) zxtest::KillAll(manager);
+        app.RunFrame();
+    }
+    EXPECT_EQ(side.finished, 1);
+    ASSERT_EQ(side.banners.size(), 16u);
+    EXPECT_EQ(side.banners.front(), "ROUND 1");
+    EXPECT_EQ(side.banners.back(), "ROUND 16");
+}
+
+}  // namespace
