@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/ServiceRegistry.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/log/Log.h"
 #include "game/data/validate/AssetValidator.h"
@@ -13,6 +14,7 @@
 #include "game/enemies/EnemiesComponents.h"
 #include "game/framework/FrameworkCoreComponents.h"
 #include "game/framework/FrameworkUiComponents.h"
+#include "game/match/LaunchBattle.h"
 #include "game/match/MatchComponents.h"
 #include "game/services/ServicesComponents.h"
 
@@ -89,6 +91,12 @@ int main(int argc, char** argv) {
     if (!runtime) return 1;
     RegisterComponents(*runtime);
     RegisterScenes(*runtime);
+    game::LaunchBattle battle;
+    if (options.battle) {
+        battle.level = *options.battle;
+        battle.mode = game::LaunchBattle::ModeOf(options.mode).value_or(game::EnumDefine::IDGameMode::Easy);
+        runtime->app().world().services().Set<game::LaunchBattle>(battle);
+    }
     runtime->app().world().scenes().LoadScene(0);
     return runtime->Run();
 }

@@ -28,6 +28,8 @@ class Task;
 
 namespace game {
 
+class ManagerGame;
+
 class LoadingPage : public Frame {
 public:
     // Seconds before the services come up, and after.
@@ -56,6 +58,9 @@ private:
     engine::Task IELoadData();
     void LoadData();
     void EnterGame();
+    // The battle asked for on the command line, when there is one and it exists: set up and
+    // entered. False otherwise (start-up goes on as usual).
+    bool EnterAskedBattle(ManagerGame& match);
     void ShowProgress();
 
     engine::TaskHandle ieLoadData_;
