@@ -39,7 +39,13 @@ std::vector<DesignPositionShopDataSave> ManagerPlayer::UsableSquads(const std::v
     return usable;
 }
 
-void ManagerPlayer::OnAwake() { world().services().Set<IBattleSide>(*this); }
+void ManagerPlayer::OnAwake() {
+    // One player's side per World: one already in place (a harness driving the waves alone)
+    // keeps it, and this manager then stays idle.
+    if (world().services().Get<IBattleSide>() == nullptr) world().services().Set<IBattleSide>(*this);
+}
+
+bool ManagerPlayer::IsBattleSide() const { return world().services().Get<IBattleSide>() == this; }
 
 void ManagerPlayer::OnDestroy() {
     if (world().services().Get<IBattleSide>() == this) world().services().Remove<IBattleSide>();
@@ -53,7 +59,7 @@ void ManagerPlayer::OnDisable() {
 }
 
 void ManagerPlayer::Start() {
-    if (started_) return;  // a test built the squads already
+    if (started_ || !IsBattleSide()) return;  // built already, or another side plays
     ManagerData* data = ManagerData::Instance();
     if (data == nullptr || data->dataSave == nullptr) {
         CannotStart("no save");

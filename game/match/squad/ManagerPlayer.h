@@ -65,6 +65,8 @@ public:
     const std::vector<DesignPositionShopDataSave>& ListAirport() const { return listAirport; }
     const std::vector<DesignPositionShopDataSave>& ListAirportUsing() const { return listAirportUsing; }
     bool IsRevive() const { return isRevive; }
+    // Whether this manager is the World's player's side.
+    bool IsBattleSide() const;
     bool BattleEnded() const { return battleEnded_; }
     int SquadsBrought() const { return squadsBrought_; }
 
