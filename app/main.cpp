@@ -4,10 +4,13 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/ServiceRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/data/validate/AssetValidator.h"
+#include "game/data/validate/EnemyWavesValidator.h"
 #include "game/match/GameProgram.h"
+#include "game/match/LaunchBattle.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -28,7 +31,8 @@ int CheckAssets(const engine::LaunchOptions& options, const char* argv0) {
     }
     engine::AssetDatabase assets(*root);
     game::AssetValidator validator(assets);
-    const bool ok = validator.ValidateAll();
+    bool ok = validator.ValidateAll();
+    ok = game::EnemyWavesValidator(assets, validator).ValidateAll() && ok;
     for (const auto& w : validator.Warnings()) std::fprintf(stderr, "warning: %s\n", w.c_str());
     for (const auto& e : validator.Errors()) std::fprintf(stderr, "error: %s\n", e.c_str());
     std::printf("%s: %zu errors, %zu warnings\n", root->string().c_str(), validator.Errors().size(),
@@ -56,6 +60,12 @@ int main(int argc, char** argv) {
     auto runtime = engine::Runtime::Create(options, argv[0]);
     if (!runtime) return 1;
     game::GameProgram::Register(*runtime);
+    game::LaunchBattle battle;
+    if (options.battle) {
+        battle.level = *options.battle;
+        battle.mode = game::LaunchBattle::ModeOf(options.mode).value_or(game::EnumDefine::IDGameMode::Easy);
+        runtime->app().world().services().Set<game::LaunchBattle>(battle);
+    }
     runtime->app().world().scenes().LoadScene(game::GameProgram::kLoaderScene);
     return runtime->Run();
 }

@@ -20,6 +20,7 @@ const char* LaunchUsage() {
     return "usage: zentrix [--help] [--headless] [--frames N] [--screenshot PATH] [--dump-ui PATH]\n"
            "               [--data-dir DIR] [--assets DIR] [--seed N] [--window WxH]\n"
            "               [--input SCRIPT] [--ads fill|nofill|fail] [--check-assets]\n"
+           "               [--battle N] [--mode easy|medium|hard]\n"
            "  --headless without --frames runs until the process is stopped\n"
            "  --window takes each side from 64 to 8192 pixels (default 540x960)\n"
            "  ZENTRIX_LOG=debug|info|warning|error sets how much is logged (default info)\n";
@@ -61,6 +62,16 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
                 return fail(fmt::format("--window: '{}' is not a size like 540x960 (each side 64 to 8192)", v));
             o.windowWidth = w;
             o.windowHeight = h;
+        } else if (flag == "--battle") {
+            int n = 0;
+            if (!value(v)) return fail("--battle needs a level number");
+            if (!ParseNumber(v, n) || n < 1) return fail(fmt::format("--battle: '{}' is not a level number (1 or more)", v));
+            o.battle = n;
+        } else if (flag == "--mode") {
+            if (!value(v)) return fail("--mode needs a difficulty: easy, medium or hard");
+            if (v != "easy" && v != "medium" && v != "hard")
+                return fail(fmt::format("--mode: '{}' is not one of easy, medium, hard", v));
+            o.mode = v;
         } else if (flag == "--ads") {
             if (!value(v)) return fail("--ads needs a mode: fill, nofill or fail");
             if (v != "fill" && v != "nofill" && v != "fail")

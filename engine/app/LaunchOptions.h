@@ -20,6 +20,8 @@ struct LaunchOptions {
     std::string inputScript;             // scripted touches and keys
     std::string adsMode = "fill";        // ad stand-in: fill, nofill or fail
     bool checkAssets = false;            // validate the content and exit
+    std::optional<int> battle;           // campaign level to play at once (counting from 1)
+    std::string mode = "easy";           // its difficulty: easy, medium or hard
     bool help = false;
 };
 

@@ -11,8 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/ManagerData.h"
+#include "game/framework/Logs.h"
 #include "game/framework/UiPath.h"
 #include "game/framework/Yielder.h"
+#include "game/match/LaunchBattle.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/ManagerScene.h"
 #include "game/services/Mediation.h"
@@ -114,9 +116,25 @@ void LoadingPage::LinkServicesToProfile() {
     });
 }
 
+bool LoadingPage::EnterAskedBattle(ManagerGame& match) {
+    const LaunchBattle* asked = world().services().Get<LaunchBattle>();
+    if (asked == nullptr) return false;
+    ManagerData* data = ManagerData::Instance();
+    if (data == nullptr || data->dataBase.LevelData().GetLevelByIndex(asked->level - 1) == nullptr) {
+        Logs::LogError("[LoadingPage] --battle " + std::to_string(asked->level) + ": no such campaign level");
+        return false;
+    }
+    const RewardsData rewards = match.RewardsLevelCampaign(asked->level, asked->mode);
+    match.SetupStartGame(asked->level - 1, 0, EnumDefine::IDGameType::Normal, asked->mode, &rewards);
+    if (ManagerScene* scenes = ManagerScene::Instance()) scenes->Load(IDScene::Ingame);
+    else world().scenes().LoadSceneAsync(static_cast<int>(IDScene::Ingame));
+    return true;
+}
+
 void LoadingPage::EnterGame() {
     ManagerGame* match = ManagerGame::Instance();
     ManagerScene* scenes = ManagerScene::Instance();
+    if (match != nullptr && EnterAskedBattle(*match)) return;
     const bool tutorial = match != nullptr && match->GetIDTutorial() == IDTutorial::Ingame;
     const IDScene next = tutorial ? IDScene::Ingame : IDScene::Home;
     if (tutorial) {

@@ -32,6 +32,8 @@ class Task;
 
 namespace game {
 
+class ManagerGame;
+
 class LoadingPage : public Frame {
 public:
     // Seconds before the services come up, and after.
@@ -63,6 +65,9 @@ private:
     void LoadData();
     static void LinkServicesToProfile();
     void EnterGame();
+    // The battle asked for on the command line, when there is one and it exists: set up and
+    // entered. False otherwise (start-up goes on as usual).
+    bool EnterAskedBattle(ManagerGame& match);
     void ShowProgress();
     void ShowStartupFailure(std::string_view what);
 

@@ -1,10 +1,19 @@
 #include "game/match/ManagerGame.h"
 
 #include "engine/core/ServiceRegistry.h"
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
 #include "game/data/DataClock.h"
 #include "game/data/EnumNames.h"
 #include "game/data/ItemsDatastageSave.h"
 #include "game/data/ManagerData.h"
+#include "game/data/SkillDataBase.h"
+#include "game/data/SkillDataSave.h"
+#include "game/enemies/waves/ManagerEnemies.h"
+#include "game/framework/Logs.h"
+#include "game/match/IDScene.h"
+#include "game/match/ManagerScene.h"
+#include "game/match/squad/ManagerPlayer.h"
 #include "game/services/Tracking.h"
 
 #include <string>
@@ -36,7 +45,7 @@ void ManagerGame::SetupStartGame(int levelSelectedValue, int curLevel, IDGameTyp
     rewardsInGame = rewards != nullptr ? rewards->Copy() : RewardsData();
     countTimeRevive = 0;
     timeStartGame = NowTicks();
-    // The owned talent skills (LoadSkillsTalent) are taken here once the battle's skills exist.
+    LoadSkillsTalent();
 
     std::string modeName;
     if (ManagerData* data = ManagerData::Instance()) {
@@ -88,6 +97,56 @@ IDTutorial ManagerGame::GetIDTutorial() const {
 void ManagerGame::StartTutorial(IDTutorial id) {
     timeStartTutoria = NowTicks();
     if (Tracking* tracking = Tracking::Instance()) tracking->LogEvent(EventLogTutorailBegin(EnumNames::Text(id)));
+}
+
+void ManagerGame::LoadSkillsTalent() {
+    dicPassiveSkill.clear();
+    ManagerData* data = ManagerData::Instance();
+    if (data == nullptr || data->dataSave == nullptr) return;
+    for (ItemSaveData* saved : data->dataSave->GetItemDatastage(ItemType::Skill)) {
+        if (saved == nullptr || saved->Level() < 0) continue;
+        const auto* skill = data->dataBase.GetItemData<SkillDataBase>(saved->ID());
+        if (skill != nullptr && skill->typeSkill == EnumDefine::SkillType::Talent)
+            dicPassiveSkill.emplace_back(skill, saved->Level());
+    }
+}
+
+void ManagerGame::StartEnemy() {
+    if (ManagerEnemies* enemies = ManagerEnemies::Current()) enemies->OnStartAttack(curLevelWave);
+}
+
+void ManagerGame::PauseGame(bool pause) {
+    isPause = pause;
+    world().time().SetTimeScale(pause ? 0.0f : 1.0f);
+}
+
+void ManagerGame::PlayerOnDeath() {
+    // The revive and defeat panels come with the battle screens; until then the defeat road
+    // leads straight home.
+    if (countTimeRevive >= 3) Logs::Log("[ManagerGame] Defeat");
+    else Logs::Log("[ManagerGame] Revive panel (not in this build): defeat");
+    BackHome(0);
+}
+
+void ManagerGame::SetUpRevive() {
+    ++countTimeRevive;
+    if (ManagerPlayer* squad = ManagerPlayer::Current()) squad->OnRevive();
+}
+
+void ManagerGame::UpdataCurWave(int curLevelWay) {
+    ManagerData* data = ManagerData::Instance();
+    if (data == nullptr) return;
+    if (idGameType == IDGameType::Endless && data->dataSave != nullptr)
+        data->dataSave->EndlessDatastage().UpdateStatsLast(score, curLevelWay);
+    else if (idGameType == IDGameType::Boss)
+        data->playerInfo.UpgradeCurLevelUnlockBoss(curLevelWay);
+}
+
+void ManagerGame::BackHome(int page) {
+    pageBackHome = page;
+    isPause = false;
+    world().time().SetTimeScale(1.0f);
+    if (ManagerScene* scenes = ManagerScene::Instance()) scenes->Load(IDScene::Home);
 }
 
 }  // namespace game

@@ -7,18 +7,21 @@
 //     match->SetupStartGame(levelIndex, 0, IDGameType::Normal, IDGameMode::Easy, &rewards);
 //     if (match->GetIDTutorial() == IDTutorial::Ingame) ...     // the first-battle tutorial is due
 //
-// This holds the match-state fields and the start-up operations; the battle's own rules
-// (revives, death, unlocks at a win, the finish events, the coin talent and the owned talent
-// skills) join it with the battle screens.
+// It also holds the battle's flow between the squad and the waves: starting the enemies, pausing,
+// the revive-or-defeat decision and the revive; unlocks at a win, the finish events and the coin
+// talent join it with the battle screens.
 #include "game/data/EnumDefine.h"
 #include "game/data/IMatchState.h"
 #include "game/data/RewardsData.h"
 #include "game/framework/SingletonFreeAlive.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace game {
+
+class SkillDataBase;
 
 class ManagerGame : public SingletonFreeAlive<ManagerGame>, public IMatchState {
 public:
@@ -39,6 +42,23 @@ public:
     // Notes the start time of the step and logs its begin event.
     void StartTutorial(EnumDefine::IDTutorial id);
 
+    // The owned talent skills and their levels, in saved order (read by the ship's passive
+    // properties).
+    void LoadSkillsTalent();
+    // Starts the battle's enemies at curLevelWave (the wave manager starts once per battle).
+    void StartEnemy();
+    // Time scale 0 while paused, 1 otherwise.
+    void PauseGame(bool pause);
+    // The squad has no life left: the revive panel while fewer than three revives were used,
+    // else the defeat.
+    void PlayerOnDeath();
+    // Counts a revive and brings a squad of the battle back at the death point.
+    void SetUpRevive();
+    // After each wave: endless statistics and boss-battle progress.
+    void UpdataCurWave(int curLevelWay);
+    // Leaves the battle for the home scene, opening home page `page` there.
+    void BackHome(int page);
+
     // IMatchState
     EnumDefine::IDGameType CurrentGameType() const override { return idGameType; }
     int SelectedLevel() const override { return levelSelected; }
@@ -57,6 +77,7 @@ public:
     std::vector<EnumDefine::IDItem> listItemBosster;
     int countTimeRevive = 0;
     int pageBackHome = 0;
+    std::vector<std::pair<const SkillDataBase*, int>> dicPassiveSkill;
 
 protected:
     void OnAwake() override;

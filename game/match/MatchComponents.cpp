@@ -13,6 +13,19 @@
 #include "game/match/LogoScene.h"
 #include "game/match/ManagerScene.h"
 #include "game/match/UILoaderManager.h"
+#include "game/match/camera/AutoSizeCamera.h"
+#include "game/match/camera/MainCamera.h"
+#include "game/match/control/DroneMovementBase.h"
+#include "game/match/control/ShipMovementBase.h"
+#include "game/match/scenery/BackGround.h"
+#include "game/match/ships/DroneBehaviorBase.h"
+#include "game/match/ships/ShieldBase.h"
+#include "game/match/ships/ShipBehaviorBase.h"
+#include "game/match/ships/ShipStatsBase.h"
+#include "game/match/squad/ManagerPlayer.h"
+#include "game/match/weapons/ShipAttackerBase.h"
+#include "game/match/weapons/ShipBulletNormal.h"
+#include "game/match/weapons/ShipDamagePerSecends.h"
 
 namespace game {
 
@@ -23,6 +36,25 @@ void MatchComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<LogoScene>("LogoScene");
     registry.Register<Loadding>("Loadding");
     registry.Register<LoadingDataDemo>("LoadingDataDemo");
+    // The player's side of a battle.
+    registry.Register<ManagerPlayer>("ManagerPlayer");
+    registry.Register<MainCamera>("MainCamera");
+    registry.Register<AutoSizeCamera>("AutoSizeCamera");
+    registry.Register<ShipBehaviorBase>("ShipBehaviorBase");
+    registry.Register<DroneBehaviorBase>("DroneBehaviorBase");
+    registry.Register<ShipStatsBase>("ShipStatsBase");
+    registry.Register<ShipColliderBase>("ShipColliderBase");
+    registry.Register<ShieldBase>("ShieldBase");
+    registry.Register<ShipMovementBase>("ShipMovementBase");
+    registry.Register<DroneMovementBase>("DroneMovementBase");
+    registry.Register<ShipAttackNormalComponent>("ShipAttackNormalComponent");
+    registry.Register<ShipDamagePerSecends>("ShipDamagePerSecends");
+    registry.Register<ShipBulletNormal>("ShipBulletNormal");
+    registry.Register<BulletMuiltiDirection>("BulletMuiltiDirection");
+    registry.Register<ShipBullet07>("ShipBullet07");
+    registry.Register<RocketFollow>("RocketFollow");
+    registry.Register<BackgroundInGameController>("BackgroundInGameController");
+    registry.Register<BackGround>("BackGround");
     // The home and battle page stacks are plain stacks until their screens arrive; those
     // register their own classes under these names in place of these.
     if (!registry.Contains("UIHomeManager")) registry.Register<HUD>("UIHomeManager");

@@ -863,6 +863,40 @@ def engine_flame():
     return s
 
 
+
+# ---- battle backgrounds ------------------------------------------------------------------------
+# Tiles that scroll down and repeat: an even base, nebulae kept off the top and bottom edges and
+# stars, so one tile meets the next without a seam. 540 x 1200 px (5.4 x 12 units), scaled by the
+# battle to one unit wider than the view on each side.
+
+def battle_background(seed, base, nebulae, star_tint):
+    import random
+    rnd = random.Random(seed)
+    s = Svg(540, 1200)
+    s.rect(0, 0, 540, 1200, fill=base, stroke=None)
+    for cx, cy, r, colour in nebulae:
+        s.circle(cx, cy, r, fill=s.radial(cx, cy, r, [(0, colour, 0.55), (1, base, 0.3)]), stroke=None)
+    for _ in range(140):
+        x, y = rnd.uniform(4, 536), rnd.uniform(4, 1196)
+        r = rnd.choice([0.8, 1.0, 1.2, 1.6, 2.2])
+        s.circle(x, y, r, fill=star_tint if r < 2 else "#ffffff", stroke=None, opacity=rnd.uniform(0.45, 1.0))
+    for _ in range(6):
+        x, y = rnd.uniform(40, 500), rnd.uniform(60, 1140)
+        glow_dot(s, x, y, 3.2, star_tint)
+    return s
+
+
+def battle_01():
+    return battle_background(11, "#070b22", [(150, 360, 230, "#23307a"), (420, 860, 260, "#3a1a6a")], "#cfe0ff")
+
+
+def battle_02():
+    return battle_background(22, "#06141c", [(380, 300, 240, "#0f4a5a"), (140, 820, 280, "#1b3a6e")], "#c8fff4")
+
+
+def battle_03():
+    return battle_background(33, "#140818", [(280, 420, 260, "#5a1a48"), (120, 950, 200, "#6a3a1a")], "#ffe0f0")
+
 # ---- output ------------------------------------------------------------------------------------
 
 def sprites():
@@ -885,6 +919,8 @@ def sprites():
     effects = {"Spark": spark, "Glow": glow, "Smoke": smoke, "Shield": shield, "EngineFlame": engine_flame}
     for name, make in effects.items():
         out[f"Effects/{name}"] = make()
+    for n, make in enumerate([battle_01, battle_02, battle_03], 1):
+        out[f"Backgrounds/Battle_{n:02d}"] = make()
     return out
 
 

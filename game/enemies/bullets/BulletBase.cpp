@@ -1,0 +1,100 @@
+#include "game/enemies/bullets/BulletBase.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/components/Rigidbody2D.h"
+#include "engine/time/Time.h"
+#include "game/data/IBattleSide.h"
+#include "game/data/ITakeDamage.h"
+#include "game/enemies/bullets/BulletAngles.h"
+#include "game/framework/PoolExtensions.h"
+
+#include <cmath>
+
+namespace game {
+
+void BulletBase::Awake() {
+    rg2D = GetComponent<engine::Rigidbody2D>();
+    templateSpeed_ = speed;
+    templateDame_ = dame;
+}
+
+void BulletBase::OnEnable() {
+    speed = templateSpeed_;
+    dame = templateDame_;
+    velocity_ = {};
+}
+
+void BulletBase::SetDirect(engine::Vec2 value) { direction = value.Normalized(); }
+
+void BulletBase::SetDirect(float angle) { direction = BulletAngles::Direction(angle); }
+
+void BulletBase::Init() {
+    maxSize = IBattleSide::ViewHalf();
+    Init(direction, speed, dame);
+}
+
+void BulletBase::Init(engine::Vec2 value, float speedValue, float dameValue) {
+    maxSize = IBattleSide::ViewHalf();
+    direction = value;
+    FaceAlong(value);
+    dame = dameValue;
+    speed = speedValue;
+    Active();
+}
+
+void BulletBase::Active() { SetVelocity(direction.Normalized() * speed); }
+
+void BulletBase::SetVelocity(engine::Vec2 velocity) {
+    velocity_ = velocity;
+    if (engine::Rigidbody2D* body = rg2D.Get()) body->SetVelocity(velocity);
+}
+
+engine::Vec2 BulletBase::Velocity() const {
+    if (const engine::Rigidbody2D* body = rg2D.Get()) return body->velocity();
+    return velocity_;
+}
+
+void BulletBase::FaceAlong(engine::Vec2 along) {
+    if (along.SqrLength() <= 0.0f) return;
+    transform().SetRotation(BulletAngles::FacingRotation(along));
+}
+
+void BulletBase::RecycleBullet() {
+    if (!psRecycle.empty()) PoolExtensions::Spawn(psRecycle, transform().position());
+    tweenTimeLife.Kill();
+    PoolExtensions::Recycle(gameObject());
+}
+
+bool BulletBase::IsOutOfScene(engine::Vec3 p, engine::Vec2 half) {
+    return std::abs(p.x) >= half.x + 1.0f || p.y <= -1.0f - half.y || p.y > half.y + 2.0f;
+}
+
+bool BulletBase::CheckOutScene() {
+    if (!IsOutOfScene(transform().position(), maxSize)) return false;
+    tweenTimeLife.Kill();
+    PoolExtensions::Recycle(gameObject());
+    return true;
+}
+
+engine::Vec2 BulletBase::DirectTargetPlayer() const {
+    const engine::Vec3 to = (IBattleSide::ShipPosition() - transform().position()).Normalized();
+    return {to.x, to.y};
+}
+
+void BulletBase::Update() {
+    // Without a body the bullet flies by its own velocity.
+    if (!rg2D) transform().Translate(engine::Vec3{velocity_.x, velocity_.y, 0.0f} * time().deltaTime());
+    FaceAlong(direction);
+    CheckOutScene();
+}
+
+void BulletBase::HitPlayer(engine::SceneObject& other) {
+    if (!gameObject().activeInHierarchy() || !other.CompareTag("Player")) return;
+    if (auto* receiver = other.GetComponent<ITakeDamage>()) receiver->TakeDamage(dame, EnumDefine::TypeGetDamage::Normal);
+    RecycleBullet();
+}
+
+void BulletBase::OnTriggerEnter2D(engine::SceneObject& other) { HitPlayer(other); }
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// A battle asked for on the command line (--battle N --mode M): start-up sets campaign level N
+// up as the pre-battle page does (no energy spent) and goes straight into it. The program puts
+// one in the World's services for the run.
+//
+//     if (const LaunchBattle* asked = world().services().Get<LaunchBattle>()) ...
+#include "game/data/EnumDefine.h"
+
+#include <optional>
+#include <string_view>
+
+namespace game {
+
+struct LaunchBattle {
+    int level = 1;  // campaign level id, counting from 1 as the campaign map does
+    EnumDefine::IDGameMode mode = EnumDefine::IDGameMode::Easy;
+
+    // easy, medium or hard; nothing for any other text.
+    static std::optional<EnumDefine::IDGameMode> ModeOf(std::string_view text) {
+        if (text == "easy") return EnumDefine::IDGameMode::Easy;
+        if (text == "medium") return EnumDefine::IDGameMode::Medium;
+        if (text == "hard") return EnumDefine::IDGameMode::Hard;
+        return std::nullopt;
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/match/camera/AutoSizeCamera.h"
+
+#include "engine/render/components/Camera.h"
+#include "game/data/StructDefine.h"
+#include "game/framework/EventDispatcher.h"
+
+namespace game {
+
+float AutoSizeCamera::SizeFor(float minSize, engine::SizeI screen) {
+    if (screen.w <= 0 || screen.h <= 0) return minSize;
+    return minSize * (static_cast<float>(screen.h) / static_cast<float>(screen.w));
+}
+
+void AutoSizeCamera::Awake() {
+    if (!mainCamera_) mainCamera_ = GetComponent<engine::Camera>();
+    Resize();
+}
+
+void AutoSizeCamera::LateUpdate() {
+    // A window that changes shape sizes the view again.
+    const engine::Camera* camera = mainCamera_.Get();
+    if (camera == nullptr) return;
+    const engine::SizeI now = camera->viewportSize();
+    if (now.w != sized_.w || now.h != sized_.h) Resize();
+}
+
+void AutoSizeCamera::Resize() {
+    engine::Camera* camera = mainCamera_.Get();
+    if (camera == nullptr) return;
+    sized_ = camera->viewportSize();
+    camera->SetOrthographicSize(SizeFor(minSize_, sized_));
+    EventDispatcher::Instance()->Dispatch(StructDefine::OnCameraChanged{});
+}
+
+}  // namespace game
