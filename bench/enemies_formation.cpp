@@ -15,6 +15,7 @@
 #include "game/data/IBattleSide.h"
 #include "game/data/WaveData.h"
 #include "game/enemies/EnemiesComponents.h"
+#include "game/enemies/EnemyLayers.h"
 #include "game/enemies/bodies/EnemyNormal.h"
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/enemies/fire/EnemyAttackBase.h"
@@ -77,6 +78,7 @@ void FormationFiring(benchmark::State& state) {
     app.RunFrame();
     StillSquad squad;
     world.services().Set<game::IBattleSide>(squad);
+    game::EnemyLayers::Apply(world);  // as the battle scene's wave manager does
 
     std::vector<engine::Ref<engine::Transform>> bodies;
     for (int i = 0; i < 100; ++i) {
