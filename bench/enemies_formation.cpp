@@ -10,17 +10,15 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/components/Physics2DSystem.h"
-#include "engine/render/components/RenderComponents.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/GameComponents.h"
 #include "game/data/IBattleSide.h"
 #include "game/data/WaveData.h"
-#include "game/enemies/EnemiesComponents.h"
 #include "game/enemies/EnemyLayers.h"
 #include "game/enemies/bodies/EnemyNormal.h"
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/enemies/fire/EnemyAttackBase.h"
 #include "game/enemies/movement/EnemyMoveHandler.h"
-#include "game/framework/FrameworkCoreComponents.h"
 #include "game/framework/GameServices.h"
 #include "game/framework/PoolExtensions.h"
 
@@ -69,9 +67,7 @@ void FormationFiring(benchmark::State& state) {
     game::GameServices::Scope services(nullptr, &assets);
     engine::TweenSystem::Install(app);
     engine::Physics2DSystem::Install(app);
-    engine::RenderComponents::Register(world.components());
-    game::FrameworkCoreComponents::Register(world.components());
-    game::EnemiesComponents::Register(world.components());
+    game::RegisterGameComponents(world.components());
     world.templates().SetLoader([&assets](std::string_view path) { return assets.LoadJson(path); });
     world.scenes().Register(0, "Ingame", [](engine::World&, const engine::Scene&) {});
     world.scenes().LoadScene(0);
