@@ -9,9 +9,7 @@ namespace game {
 void EnemyLayers::Apply(engine::World& world) {
     auto* physics = world.services().Get<engine::Physics2DSystem>();
     if (physics == nullptr) return;
-    physics->SetLayerCollision(kEnemy, kEnemy, false);
-    physics->SetLayerCollision(kEnemy, kEnemyBullet, false);
-    physics->SetLayerCollision(kEnemyBullet, kEnemyBullet, false);
+    BattleLayers::Apply(*physics);
 }
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #pragma once
-// The object layers of the hostile side: enemy bodies (their colliders) and enemy bullets. Enemy
-// bullets touch neither one another nor the enemies, and enemies do not touch one another, so
-// the trigger physics only pairs what can hurt: bullets and bodies with the player's side.
+// The object layers of the hostile side: enemy bodies (their colliders) and enemy bullets, which
+// are the battle's layers (BattleLayers). Enemy bullets touch neither one another nor the enemies,
+// and enemies do not touch one another, so the trigger physics only pairs what can hurt: bullets
+// and bodies with the player's side.
+#include "game/match/BattleLayers.h"
+
 namespace engine {
 class World;
 }
@@ -12,10 +15,10 @@ class EnemyLayers {
 public:
     EnemyLayers() = delete;
 
-    static constexpr int kEnemy = 8;
-    static constexpr int kEnemyBullet = 9;
+    static constexpr int kEnemy = BattleLayers::kEnemy;
+    static constexpr int kEnemyBullet = BattleLayers::kEnemyBullet;
 
-    // Switches the pairs above off in the World's trigger physics (nothing without physics).
+    // Sets the battle's layer matrix in the World's trigger physics (nothing without physics).
     static void Apply(engine::World& world);
 };
 

@@ -15,9 +15,9 @@ import os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Prefabs")
 
 HIT = "Prefabs/Effects/EnemyHit"
-# Object layers of the hostile side (game/enemies/EnemyLayers.h).
-ENEMY_LAYER = 8
-ENEMY_BULLET_LAYER = 9
+# Object layers of the hostile side (the battle layers, game/match/BattleLayers.h).
+ENEMY_LAYER = 9
+ENEMY_BULLET_LAYER = 11
 EXPLODE = "Prefabs/Effects/EnemyExplode"
 COIN = "Prefabs/Pickups/Coin"
 

@@ -46,7 +46,7 @@ TEST_F(EnemyTemplatesTest, EveryTemplateBuildsCleanlyWithItsParts) {
                 ASSERT_NE(gift, nullptr);
                 EXPECT_GT(gift->moveSpeed, 0.0f);
                 EXPECT_EQ(gift->GetEnemyData().enemyType, EnumDefine::EnemyType::Gift);
-            } else if (path.starts_with("Prefabs/Bullets/")) {
+            } else if (path.starts_with("Prefabs/Bullets/Enemy")) {  // the player's bullets share the folder
                 EXPECT_NE(object->GetComponent<BulletBase>(), nullptr);
             }
             world.DestroyImmediate(*object);
