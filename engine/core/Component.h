@@ -27,6 +27,7 @@
 
 namespace engine {
 
+class FieldReader;
 class SceneObject;
 class Transform;
 class World;
@@ -64,6 +65,14 @@ public:
     TaskHandle StartTask(Task task, std::function<void(std::string_view what)> onFailed = {});
     // Stops every task this component owns.
     void StopAllTasks();
+
+    // Template fields (engine/core/ComponentFields.h): a component declares its own with
+    // ZX_COMPONENT_FIELDS; these are the empty list and loader every component starts from.
+    template <class V>
+    void ZxVisitComponentFields(V& /*visit*/) {}
+    void LoadFields(FieldReader& /*fields*/) {}
+    // After the template's fields (and each override) were read, before Awake: clamp, derive.
+    virtual void OnLoaded() {}
 
     // Hooks; override what you need.
     virtual void Awake() {}

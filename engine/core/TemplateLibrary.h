@@ -7,14 +7,20 @@
 //    "components": [{"type": "SpriteRenderer", ...fields}, ...],
 //    "children": [ ...objects... ]}
 // Every key is optional. A child may instead name another template, with
-// optional overrides of the object keys: {"template": "Prefabs/Bullet", "position": [0, 1]}.
+// optional overrides of the object keys: {"template": "Prefabs/Bullet", "position": [0, 1]},
+// and of component fields by child path and component type (":Text" is the instance's root,
+// "Icon:Image[1]" its second Image):
+//   {"template": "Prefabs/UI/ButtonGreen", "overrides": {"Title:Text": {"text": "BUY"}}}
+// An outer template's overrides apply after those of the templates it contains.
 // A scene template ("Scenes/Home") is an array of root objects, or {"objects": [...]}.
 //
 // Templates are fetched through the loader the app sets (the asset folder),
 // parsed once and kept. Problems are logged once, naming the template path, the
 // field and what is wrong; the object is still built (an unknown component type
 // is skipped, a bad value keeps its default). Instantiation builds the whole tree
-// inactive, then activates it, so every Awake sees all fields and all children.
+// inactive, resolves the reference fields, then activates it, so every Awake sees all
+// fields, references and children. errors() counts every problem logged (--check-assets).
+#include "engine/core/ComponentFields.h"
 #include "engine/core/Math.h"
 
 #include <nlohmann/json.hpp>
@@ -58,6 +64,8 @@ public:
     bool Preload(std::string_view path);
     // Forgets every parsed template.
     void Clear();
+    // Problems logged so far (parsing, fields, references, overrides).
+    int errorCount() const { return errors_.count; }
 
 private:
     struct Node;
@@ -67,12 +75,15 @@ private:
     };
     const Node* Get(std::string_view path);
     Built Build(const Node& node, SceneObject* parent, int depth);
+    void ApplyOverrides(const Node& node, SceneObject& root);
     SceneObject* Activate(const Built& built, const std::optional<Vec3>& position, std::optional<float> rotation);
 
     World& world_;
     ComponentRegistry& registry_;
     Loader loader_;
     std::map<std::string, std::unique_ptr<Node>, std::less<>> cache_;  // nullptr: missing or broken
+    std::vector<PendingRef> pendingRefs_;  // read during a build, resolved before activation
+    TemplateErrors errors_;
 };
 
 }  // namespace engine

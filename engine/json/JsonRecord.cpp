@@ -27,6 +27,10 @@ void ReportMismatch(std::string_view where, std::string_view path, std::string_v
     }
 }
 
+void ReportUnknownKey(std::string_view where, std::string_view path) {
+    Log::Error("[Json] {}: unknown field '{}'", where, path);
+}
+
 void ReportNotObject(std::string_view where, std::string_view actualType) {
     Log::Error("[Json] {}: expected an object but found {}; nothing was read", where, actualType);
 }

@@ -38,6 +38,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -45,6 +46,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -52,18 +54,7 @@
 #include <utility>
 #include <vector>
 
-// ---- the field list macro ------------------------------------------------------------------
-#define ZX_JSON_PARENS ()
-#define ZX_JSON_EXPAND(...) ZX_JSON_EXPAND4(ZX_JSON_EXPAND4(ZX_JSON_EXPAND4(ZX_JSON_EXPAND4(__VA_ARGS__))))
-#define ZX_JSON_EXPAND4(...) ZX_JSON_EXPAND3(ZX_JSON_EXPAND3(ZX_JSON_EXPAND3(ZX_JSON_EXPAND3(__VA_ARGS__))))
-#define ZX_JSON_EXPAND3(...) ZX_JSON_EXPAND2(ZX_JSON_EXPAND2(ZX_JSON_EXPAND2(ZX_JSON_EXPAND2(__VA_ARGS__))))
-#define ZX_JSON_EXPAND2(...) ZX_JSON_EXPAND1(ZX_JSON_EXPAND1(ZX_JSON_EXPAND1(ZX_JSON_EXPAND1(__VA_ARGS__))))
-#define ZX_JSON_EXPAND1(...) __VA_ARGS__
-#define ZX_JSON_FOR_EACH(macro, ...) __VA_OPT__(ZX_JSON_EXPAND(ZX_JSON_FOR_EACH_STEP(macro, __VA_ARGS__)))
-#define ZX_JSON_FOR_EACH_STEP(macro, first, ...) \
-    macro(first) __VA_OPT__(ZX_JSON_FOR_EACH_AGAIN ZX_JSON_PARENS(macro, __VA_ARGS__))
-#define ZX_JSON_FOR_EACH_AGAIN() ZX_JSON_FOR_EACH_STEP
-#define ZX_JSON_VISIT_FIELD(field) zxVisit(#field, zxSelf.field);
+#include "engine/json/FieldMacros.h"
 
 // Declares the JSON fields of `Type` (up to 256), in the order they are written.
 #define ZX_RECORD_FIELDS(Type, ...)                                                      \
@@ -108,6 +99,11 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
 
 template <class T>
 struct IsMap : std::false_type {};
@@ -196,7 +192,7 @@ void Write(OrderedJson& out, const T& value) {
         } else {
             for (const auto& [key, item] : value) Write(out[MapKeyText(key)], item);
         }
-    } else if constexpr (IsVector<T>::value) {
+    } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
         out = OrderedJson::array();
         for (const auto& item : value) {
             out.push_back(nullptr);
@@ -213,6 +209,19 @@ struct ReadContext {
     std::string_view where;
     std::string path;         // "ships[2].level" while reading that field
     std::string expected;     // set by the reader that found a mismatch
+    bool strict = false;      // template fields: a key no field declares is an error too
+    int* errorCount = nullptr;  // counts the errors logged (template checks)
+};
+
+void ReportUnknownKey(std::string_view where, std::string_view path);
+
+// Lists the keys a record declares (strict reading).
+struct KeyLister {
+    std::vector<std::string_view> keys;
+    template <class T>
+    void operator()(const char* key, T&) {
+        keys.emplace_back(key);
+    }
 };
 
 inline bool Fail(ReadContext& ctx, std::string_view expected) {
@@ -255,6 +264,7 @@ struct RecordReader {
         std::string text = value.dump();
         if (text.size() > 40) text = text.substr(0, 37) + "...";
         ReportMismatch(ctx->where, ctx->path, ctx->expected, value.type_name(), text);
+        if (ctx->errorCount != nullptr) ++*ctx->errorCount;
     }
 };
 
@@ -302,9 +312,32 @@ bool ParseMapKey(const std::string& text, K& key) {
     }
 }
 
+// A type may bring its own reader, found by argument-dependent lookup and declared beside the
+// type's field list (engine/json/MathFields.h reads colours and vectors in their short forms):
+//     bool ZxReadValue(const nlohmann::json& in, Color& out, json_detail::ReadContext& ctx);
+// Enums with ZxEnumNames (engine/core/ComponentFields.h, ZX_ENUM_NAMES) read by name as well.
 template <class J, class T>
 bool Read(const J& in, T& out, ReadContext& ctx) {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (requires { ZxReadValue(in, out, ctx); }) {
+        return ZxReadValue(in, out, ctx);
+    } else if constexpr (std::is_enum_v<T> && requires { ZxEnumNames(out); }) {
+        if (in.is_string()) {
+            const auto name = in.template get<std::string>();
+            for (const auto& [text, value] : ZxEnumNames(out)) {
+                if (name == text) {
+                    out = value;
+                    return true;
+                }
+            }
+        }
+        std::string allowed = "one of";
+        for (const auto& [text, value] : ZxEnumNames(out)) allowed += std::string(" \"") + text + "\"";
+        if (in.is_string() || ctx.strict) return Fail(ctx, allowed);
+        std::underlying_type_t<T> raw{};
+        if (!ReadInteger(in, raw, ctx)) return Fail(ctx, allowed);
+        out = static_cast<T>(raw);
+        return true;
+    } else if constexpr (std::is_same_v<T, bool>) {
         if (!in.is_boolean()) return Fail(ctx, "true or false");
         out = in.template get<bool>();
         return true;
@@ -344,6 +377,15 @@ bool Read(const J& in, T& out, ReadContext& ctx) {
         if (!in.is_object()) return Fail(ctx, "an object");
         RecordReader<J> reader{&in, &ctx};
         ZxVisitFields(out, reader);
+        if (ctx.strict) {
+            KeyLister lister;
+            ZxVisitFields(out, lister);
+            for (auto it = in.begin(); it != in.end(); ++it) {
+                if (std::find(lister.keys.begin(), lister.keys.end(), it.key()) != lister.keys.end()) continue;
+                ReportUnknownKey(ctx.where, ctx.path.empty() ? it.key() : ctx.path + "." + it.key());
+                if (ctx.errorCount != nullptr) ++*ctx.errorCount;
+            }
+        }
         return true;
     } else if constexpr (IsMap<T>::value) {
         using K = typename T::key_type;
@@ -365,6 +407,19 @@ bool Read(const J& in, T& out, ReadContext& ctx) {
         }
         ctx.path.resize(mark);
         out = std::move(result);
+        return true;
+    } else if constexpr (IsStdArray<T>::value) {
+        if (!in.is_array() || in.size() != std::tuple_size_v<T>)
+            return Fail(ctx, "an array of " + std::to_string(std::tuple_size_v<T>) + " values");
+        T result = out;
+        const std::size_t mark = ctx.path.size();
+        for (std::size_t i = 0; i < result.size(); ++i) {
+            ctx.path.resize(mark);
+            ctx.path += '[' + std::to_string(i) + ']';
+            if (!Read(in[i], result[i], ctx)) return false;
+        }
+        ctx.path.resize(mark);
+        out = result;
         return true;
     } else if constexpr (IsVector<T>::value) {
         if (!in.is_array()) return Fail(ctx, "an array");

@@ -1,8 +1,6 @@
 #pragma once
 // Nine-way alignment of text in its box and of children in a layout group.
-#include <nlohmann/json_fwd.hpp>
-
-#include <string_view>
+#include "engine/core/FieldList.h"
 
 namespace engine {
 
@@ -17,7 +15,11 @@ inline float AlignmentX(Alignment a) { return static_cast<float>(static_cast<int
 // 0 upper, 0.5 middle, 1 lower (fraction of free space from the top).
 inline float AlignmentFromTop(Alignment a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
 
-// Reads "UpperLeft" ... "LowerRight" from a template field (an error keeps the value).
-void ReadAlignment(const nlohmann::json& fields, const char* key, Alignment& out, std::string_view type);
+// Template fields name it "UpperLeft" ... "LowerRight".
+ZX_ENUM_NAMES(Alignment, {"UpperLeft", Alignment::UpperLeft}, {"UpperCenter", Alignment::UpperCenter},
+              {"UpperRight", Alignment::UpperRight}, {"MiddleLeft", Alignment::MiddleLeft},
+              {"MiddleCenter", Alignment::MiddleCenter}, {"MiddleRight", Alignment::MiddleRight},
+              {"LowerLeft", Alignment::LowerLeft}, {"LowerCenter", Alignment::LowerCenter},
+              {"LowerRight", Alignment::LowerRight})
 
 }  // namespace engine

@@ -25,7 +25,6 @@ public:
     std::string_view typeName() const override { return "Button"; }
 
     // Template fields: those of Selectable.
-    void Load(const nlohmann::json& fields) { LoadSelectable(fields, "Button"); }
 
 private:
     UiEvent<> onClick_;

@@ -3,7 +3,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiJson.h"
 
 namespace engine {
 
@@ -53,18 +52,6 @@ void Canvas::ApplyScreen(SizeI screen) {
     const Vec3 centre{static_cast<float>(screen.w) * 0.5f, static_cast<float>(screen.h) * 0.5f, rt->position().z};
     const Vec3 now = rt->position();
     if (!ApproxEqual(now.x, centre.x, 1e-3f) || !ApproxEqual(now.y, centre.y, 1e-3f)) rt->SetPosition(centre);
-}
-
-void Canvas::Load(const nlohmann::json& fields) {
-    constexpr std::string_view type = "Canvas";
-    UiJson::Read(fields, "sortingOrder", sortingOrder_, type);
-    UiJson::Read(fields, "sortingLayer", sortingLayer_, type);
-    UiJson::Read(fields, "sortingLayerName", sortingLayerName_, type);
-    UiJson::Read(fields, "overrideSorting", overrideSorting_, type);
-    UiJson::Read(fields, "pixelPerfect", pixelPerfect_, type);
-    float scale = scaleFactor_;
-    UiJson::Read(fields, "scaleFactor", scale, type);
-    SetScaleFactor(scale);
 }
 
 }  // namespace engine

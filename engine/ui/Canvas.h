@@ -9,6 +9,7 @@
 // sorting order, above or below the others; without it the nested canvas is simply
 // part of its parent. Touches reach a canvas only when it has a GraphicRaycaster.
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 #include "engine/render/RenderTypes.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -54,7 +55,9 @@ public:
     RectTransform* rectTransform() const;
 
     // Template fields: sortingOrder, sortingLayer, sortingLayerName, overrideSorting, pixelPerfect, scaleFactor.
-    void Load(const nlohmann::json& fields);
+    ZX_COMPONENT_FIELDS(Component, sortingOrder_, sortingLayer_, sortingLayerName_, overrideSorting_, pixelPerfect_,
+                        scaleFactor_)
+    void OnLoaded() override { SetScaleFactor(scaleFactor_); }
 
 protected:
     void Awake() override;

@@ -4,6 +4,7 @@
 // lets touches pass through the subtree's graphics. ignoreParentGroups stops the groups
 // above from applying.
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -21,7 +22,8 @@ public:
     void SetIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
 
     // Template fields: alpha, interactable, blocksRaycasts, ignoreParentGroups.
-    void Load(const nlohmann::json& fields);
+    ZX_COMPONENT_FIELDS(Component, alpha_, interactable_, blocksRaycasts_, ignoreParentGroups_)
+    void OnLoaded() override { SetAlpha(alpha_); }
 
 protected:
     void Awake() override;

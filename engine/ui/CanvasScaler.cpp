@@ -1,6 +1,5 @@
 #include "engine/ui/CanvasScaler.h"
 
-#include "engine/ui/UiJson.h"
 
 #include <cmath>
 
@@ -23,20 +22,10 @@ float CanvasScaler::ScaleFor(SizeI screen) const {
     return MatchScale({static_cast<float>(screen.w), static_cast<float>(screen.h)}, reference_, match_);
 }
 
-void CanvasScaler::Load(const nlohmann::json& fields) {
-    constexpr std::string_view type = "CanvasScaler";
-    UiJson::ReadEnum(fields, "scaleMode", mode_, type,
-                     {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
-                      {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
-    Vec2 reference = reference_;
-    UiJson::Read(fields, "referenceResolution", reference, type);
-    SetReferenceResolution(reference);
-    float match = match_;
-    UiJson::Read(fields, "matchWidthOrHeight", match, type);
-    SetMatchWidthOrHeight(match);
-    float scale = scaleFactor_;
-    UiJson::Read(fields, "scaleFactor", scale, type);
-    SetScaleFactor(scale);
+void CanvasScaler::OnLoaded() {
+    SetReferenceResolution(reference_);
+    SetMatchWidthOrHeight(match_);
+    SetScaleFactor(scaleFactor_);
 }
 
 }  // namespace engine

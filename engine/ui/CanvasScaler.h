@@ -6,6 +6,7 @@
 // so match 0 keeps the reference width on screen, 1 the reference height. ConstantPixelSize
 // uses scaleFactor as is.
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderTypes.h"
 
@@ -34,7 +35,14 @@ public:
 
     // Template fields: scaleMode ("ConstantPixelSize" | "ScaleWithScreenSize"),
     // referenceResolution [w, h], matchWidthOrHeight, scaleFactor.
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("scaleMode", mode_);
+        visit("referenceResolution", reference_);
+        visit("matchWidthOrHeight", match_);
+        visit("scaleFactor", scaleFactor_);
+    }
+    void OnLoaded() override;
 
 private:
     ScaleMode mode_ = ScaleMode::ScaleWithScreenSize;
@@ -42,5 +50,8 @@ private:
     float match_ = 0.0f;
     float scaleFactor_ = 1.0f;
 };
+
+ZX_ENUM_NAMES(CanvasScaler::ScaleMode, {"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+              {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize})
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiJson.h"
 
 namespace engine {
 
@@ -21,16 +20,6 @@ void ContentSizeFitter::SetLayout(int axis) {
     const float size = fit_[axis] == Fit::MinSize ? LayoutUtility::GetMinSize(*rt, axis)
                                                   : LayoutUtility::GetPreferredSize(*rt, axis);
     rt->SetSizeWithCurrentAnchors(axis, size);
-}
-
-void ContentSizeFitter::Load(const nlohmann::json& fields) {
-    constexpr std::string_view type = "ContentSizeFitter";
-    for (int axis = 0; axis < 2; ++axis) {
-        UiJson::ReadEnum(fields, axis == 0 ? "horizontalFit" : "verticalFit", fit_[axis], type,
-                         {{"Unconstrained", Fit::Unconstrained},
-                          {"MinSize", Fit::MinSize},
-                          {"PreferredSize", Fit::PreferredSize}});
-    }
 }
 
 }  // namespace engine

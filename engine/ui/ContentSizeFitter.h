@@ -4,6 +4,7 @@
 // the preferred size. Typical use: the content of a scroll view with a vertical layout
 // group grows with its items.
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 #include "engine/ui/ILayoutController.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -20,7 +21,11 @@ public:
     bool isSelfController() const override { return true; }
 
     // Template fields: horizontalFit, verticalFit ("Unconstrained" | "MinSize" | "PreferredSize").
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("horizontalFit", fit_[0]);
+        visit("verticalFit", fit_[1]);
+    }
 
 protected:
     void OnEnable() override { MarkDirty(); }
@@ -30,5 +35,8 @@ private:
     void MarkDirty();
     Fit fit_[2] = {Fit::Unconstrained, Fit::Unconstrained};
 };
+
+ZX_ENUM_NAMES(ContentSizeFitter::Fit, {"Unconstrained", ContentSizeFitter::Fit::Unconstrained},
+              {"MinSize", ContentSizeFitter::Fit::MinSize}, {"PreferredSize", ContentSizeFitter::Fit::PreferredSize})
 
 }  // namespace engine

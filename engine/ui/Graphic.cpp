@@ -1,7 +1,6 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiJson.h"
 
 namespace engine {
 
@@ -35,12 +34,6 @@ Affine2D Graphic::ScreenMatrix(const RectTransform& rt, float screenHeight) {
     // Flip(y -> H - y) * LocalToWorld * Scale(1, -1): y-down local rectangles, unmirrored.
     const Mat3& m = rt.LocalToWorld();
     return {m.a, -m.b, -m.c, m.d, m.tx, screenHeight - m.ty};
-}
-
-void Graphic::LoadGraphic(const nlohmann::json& fields, std::string_view type) {
-    UiJson::Read(fields, "color", color_, type);
-    UiJson::Read(fields, "raycastTarget", raycastTarget_, type);
-    UiJson::Read(fields, "grey", grey_, type);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // the greyscale look used for disabled controls, and the state tint a Selectable applies
 // (multiplied with the colour, so tweens and button states do not fight).
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderTypes.h"
 
@@ -48,8 +49,8 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-    // color, raycastTarget, grey.
-    void LoadGraphic(const nlohmann::json& fields, std::string_view type);
+    // Template fields: color, raycastTarget, grey.
+    ZX_COMPONENT_FIELDS(Component, color_, raycastTarget_, grey_)
 
 private:
     Color color_ = Color::White();

@@ -1,7 +1,6 @@
 #include "engine/ui/GridLayoutGroup.h"
 
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiJson.h"
 
 #include <algorithm>
 #include <climits>
@@ -117,25 +116,6 @@ void GridLayoutGroup::SetLayout(int axis) {
         Place(*children[static_cast<std::size_t>(i)], 0, startX + (cell_.x + spacing_.x) * static_cast<float>(x), cell_.x);
         Place(*children[static_cast<std::size_t>(i)], 1, startY + (cell_.y + spacing_.y) * static_cast<float>(y), cell_.y);
     }
-}
-
-void GridLayoutGroup::Load(const nlohmann::json& fields) {
-    constexpr std::string_view type = "GridLayoutGroup";
-    LoadGroup(fields, type);
-    UiJson::Read(fields, "cellSize", cell_, type);
-    UiJson::Read(fields, "spacing", spacing_, type);
-    UiJson::ReadEnum(fields, "startCorner", corner_, type,
-                     {{"UpperLeft", Corner::UpperLeft},
-                      {"UpperRight", Corner::UpperRight},
-                      {"LowerLeft", Corner::LowerLeft},
-                      {"LowerRight", Corner::LowerRight}});
-    UiJson::ReadEnum(fields, "startAxis", axis_, type, {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}});
-    UiJson::ReadEnum(fields, "constraint", constraint_, type,
-                     {{"Flexible", Constraint::Flexible},
-                      {"FixedColumnCount", Constraint::FixedColumnCount},
-                      {"FixedRowCount", Constraint::FixedRowCount}});
-    UiJson::Read(fields, "constraintCount", count_, type);
-    count_ = std::max(1, count_);
 }
 
 }  // namespace engine

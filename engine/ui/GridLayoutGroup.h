@@ -5,6 +5,8 @@
 #include "engine/core/Math.h"
 #include "engine/ui/LayoutGroup.h"
 
+#include <algorithm>
+
 namespace engine {
 
 class GridLayoutGroup : public LayoutGroup {
@@ -32,7 +34,17 @@ public:
     // "LowerLeft" | "LowerRight"), startAxis ("Horizontal" | "Vertical"), constraint
     // ("Flexible" | "FixedColumnCount" | "FixedRowCount"), constraintCount, and the
     // LayoutGroup fields.
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        LayoutGroup::ZxVisitComponentFields(visit);
+        visit("cellSize", cell_);
+        visit("spacing", spacing_);
+        visit("startCorner", corner_);
+        visit("startAxis", axis_);
+        visit("constraint", constraint_);
+        visit("constraintCount", count_);
+    }
+    void OnLoaded() override { count_ = std::max(1, count_); }
 
 private:
     Vec2 cell_{100.0f, 100.0f};
@@ -42,5 +54,14 @@ private:
     Constraint constraint_ = Constraint::Flexible;
     int count_ = 2;
 };
+
+ZX_ENUM_NAMES(GridLayoutGroup::Corner, {"UpperLeft", GridLayoutGroup::Corner::UpperLeft},
+              {"UpperRight", GridLayoutGroup::Corner::UpperRight}, {"LowerLeft", GridLayoutGroup::Corner::LowerLeft},
+              {"LowerRight", GridLayoutGroup::Corner::LowerRight})
+ZX_ENUM_NAMES(GridLayoutGroup::Axis, {"Horizontal", GridLayoutGroup::Axis::Horizontal},
+              {"Vertical", GridLayoutGroup::Axis::Vertical})
+ZX_ENUM_NAMES(GridLayoutGroup::Constraint, {"Flexible", GridLayoutGroup::Constraint::Flexible},
+              {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
+              {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount})
 
 }  // namespace engine

@@ -7,7 +7,6 @@ namespace engine {
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
-    void Load(const nlohmann::json& fields) { LoadLinear(fields, "HorizontalLayoutGroup"); }
 };
 
 }  // namespace engine

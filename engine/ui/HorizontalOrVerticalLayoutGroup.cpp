@@ -2,7 +2,6 @@
 
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiJson.h"
 
 #include <algorithm>
 
@@ -110,16 +109,6 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
         }
         position += childSize + spacing_;
     }
-}
-
-void HorizontalOrVerticalLayoutGroup::LoadLinear(const nlohmann::json& fields, std::string_view type) {
-    LoadGroup(fields, type);
-    UiJson::Read(fields, "spacing", spacing_, type);
-    UiJson::Read(fields, "childControlWidth", control_[0], type);
-    UiJson::Read(fields, "childControlHeight", control_[1], type);
-    UiJson::Read(fields, "childForceExpandWidth", expand_[0], type);
-    UiJson::Read(fields, "childForceExpandHeight", expand_[1], type);
-    UiJson::Read(fields, "reverseArrangement", reverse_, type);
 }
 
 }  // namespace engine

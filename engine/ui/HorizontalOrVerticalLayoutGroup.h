@@ -23,9 +23,20 @@ public:
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
-    // spacing, childControlWidth, childControlHeight, childForceExpandWidth,
-    // childForceExpandHeight, reverseArrangement, and the LayoutGroup fields.
-    void LoadLinear(const nlohmann::json& fields, std::string_view type);
+
+public:
+    // Template fields: those of LayoutGroup, spacing, childControlWidth, childControlHeight,
+    // childForceExpandWidth, childForceExpandHeight, reverseArrangement.
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        LayoutGroup::ZxVisitComponentFields(visit);
+        visit("spacing", spacing_);
+        visit("childControlWidth", control_[0]);
+        visit("childControlHeight", control_[1]);
+        visit("childForceExpandWidth", expand_[0]);
+        visit("childForceExpandHeight", expand_[1]);
+        visit("reverseArrangement", reverse_);
+    }
 
 private:
     void ChildSizes(const RectTransform& child, int axis, float& min, float& preferred, float& flexible) const;

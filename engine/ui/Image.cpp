@@ -4,7 +4,6 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawArgs.h"
-#include "engine/ui/UiJson.h"
 
 #include <cmath>
 
@@ -139,29 +138,6 @@ void Image::Draw(const UiDrawArgs& args) {
     }
 }
 
-void Image::Load(const nlohmann::json& fields) {
-    constexpr std::string_view type = "Image";
-    LoadGraphic(fields, type);
-    // Templates fill fields before the image is attached: no layout to mark yet.
-    UiJson::Read(fields, "sprite", spriteName_, type);
-    UiJson::ReadEnum(fields, "imageType", type_, type,
-                     {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Filled", Type::Filled}});
-    UiJson::Read(fields, "preserveAspect", preserveAspect_, type);
-    UiJson::ReadEnum(fields, "fillMethod", fill_.method, type,
-                     {{"Horizontal", FillMethod::Horizontal},
-                      {"Vertical", FillMethod::Vertical},
-                      {"Radial360", FillMethod::Radial360}});
-    float amount = fill_.amount;
-    UiJson::Read(fields, "fillAmount", amount, type);
-    SetFillAmount(amount);
-    UiJson::ReadEnum(fields, "fillOrigin", fill_.origin, type,
-                     {{"Left", FillOrigin::Left},
-                      {"Right", FillOrigin::Right},
-                      {"Bottom", FillOrigin::Bottom},
-                      {"Top", FillOrigin::Top}});
-    UiJson::Read(fields, "fillClockwise", fill_.clockwise, type);
-    UiJson::Read4(fields, "border", border_, type);
-    UiJson::Read(fields, "borderScale", borderScale_, type);
-}
+void Image::OnLoaded() { SetFillAmount(fill_.amount); }
 
 }  // namespace engine

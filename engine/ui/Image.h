@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -65,7 +66,20 @@ public:
     // "Filled"), preserveAspect, fillMethod ("Horizontal" | "Vertical" | "Radial360"),
     // fillAmount, fillOrigin ("Left" | "Right" | "Bottom" | "Top"), fillClockwise,
     // border [l, b, r, t], borderScale.
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Graphic::ZxVisitComponentFields(visit);
+        visit("sprite", spriteName_);
+        visit("imageType", type_);
+        visit("preserveAspect", preserveAspect_);
+        visit("fillMethod", fill_.method);
+        visit("fillAmount", fill_.amount);
+        visit("fillOrigin", fill_.origin);
+        visit("fillClockwise", fill_.clockwise);
+        visit("border", border_);
+        visit("borderScale", borderScale_);
+    }
+    void OnLoaded() override;
 
 private:
     void Resolve(const UiResources& resources, int pixelHeight);
@@ -79,8 +93,15 @@ private:
     Type type_ = Type::Simple;
     bool preserveAspect_ = false;
     FillParams fill_;
-    float border_[4] = {0, 0, 0, 0};
+    std::array<float, 4> border_ = {0, 0, 0, 0};
     float borderScale_ = 1.0f;
 };
+
+ZX_ENUM_NAMES(Image::Type, {"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced},
+              {"Filled", Image::Type::Filled})
+ZX_ENUM_NAMES(FillMethod, {"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical},
+              {"Radial360", FillMethod::Radial360})
+ZX_ENUM_NAMES(FillOrigin, {"Left", FillOrigin::Left}, {"Right", FillOrigin::Right}, {"Bottom", FillOrigin::Bottom},
+              {"Top", FillOrigin::Top})
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/LayoutElement.h"
 
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiJson.h"
 
 namespace engine {
 
@@ -23,17 +22,6 @@ void LayoutElement::SetPreferredSize(int axis, float size) {
 void LayoutElement::SetFlexibleSize(int axis, float size) {
     flexible_[axis & 1] = size;
     Changed();
-}
-
-void LayoutElement::Load(const nlohmann::json& fields) {
-    constexpr std::string_view type = "LayoutElement";
-    UiJson::Read(fields, "ignoreLayout", ignoreLayout_, type);
-    UiJson::Read(fields, "minWidth", min_[0], type);
-    UiJson::Read(fields, "minHeight", min_[1], type);
-    UiJson::Read(fields, "preferredWidth", preferred_[0], type);
-    UiJson::Read(fields, "preferredHeight", preferred_[1], type);
-    UiJson::Read(fields, "flexibleWidth", flexible_[0], type);
-    UiJson::Read(fields, "flexibleHeight", flexible_[1], type);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // LayoutElement: overrides the sizes a layout group reads for this object (values below
 // 0 leave them to the object's other elements), or takes it out of layout altogether.
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 #include "engine/ui/ILayoutElement.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -23,7 +24,16 @@ public:
 
     // Template fields: ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight,
     // flexibleWidth, flexibleHeight.
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("ignoreLayout", ignoreLayout_);
+        visit("minWidth", min_[0]);
+        visit("minHeight", min_[1]);
+        visit("preferredWidth", preferred_[0]);
+        visit("preferredHeight", preferred_[1]);
+        visit("flexibleWidth", flexible_[0]);
+        visit("flexibleHeight", flexible_[1]);
+    }
 
 protected:
     void OnEnable() override { Changed(); }

@@ -2,7 +2,6 @@
 
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiJson.h"
 
 namespace engine {
 
@@ -52,13 +51,6 @@ void LayoutGroup::Place(RectTransform& child, int axis, float position, float si
 
 void LayoutGroup::Place(RectTransform& child, int axis, float position) {
     child.SetLayoutDriven(axis, position, 0.0f, false);
-}
-
-void LayoutGroup::LoadGroup(const nlohmann::json& fields, std::string_view type) {
-    float p[4] = {padding_.left, padding_.right, padding_.top, padding_.bottom};
-    UiJson::Read4(fields, "padding", p, type);
-    padding_ = {p[0], p[1], p[2], p[3]};
-    ReadAlignment(fields, "childAlignment", alignment_, type);
 }
 
 }  // namespace engine

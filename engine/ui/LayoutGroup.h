@@ -4,6 +4,8 @@
 // by childAlignment, and reports the size it needs to content size fitters and to layout
 // groups above it. Placed children hang from the group's top-left corner.
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
+#include "engine/json/MathFields.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
@@ -44,8 +46,13 @@ protected:
     float PaddingAlong(int axis) const { return axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom; }
     static void Place(RectTransform& child, int axis, float position, float size);
     static void Place(RectTransform& child, int axis, float position);
-    // padding [left, right, top, bottom], childAlignment.
-    void LoadGroup(const nlohmann::json& fields, std::string_view type);
+public:
+    // Template fields: padding [left, right, top, bottom], childAlignment.
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("padding", padding_);
+        visit("childAlignment", alignment_);
+    }
 
 private:
     Padding padding_;
@@ -54,5 +61,16 @@ private:
     float totalPreferred_[2] = {0, 0};
     float totalFlexible_[2] = {0, 0};
 };
+
+// Padding reads as [left, right, top, bottom] or {"left", "right", "top", "bottom"}.
+template <class J>
+    requires json_detail::kIsJsonValue<J>
+bool ZxReadValue(const J& in, LayoutGroup::Padding& out, json_detail::ReadContext& ctx) {
+    static constexpr const char* kKeys[] = {"left", "right", "top", "bottom"};
+    float v[4] = {out.left, out.right, out.top, out.bottom};
+    if (!json_detail::ReadFloats(in, v, kKeys, 4, ctx)) return false;
+    out = {v[0], v[1], v[2], v[3]};
+    return true;
+}
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/RectMask.h"
 
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiJson.h"
 
 namespace engine {
 
@@ -38,7 +37,5 @@ Rect RectMask::ScreenClip() const {
     }
     return Rect::MinMax(x0, y0, std::fmax(x0, x1), std::fmax(y0, y1));
 }
-
-void RectMask::Load(const nlohmann::json& fields) { UiJson::Read4(fields, "padding", padding_, "RectMask"); }
 
 }  // namespace engine

@@ -4,7 +4,10 @@
 // Masks nest: the clip is the intersection of every mask above. padding shrinks the
 // clip rectangle (left, bottom, right, top, in canvas units).
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
+
+#include <array>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -17,14 +20,14 @@ public:
     void SetPadding(float left, float bottom, float right, float top);
 
     // Template fields: padding [left, bottom, right, top].
-    void Load(const nlohmann::json& fields);
+    ZX_COMPONENT_FIELDS(Component, padding_)
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    float padding_[4] = {0, 0, 0, 0};
+    std::array<float, 4> padding_ = {0, 0, 0, 0};
 };
 
 }  // namespace engine

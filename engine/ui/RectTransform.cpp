@@ -5,7 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
-#include "engine/ui/UiJson.h"
+#include "engine/core/ComponentFields.h"
 
 #include <nlohmann/json.hpp>
 
@@ -277,34 +277,33 @@ void RectTransform::OnChildrenChanged() { MarkLayoutDirty(); }
 
 // ---- templates ----
 
-void RectTransform::Load(const nlohmann::json& fields) {
-    constexpr std::string_view type = "RectTransform";
+void RectTransform::LoadFields(FieldReader& fields) {
     Vec2 amin = anchorMin_, amax = anchorMax_, piv = pivot_, delta = sizeDelta_, pos = anchoredPosition();
     bool stretch = false;
-    UiJson::Read(fields, "stretch", stretch, type);
+    fields.Read("stretch", stretch);
     if (stretch) {
         amin = {0, 0};
         amax = {1, 1};
         delta = {0, 0};
         pos = {0, 0};
     }
-    UiJson::Read(fields, "anchorMin", amin, type);
-    UiJson::Read(fields, "anchorMax", amax, type);
-    UiJson::Read(fields, "pivot", piv, type);
-    UiJson::Read(fields, "sizeDelta", delta, type);
-    UiJson::Read(fields, "anchoredPosition", pos, type);
+    fields.Read("anchorMin", amin);
+    fields.Read("anchorMax", amax);
+    fields.Read("pivot", piv);
+    fields.Read("sizeDelta", delta);
+    fields.Read("anchoredPosition", pos);
     SetAnchors(amin, amax);
     SetPivot(piv);
     SetSizeDelta(delta);
     SetAnchoredPosition(pos);
-    if (fields.contains("offsetMin")) {
+    if (fields.Has("offsetMin")) {
         Vec2 v = offsetMin();
-        UiJson::Read(fields, "offsetMin", v, type);
+        fields.Read("offsetMin", v);
         SetOffsetMin(v);
     }
-    if (fields.contains("offsetMax")) {
+    if (fields.Has("offsetMax")) {
         Vec2 v = offsetMax();
-        UiJson::Read(fields, "offsetMax", v, type);
+        fields.Read("offsetMax", v);
         SetOffsetMax(v);
     }
 }

@@ -23,6 +23,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/FieldList.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -90,7 +91,9 @@ public:
 
     // Template fields: anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta,
     // offsetMin, offsetMax (pairs of numbers), "stretch": true (anchors 0..1, offsets 0).
-    void Load(const nlohmann::json& fields);
+    // Read by hand: "stretch" and the offsets are applied in order through the setters, each
+    // on top of the anchors and size before it, which a field list cannot say.
+    void LoadFields(FieldReader& fields);
 
     // Layout groups place children through this without marking layout dirty again.
     void SetLayoutDriven(int axis, float position, float size, bool driveSize);

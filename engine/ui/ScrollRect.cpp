@@ -3,7 +3,6 @@
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiJson.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,10 +47,6 @@ RectTransform* ScrollRect::viewport() const {
 }
 void ScrollRect::SetViewport(RectTransform* viewport) { viewport_ = viewport; }
 
-void ScrollRect::Awake() {
-    if (!content_ && !contentPath_.empty()) content_ = dynamic_cast<RectTransform*>(transform().Find(contentPath_));
-    if (!viewport_ && !viewportPath_.empty()) viewport_ = dynamic_cast<RectTransform*>(transform().Find(viewportPath_));
-}
 
 Rect ScrollRect::ViewBounds() const {
     const RectTransform* v = viewport();
@@ -223,23 +218,6 @@ void ScrollRect::Step(float dt) {
         lastNormalized_ = normalized;
         onValueChanged_.Invoke(normalized);
     }
-}
-
-void ScrollRect::Load(const nlohmann::json& fields) {
-    constexpr std::string_view type = "ScrollRect";
-    UiJson::Read(fields, "content", contentPath_, type);
-    UiJson::Read(fields, "viewport", viewportPath_, type);
-    UiJson::Read(fields, "horizontal", horizontal_, type);
-    UiJson::Read(fields, "vertical", vertical_, type);
-    UiJson::ReadEnum(fields, "movementType", movement_, type,
-                     {{"Unrestricted", MovementType::Unrestricted},
-                      {"Elastic", MovementType::Elastic},
-                      {"Clamped", MovementType::Clamped}});
-    UiJson::Read(fields, "elasticity", elasticity_, type);
-    UiJson::Read(fields, "inertia", inertia_, type);
-    float rate = deceleration_;
-    UiJson::Read(fields, "decelerationRate", rate, type);
-    SetDecelerationRate(rate);
 }
 
 }  // namespace engine

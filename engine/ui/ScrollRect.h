@@ -10,6 +10,7 @@
 // per second). Motion runs on unscaled time, so lists scroll while the game is paused.
 // Normalised positions: 0 = left / bottom edge shown, 1 = right / top edge shown.
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/IBeginDragHandler.h"
@@ -71,13 +72,23 @@ public:
 
     // Template fields: content, viewport (child paths), horizontal, vertical, movementType
     // ("Unrestricted" | "Elastic" | "Clamped"), elasticity, inertia, decelerationRate.
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("content", content_);
+        visit("viewport", viewport_);
+        visit("horizontal", horizontal_);
+        visit("vertical", vertical_);
+        visit("movementType", movement_);
+        visit("elasticity", elasticity_);
+        visit("inertia", inertia_);
+        visit("decelerationRate", deceleration_);
+    }
+    void OnLoaded() override { SetDecelerationRate(deceleration_); }
 
     // Advances inertia and the elastic spring by dt seconds (LateUpdate does it each frame).
     void Step(float dt);
 
 protected:
-    void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
 
@@ -88,7 +99,6 @@ private:
     void SetContentAnchoredPosition(Vec2 p);
 
     Ref<RectTransform> content_, viewport_;
-    std::string contentPath_, viewportPath_;
     bool horizontal_ = true;
     bool vertical_ = true;
     MovementType movement_ = MovementType::Elastic;
@@ -103,5 +113,8 @@ private:
     Vec2 lastNormalized_{-1.0f, -1.0f};
     UiEvent<Vec2> onValueChanged_;
 };
+
+ZX_ENUM_NAMES(ScrollRect::MovementType, {"Unrestricted", ScrollRect::MovementType::Unrestricted},
+              {"Elastic", ScrollRect::MovementType::Elastic}, {"Clamped", ScrollRect::MovementType::Clamped})
 
 }  // namespace engine

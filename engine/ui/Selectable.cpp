@@ -3,14 +3,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiJson.h"
 
 namespace engine {
 
 void Selectable::Awake() {
-    if (targetSet_) return;
-    Transform* t = targetPath_.empty() ? &transform() : transform().Find(targetPath_);
-    if (t != nullptr) target_ = t->gameObject().GetComponent<Graphic>();
+    if (targetSet_ || target_) return;
+    target_ = gameObject().GetComponent<Graphic>();
 }
 
 Graphic* Selectable::targetGraphic() const { return target_.Get(); }
@@ -69,16 +67,6 @@ void Selectable::OnPointerDown(PointerEventData&) {
 void Selectable::OnPointerUp(PointerEventData&) {
     pressed_ = false;
     ApplyState();
-}
-
-void Selectable::LoadSelectable(const nlohmann::json& fields, std::string_view type) {
-    UiJson::Read(fields, "interactable", interactable_, type);
-    UiJson::ReadEnum(fields, "transition", transition_, type,
-                     {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}});
-    UiJson::Read(fields, "normalColor", normal_, type);
-    UiJson::Read(fields, "pressedColor", pressedColour_, type);
-    UiJson::Read(fields, "disabledColor", disabled_, type);
-    UiJson::Read(fields, "targetGraphic", targetPath_, type);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // graphic by state: normal, pressed, disabled. A control that is not interactable still
 // takes the touches that land on it (nothing below it reacts) but ignores them.
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/IPointerDownHandler.h"
@@ -45,21 +46,34 @@ protected:
     void OnEnable() override { ApplyState(); }
     void OnDisable() override;
     void Update() override { ApplyState(); }
-    // interactable, transition ("None" | "ColorTint"), normalColor, pressedColor,
-    // disabledColor, targetGraphic (a child path; "" the graphic on this object).
-    void LoadSelectable(const nlohmann::json& fields, std::string_view type);
+public:
+    // Template fields: interactable, transition ("None" | "ColorTint"), normalColor, pressedColor,
+    // disabledColor, targetGraphic (a reference; without it, the graphic on this object).
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("interactable", interactable_);
+        visit("transition", transition_);
+        visit("normalColor", normal_);
+        visit("pressedColor", pressedColour_);
+        visit("disabledColor", disabled_);
+        visit("targetGraphic", target_);
+    }
+
+protected:
     void ApplyState();
 
 private:
     bool interactable_ = true;
     bool pressed_ = false;
     Ref<Graphic> target_;
-    std::string targetPath_;
     bool targetSet_ = false;
     Transition transition_ = Transition::ColorTint;
     Color normal_ = Color::White();
     Color pressedColour_ = Color(0.78f, 0.78f, 0.78f, 1.0f);
     Color disabled_ = Color(0.78f, 0.78f, 0.78f, 0.5f);
 };
+
+ZX_ENUM_NAMES(Selectable::Transition, {"None", Selectable::Transition::None},
+              {"ColorTint", Selectable::Transition::ColorTint})
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiJson.h"
 
 #include <cmath>
 
@@ -20,12 +19,6 @@ void Slider::SetHandleRect(RectTransform* rect) {
 
 void Slider::Awake() {
     Selectable::Awake();
-    auto find = [&](const std::string& path, Ref<RectTransform>& out) {
-        if (path.empty() || out) return;
-        out = dynamic_cast<RectTransform*>(transform().Find(path));
-    };
-    find(fillPath_, fill_);
-    find(handlePath_, handle_);
     UpdateVisuals();
 }
 
@@ -131,23 +124,9 @@ void Slider::UpdateDrag(const PointerEventData& event) {
     SetNormalizedValue(t);
 }
 
-void Slider::Load(const nlohmann::json& fields) {
-    constexpr std::string_view type = "Slider";
-    LoadSelectable(fields, type);
-    UiJson::Read(fields, "minValue", min_, type);
-    UiJson::Read(fields, "maxValue", max_, type);
+void Slider::OnLoaded() {
     if (max_ < min_) max_ = min_;
-    UiJson::Read(fields, "wholeNumbers", whole_, type);
-    UiJson::ReadEnum(fields, "direction", direction_, type,
-                     {{"LeftToRight", Direction::LeftToRight},
-                      {"RightToLeft", Direction::RightToLeft},
-                      {"BottomToTop", Direction::BottomToTop},
-                      {"TopToBottom", Direction::TopToBottom}});
-    float v = value_;
-    UiJson::Read(fields, "value", v, type);
-    value_ = Clamp(v);
-    UiJson::Read(fields, "fillRect", fillPath_, type);
-    UiJson::Read(fields, "handleRect", handlePath_, type);
+    value_ = Clamp(value_);
 }
 
 }  // namespace engine

@@ -46,7 +46,18 @@ public:
     // Template fields: those of Selectable, minValue, maxValue, wholeNumbers, value,
     // direction ("LeftToRight" | "RightToLeft" | "BottomToTop" | "TopToBottom"),
     // fillRect, handleRect (child paths).
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Selectable::ZxVisitComponentFields(visit);
+        visit("minValue", min_);
+        visit("maxValue", max_);
+        visit("wholeNumbers", whole_);
+        visit("direction", direction_);
+        visit("value", value_);
+        visit("fillRect", fill_);
+        visit("handleRect", handle_);
+    }
+    void OnLoaded() override;
 
 protected:
     void Awake() override;
@@ -64,9 +75,12 @@ private:
     bool whole_ = false;
     Direction direction_ = Direction::LeftToRight;
     Ref<RectTransform> fill_, handle_;
-    std::string fillPath_, handlePath_;
     Vec2 grabOffset_;
     UiEvent<float> onValueChanged_;
 };
+
+ZX_ENUM_NAMES(Slider::Direction, {"LeftToRight", Slider::Direction::LeftToRight},
+              {"RightToLeft", Slider::Direction::RightToLeft}, {"BottomToTop", Slider::Direction::BottomToTop},
+              {"TopToBottom", Slider::Direction::TopToBottom})
 
 }  // namespace engine

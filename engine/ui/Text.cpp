@@ -4,7 +4,6 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawArgs.h"
-#include "engine/ui/UiJson.h"
 
 #include <algorithm>
 #include <cmath>
@@ -181,25 +180,9 @@ void Text::Draw(const UiDrawArgs& args) {
     if (clip_) args.list.PopClip();
 }
 
-void Text::Load(const nlohmann::json& fields) {
-    constexpr std::string_view type = "Text";
-    LoadGraphic(fields, type);
-    UiJson::Read(fields, "text", text_, type);
-    UiJson::Read(fields, "fontSize", fontSize_, type);
+void Text::OnLoaded() {
     fontSize_ = std::max(1, fontSize_);
-    UiJson::Read(fields, "bold", bold_, type);
-    UiJson::Read(fields, "outlineColor", outlineColor_, type);
-    UiJson::Read(fields, "outlineWidth", outlineWidth_, type);
     outlineWidth_ = std::max(0, outlineWidth_);
-    ReadAlignment(fields, "alignment", alignment_, type);
-    UiJson::Read(fields, "wrap", wrap_, type);
-    UiJson::Read(fields, "truncate", truncate_, type);
-    UiJson::Read(fields, "lineSpacing", lineSpacing_, type);
-    UiJson::Read(fields, "richText", richText_, type);
-    float m[4] = {margins_.left, margins_.top, margins_.right, margins_.bottom};
-    UiJson::Read4(fields, "margins", m, type);
-    margins_ = {m[0], m[1], m[2], m[3]};
-    UiJson::Read(fields, "clip", clip_, type);
     layoutValid_ = false;
     ++stamp_;
 }

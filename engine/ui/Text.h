@@ -12,6 +12,7 @@
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/json/MathFields.h"
 
 #include <string>
 
@@ -67,7 +68,23 @@ public:
     // Template fields: text, color, raycastTarget, grey, fontSize, bold, outlineColor,
     // outlineWidth, alignment ("UpperLeft" ... "LowerRight"), wrap, truncate, lineSpacing,
     // richText, margins [left, top, right, bottom], clip.
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Graphic::ZxVisitComponentFields(visit);
+        visit("text", text_);
+        visit("fontSize", fontSize_);
+        visit("bold", bold_);
+        visit("outlineColor", outlineColor_);
+        visit("outlineWidth", outlineWidth_);
+        visit("alignment", alignment_);
+        visit("wrap", wrap_);
+        visit("truncate", truncate_);
+        visit("lineSpacing", lineSpacing_);
+        visit("richText", richText_);
+        visit("margins", margins_);
+        visit("clip", clip_);
+    }
+    void OnLoaded() override;
 
 private:
     // The style at a pixel scale (text is laid out at screen resolution for crisp glyphs).
@@ -104,5 +121,16 @@ private:
     Color layoutOutline_{};
     bool layoutGrey_ = false;
 };
+
+// Margins read as [left, top, right, bottom] or {"left", "top", "right", "bottom"}.
+template <class J>
+    requires json_detail::kIsJsonValue<J>
+bool ZxReadValue(const J& in, Text::Margins& out, json_detail::ReadContext& ctx) {
+    static constexpr const char* kKeys[] = {"left", "top", "right", "bottom"};
+    float v[4] = {out.left, out.top, out.right, out.bottom};
+    if (!json_detail::ReadFloats(in, v, kKeys, 4, ctx)) return false;
+    out = {v[0], v[1], v[2], v[3]};
+    return true;
+}
 
 }  // namespace engine

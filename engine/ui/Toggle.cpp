@@ -3,7 +3,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/ui/UiJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,14 +13,7 @@ ToggleGroup* Toggle::group() const { return group_.Get(); }
 
 void Toggle::Awake() {
     Selectable::Awake();
-    if (!graphicPath_.empty() && !graphic_) {
-        if (Transform* t = transform().Find(graphicPath_)) graphic_ = t->gameObject().GetComponent<Graphic>();
-    }
-    if (groupFromTemplate_ && !group_) {
-        Transform* parent = transform().parent();
-        Transform* t = parent == nullptr ? nullptr : groupPath_.empty() ? parent : parent->Find(groupPath_);
-        if (t != nullptr) SetGroup(t->gameObject().GetComponent<ToggleGroup>());
-    }
+    if (ToggleGroup* group = groupField_.Get(); group != nullptr && !group_) SetGroup(group);
     ShowGraphic();
 }
 
@@ -63,17 +55,6 @@ void Toggle::Set(bool on, bool notify) {
 
 void Toggle::OnPointerClick(PointerEventData&) {
     if (IsInteractable()) SetIsOn(!isOn_);
-}
-
-void Toggle::Load(const nlohmann::json& fields) {
-    constexpr std::string_view type = "Toggle";
-    LoadSelectable(fields, type);
-    UiJson::Read(fields, "isOn", isOn_, type);
-    UiJson::Read(fields, "graphic", graphicPath_, type);
-    if (fields.contains("group")) {
-        groupFromTemplate_ = true;
-        UiJson::Read(fields, "group", groupPath_, type);
-    }
 }
 
 }  // namespace engine

@@ -29,9 +29,15 @@ public:
     void OnPointerClick(PointerEventData& event) override;
     std::string_view typeName() const override { return "Toggle"; }
 
-    // Template fields: those of Selectable, isOn, graphic (child path), group (path from the
-    // parent to the object with the ToggleGroup; "" is the parent itself).
-    void Load(const nlohmann::json& fields);
+    // Template fields: those of Selectable, isOn, graphic, group (references; the group is
+    // often on the parent: "..").
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Selectable::ZxVisitComponentFields(visit);
+        visit("isOn", isOn_);
+        visit("graphic", graphic_);
+        visit("group", groupField_);
+    }
 
 protected:
     void Awake() override;
@@ -46,9 +52,7 @@ private:
     bool isOn_ = false;
     Ref<Graphic> graphic_;
     Ref<ToggleGroup> group_;
-    std::string graphicPath_;
-    std::string groupPath_;
-    bool groupFromTemplate_ = false;
+    Ref<ToggleGroup> groupField_;  // as the template names it; joined in Awake
     UiEvent<bool> onValueChanged_;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/ui/ToggleGroup.h"
 
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiJson.h"
 
 #include <algorithm>
 
@@ -40,7 +39,5 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
     for (Toggle* t : ActiveToggles()) t->Set(false, notify);
     allowSwitchOff_ = allow;
 }
-
-void ToggleGroup::Load(const nlohmann::json& fields) { UiJson::Read(fields, "allowSwitchOff", allowSwitchOff_, "ToggleGroup"); }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // ToggleGroup: keeps at most one of its toggles on (tabs, radio choices). With
 // allowSwitchOff false, tapping the toggle that is on leaves it on.
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -27,7 +28,7 @@ public:
     void SetAllTogglesOff(bool notify = true);
 
     // Template fields: allowSwitchOff.
-    void Load(const nlohmann::json& fields);
+    ZX_COMPONENT_FIELDS(Component, allowSwitchOff_)
 
 private:
     std::vector<Ref<Toggle>> toggles_;

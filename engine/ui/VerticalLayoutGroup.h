@@ -7,7 +7,6 @@ namespace engine {
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
-    void Load(const nlohmann::json& fields) { LoadLinear(fields, "VerticalLayoutGroup"); }
 };
 
 }  // namespace engine

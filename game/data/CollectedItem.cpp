@@ -19,13 +19,6 @@
 
 namespace game {
 
-void CollectedItem::Load(const nlohmann::json& fields) {
-    constexpr std::string_view type = "CollectedItem";
-    engine::UiJson::Read(fields, "itemPrefab", itemPrefab_, type);
-    engine::UiJson::Read(fields, "contents", contentsPath_, type);
-    engine::UiJson::Read(fields, "target", targetPath_, type);
-}
-
 void CollectedItem::OnAwake() {
     world().services().Set<ICollectedItems>(*this);
     if (!targetPath_.empty()) target_ = ChildRect(targetPath_);

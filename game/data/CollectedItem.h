@@ -12,6 +12,7 @@
 //
 // Template fields: itemPrefab (template path of one ItemCollected icon), contents and target
 // (child paths; "" the effect's own object).
+#include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "game/data/ICollectedItems.h"
 #include "game/framework/SingletonBindAlive.h"
@@ -45,7 +46,13 @@ public:
     engine::RectTransform* target() const;
     void SetTarget(engine::RectTransform* target);
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        SingletonBindAlive<CollectedItem>::ZxVisitComponentFields(visit);
+        visit("itemPrefab", itemPrefab_);
+        visit("contents", contentsPath_);
+        visit("target", targetPath_);
+    }
     void OnDestroy() override;
 
 protected:

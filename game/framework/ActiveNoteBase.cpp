@@ -12,29 +12,13 @@ void ActiveNoteBase::ProcessActive(int index) {
     for (std::size_t i = 0; i < lstNoteActive.size(); ++i) lstNoteActive[i].SetActive(static_cast<int>(i) == index);
 }
 
-void ActiveNoteBase::Load(const nlohmann::json& fields) {
-    engine::UiJson::Read(fields, "timeNext", timeNext, "ActiveNoteBase");
-    auto it = fields.find("lstNoteActive");
-    if (it == fields.end()) return;
-    if (!it->is_array()) {
-        engine::UiJson::Bad("ActiveNoteBase", "lstNoteActive", "must be a list of groups of child paths");
-        return;
-    }
-    paths_.clear();
-    for (const auto& group : *it) {
-        std::vector<std::string> paths;
-        UiPath::ReadList(nlohmann::json{{"group", group}}, "group", paths, "ActiveNoteBase");
-        paths_.push_back(std::move(paths));
-    }
-}
-
 void ActiveNoteBase::Awake() {
-    if (paths_.empty()) return;
+    if (groups_.empty()) return;
     lstNoteActive.clear();
-    for (const auto& group : paths_) {
+    for (const auto& group : groups_) {
         NoteActive note;
-        for (const auto& path : group) {
-            if (engine::SceneObject* o = UiPath::Find(*this, path, "ActiveNoteBase", "lstNoteActive")) note.lstObj.emplace_back(o);
+        for (const auto& object : group) {
+            if (object) note.lstObj.emplace_back(object);
         }
         lstNoteActive.push_back(std::move(note));
     }

@@ -4,10 +4,13 @@
 // one step is taken per frame.
 //
 // Template fields: timeNext, lstNoteActive (a list of groups, each a list of child paths).
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "game/framework/NoteActive.h"
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Ref.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +25,11 @@ public:
     void ProcessActive(int index);
     int index() const { return index_; }
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("timeNext", timeNext);
+        visit("lstNoteActive", groups_);
+    }
 
 protected:
     void Awake() override;
@@ -31,8 +38,8 @@ protected:
 
 private:
     double timeLast_ = 0.0;
+    std::vector<std::vector<engine::Ref<engine::SceneObject>>> groups_;  // as the template lists them
     int index_ = 0;
-    std::vector<std::vector<std::string>> paths_;
 };
 
 }  // namespace game

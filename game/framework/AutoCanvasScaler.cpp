@@ -30,22 +30,6 @@ void AutoCanvasScaler::CalculatorScale() {
     scaler->SetMatchWidthOrHeight(Evaluate(curve_, aspect));
 }
 
-void AutoCanvasScaler::Load(const nlohmann::json& fields) {
-    engine::UiJson::Read(fields, "updateRate", updateRate_, "AutoCanvasScaler");
-    auto it = fields.find("curve");
-    if (it == fields.end()) return;
-    std::vector<engine::Vec2> keys;
-    bool ok = it->is_array() && !it->empty();
-    for (std::size_t i = 0; ok && i < it->size(); ++i) {
-        const auto& key = (*it)[i];
-        ok = key.is_array() && key.size() == 2 && key[0].is_number() && key[1].is_number() &&
-             (keys.empty() || key[0].get<float>() >= keys.back().x);
-        if (ok) keys.push_back({key[0].get<float>(), key[1].get<float>()});
-    }
-    if (ok) curve_ = std::move(keys);
-    else engine::UiJson::Bad("AutoCanvasScaler", "curve", "must be a list of [aspect, match] keys in ascending aspect");
-}
-
 void AutoCanvasScaler::Awake() {
     canvasScaler_ = GetComponent<engine::CanvasScaler>();
     if (engine::CanvasScaler* scaler = canvasScaler_.Get()) scaler->SetScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);

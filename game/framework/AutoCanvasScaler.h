@@ -5,6 +5,7 @@
 // aspect 1.33, 1 from 2 on. An unchanged aspect leaves the match value alone.
 //
 // Template fields: updateRate (seconds), curve (a list of [aspect, match] keys, ascending).
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -31,7 +32,16 @@ public:
     const std::vector<engine::Vec2>& curve() const { return curve_; }
     void SetCurve(std::vector<engine::Vec2> keys) { curve_ = std::move(keys); }
 
-    void Load(const nlohmann::json& fields);
+    // Template fields: updateRate, curve ([aspect, match] keys in ascending aspect).
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("updateRate", updateRate_);
+        visit("curve", curve_, [](const std::vector<engine::Vec2>& keys) {
+            bool ok = !keys.empty();
+            for (std::size_t i = 1; ok && i < keys.size(); ++i) ok = keys[i].x >= keys[i - 1].x;
+            return ok ? std::string() : "must be a list of [aspect, match] keys in ascending aspect";
+        });
+    }
 
 protected:
     void Awake() override;

@@ -1,25 +1,9 @@
 #include "game/framework/AutoRecycle.h"
 
-#include "engine/json/JsonRecord.h"
 #include "engine/task/Task.h"
 #include "game/framework/PoolExtensions.h"
 
 namespace game {
-namespace {
-
-struct Fields {
-    float timeRecycle = 1.0f;
-};
-ZX_RECORD_FIELDS(Fields, timeRecycle)
-
-}  // namespace
-
-void AutoRecycle::Load(const nlohmann::json& fields) {
-    Fields loaded;
-    engine::FillFromJson(loaded, fields, "AutoRecycle");
-    timeRecycle = loaded.timeRecycle;
-}
-
 void AutoRecycle::OnEnable() { StartTask(RecycleLater()); }
 
 engine::Task AutoRecycle::RecycleLater() {

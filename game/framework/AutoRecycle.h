@@ -3,6 +3,7 @@
 // time scale does not slow it). Disabling the object cancels the pending recycle.
 //
 //     {"type": "AutoRecycle", "timeRecycle": 0.8}
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 
 #include <nlohmann/json.hpp>
@@ -17,7 +18,7 @@ class AutoRecycle : public engine::Component {
 public:
     float timeRecycle = 1.0f;
 
-    void Load(const nlohmann::json& fields);
+    ZX_COMPONENT_FIELDS(engine::Component, timeRecycle)
     void OnEnable() override;
 
 private:

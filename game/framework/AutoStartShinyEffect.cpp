@@ -23,14 +23,7 @@ void AutoStartShinyEffect::PlayShine(float seconds) {
     });
 }
 
-void AutoStartShinyEffect::Load(const nlohmann::json& fields) {
-    engine::UiJson::Read(fields, "duration", duration, "AutoStartShinyEffect");
-    engine::UiJson::Read(fields, "deltaCall", deltaCall, "AutoStartShinyEffect");
-    UiPath::Read(fields, "shine", shinePath_, "AutoStartShinyEffect");
-}
-
 void AutoStartShinyEffect::Awake() {
-    if (shinePath_) shine_ = UiPath::Get<engine::RectTransform>(*this, shinePath_, "AutoStartShinyEffect", "shine");
     if (engine::RectTransform* bar = shine_.Get()) bar->gameObject().SetActive(false);
 }
 

@@ -5,6 +5,7 @@
 // and is hidden between sweeps. Disabling stops the loop.
 //
 // Template fields: duration (1), deltaCall (2), shine (child path of the light bar).
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
@@ -30,7 +31,12 @@ public:
     void PlayShine(float seconds);
     int playCount() const { return playCount_; }
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("duration", duration);
+        visit("deltaCall", deltaCall);
+        visit("shine", shine_);
+    }
 
 protected:
     void Awake() override;
@@ -42,7 +48,6 @@ private:
 
     engine::Tween curTween_;
     engine::Ref<engine::RectTransform> shine_;
-    std::optional<std::string> shinePath_;
     int playCount_ = 0;
 };
 

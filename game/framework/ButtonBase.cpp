@@ -52,17 +52,8 @@ void ButtonBase::Press() {
     OnPointerClick(event);
 }
 
-void ButtonBase::Load(const nlohmann::json& fields) {
-    LoadSelectable(fields, "ButtonBase");
-    engine::UiJson::Read(fields, "clickScale", clickScale_, "ButtonBase");
-    UiPath::Read(fields, "imgIcon", imgIconPath_, "ButtonBase");
-    UiPath::Read(fields, "txtTitle", txtTitlePath_, "ButtonBase");
-}
-
 void ButtonBase::Awake() {
     Selectable::Awake();
-    if (imgIconPath_) imgIcon_ = UiPath::Get<engine::Image>(*this, imgIconPath_, "ButtonBase", "imgIcon");
-    if (txtTitlePath_) txtTitle_ = UiPath::Get<engine::Text>(*this, txtTitlePath_, "ButtonBase", "txtTitle");
 }
 
 void ButtonBase::Start() { originScale_ = transform().localScale(); }

@@ -13,6 +13,7 @@
 //
 // Template fields: those of a Selectable (interactable, targetGraphic, ...), clickScale,
 // imgIcon and txtTitle (child paths of the icon image and the caption).
+#include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/IPointerClickHandler.h"
@@ -74,7 +75,13 @@ public:
 
     std::string_view typeName() const override { return "Button"; }
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        engine::Selectable::ZxVisitComponentFields(visit);
+        visit("clickScale", clickScale_);
+        visit("imgIcon", imgIcon_);
+        visit("txtTitle", txtTitle_);
+    }
 
 protected:
     void Awake() override;
@@ -88,7 +95,6 @@ private:
     float clickScale_ = 0.95f;
     engine::Ref<engine::Image> imgIcon_;
     engine::Ref<engine::Text> txtTitle_;
-    std::optional<std::string> imgIconPath_, txtTitlePath_;
     bool shrunk_ = false;
 };
 

@@ -26,14 +26,8 @@ void ButtonCountdown::SetTextTime(const std::string& content) {
 engine::Text* ButtonCountdown::txtTime() const { return txtTime_.Get(); }
 void ButtonCountdown::SetTimeText(engine::Text* text) { txtTime_ = text; }
 
-void ButtonCountdown::Load(const nlohmann::json& fields) {
-    ButtonBase::Load(fields);
-    UiPath::Read(fields, "txtTime", txtTimePath_, "ButtonCountdown");
-}
-
 void ButtonCountdown::Awake() {
     ButtonBase::Awake();
-    if (txtTimePath_) txtTime_ = UiPath::Get<engine::Text>(*this, txtTimePath_, "ButtonCountdown", "txtTime");
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 // it does nothing when no countdown was ever started.
 //
 // Template fields: those of ButtonBase, and txtTime (child path of the countdown label).
+#include "engine/core/FieldList.h"
 #include "engine/time/Clock.h"
 #include "game/framework/ButtonBase.h"
 #include "game/framework/CountdownTimeReality.h"
@@ -28,7 +29,11 @@ public:
     engine::Text* txtTime() const;
     void SetTimeText(engine::Text* text);
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        ButtonBase::ZxVisitComponentFields(visit);
+        visit("txtTime", txtTime_);
+    }
 
 protected:
     void Awake() override;
@@ -37,7 +42,6 @@ private:
     CountdownTimeReality countdownTime_;
     bool started_ = false;
     engine::Ref<engine::Text> txtTime_;
-    std::optional<std::string> txtTimePath_;
 };
 
 }  // namespace game

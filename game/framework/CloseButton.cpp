@@ -13,10 +13,7 @@ void CloseButton::OnClicked() {
     if (Frame* f = frame_.Get()) f->Hide({}, false);
 }
 
-void CloseButton::Load(const nlohmann::json& fields) { UiPath::Read(fields, "frame", framePath_, "CloseButton"); }
-
 void CloseButton::Awake() {
-    if (framePath_) frame_ = UiPath::Get<Frame>(*this, framePath_, "CloseButton", "frame");
     for (engine::Transform* t = transform().parent(); !frame_ && t != nullptr; t = t->parent()) {
         frame_ = t->gameObject().GetComponent<Frame>();
     }

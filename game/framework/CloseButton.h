@@ -4,6 +4,7 @@
 // object.
 //
 // Template fields: frame (a path from this object to the frame's object; optional).
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -23,7 +24,10 @@ public:
     void SetFrame(Frame* frame) { frame_ = frame; }
     void OnClicked();
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("frame", frame_);
+    }
 
 protected:
     void Awake() override;
@@ -33,7 +37,6 @@ protected:
 private:
     engine::Ref<Frame> frame_;
     engine::Ref<ButtonBase> button_;
-    std::optional<std::string> framePath_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // CountDownCircle: a radial fill (the skill buttons' cool-down). SetFill takes 0 to 1.
 //
 // Template fields: fillAmount (child path of the filled image; "" this object).
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -22,14 +23,16 @@ public:
     engine::Image* fillAmount() const;
     void SetImage(engine::Image* image);
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("fillAmount", fillAmount_);
+    }
 
 protected:
     void Awake() override;
 
 private:
     engine::Ref<engine::Image> fillAmount_;
-    std::optional<std::string> path_;
 };
 
 }  // namespace game

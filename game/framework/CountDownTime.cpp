@@ -67,21 +67,4 @@ std::string CountDownTime::GetStringMinSecond() const {
     return engine::Compose("{0:00}:{1:00}", minutes, seconds);
 }
 
-void CountDownTime::Load(const nlohmann::json& fields) {
-    auto read = [&](const char* key, auto& field) {
-        auto it = fields.find(key);
-        if (it == fields.end()) return;
-        using T = std::remove_reference_t<decltype(field)>;
-        if constexpr (std::is_same_v<T, bool>) {
-            if (it->is_boolean()) field = it->template get<bool>();
-        } else if (it->is_number()) {
-            field = it->template get<T>();
-        }
-    };
-    read("secondCountDown", secondCountDown);
-    read("currentSecond", currentSecond);
-    read("timeUpDate", timeUpDate);
-    read("stopOnDisable", stopOnDisable);
-}
-
 }  // namespace game

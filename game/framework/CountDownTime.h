@@ -11,6 +11,7 @@
 // call onUpdate(currentSecond / secondCountDown); at the end currentSecond is set back
 // to secondCountDown and then onComplete runs. A count started at 0 or below completes
 // at once. CountDownTimeUnScale is the same contract on real time.
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskHandle.h"
@@ -48,7 +49,7 @@ public:
     bool IsRunning() const { return task_.IsRunning(); }
 
     // Template fields: secondCountDown, currentSecond, timeUpDate, stopOnDisable.
-    void Load(const nlohmann::json& fields);
+    ZX_COMPONENT_FIELDS(engine::Component, secondCountDown, currentSecond, timeUpDate, stopOnDisable)
 
     float secondCountDown = 0.0f;
     float currentSecond = 0.0f;

@@ -1,3 +1,4 @@
+#include "engine/core/ComponentFields.h"
 #include "game/framework/DataConfig.h"
 
 #include "engine/assets/AssetDatabase.h"
@@ -11,6 +12,14 @@ DataConfig* DataConfig::Instance() { return instance_.Get(); }
 
 void DataConfig::ChangeToWhite() {
     GemColor = GoldColor = FuelColor = VideoColor = DolarColor = engine::Color::White();
+}
+
+void DataConfig::LoadFields(engine::FieldReader& fields) {
+    fields.Read("palette", palette_);
+    inline_ = fields.json();
+    inline_.erase("palette");
+    inline_.erase("type");
+    for (auto it = inline_.begin(); it != inline_.end(); ++it) fields.Known(it.key());
 }
 
 void DataConfig::ReadPalette(const nlohmann::json& fields, std::string_view where) {
@@ -78,11 +87,6 @@ bool DataConfig::ReadColors(const nlohmann::json& fields, const char* key, std::
     }
     out = std::move(list);
     return true;
-}
-
-void DataConfig::Load(const nlohmann::json& fields) {
-    engine::UiJson::Read(fields, "palette", palette_, "DataConfig");
-    inline_ = fields;
 }
 
 void DataConfig::Awake() {

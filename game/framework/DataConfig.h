@@ -6,6 +6,7 @@
 // The palette is authored in "Database/DataConfig" (or the asset named by the field
 // "palette"); fields given in the template itself override the asset's. Colours are
 // "#rrggbb" or "#rrggbbaa", sprites are sprite names.
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -49,7 +50,9 @@ public:
     static bool ReadColors(const nlohmann::json& fields, const char* key, std::vector<engine::Color>& out,
                            std::string_view type);
 
-    void Load(const nlohmann::json& fields);
+    // By hand: besides "palette" (an asset), the template may carry palette keys of its own,
+    // read by ReadPalette over the asset's in Awake.
+    void LoadFields(engine::FieldReader& fields);
 
 protected:
     void Awake() override;

@@ -5,11 +5,6 @@
 
 namespace game {
 
-void DisableButtonWhen::Load(const nlohmann::json& fields) {
-    engine::UiJson::Read(fields, "adsEnable", adsEnable, "DisableButtonWhen");
-    engine::UiJson::Read(fields, "adsDisable", adsDisable, "DisableButtonWhen");
-}
-
 void DisableButtonWhen::Start() {
     engine::Selectable* button = GetComponent<engine::Selectable>();
     if (button != nullptr && adsEnable) button->SetEnabled(false);

@@ -3,6 +3,7 @@
 // set: the control stays visible but stops reacting.
 //
 // Template fields: adsEnable, adsDisable (the latter authored but not read).
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -14,7 +15,7 @@ public:
     bool adsEnable = false;
     bool adsDisable = false;
 
-    void Load(const nlohmann::json& fields);
+    ZX_COMPONENT_FIELDS(engine::Component, adsEnable, adsDisable)
 
 protected:
     void Start() override;

@@ -2,6 +2,7 @@
 // DisableWhen: hides its object whenever it is enabled while adsEnable is set.
 //
 // Template fields: adsEnable, adsDisable (the latter authored but not read).
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -13,7 +14,7 @@ public:
     bool adsEnable = false;
     bool adsDisable = false;
 
-    void Load(const nlohmann::json& fields);
+    ZX_COMPONENT_FIELDS(engine::Component, adsEnable, adsDisable)
 
 protected:
     void OnEnable() override;

@@ -20,16 +20,7 @@ void FlashBase::Step(float dt) {
     img->SetColor(curColor_);
 }
 
-void FlashBase::Load(const nlohmann::json& fields) {
-    engine::UiJson::Read(fields, "curA", curA, "FlashBase");
-    engine::UiJson::Read(fields, "changeA", changeA, "FlashBase");
-    engine::UiJson::ReadEnum(fields, "typeLoop", typeLoop, "FlashBase",
-                             {{"Clamp", TypeLoop::Clamp}, {"PingPong", TypeLoop::PingPong}, {"Repeat", TypeLoop::Repeat}});
-    UiPath::Read(fields, "image", imagePath_, "FlashBase");
-}
-
 void FlashBase::Awake() {
-    if (imagePath_) image_ = UiPath::Get<engine::Image>(*this, imagePath_, "FlashBase", "image");
     if (!image_) image_ = GetComponent<engine::Image>();
 }
 

@@ -4,6 +4,7 @@
 // repeating from 0 to 1.
 //
 // Template fields: curA, changeA, typeLoop ("Clamp" | "PingPong" | "Repeat"), image (child path).
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -33,7 +34,13 @@ public:
     // One frame of dt seconds.
     void Step(float dt);
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("curA", curA);
+        visit("changeA", changeA);
+        visit("typeLoop", typeLoop);
+        visit("image", image_);
+    }
 
 protected:
     void Awake() override;
@@ -42,7 +49,6 @@ protected:
 private:
     engine::Ref<engine::Image> image_;
     engine::Color curColor_ = engine::Color::White();
-    std::optional<std::string> imagePath_;
 };
 
 }  // namespace game

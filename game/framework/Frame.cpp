@@ -96,13 +96,6 @@ Frame* Frame::Resume(FrameCallback onCompleted, bool instant) {
     return this;
 }
 
-void Frame::Load(const nlohmann::json& fields) {
-    engine::UiJson::Read(fields, "isInitStart", isInitStart_, "Frame");
-    engine::UiJson::Read(fields, "pageType", pageType_, "Frame");
-    engine::UiJson::Read(fields, "timeTraition", timeTraition_, "Frame");
-    UiPath::Read(fields, "rectPopup", rectPopupPath_, "Frame");
-}
-
 void Frame::Awake() { ResolveFields(); }
 
 void Frame::Remove() {
@@ -144,7 +137,6 @@ void Frame::OnResume(FrameCallback onCompleted, bool /*instant*/) {
 void Frame::ResolveFields() {
     if (resolved_) return;
     resolved_ = true;
-    rectPopup_ = UiPath::Get<engine::RectTransform>(*this, rectPopupPath_, "Frame", "rectPopup");
 }
 
 void Frame::KillSlide() {

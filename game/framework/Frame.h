@@ -22,6 +22,7 @@
 //
 // Template fields: isInitStart (bool), pageType (int), timeTraition (seconds),
 // rectPopup (child path of the sliding rectangle; "" the frame's own object).
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -92,7 +93,13 @@ public:
     // True for frames the stack's "top ignoring the bars" lookup skips (the home bars).
     virtual bool IsIgnoredOnTop() const { return false; }
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("isInitStart", isInitStart_);
+        visit("pageType", pageType_);
+        visit("timeTraition", timeTraition_);
+        visit("rectPopup", rectPopup_);
+    }
 
 protected:
     void Awake() override;
@@ -123,7 +130,6 @@ private:
     FrameEvent onShowed_, onHidden_, onPaused_, onResumed_;
     float timeTraition_ = 0.3f;
     engine::Ref<engine::RectTransform> rectPopup_;
-    std::optional<std::string> rectPopupPath_;
     bool resolved_ = false;
     bool removed_ = false;
 };

@@ -119,13 +119,6 @@ void HUD::LogActiveFrames() const {
     }
 }
 
-void HUD::Load(const nlohmann::json& fields) {
-    engine::UiJson::Read(fields, "order", order_, "HUD");
-    UiPath::Read(fields, "defaultFrame", defaultFramePath_, "HUD");
-    UiPath::ReadList(fields, "frames", framePaths_, "HUD");
-    UiPath::ReadList(fields, "framesPrefab", framesPrefab_, "HUD");
-}
-
 void HUD::Awake() { ResolveFields(); }
 
 void HUD::OnEnable() {
@@ -186,13 +179,8 @@ void HUD::OnBackButtonCLicked() {
 void HUD::ResolveFields() {
     if (resolved_) return;
     resolved_ = true;
-    if (defaultFramePath_) defaultFrame_ = UiPath::Get<Frame>(*this, defaultFramePath_, "HUD", "defaultFrame");
-    frames_.clear();
-    for (const std::string& path : framePaths_) {
-        if (Frame* frame = UiPath::Get<Frame>(*this, std::optional<std::string>(path), "HUD", "frames")) {
-            frames_.emplace_back(frame);
-        }
-    }
+    // A frame that is gone by now (destroyed before the first lookup) is dropped.
+    std::erase_if(frames_, [](const engine::Ref<Frame>& frame) { return !frame; });
 }
 
 }  // namespace game

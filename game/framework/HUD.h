@@ -14,6 +14,7 @@
 //
 // Template fields: order (int), defaultFrame (child path), frames (list of child paths),
 // framesPrefab (list of template paths, kept but not read).
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/framework/Frame.h"
@@ -85,7 +86,13 @@ public:
     // Writes one line per open frame, oldest first (a debugging aid).
     void LogActiveFrames() const;
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("order", order_);
+        visit("defaultFrame", defaultFrame_);
+        visit("frames", frames_);
+        visit("framesPrefab", framesPrefab_);
+    }
 
 protected:
     void Awake() override;
@@ -117,8 +124,6 @@ private:
     std::vector<engine::Ref<Frame>> activeFrames_;
     std::vector<engine::Ref<Frame>> frames_;
     std::vector<std::string> framesPrefab_;
-    std::optional<std::string> defaultFramePath_;
-    std::vector<std::string> framePaths_;
     bool resolved_ = false;
 };
 

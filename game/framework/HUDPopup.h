@@ -5,6 +5,7 @@
 //     HUDPopup::Instance()->LockBehavior(true);     // e.g. while an evolve animation plays
 //
 // Template fields: those of HUD, and goLockBehavior (child path of the full-screen overlay).
+#include "engine/core/FieldList.h"
 #include "game/framework/HUDSingleton.h"
 
 namespace game {
@@ -15,7 +16,11 @@ public:
     engine::SceneObject* goLockBehavior() const { return goLockBehavior_.Get(); }
     void SetLockBehaviorObject(engine::SceneObject* object) { goLockBehavior_ = object; }
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        HUDSingleton<HUDPopup>::ZxVisitComponentFields(visit);
+        visit("goLockBehavior", goLockBehavior_);
+    }
 
 protected:
     void Awake() override;
@@ -23,7 +28,6 @@ protected:
 
 private:
     engine::Ref<engine::SceneObject> goLockBehavior_;
-    std::optional<std::string> goLockBehaviorPath_;
 };
 
 }  // namespace game

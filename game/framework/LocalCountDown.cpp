@@ -167,16 +167,4 @@ std::string LocalCountDown::GetTimeFull() const {
     return engine::Compose("{0:00}:{1:00}:{2:00}", total / 3600, total / 60 % 60, total % 60);
 }
 
-void LocalCountDown::Load(const nlohmann::json& fields) {
-    auto flag = [&](const char* key, bool& field) {
-        auto it = fields.find(key);
-        if (it != fields.end() && it->is_boolean()) field = it->get<bool>();
-    };
-    flag("IsAutoLoad", IsAutoLoad);
-    flag("IsContinue", IsContinue);
-    flag("_isDebug", _isDebug);
-    auto it = fields.find("MaxTime");
-    if (it != fields.end() && it->is_number_integer()) MaxTime = it->get<int>();
-}
-
 }  // namespace game

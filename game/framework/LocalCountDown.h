@@ -14,6 +14,7 @@
 //
 // The preference store is handed in (the scene registry's factory passes the
 // game's store); without one the count runs but keeps nothing, with an error line.
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskHandle.h"
@@ -64,7 +65,7 @@ public:
     const CountdownPrefKeys& keys() const { return keys_; }
 
     // Template fields: IsAutoLoad, IsContinue, MaxTime, _isDebug.
-    void Load(const nlohmann::json& fields);
+    ZX_COMPONENT_FIELDS(engine::Component, IsAutoLoad, IsContinue, _isDebug, MaxTime)
 
     void Awake() override;
     void OnEnable() override;

@@ -6,27 +6,6 @@
 #include "game/framework/Varnoc/Logs.h"
 
 namespace game {
-namespace {
-
-struct Fields {
-    int startupPoolMode = 0;
-    std::vector<PoolRegister::Object> pools;
-};
-ZX_RECORD_FIELDS(Fields, startupPoolMode, pools)
-
-}  // namespace
-
-void PoolRegister::Load(const nlohmann::json& fields) {
-    Fields loaded;
-    engine::FillFromJson(loaded, fields, "PoolRegister");
-    if (loaded.startupPoolMode < 0 || loaded.startupPoolMode > 2) {
-        Varnoc::Logs::LogErrorFormat("[PoolRegister] startupPoolMode: {0} is not 0, 1 or 2; no pools are prepared",
-                                     loaded.startupPoolMode);
-        loaded.startupPoolMode = 0;
-    }
-    startupPoolMode = static_cast<StartupPoolMode>(loaded.startupPoolMode);
-    pools = std::move(loaded.pools);
-}
 
 void PoolRegister::Awake() {
     if (startupPoolMode == StartupPoolMode::OnAwake) RegisterPools();

@@ -4,6 +4,7 @@
 //
 //     {"type": "PoolRegister", "startupPoolMode": 1,
 //      "pools": [{"prefab": "Prefabs/Bullets/Bullet1", "size": 30}]}
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/json/JsonRecord.h"
 
@@ -28,7 +29,14 @@ public:
     std::vector<Object> pools;
 
     // Template fields: "startupPoolMode" (0, 1, 2) and "pools".
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("startupPoolMode", startupPoolMode, [](StartupPoolMode mode) {
+            const int value = static_cast<int>(mode);
+            return value >= 0 && value <= 2 ? std::string() : "must be 0, 1 or 2; no pools are prepared";
+        });
+        visit("pools", pools);
+    }
 
     void Awake() override;
     void Start() override;

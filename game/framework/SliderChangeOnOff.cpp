@@ -46,20 +46,7 @@ void SliderChangeOnOff::SetSprites(std::string on, std::string off) {
     sprOff_ = std::move(off);
 }
 
-void SliderChangeOnOff::Load(const nlohmann::json& fields) {
-    UiPath::Read(fields, "sliderOnOff", sliderPath_, "SliderChangeOnOff");
-    UiPath::Read(fields, "txtOnOff", captionPath_, "SliderChangeOnOff");
-    UiPath::Read(fields, "imgOnOff", imagePath_, "SliderChangeOnOff");
-    UiPath::Read(fields, "btnChange", buttonPath_, "SliderChangeOnOff");
-    engine::UiJson::Read(fields, "sprOn", sprOn_, "SliderChangeOnOff");
-    engine::UiJson::Read(fields, "sprOff", sprOff_, "SliderChangeOnOff");
-}
-
 void SliderChangeOnOff::Awake() {
-    if (sliderPath_) sliderOnOff_ = UiPath::Get<engine::Slider>(*this, sliderPath_, "SliderChangeOnOff", "sliderOnOff");
-    if (captionPath_) txtOnOff_ = UiPath::Get<engine::Text>(*this, captionPath_, "SliderChangeOnOff", "txtOnOff");
-    if (imagePath_) imgOnOff_ = UiPath::Get<engine::Image>(*this, imagePath_, "SliderChangeOnOff", "imgOnOff");
-    if (buttonPath_) btnChange_ = UiPath::Get<ButtonBase>(*this, buttonPath_, "SliderChangeOnOff", "btnChange");
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 //
 // Template fields: sliderOnOff, txtOnOff, imgOnOff, btnChange (child paths), sprOn, sprOff
 // (sprite names).
+#include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/core/Component.h"
@@ -39,7 +40,15 @@ public:
 
     void SetParts(engine::Slider* slider, engine::Text* caption, engine::Image* image, ButtonBase* button);
     void SetSprites(std::string on, std::string off);
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("sliderOnOff", sliderOnOff_);
+        visit("txtOnOff", txtOnOff_);
+        visit("imgOnOff", imgOnOff_);
+        visit("btnChange", btnChange_);
+        visit("sprOn", sprOn_);
+        visit("sprOff", sprOff_);
+    }
 
 protected:
     void Awake() override;
@@ -55,7 +64,6 @@ private:
     engine::Ref<engine::Image> imgOnOff_;
     engine::Ref<ButtonBase> btnChange_;
     std::string sprOn_, sprOff_;
-    std::optional<std::string> sliderPath_, captionPath_, imagePath_, buttonPath_;
 };
 
 }  // namespace game

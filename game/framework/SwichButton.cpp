@@ -24,17 +24,8 @@ void SwichButton::SetParts(engine::Image* image, engine::Text* caption, ButtonBa
     swithButton_ = button;
 }
 
-void SwichButton::Load(const nlohmann::json& fields) {
-    UiPath::Read(fields, "sliderMusicImage", imagePath_, "SwichButton");
-    UiPath::Read(fields, "sliderMusicConten", captionPath_, "SwichButton");
-    UiPath::Read(fields, "swithButton", buttonPath_, "SwichButton");
-}
-
 void SwichButton::Awake() {
     SliderListener::Awake();
-    if (imagePath_) sliderMusicImage_ = UiPath::Get<engine::Image>(*this, imagePath_, "SwichButton", "sliderMusicImage");
-    if (captionPath_) sliderMusicConten_ = UiPath::Get<engine::Text>(*this, captionPath_, "SwichButton", "sliderMusicConten");
-    if (buttonPath_) swithButton_ = UiPath::Get<ButtonBase>(*this, buttonPath_, "SwichButton", "swithButton");
 }
 
 void SwichButton::Start() {

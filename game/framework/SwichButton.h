@@ -4,6 +4,7 @@
 // tapping its button sets the slider to 0 when it is above 0, else to 1.
 //
 // Template fields: sliderMusicImage, sliderMusicConten, swithButton (child paths).
+#include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "game/framework/SliderListener.h"
 
@@ -27,7 +28,13 @@ public:
     virtual void OnWithButtonClick();
 
     void SetParts(engine::Image* image, engine::Text* caption, ButtonBase* button);
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        SliderListener::ZxVisitComponentFields(visit);
+        visit("sliderMusicImage", sliderMusicImage_);
+        visit("sliderMusicConten", sliderMusicConten_);
+        visit("swithButton", swithButton_);
+    }
 
 protected:
     void Awake() override;
@@ -37,7 +44,6 @@ private:
     engine::Ref<engine::Image> sliderMusicImage_;
     engine::Ref<engine::Text> sliderMusicConten_;
     engine::Ref<ButtonBase> swithButton_;
-    std::optional<std::string> imagePath_, captionPath_, buttonPath_;
 };
 
 }  // namespace game

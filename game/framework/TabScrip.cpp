@@ -24,17 +24,7 @@ void TabScrip::SetDeselect() {
     }
 }
 
-void TabScrip::Load(const nlohmann::json& fields) {
-    engine::UiJson::Read(fields, "tabName", tabName_, "TabScrip");
-    UiPath::Read(fields, "image", imagePath_, "TabScrip");
-    UiPath::Read(fields, "textTitle", titlePath_, "TabScrip");
-    engine::UiJson::Read(fields, "spriteSelect", spriteSelect_, "TabScrip");
-    engine::UiJson::Read(fields, "spriteDeselect", spriteDeselect_, "TabScrip");
-}
-
 void TabScrip::Awake() {
-    if (imagePath_) image_ = UiPath::Get<engine::Image>(*this, imagePath_, "TabScrip", "image");
-    if (titlePath_) textTitle_ = UiPath::Get<engine::Text>(*this, titlePath_, "TabScrip", "textTitle");
 }
 
 }  // namespace game

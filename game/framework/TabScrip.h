@@ -4,6 +4,7 @@
 // colour. (No game code calls them; authored bindings do.)
 //
 // Template fields: tabName, image, textTitle (child paths), spriteSelect, spriteDeselect.
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -25,7 +26,14 @@ public:
     void SetSelected();
     void SetDeselect();
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("tabName", tabName_);
+        visit("image", image_);
+        visit("textTitle", textTitle_);
+        visit("spriteSelect", spriteSelect_);
+        visit("spriteDeselect", spriteDeselect_);
+    }
 
 protected:
     void Awake() override;
@@ -35,7 +43,6 @@ private:
     engine::Ref<engine::Image> image_;
     engine::Ref<engine::Text> textTitle_;
     std::string spriteSelect_, spriteDeselect_;
-    std::optional<std::string> imagePath_, titlePath_;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 //     tag.Initialize([this](TagBase<IDItem>* t) { Select(t->ID()); });
 //
 // Template fields: id (the enumeration's integer), btnSelect, goSelected, goUnSelected (child paths).
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UiJson.h"
@@ -46,28 +47,20 @@ public:
         goSelected_ = selected;
         goUnSelected_ = unselected;
     }
-    void Load(const nlohmann::json& fields) {
-        int id = static_cast<int>(id_);
-        engine::UiJson::Read(fields, "id", id, "TagBase");
-        id_ = static_cast<T>(id);
-        UiPath::Read(fields, "btnSelect", buttonPath_, "TagBase");
-        UiPath::Read(fields, "goSelected", selectedPath_, "TagBase");
-        UiPath::Read(fields, "goUnSelected", unselectedPath_, "TagBase");
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("id", id_);
+        visit("btnSelect", btnSelect_);
+        visit("goSelected", goSelected_);
+        visit("goUnSelected", goUnSelected_);
     }
 
-protected:
-    void Awake() override {
-        if (buttonPath_) btnSelect_ = UiPath::Get<ButtonBase>(*this, buttonPath_, "TagBase", "btnSelect");
-        if (selectedPath_) goSelected_ = UiPath::Find(*this, *selectedPath_, "TagBase", "goSelected");
-        if (unselectedPath_) goUnSelected_ = UiPath::Find(*this, *unselectedPath_, "TagBase", "goUnSelected");
-    }
 
 private:
     SelectCallback callBack_;
     T id_{};
     engine::Ref<ButtonBase> btnSelect_;
     engine::Ref<engine::SceneObject> goSelected_, goUnSelected_;
-    std::optional<std::string> buttonPath_, selectedPath_, unselectedPath_;
 };
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "engine/core/ComponentFields.h"
 #include "game/framework/TextNotify.h"
 
 #include "engine/assets/AssetDatabase.h"
@@ -46,13 +47,10 @@ void TextNotify::ShowNotify(const std::string& notification, NoticeType type, fl
     tweenColor_ = engine::DOColor(*text, engine::Color::White().WithAlpha(0.0f), time - delay).SetDelay(delay).SetUpdate(true);
 }
 
-void TextNotify::Load(const nlohmann::json& fields) {
-    UiPath::Read(fields, "notify", notifyPath_, "TextNotify");
-    outlineAuthored_ = DataConfig::ReadColors(fields, "colorOutline", colorOutline_, "TextNotify");
-}
+void TextNotify::LoadFields(engine::FieldReader& fields) { outlineAuthored_ = fields.Has("colorOutline"); }
 
 void TextNotify::OnAwake() {
-    if (notifyPath_) SetNotify(UiPath::Find(*this, *notifyPath_, "TextNotify", "notify"));
+    if (engine::SceneObject* notice = notifyField_.Get()) SetNotify(notice);
     if (outlineAuthored_ || !colorOutline_.empty()) return;
     engine::AssetDatabase* assets = GameServices::Assets();
     if (const nlohmann::json* asset = assets != nullptr ? assets->LoadJson(kOutlineAsset) : nullptr) {

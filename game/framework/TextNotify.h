@@ -14,6 +14,7 @@
 // Template fields: notify (child path of the notice object, which carries the Text),
 // colorOutline (list of colours); without colorOutline the colours of
 // "Database/NoticeOutlineColors" ({"colorOutline": [...]}).
+#include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
@@ -46,7 +47,14 @@ public:
     void SetColorOutline(std::vector<engine::Color> colours) { colorOutline_ = std::move(colours); }
     void SetNotify(engine::SceneObject* notice);
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        SingletonBindAlive<TextNotify>::ZxVisitComponentFields(visit);
+        visit("notify", notifyField_);
+        visit("colorOutline", colorOutline_);
+    }
+    // By hand only to note whether the template named the outline colours (else the asset's are used).
+    void LoadFields(engine::FieldReader& fields);
 
 protected:
     void OnAwake() override;
@@ -57,8 +65,8 @@ private:
     engine::Ref<engine::RectTransform> rectNotify_;
     engine::Ref<engine::Text> txtNotify_;
     engine::Ref<engine::SceneObject> notify_;
+    engine::Ref<engine::SceneObject> notifyField_;  // as the template names it; set in OnAwake
     std::vector<engine::Color> colorOutline_;
-    std::optional<std::string> notifyPath_;
     bool outlineAuthored_ = false;
 };
 

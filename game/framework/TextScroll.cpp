@@ -26,11 +26,6 @@ void TextScroll::Step(float preferredWidth, float w, float dt) {
     text->SetMargins(margins);
 }
 
-void TextScroll::Load(const nlohmann::json& fields) {
-    engine::UiJson::Read(fields, "speed", speed, "TextScroll");
-    engine::UiJson::Read(fields, "overflowOnly", overflowOnly, "TextScroll");
-}
-
 void TextScroll::Awake() {
     tmp_ = GetComponent<engine::Text>();
     offsetFrame_ = std::uniform_int_distribution<int>(0, 2)(GameHelper::Random());

@@ -6,6 +6,7 @@
 // the work out over frames; each step then covers three frames of movement.
 //
 // Template fields: speed, overflowOnly.
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -30,7 +31,7 @@ public:
     void Step(float preferredWidth, float w, float dt);
     int offsetFrame() const { return offsetFrame_; }
 
-    void Load(const nlohmann::json& fields);
+    ZX_COMPONENT_FIELDS(engine::Component, speed, overflowOnly)
 
 protected:
     void Awake() override;

@@ -29,13 +29,7 @@ void Transition::StartTransition(TransitionCallback transitionEnterCallback, Tra
         enterDelayTime, false);
 }
 
-void Transition::Load(const nlohmann::json& fields) {
-    UiPath::Read(fields, "background", backgroundPath_, "Transition");
-    engine::UiJson::Read(fields, "fadeDuration", fadeDuration_, "Transition");
-}
-
 void Transition::OnAwake() {
-    if (backgroundPath_) background_ = UiPath::Get<engine::Image>(*this, backgroundPath_, "Transition", "background");
     if (!background_) background_ = GetComponent<engine::Image>();
     if (!background_) engine::Log::Error("Transition is Initialized but background image is NULL!");
 }

@@ -13,6 +13,7 @@
 //
 // Template fields: background (child path of the cover image; without it, the image of the
 // same object), fadeDuration (seconds).
+#include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "game/framework/SingletonBindAlive.h"
 
@@ -42,7 +43,12 @@ public:
     engine::Image* background() const;
     void SetBackground(engine::Image* image);
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        SingletonBindAlive<Transition>::ZxVisitComponentFields(visit);
+        visit("background", background_);
+        visit("fadeDuration", fadeDuration_);
+    }
 
 protected:
     void OnAwake() override;
@@ -52,7 +58,6 @@ private:
     void Transit(TransitionType type, TransitionCallback callback, bool finish);
 
     engine::Ref<engine::Image> background_;
-    std::optional<std::string> backgroundPath_;
     float fadeDuration_ = 0.3f;
     bool transitionRunning_ = false;
 };

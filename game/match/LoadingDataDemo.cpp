@@ -7,10 +7,6 @@
 
 namespace game {
 
-void LoadingDataDemo::Load(const nlohmann::json& fields) {
-    engine::UiJson::Read(fields, "LevelLoad", LevelLoad, "LoadingDataDemo");
-}
-
 void LoadingDataDemo::Awake() {
     if (ManagerData* data = ManagerData::Instance()) data->LoadData();
     if (Mediation* mediation = Mediation::Instance()) mediation->Preload();

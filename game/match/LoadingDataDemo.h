@@ -3,6 +3,7 @@
 // the ad mediator and sets up a campaign match of level index 1 in Easy without rewards.
 //
 // Template fields: LevelLoad (int, not read).
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -13,7 +14,7 @@ class LoadingDataDemo : public engine::Component {
 public:
     int LevelLoad = 0;
 
-    void Load(const nlohmann::json& fields);
+    ZX_COMPONENT_FIELDS(engine::Component, LevelLoad)
 
 protected:
     void Awake() override;

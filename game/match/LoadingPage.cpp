@@ -26,14 +26,8 @@
 namespace game {
 
 
-void LoadingPage::Load(const nlohmann::json& fields) {
-    Frame::Load(fields);
-    UiPath::Read(fields, "progressFill", progressFillPath_, "LoadingPage");
-}
-
 void LoadingPage::Awake() {
     Frame::Awake();
-    progressFill_ = UiPath::Get<engine::Image>(*this, progressFillPath_, "LoadingPage", "progressFill");
     ShowProgress();
 }
 

@@ -13,6 +13,7 @@
 // run then ends with exit code 1).
 //
 // Template fields: those of Frame, progressFill (child path of a filled Image).
+#include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/task/TaskHandle.h"
 #include "game/framework/Frame.h"
@@ -46,7 +47,11 @@ public:
     // Why the start-up could not finish (empty while it runs or once it has).
     const std::string& StartupFailure() const { return startupFailure_; }
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Frame::ZxVisitComponentFields(visit);
+        visit("progressFill", progressFill_);
+    }
 
 protected:
     void Awake() override;
@@ -65,7 +70,6 @@ private:
     float progress_ = 0.0f;
     std::string startupFailure_;
     engine::Ref<engine::Image> progressFill_;
-    std::optional<std::string> progressFillPath_;
 };
 
 }  // namespace game

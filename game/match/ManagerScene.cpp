@@ -13,10 +13,7 @@
 
 namespace game {
 
-void ManagerScene::Load(const nlohmann::json& fields) { UiPath::Read(fields, "goLoading", goLoadingPath_, "ManagerScene"); }
-
 void ManagerScene::OnAwake() {
-    if (goLoadingPath_) goLoading_ = UiPath::Find(*this, *goLoadingPath_, "ManagerScene", "goLoading");
     ShowCover(false);
 }
 

@@ -15,6 +15,7 @@
 // reports the progress at the end of every frame meanwhile.
 //
 // Template fields: goLoading (child path of the cover).
+#include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "game/framework/SingletonResourcesPrefabAlive.h"
 #include "game/match/IDScene.h"
@@ -59,7 +60,11 @@ public:
     // True while the cover shows.
     bool IsLoading() const;
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        SingletonResourcesPrefabAlive<ManagerScene>::ZxVisitComponentFields(visit);
+        visit("goLoading", goLoading_);
+    }
 
 protected:
     void OnAwake() override;
@@ -74,7 +79,6 @@ private:
     void ShowCover(bool show);
 
     engine::Ref<engine::SceneObject> goLoading_;
-    std::optional<std::string> goLoadingPath_;
 };
 
 }  // namespace game

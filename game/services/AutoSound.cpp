@@ -4,8 +4,6 @@
 
 namespace game {
 
-void AutoSound::Load(const nlohmann::json& fields) { engine::FillFromJson(*this, fields, "AutoSound"); }
-
 void AutoSound::OnDisable() {
     if (!SFX::Initialized()) return;  // the run is closing; nothing to play on
     SFX::Instance()->PlaySoundEffect(audioClip, 1.0f);

@@ -14,7 +14,6 @@ class AutoSound : public engine::Component {
 public:
     std::string audioClip;
 
-    void Load(const nlohmann::json& fields);
     void OnDisable() override;
 };
 

@@ -9,8 +9,6 @@
 
 namespace game {
 
-void SFXHome::Load(const nlohmann::json& fields) { engine::FillFromJson(*this, fields, "SFXHome"); }
-
 void SFXHome::OnAwake() {
     if (!sourceMusic.empty() || !sourceAudio.empty() || !UnLock.empty() || !Upgrade.empty()) return;
     if (auto section = SoundMap::Section("SFXHome")) engine::FillFromJson(*this, *section, SoundMap::kAssetPath);

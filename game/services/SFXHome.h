@@ -35,8 +35,6 @@ public:
     std::string UnLock;   // an item bought in the hangar
     std::string Upgrade;  // the evolve congratulation
 
-    // Template fields (missing keys keep their defaults).
-    void Load(const nlohmann::json& fields);
 
     void PlaySound(Audio id);
     void PlayUnLock(float value);

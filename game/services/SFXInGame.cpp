@@ -10,8 +10,6 @@
 
 namespace game {
 
-void SFXInGame::Load(const nlohmann::json& fields) { engine::FillFromJson(*this, fields, "SFXInGame"); }
-
 void SFXInGame::OnAwake() {
     const bool authored = !sourceBackGround.empty() || !getItemDrop.empty() || !enemyDie.empty() ||
                           !bossDie.empty() || !playerDie.empty() || !playerInGame.empty() || !victory.empty() ||

@@ -30,7 +30,6 @@ public:
     static constexpr float kBossDieScale = 1.0f;
     static constexpr float kEnemyDieScale = 0.3f;
 
-    void Load(const nlohmann::json& fields);
 
     void PlaySound(int i);
     void PlayShipIntoGame(float volumn);

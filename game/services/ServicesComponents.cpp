@@ -1,5 +1,10 @@
 #include "game/services/ServicesComponents.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/core/ComponentRegistry.h"
 #include "game/services/AutoSound.h"
 #include "game/services/SFXHome.h"

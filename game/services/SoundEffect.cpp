@@ -4,8 +4,6 @@
 
 namespace game {
 
-void SoundEffect::Load(const nlohmann::json& fields) { engine::FillFromJson(*this, fields, "SoundEffect"); }
-
 void SoundEffect::Play() {
     if (SFX* sfx = SFX::Instance()) sfx->PlaySoundEffect(audioClip, 1.0f);
 }

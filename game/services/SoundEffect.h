@@ -9,7 +9,6 @@ namespace game {
 
 class SoundEffect : public SoundItem {
 public:
-    void Load(const nlohmann::json& fields);
     void Play() override;
     void Stop() override {}
 };

@@ -6,8 +6,6 @@
 
 namespace game {
 
-void SoundMusic::Load(const nlohmann::json& fields) { engine::FillFromJson(*this, fields, "SoundMusic"); }
-
 void SoundMusic::Play() {
     if (delayAutoPlay == 0.0f) {
         PlayNow();

@@ -16,7 +16,6 @@ public:
     bool fadein = true;
     bool fadeout = true;
 
-    void Load(const nlohmann::json& fields);
     void Play() override;
     void Stop() override;
     void Pause();

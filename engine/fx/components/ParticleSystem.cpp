@@ -7,7 +7,6 @@
 #include "engine/fx/ParticleEmitterSettings.h"
 #include "engine/fx/components/EffectLibrary.h"
 #include "engine/log/Log.h"
-#include "engine/render/components/ComponentFields.h"
 #include "engine/render/components/RenderContext.h"
 #include "engine/render/components/RenderConvert.h"
 #include "engine/time/Time.h"
@@ -93,19 +92,6 @@ void ParticleSystem::Draw(RenderContext& context) {
     items_.clear();
     emitter_->AppendDrawItems(items_);
     drawer_.Draw(items_, context, BaseOptions(context), ToRGBA(color_));
-}
-
-void ParticleSystem::Load(const nlohmann::json& fields) {
-    const ComponentFields f(fields, "ParticleSystem");
-    f.Read("asset", asset_);
-    if (const nlohmann::json* s = f.Raw("settings")) {
-        if (s->is_object()) inline_ = *s;
-        else f.Report("settings", "expected an object in the particle emitter format; it is ignored");
-    }
-    bool play = false;
-    if (f.Read("playOnStart", play)) playOnStart_ = play;
-    f.Read("color", color_);
-    LoadSorting(f);
 }
 
 }  // namespace engine

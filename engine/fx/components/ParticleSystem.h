@@ -61,7 +61,18 @@ public:
     void SetColor(Color colour) { color_ = colour; }
 
     void Draw(RenderContext& context) override;
-    void Load(const nlohmann::json& fields);
+    // Template fields: those of Renderer, asset, settings (an emitter in the particle format,
+    // used instead of the asset), playOnStart, color.
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Renderer::ZxVisitComponentFields(visit);
+        visit("asset", asset_);
+        visit("settings", inline_, [](const std::optional<nlohmann::json>& s) {
+            return !s || s->is_object() ? std::string() : "must be an object in the particle emitter format";
+        });
+        visit("playOnStart", playOnStart_);
+        visit("color", color_);
+    }
 
 protected:
     void Awake() override;

@@ -7,7 +7,6 @@
 #include "engine/fx/SkeletonData.h"
 #include "engine/fx/components/EffectLibrary.h"
 #include "engine/log/Log.h"
-#include "engine/render/components/ComponentFields.h"
 #include "engine/render/components/RenderContext.h"
 #include "engine/render/components/RenderConvert.h"
 #include "engine/time/Time.h"
@@ -89,22 +88,6 @@ void SkeletonAnimator::Draw(RenderContext& context) {
     items_.clear();
     skeleton_->DrawItems(items_, ToFxAffine(transform().LocalToWorld()));
     drawer_.Draw(items_, context, BaseOptions(context), RGBA::White());
-}
-
-void SkeletonAnimator::Load(const nlohmann::json& fields) {
-    const ComponentFields f(fields, "SkeletonAnimation");
-    f.Read("skeleton", asset_);
-    f.Read("animation", animation_);
-    f.Read("loop", loop_);
-    f.Read("skin", skin_);
-    float scale = timeScale_;
-    if (f.Read("timeScale", scale)) timeScale_ = scale > 0.0f ? scale : 0.0f;
-    f.Read("defaultMix", defaultMix_);
-    f.Read("unscaledTime", unscaledTime_);
-    f.Read("color", color_);
-    f.Read("flipX", flipX_);
-    f.Read("flipY", flipY_);
-    LoadSorting(f);
 }
 
 }  // namespace engine

@@ -67,7 +67,24 @@ public:
     void Pose();
 
     void Draw(RenderContext& context) override;
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Renderer::ZxVisitComponentFields(visit);
+        visit("skeleton", asset_);
+        visit("animation", animation_);
+        visit("loop", loop_);
+        visit("skin", skin_);
+        visit("timeScale", timeScale_);
+        visit("defaultMix", defaultMix_);
+        visit("unscaledTime", unscaledTime_);
+        visit("color", color_);
+        visit("flipX", flipX_);
+        visit("flipY", flipY_);
+    }
+    void OnLoaded() override {
+        Renderer::OnLoaded();
+        if (!(timeScale_ > 0.0f)) timeScale_ = 0.0f;
+    }
 
 protected:
     void Awake() override;

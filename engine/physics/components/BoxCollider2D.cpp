@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
-#include "engine/physics/components/ComponentFields.h"
 
 namespace engine {
 
@@ -19,19 +18,6 @@ void BoxCollider2D::SetSize(Vec2 size) {
 
 ColliderDesc BoxCollider2D::Describe() const {
     return ColliderDesc::Box({size_.x, size_.y}, {offset().x, offset().y});
-}
-
-void BoxCollider2D::Load(const nlohmann::json& fields) {
-    LoadCommon(fields, "BoxCollider2D");
-    Vec2 size = size_;
-    if (fields::ReadVec2(fields, "BoxCollider2D", "size", size)) {
-        if (size.x > 0.0f && size.y > 0.0f) {
-            size_ = size;
-        } else {
-            Log::Error("[Physics] BoxCollider2D: field 'size' must be positive on both sides, not [{}, {}]; keeping [{}, {}]",
-                       size.x, size.y, size_.x, size_.y);
-        }
-    }
 }
 
 }  // namespace engine

@@ -13,7 +13,13 @@ public:
     void SetSize(Vec2 size);
 
     ColliderDesc Describe() const override;
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Collider2D::ZxVisitComponentFields(visit);
+        visit("size", size_, [](Vec2 s) {
+            return s.x > 0.0f && s.y > 0.0f ? std::string() : "must be positive on both sides";
+        });
+    }
 
 private:
     Vec2 size_{1.0f, 1.0f};

@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
-#include "engine/physics/components/ComponentFields.h"
 
 namespace engine {
 
@@ -17,10 +16,5 @@ void CircleCollider2D::SetRadius(float radius) {
 }
 
 ColliderDesc CircleCollider2D::Describe() const { return ColliderDesc::Circle(radius_, {offset().x, offset().y}); }
-
-void CircleCollider2D::Load(const nlohmann::json& fields) {
-    LoadCommon(fields, "CircleCollider2D");
-    fields::ReadFloat(fields, "CircleCollider2D", "radius", radius_, true);
-}
 
 }  // namespace engine

@@ -13,7 +13,11 @@ public:
     void SetRadius(float radius);
 
     ColliderDesc Describe() const override;
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Collider2D::ZxVisitComponentFields(visit);
+        visit("radius", radius_, Positive);
+    }
 
 private:
     float radius_ = 0.5f;

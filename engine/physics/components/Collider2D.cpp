@@ -2,7 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/physics/components/ComponentFields.h"
 #include "engine/physics/components/Physics2DSystem.h"
 #include "engine/physics/components/Rigidbody2D.h"
 
@@ -29,11 +28,10 @@ void Collider2D::Refresh() {
     if (Physics2DSystem* system = Physics2DSystem::Of(world())) system->Refresh(gameObject());
 }
 
-void Collider2D::LoadCommon(const nlohmann::json& fields, std::string_view type) {
-    fields::ReadVec2(fields, type, "offset", offset_);
-    bool trigger = true;
-    if (fields::ReadBool(fields, type, "isTrigger", trigger) && !trigger) {
-        Log::Warning("[Physics] {}: field 'isTrigger' is false, but every collider is a trigger; using true", type);
+void Collider2D::OnLoaded() {
+    if (!isTrigger_) {
+        Log::Warning("[Physics] a collider's field 'isTrigger' is false, but every collider is a trigger; using true");
+        isTrigger_ = true;
     }
 }
 

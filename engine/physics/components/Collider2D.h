@@ -15,6 +15,7 @@
 // touching hear their exits at once. Colliders need a Physics2DSystem on the
 // World (Physics2DSystem::Install); without one they touch nothing.
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "engine/physics/ColliderDesc.h"
 
@@ -47,8 +48,15 @@ public:
     void OnDestroy() override;
 
 protected:
-    // Reads "offset" and "isTrigger" (false is refused with a warning).
-    void LoadCommon(const nlohmann::json& fields, std::string_view type);
+    // Template fields: offset, isTrigger (false is refused with a warning: every collider is a trigger).
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("offset", offset_);
+        visit("isTrigger", isTrigger_);
+    }
+    void OnLoaded() override;
+
+protected:
     // Call after a shape field changed.
     void ShapeChanged();
 
@@ -56,6 +64,7 @@ private:
     void Refresh();
 
     Vec2 offset_{};
+    bool isTrigger_ = true;
     std::uint32_t shapeVersion_ = 1;
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
-#include "engine/physics/components/ComponentFields.h"
 
 namespace engine {
 
@@ -23,11 +22,6 @@ ColliderDesc PolygonCollider2D::Describe() const {
     points.reserve(points_.size());
     for (Vec2 p : points_) points.push_back({p.x + offset().x, p.y + offset().y});
     return ColliderDesc::Polygon(std::move(points));
-}
-
-void PolygonCollider2D::Load(const nlohmann::json& fields) {
-    LoadCommon(fields, "PolygonCollider2D");
-    fields::ReadPoints(fields, "PolygonCollider2D", "points", points_, kMinPoints, kMaxPoints);
 }
 
 }  // namespace engine

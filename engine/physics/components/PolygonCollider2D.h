@@ -20,7 +20,14 @@ public:
     void SetPoints(std::vector<Vec2> points);
 
     ColliderDesc Describe() const override;
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Collider2D::ZxVisitComponentFields(visit);
+        visit("points", points_, [](const std::vector<Vec2>& p) {
+            return p.size() >= kMinPoints && p.size() <= kMaxPoints ? std::string()
+                                                                    : "must hold 3 to 8 points [x, y]";
+        });
+    }
 
 private:
     std::vector<Vec2> points_;  // a unit square until set

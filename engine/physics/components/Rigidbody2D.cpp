@@ -4,7 +4,6 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/components/ComponentFields.h"
 #include "engine/physics/components/Physics2DSystem.h"
 
 #include <string>
@@ -42,22 +41,6 @@ Vec2 Rigidbody2D::position() const {
         return transform().position().xy();
     }
     return {};
-}
-
-void Rigidbody2D::Load(const nlohmann::json& fields) {
-    std::string type;
-    if (fields::ReadString(fields, "Rigidbody2D", "bodyType", type)) {
-        if (type == "Kinematic") {
-            bodyType_ = BodyType::Kinematic;
-        } else if (type == "Dynamic") {
-            bodyType_ = BodyType::Dynamic;
-        } else {
-            Log::Error("[Physics] Rigidbody2D: field 'bodyType' must be \"Kinematic\" or \"Dynamic\", not \"{}\"; "
-                       "keeping {}",
-                       type, bodyType_ == BodyType::Dynamic ? "Dynamic" : "Kinematic");
-        }
-    }
-    fields::ReadVec2(fields, "Rigidbody2D", "velocity", velocity_);
 }
 
 void Rigidbody2D::OnEnable() { Refresh(); }

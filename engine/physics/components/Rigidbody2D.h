@@ -13,6 +13,7 @@
 // colliders on an implicit kinematic body.
 // Template: {"type": "Rigidbody2D", "bodyType": "Dynamic", "velocity": [0, 12]}.
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "engine/physics/BodyDesc.h"
 
@@ -34,7 +35,12 @@ public:
     // position when there is no body).
     Vec2 position() const;
 
-    void Load(const nlohmann::json& fields);
+    // Template fields: bodyType ("Kinematic" | "Dynamic"), velocity.
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("bodyType", bodyType_);
+        visit("velocity", velocity_);
+    }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -46,5 +52,7 @@ private:
     BodyType bodyType_ = BodyType::Dynamic;
     Vec2 velocity_{};
 };
+
+ZX_ENUM_NAMES(BodyType, {"Kinematic", BodyType::Kinematic}, {"Dynamic", BodyType::Dynamic})
 
 }  // namespace engine

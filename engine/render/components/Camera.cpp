@@ -3,7 +3,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/components/ComponentFields.h"
 #include "engine/render/components/RenderSystem.h"
 
 namespace engine {
@@ -71,14 +70,6 @@ Rect Camera::VisibleWorldRect() const {
 
 void Camera::Awake() {
     if (RenderSystem* system = RenderSystem::Find(world())) SetViewportSize(system->device().OutputSize());
-}
-
-void Camera::Load(const nlohmann::json& fields) {
-    const ComponentFields f(fields, "Camera");
-    float size = orthographicSize_;
-    if (f.Read("orthographicSize", size)) SetOrthographicSize(size);
-    f.Read("backgroundColor", background_);
-    f.Read("cullingMask", cullingMask_);
 }
 
 }  // namespace engine

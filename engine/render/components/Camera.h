@@ -11,6 +11,7 @@
 // Template fields: "orthographicSize", "backgroundColor", "cullingMask" (object layers drawn,
 // one bit per layer).
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/RenderTypes.h"
@@ -58,7 +59,13 @@ public:
     // The view as the renderer takes it: the object's position, size and viewport.
     Camera2D View() const;
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("orthographicSize", orthographicSize_);
+        visit("backgroundColor", background_);
+        visit("cullingMask", cullingMask_);
+    }
+    void OnLoaded() override { SetOrthographicSize(orthographicSize_); }
 
 protected:
     void Awake() override;

@@ -3,7 +3,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/components/ComponentFields.h"
 #include "engine/render/components/RenderContext.h"
 #include "engine/render/components/RenderConvert.h"
 #include "engine/render/components/RenderSystem.h"
@@ -48,17 +47,10 @@ void LineRenderer::Draw(RenderContext& context) {
     }
 }
 
-void LineRenderer::Load(const nlohmann::json& fields) {
-    const ComponentFields f(fields, "LineRenderer");
-    f.Read("points", points_);
-    f.Read("worldSpace", worldSpace_);
-    float w = width_;
-    if (f.Read("width", w)) SetWidth(w);
-    f.Read("color", color_);
-    f.Read("additive", additive_);
-    std::string name;
-    if (f.Read("sprite", name)) SetSprite(std::move(name));
-    LoadSorting(f);
+void LineRenderer::OnLoaded() {
+    Renderer::OnLoaded();
+    SetWidth(width_);
+    sprite_.reset();
 }
 
 }  // namespace engine

@@ -48,7 +48,17 @@ public:
     Vec2 WorldPoint(std::size_t index) const;
 
     void Draw(RenderContext& context) override;
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Renderer::ZxVisitComponentFields(visit);
+        visit("points", points_);
+        visit("worldSpace", worldSpace_);
+        visit("width", width_);
+        visit("color", color_);
+        visit("additive", additive_);
+        visit("sprite", spriteName_);
+    }
+    void OnLoaded() override;
 
 private:
     std::vector<Vec3> points_;

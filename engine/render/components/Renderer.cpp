@@ -1,7 +1,6 @@
 #include "engine/render/components/Renderer.h"
 
 #include "engine/core/World.h"
-#include "engine/render/components/ComponentFields.h"
 #include "engine/render/components/RenderContext.h"
 #include "engine/render/components/RenderSystem.h"
 #include "engine/render/components/SortingLayers.h"
@@ -29,12 +28,6 @@ void Renderer::OnDisable() {
     if (slot_ < 0) return;
     if (RenderSystem* system = RenderSystem::Find(world())) system->Unlist(*this);
     slot_ = -1;
-}
-
-void Renderer::LoadSorting(const ComponentFields& fields) {
-    std::string layer;
-    if (fields.Read("sortingLayer", layer)) SetSortingLayerName(std::move(layer));
-    fields.Read("orderInLayer", sortingOrder_);
 }
 
 DrawOptions Renderer::BaseOptions(const RenderContext& context) const {

@@ -6,6 +6,7 @@
 //
 // Subclasses overriding OnEnable/OnDisable must call Renderer's.
 #include "engine/core/Component.h"
+#include "engine/core/FieldList.h"
 #include "engine/render/DrawList.h"
 
 #include <cstdint>
@@ -13,7 +14,6 @@
 
 namespace engine {
 
-class ComponentFields;
 class SortingLayers;
 struct RenderContext;
 
@@ -42,8 +42,16 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Reads "sortingLayer" and "orderInLayer".
-    void LoadSorting(const ComponentFields& fields);
+public:
+    // Template fields: sortingLayer, orderInLayer.
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("sortingLayer", sortingLayer_);
+        visit("orderInLayer", sortingOrder_);
+    }
+    void OnLoaded() override { layerRevision_ = 0; }
+
+protected:
     // Layer and order of this renderer for the context's sorting layers.
     DrawOptions BaseOptions(const RenderContext& context) const;
 

@@ -3,7 +3,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/components/ComponentFields.h"
 #include "engine/render/components/RenderContext.h"
 #include "engine/render/components/RenderConvert.h"
 #include "engine/render/components/RenderSystem.h"
@@ -90,15 +89,12 @@ void SpriteRenderer::Draw(RenderContext& context) {
     context.list.AddSprite(*s, ToAffine2D(m), ToRGBA(color_), options);
 }
 
-void SpriteRenderer::Load(const nlohmann::json& fields) {
-    const ComponentFields f(fields, "SpriteRenderer");
-    std::string name;
-    if (f.Read("sprite", name)) SetSprite(std::move(name));
-    f.Read("color", color_);
-    f.Read("flipX", flipX_);
-    f.Read("flipY", flipY_);
-    f.Read("additive", additive_);
-    LoadSorting(f);
+void SpriteRenderer::OnLoaded() {
+    Renderer::OnLoaded();
+    // A sprite named by the template replaces any set as an object.
+    sprite_.reset();
+    spriteScale_ = 0.0f;
+    fixedSprite_ = false;
 }
 
 }  // namespace engine

@@ -49,7 +49,16 @@ public:
     Rect bounds();
 
     void Draw(RenderContext& context) override;
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Renderer::ZxVisitComponentFields(visit);
+        visit("sprite", spriteName_);
+        visit("color", color_);
+        visit("flipX", flipX_);
+        visit("flipY", flipY_);
+        visit("additive", additive_);
+    }
+    void OnLoaded() override;
 
 private:
     const Sprite* Resolve(RenderContext* context);

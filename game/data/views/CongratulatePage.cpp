@@ -11,13 +11,6 @@
 
 namespace game {
 
-void CongratulatePage::Load(const nlohmann::json& fields) {
-    constexpr std::string_view type = "CongratulatePage";
-    engine::UiJson::Read(fields, "txtContent", txtContentPath_, type);
-    engine::UiJson::Read(fields, "rewardsPanel", rewardsPanelPath_, type);
-    engine::UiJson::Read(fields, "btnYes", btnYesPath_, type);
-}
-
 template <class T>
 T* CongratulatePage::Child(const std::string& path) const {
     engine::Transform* child = path.empty() ? nullptr : transform().Find(path);

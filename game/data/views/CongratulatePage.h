@@ -8,6 +8,7 @@
 //
 // Template fields: txtContent, rewardsPanel, btnYes (child paths).
 // (A plain component until the framework's Frame is merged; it will derive from Frame.)
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -40,7 +41,12 @@ public:
     RewardsPanel* rewardsPanel() const;
     engine::Button* btnYes() const;
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("txtContent", txtContentPath_);
+        visit("rewardsPanel", rewardsPanelPath_);
+        visit("btnYes", btnYesPath_);
+    }
 
 protected:
     void Awake() override { OnInitialize(); }

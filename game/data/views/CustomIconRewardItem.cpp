@@ -6,12 +6,6 @@
 
 namespace game {
 
-void CustomIconRewardItem::Load(const nlohmann::json& fields) {
-    RewardItem::Load(fields);
-    if (auto it = fields.find("customIcons"); it != fields.end())
-        engine::FillFromJson(customIcons_, *it, "CustomIconRewardItem.customIcons");
-}
-
 void CustomIconRewardItem::UpdateView(const RewardData& rewardData) {
     RewardItem::UpdateView(rewardData);
     for (const CustomIcon& entry : customIcons_) {

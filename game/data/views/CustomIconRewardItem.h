@@ -3,6 +3,7 @@
 // the first override for the reward's item (in authored order) replaces the icon.
 //
 // Template fields: those of a reward cell, and customIcons [{"id": 1, "icon": "Sprites/..."}].
+#include "engine/core/FieldList.h"
 #include "game/data/CustomIcon.h"
 #include "game/data/views/RewardItem.h"
 
@@ -20,7 +21,11 @@ public:
     const std::vector<CustomIcon>& customIcons() const { return customIcons_; }
     void SetCustomIcons(std::vector<CustomIcon> icons) { customIcons_ = std::move(icons); }
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        RewardItem::ZxVisitComponentFields(visit);
+        visit("customIcons", customIcons_);
+    }
 
 private:
     std::vector<CustomIcon> customIcons_;

@@ -1,5 +1,10 @@
 #include "game/data/views/DataViewComponents.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/core/ComponentRegistry.h"
 #include "game/data/CollectedItem.h"
 #include "game/data/views/CongratulatePage.h"

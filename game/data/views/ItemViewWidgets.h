@@ -11,6 +11,7 @@
 // Template fields (child paths under the cell's object; "" or missing: no such widget):
 //   imgRank, imgIcon, txtRank, txtAmount, txtName, goDebris, goSelected, goEquiped, btnSelect
 // The widgets are looked up on first use, so a cell made hidden can be filled before it shows.
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -63,26 +64,16 @@ public:
 
     virtual void ButtonSelect() = 0;
 
-    void Load(const nlohmann::json& fields);
-
-protected:
-    void Awake() override { Resolve(); }
+    ZX_COMPONENT_FIELDS(engine::Component, imgRank_, imgIcon_, txtRank_, txtAmount_, txtName_, goDebris_, goSelected_,
+                        goEquiped_, btnSelect_)
 
 private:
-    struct Paths {
-        std::string imgRank, imgIcon, txtRank, txtAmount, txtName, goDebris, goSelected, goEquiped, btnSelect;
-    };
-    void Resolve() const;
-    template <class T>
-    T* Child(const std::string& path) const;
     static void SetMarker(engine::SceneObject* marker, bool active);
 
-    Paths paths_;
-    mutable bool resolved_ = false;
-    mutable engine::Ref<engine::Image> imgRank_, imgIcon_;
-    mutable engine::Ref<engine::Text> txtRank_, txtAmount_, txtName_;
-    mutable engine::Ref<engine::SceneObject> goDebris_, goSelected_, goEquiped_;
-    mutable engine::Ref<engine::Button> btnSelect_;
+    engine::Ref<engine::Image> imgRank_, imgIcon_;
+    engine::Ref<engine::Text> txtRank_, txtAmount_, txtName_;
+    engine::Ref<engine::SceneObject> goDebris_, goSelected_, goEquiped_;
+    engine::Ref<engine::Button> btnSelect_;
 };
 
 }  // namespace game

@@ -11,12 +11,6 @@
 
 namespace game {
 
-void RewardsPage::Load(const nlohmann::json& fields) {
-    constexpr std::string_view type = "RewardsPage";
-    engine::UiJson::Read(fields, "rewardsPanel", rewardsPanelPath_, type);
-    engine::UiJson::Read(fields, "btnClaim", btnClaimPath_, type);
-}
-
 RewardsPanel* RewardsPage::rewardsPanel() const {
     engine::Transform* child = rewardsPanelPath_.empty() ? &transform() : transform().Find(rewardsPanelPath_);
     return child != nullptr ? child->gameObject().GetComponent<RewardsPanel>() : nullptr;

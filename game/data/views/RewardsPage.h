@@ -9,6 +9,7 @@
 // Template fields: rewardsPanel (child path of the panel), btnClaim (child path of the button).
 // (A plain component until the framework's Frame is merged; it will derive from Frame, whose
 // OnInitialize then wires the button and whose Show/Hide slide the popup.)
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -39,7 +40,11 @@ public:
     RewardsPanel* rewardsPanel() const;
     engine::Button* btnClaim() const;
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("rewardsPanel", rewardsPanelPath_);
+        visit("btnClaim", btnClaimPath_);
+    }
 
 protected:
     void Awake() override { OnInitialize(); }

@@ -15,14 +15,6 @@
 
 namespace game {
 
-void RewardsPanel::Load(const nlohmann::json& fields) {
-    constexpr std::string_view type = "RewardsPanel";
-    engine::UiJson::Read(fields, "isGamePlay", isGamePlay_, type);
-    engine::UiJson::Read(fields, "location", location_, type);
-    engine::UiJson::Read(fields, "contents", contentsPath_, type);
-    engine::UiJson::Read(fields, "itemPrefab", itemPrefab_, type);
-}
-
 engine::RectTransform* RewardsPanel::contents() const {
     engine::Transform* parent = contentsPath_.empty() ? &transform() : transform().Find(contentsPath_);
     return dynamic_cast<engine::RectTransform*>(parent);

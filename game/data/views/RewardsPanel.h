@@ -15,6 +15,7 @@
 // Template fields: isGamePlay, location, contents (child path of the cells' parent; "" the
 // panel's own object), itemPrefab (template path of one cell).
 // (A plain component until the framework's Panel is merged; it will derive from Panel.)
+#include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/data/RewardsData.h"
@@ -53,7 +54,13 @@ public:
     const std::string& itemPrefab() const { return itemPrefab_; }
     void SetItemPrefab(std::string path) { itemPrefab_ = std::move(path); }
 
-    void Load(const nlohmann::json& fields);
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("isGamePlay", isGamePlay_);
+        visit("location", location_);
+        visit("contents", contentsPath_);
+        visit("itemPrefab", itemPrefab_);
+    }
 
 private:
     // A new cell under contents at local scale one, or nullptr after one error line.
