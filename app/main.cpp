@@ -12,6 +12,7 @@
 #include "game/framework/FrameworkCoreComponents.h"
 #include "game/framework/FrameworkUiComponents.h"
 #include "game/framework/GameHelper.h"
+#include "game/home/HomeComponents.h"
 #include "game/match/MatchComponents.h"
 #include "game/services/ServicesComponents.h"
 
@@ -28,6 +29,7 @@ void RegisterComponents(engine::Runtime& rt) {
     game::FrameworkCoreComponents::Register(registry);
     game::FrameworkUiComponents::Register(registry);
     game::ServicesComponents::Register(registry);
+    game::HomeComponents::Register(registry);
     game::MatchComponents::Register(registry);
     game::DataViewComponents::Register(registry);
 }
