@@ -407,7 +407,7 @@ def endless_page():
 
 
 def bar_part():
-    return node("BossBattleBarPart", [pinned(0, 0, 130, 130), img("Sprites/UI/ItemCell", sliced=30),
+    return node("BossBattleBarPart", [pinned(0, 0, 110, 110), img("Sprites/UI/ItemCell", sliced=30),
                                       {"type": "BossBattleBarPart", "arrow": "Arrow", "passing": "Passing", "smallRender": "Small",
                                        "positionRender": "Small"}],
                 [node("Passing", [stretch(offsetMin=[6, 6], offsetMax=[-6, -6]), img(color="#3aa0ff88", raycast=False)], active=False),
@@ -418,17 +418,17 @@ def bar_part():
 def boss_page():
     p = panel(980, 1440, -30, "Title", "BOSS BATTLE")
     p["children"] += [
-        label("LevelGame", "LEVEL 1", 0, 540, 600, 70, 50, color="#ffe27aff"),
-        node("BigBoss", [pinned(0, 290, 520, 420)]),
-        label("NameBoss", "", 0, 60, 800, 70, 52, color="#ff8a8aff"),
-        node("Bar", [pinned(0, -60, 860, 140), {"type": "BossBattleBar", "content": "Content", "prefPart": "Prefabs/Home/BossBattleBarPart"}],
+        label("LevelGame", "LEVEL 1", 0, 545, 600, 70, 50, color="#ffe27aff"),
+        node("BigBoss", [pinned(0, 320, 520, 380)]),
+        label("NameBoss", "", 0, 110, 800, 60, 50, color="#ff8a8aff"),
+        node("Bar", [pinned(0, 10, 860, 120), {"type": "BossBattleBar", "content": "Content", "prefPart": "Prefabs/Home/BossBattleBarPart"}],
              [node("Content", [stretch(), {"type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": "MiddleCenter",
                                             "childControlWidth": False, "childControlHeight": False,
                                             "childForceExpandWidth": False, "childForceExpandHeight": False}])]),
-        rewards_panel(0, -220, h=200),
-        boosters_panel(0, -420, h=250),
-        label("Noti", "", 0, -560, 860, 50, 36, color="#ff8a8aff"),
-        button("ButtonYellow", "BtnStart", "START", 0, -640, 520, 150, size=56),
+        rewards_panel(0, -135, h=180),
+        boosters_panel(0, -375, h=270),
+        label("Noti", "", 0, -540, 860, 44, 34, color="#ff8a8aff"),
+        button("ButtonYellow", "BtnStart", "START", 0, -630, 520, 140, size=52),
     ]
     return node("BossBattlePage", [stretch(), img(color="#050818ff"),
                                    {"type": "BossBattlePage", "pageType": 1, "txtLevelGame": "Panel/LevelGame", "rectBigBossRender": "Panel/BigBoss",

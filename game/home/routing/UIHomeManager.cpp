@@ -11,6 +11,7 @@
 #include "game/home/prebattle/PrebatlePage.h"
 #include "game/home/routing/BotPage.h"
 #include "game/home/routing/HomeRoute.h"
+#include "game/home/routing/InlineIcons.h"
 #include "game/home/routing/HomeServices.h"
 #include "game/home/routing/TopPage.h"
 #include "game/match/ManagerGame.h"
@@ -26,6 +27,7 @@ UIHomeManager* UIHomeManager::Current() {
 
 void UIHomeManager::Awake() {
     openChest_ = false;
+    InlineIcons::Install(world());
     if (EventDispatcher* bus = EventDispatcher::Instance()) {
         bus->AddListener<StructDefine::OpenChest>(this, &UIHomeManager::CheckOpenChest);
     }
