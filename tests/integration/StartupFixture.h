@@ -21,6 +21,8 @@
 #include "game/framework/FrameworkCoreComponents.h"
 #include "game/framework/FrameworkUiComponents.h"
 #include "game/framework/GameServices.h"
+#include "game/data/views/DataViewComponents.h"
+#include "game/home/HomeComponents.h"
 #include "game/match/MatchComponents.h"
 #include "game/services/Mediation.h"
 #include "game/services/ServicesComponents.h"
@@ -65,7 +67,9 @@ protected:
         game::FrameworkCoreComponents::Register(registry);
         game::FrameworkUiComponents::Register(registry);
         game::ServicesComponents::Register(registry);
+        game::HomeComponents::Register(registry);
         game::MatchComponents::Register(registry);
+        game::DataViewComponents::Register(registry);
         world.templates().SetLoader([this](std::string_view path) -> const nlohmann::json* {
             auto it = templates.find(path);
             return it != templates.end() ? &it->second : assets.LoadJson(path);
