@@ -9,6 +9,7 @@
 #include "game/data/validate/BattleTablesValidator.h"
 #include "game/data/BoosterDataBase.h"
 #include "game/data/validate/EconomyTablesValidator.h"
+#include "game/data/validate/HomeTablesValidator.h"
 #include "game/data/EnumDefine.h"
 #include "game/data/ItemBaseData.h"
 #include "game/data/ItemCatalogueRegistry.h"
@@ -80,6 +81,7 @@ bool AssetValidator::ValidateAll() {
     ValidateItemsData();
     BattleTablesValidator(assets_, *this).ValidateAll();
     EconomyTablesValidator(assets_, *this).ValidateAll();
+    HomeTablesValidator(assets_, *this).ValidateAll();
     return errors_.size() == before;
 }
 
