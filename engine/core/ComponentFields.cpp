@@ -14,7 +14,7 @@ FieldReader::FieldReader(const nlohmann::json& fields, std::string where, SceneO
 
 void FieldReader::Error(std::string_view field, std::string_view problem) {
     if (field.empty()) Log::Error("[Templates] {}: {}", where_, problem);
-    else Log::Error("[Templates] {}: field '{}' {}", where_, field, problem);
+    else Log::Error("[Templates] {} field '{}' {}", where_, field, problem);
     ++errors_->count;
 }
 
@@ -110,7 +110,7 @@ void ResolveRefs(std::vector<PendingRef>& refs, TemplateErrors& errors) {
             if (!problem.empty()) problem = fmt::format("'{}': {}", ref.selector, problem);
         }
         if (problem.empty()) continue;
-        Log::Error("[Templates] {}: field '{}' {}", ref.where, ref.key, problem);
+        Log::Error("[Templates] {} field '{}' {}", ref.where, ref.key, problem);
         ++errors.count;
     }
     refs.clear();

@@ -69,6 +69,18 @@ public:
         types_[std::move(typeName)] = std::move(type);
     }
 
+    // Registers a type made by a factory of one's own (tests hand state to what they make); its
+    // fields are T's, read as Register<T> reads them.
+    template <typename T>
+    void Add(std::string typeName, std::function<std::unique_ptr<T>()> make) {
+        static_assert(std::is_base_of_v<Component, T>, "Add<T>: T must derive from engine::Component");
+        Type type;
+        type.make = [make = std::move(make)]() -> std::unique_ptr<Component> { return make(); };
+        type.read = [](Component& c, FieldReader& fields) { ReadFields(static_cast<T&>(c), fields); };
+        type.isA = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        types_[std::move(typeName)] = std::move(type);
+    }
+
     using TransformFactory = std::function<SceneObject&(World& world, std::string name, SceneObject* parent)>;
     struct TransformType {
         TransformFactory create;

@@ -18,8 +18,11 @@ double FloatForJson(float value) {
 }
 
 void ReportMismatch(std::string_view where, std::string_view path, std::string_view expected,
-                    std::string_view actualType, std::string_view actualText) {
-    if (path.empty()) {
+                    std::string_view actualType, std::string_view actualText, bool templateField) {
+    if (templateField) {
+        Log::Error("[Templates] {} field '{}' should be {} but is {} {}; keeping its default", where, path, expected,
+                   actualType, actualText);
+    } else if (path.empty()) {
         Log::Error("[Json] {}: the value should be {} but is {} {}", where, expected, actualType, actualText);
     } else {
         Log::Error("[Json] {}: field '{}' should be {} but is {} {}; keeping its default", where, path, expected,
@@ -27,8 +30,9 @@ void ReportMismatch(std::string_view where, std::string_view path, std::string_v
     }
 }
 
-void ReportUnknownKey(std::string_view where, std::string_view path) {
-    Log::Error("[Json] {}: unknown field '{}'", where, path);
+void ReportUnknownKey(std::string_view where, std::string_view path, bool templateField) {
+    if (templateField) Log::Error("[Templates] {} field '{}' is not a field of this component", where, path);
+    else Log::Error("[Json] {}: unknown field '{}'", where, path);
 }
 
 void ReportNotObject(std::string_view where, std::string_view actualType) {

@@ -129,8 +129,9 @@ inline constexpr bool kIsMapKey = std::is_same_v<K, std::string> || (std::is_int
 double FloatForJson(float value);
 
 // Logs one "field has the wrong type" line.
+// templateField: a template's component field ("[Templates] <where> field 'x' ...").
 void ReportMismatch(std::string_view where, std::string_view path, std::string_view expected,
-                    std::string_view actualType, std::string_view actualText);
+                    std::string_view actualType, std::string_view actualText, bool templateField = false);
 void ReportNotObject(std::string_view where, std::string_view actualType);
 void ReportParseError(std::string_view error);
 
@@ -213,7 +214,7 @@ struct ReadContext {
     int* errorCount = nullptr;  // counts the errors logged (template checks)
 };
 
-void ReportUnknownKey(std::string_view where, std::string_view path);
+void ReportUnknownKey(std::string_view where, std::string_view path, bool templateField);
 
 // Lists the keys a record declares (strict reading).
 struct KeyLister {
@@ -263,7 +264,7 @@ struct RecordReader {
     void Report(const J& value) {
         std::string text = value.dump();
         if (text.size() > 40) text = text.substr(0, 37) + "...";
-        ReportMismatch(ctx->where, ctx->path, ctx->expected, value.type_name(), text);
+        ReportMismatch(ctx->where, ctx->path, ctx->expected, value.type_name(), text, ctx->strict);
         if (ctx->errorCount != nullptr) ++*ctx->errorCount;
     }
 };
@@ -382,7 +383,7 @@ bool Read(const J& in, T& out, ReadContext& ctx) {
             ZxVisitFields(out, lister);
             for (auto it = in.begin(); it != in.end(); ++it) {
                 if (std::find(lister.keys.begin(), lister.keys.end(), it.key()) != lister.keys.end()) continue;
-                ReportUnknownKey(ctx.where, ctx.path.empty() ? it.key() : ctx.path + "." + it.key());
+                ReportUnknownKey(ctx.where, ctx.path.empty() ? it.key() : ctx.path + "." + it.key(), true);
                 if (ctx.errorCount != nullptr) ++*ctx.errorCount;
             }
         }

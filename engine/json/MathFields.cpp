@@ -31,7 +31,7 @@ bool ReadFloatsFrom(const J& in, std::span<float> out, std::span<const char* con
         for (auto it = in.begin(); it != in.end(); ++it) {
             const std::string& key = it.key();
             if (std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; })) continue;
-            ReportUnknownKey(ctx.where, ctx.path.empty() ? it.key() : ctx.path + "." + it.key());
+            ReportUnknownKey(ctx.where, ctx.path.empty() ? it.key() : ctx.path + "." + it.key(), true);
             if (ctx.errorCount != nullptr) ++*ctx.errorCount;
         }
     }

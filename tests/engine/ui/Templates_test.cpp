@@ -146,9 +146,9 @@ TEST_F(UiScene, BadTemplateFieldsAreReportedAndKeepTheirDefaults) {
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->color(), Color::White());
     EXPECT_EQ(image->type(), Image::Type::Simple);
-    EXPECT_TRUE(log.Contains("RectTransform.sizeDelta"));
-    EXPECT_TRUE(log.Contains("Image.color"));
-    EXPECT_TRUE(log.Contains("Image.imageType"));
-    EXPECT_TRUE(log.Contains("Image.fillAmount"));
+    EXPECT_TRUE(log.Contains("Prefabs/UI/Broken: Broken RectTransform field 'sizeDelta'"));
+    EXPECT_TRUE(log.Contains("Broken Image field 'color'"));
+    EXPECT_TRUE(log.Contains("Broken Image field 'imageType'"));
+    EXPECT_TRUE(log.Contains("Broken Image field 'fillAmount'"));
     EXPECT_EQ(log.Lines().size(), 4u);
 }

@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
         FrameworkCoreComponents::Register(world.components());
-        world.components().Add("Probe", [this](const nlohmann::json&) -> std::unique_ptr<engine::Component> {
+        world.components().Add<Probe>("Probe", [this] {
             auto probe = std::make_unique<Probe>();
             probe->journal = &journal;
             return probe;
