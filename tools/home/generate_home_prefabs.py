@@ -457,8 +457,8 @@ def confirm_page():
     p = panel(900, 760, 0, "Title", "CONFIRM")
     p["children"] += [
         node("Content", [stretch(offsetMin=[60, 240], offsetMax=[-60, -150]), txt("Your Confirm?", 46, bold=False, outline=None)]),
-        buttons_row([button("ButtonRed", "BtnNo", "NO", 0, 0, 340, 140, size=48, active=False),
-                     button("ButtonGreen", "BtnYes", "YES", 0, 0, 340, 140, size=48)], 60),
+        buttons_row([button("ButtonRed", "BtnNo", "NO", 0, 0, 360, 140, size=38, active=False),
+                     button("ButtonGreen", "BtnYes", "YES", 0, 0, 360, 140, size=38)], 60),
     ]
     return node("ConfirmPage", [stretch(), img(color="#040614cc"),
                                 {"type": "ConfirmPage", "rectPopup": "Panel", "isInitStart": True, "txtTitle": "Panel/Header/Title",
