@@ -44,6 +44,14 @@ public:
         if (auto done = std::move(onCompleted_)) done();
     }
 
+    // Drops the steps left and the running one (with the completion it holds): the queue ends
+    // without running its completion.
+    void Abandon() {
+        queue_.clear();
+        current_.reset();
+        onCompleted_ = nullptr;
+    }
+
 private:
     std::deque<std::shared_ptr<GameAction>> queue_;
     std::shared_ptr<GameAction> current_;

@@ -40,6 +40,11 @@ public:
     // the next show play the queue again, as after a restart.
     static std::shared_ptr<ActionQueue>& StartupQueue();
     static bool StartGameChecked() { return static_cast<bool>(StartupQueue()); }
+    // As at a new run of the application: the queue is abandoned and plays again.
+    static void ResetStartupQueue() {
+        if (auto& queue = StartupQueue()) queue->Abandon();
+        StartupQueue().reset();
+    }
 
     void OnSelectItem(EnumDefine::ItemType type, EnumDefine::IDDirect direct);
     void TranformerEquipment();

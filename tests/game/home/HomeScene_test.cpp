@@ -41,7 +41,7 @@ class HomeSceneTest : public StartupFixture {
 protected:
     // Boots to the home scene with the saved tutorial step and unlocked level given.
     void BootHome(int tutorial = 100, int levelUnlock = 0) {
-        game::HomePage::StartupQueue().reset();
+        game::HomePage::ResetStartupQueue();
         clock->Set(engine::TicksFromCivil({2026, 3, 14, 10, 0, 0}));
         prefs.SetString(game::ItemsDatastageSave::kKey,
                         R"({"tutorialDatastage": {"curTutorial": )" + std::to_string(tutorial) + "}}");
@@ -65,6 +65,11 @@ protected:
         page->ShowLevel(level);
         Seconds(0.5);
         return page;
+    }
+
+    void TearDown() override {
+        game::HomePage::ResetStartupQueue();
+        StartupFixture::TearDown();
     }
 
     game::UIHomeManager* home = nullptr;
