@@ -127,6 +127,9 @@ def section(name, text, y):
     return label(name, text, 0, y, 800, 60, 40, color="#9fc4ffff")
 
 
+# Every page is initialised on its first show (isInitStart false), when the data it shows is
+# loaded.
+
 # ---------------------------------------------------------------- bars
 def top_page():
     counters = []
@@ -138,7 +141,7 @@ def top_page():
                               node("Amount", [stretch(offsetMin=[96, 0], offsetMax=[-10, 0]), dict(txt("0", 36, align="MiddleCenter"), wrap=False)])]))
     return node("TopPage", [rt(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 170], anchoredPosition=[0, 0]),
                             img(HOME + "BarTop", sliced=40),
-                            {"type": "TopPage", "isInitStart": True, "rectButtonBack": "BtnBack", "rectProfile": "Profile",
+                            {"type": "TopPage", "isInitStart": False, "rectButtonBack": "BtnBack", "rectProfile": "Profile",
                              "btnBack": "BtnBack", "currencyPanel": "Currencies"}],
                 [node("Profile", [pinned(20, 0, 200, 170, 0, 1, 0, 1)],
                       [node("Avatar", [pinned(0, 0, 120, 120), img(HOME + "Profile", raycast=False)])]),
@@ -170,7 +173,7 @@ def bot_page():
                                             img(color="#ffd23aff", raycast=False)], active=False)]))
     return node("BotPage", [rt(anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], sizeDelta=[0, 200], anchoredPosition=[0, 0]),
                             img(HOME + "BarBottom", sliced=40),
-                            {"type": "BotPage", "isInitStart": True, "listItem": ["Tab" + t[0] for t in TABS],
+                            {"type": "BotPage", "isInitStart": False, "listItem": ["Tab" + t[0] for t in TABS],
                              "bgActive": HOME + "TabActive", "bgDeactive": HOME + "TabInactive"}],
                 tabs, active=False)
 
@@ -191,7 +194,7 @@ def home_page():
     grid = node("EquipmentPanel", [pinned(-1080, 80, 1080, 1200)],
                 [node("Back", [stretch(), img("Sprites/UI/PanelInner", sliced=30, raycast=False)])])
     return node("HomePage", [stretch(), img(color="#050818ff"),
-                             {"type": "HomePage", "pageType": 1, "rectButtonStart": "BtnStart", "rectEquipmentPanel": "EquipmentPanel",
+                             {"type": "HomePage", "isInitStart": False, "pageType": 1, "rectButtonStart": "BtnStart", "rectEquipmentPanel": "EquipmentPanel",
                               "rectLeft": "RectLeft", "rectRight": "RectRight", "btnStart": "BtnStart", "btnSetting": "RectLeft/BtnSetting",
                               "btaDaily": "RectLeft/BtnDaily", "btnStorage": "RectLeft/BtnStorage", "btnOnlineRewards": "RectRight/BtnOnline",
                               "btnPackSale": "RectRight/BtnPackSale",
@@ -247,7 +250,7 @@ def campaign_page(count):
                              {"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport", "horizontal": False, "vertical": True}],
                   [node("Viewport", [stretch(), img(color="#00000001"), {"type": "RectMask"}], [content])])
     return node("CampaignPage", [stretch(), img(color="#050818ff"),
-                                 {"type": "CampaignPage", "pageType": 1, "Levels": ["Scroll/Viewport/Content/Levels/Level%d" % (i + 1) for i in range(count)],
+                                 {"type": "CampaignPage", "isInitStart": False, "pageType": 1, "Levels": ["Scroll/Viewport/Content/Levels/Level%d" % (i + 1) for i in range(count)],
                                   "btnBattlePass": "BtnBattlePass", "scrollRect": "Scroll", "txtStarAmount": "Stars/Amount",
                                   "imgSelect": "Scroll/Viewport/Content/Ring"}],
                 [background(HOME + "MapBackground"), scroll,
@@ -301,7 +304,7 @@ def prebatle_page():
         node("BtnBack", [pinned(-40, -40, 110, 110, 1, 1, 0.5, 0.5), img("Sprites/UI/ButtonClose"), {"type": "ButtonBase"}]),
     ]
     return node("PrebatlePage", [stretch(), img(color="#050818ff"),
-                                 {"type": "PrebatlePage", "pageType": 1, "txtLevel": "Panel/Header/Title", "btnBack": "Panel/BtnBack",
+                                 {"type": "PrebatlePage", "isInitStart": False, "pageType": 1, "txtLevel": "Panel/Header/Title", "btnBack": "Panel/BtnBack",
                                   "btnPlay": "Panel/BtnPlay", "modePlayPanel": "Panel/ModePlayPanel", "rewardsPanel": "Panel/RewardsPanel",
                                   "boostersPanel": "Panel/BoostersPanel"}],
                 [background(), p], active=False)
@@ -337,7 +340,7 @@ def setting_popup():
         node("BtnClose", [pinned(-40, -40, 120, 120, 1, 1, 0.5, 0.5), img("Sprites/UI/ButtonClose"), {"type": "ButtonBase"}]),
     ]
     return node("SettingPopup", [stretch(), img(color="#040614cc"),
-                                 {"type": "SettingPopup", "pageType": 1, "rectPopup": "Panel", "btnClose": "Panel/BtnClose",
+                                 {"type": "SettingPopup", "isInitStart": False, "pageType": 1, "rectPopup": "Panel", "btnClose": "Panel/BtnClose",
                                   "btnModeDiff": "Panel/BtnModeDiff", "btnModeMove": "Panel/BtnModeMove", "select": "Panel/Select",
                                   "sliderMusic": "Panel/SwitchMusic", "sliderSound": "Panel/SwitchSound",
                                   "sliderVibration": "Panel/SwitchVibration", "sliderSensitive": "Panel/Sensitive"}],
@@ -366,7 +369,7 @@ def storage_page():
         node("BtnBack", [pinned(-40, -40, 120, 120, 1, 1, 0.5, 0.5), img("Sprites/UI/ButtonClose"), {"type": "ButtonBase"}]),
     ]
     return node("StoragePage", [stretch(), img(color="#040614cc"),
-                                {"type": "StoragePage", "pageType": 1, "contents": "Panel/Scroll/Viewport/Content",
+                                {"type": "StoragePage", "isInitStart": False, "pageType": 1, "contents": "Panel/Scroll/Viewport/Content",
                                  "itemPrefab": "Prefabs/Home/StorageItem", "btnBack": "Panel/BtnBack"}],
                 [p], active=False)
 
@@ -398,7 +401,7 @@ def endless_page():
         button("ButtonGreen", "BtnStart", "START", 200, -590, 420, 170, size=60),
     ]
     return node("EndlessPage", [stretch(), img(color="#050818ff"),
-                                {"type": "EndlessPage", "pageType": 1, "imgRank": "Panel/Rank/Icon", "imgNextRank": "Panel/NextRank/Icon",
+                                {"type": "EndlessPage", "isInitStart": False, "pageType": 1, "imgRank": "Panel/Rank/Icon", "imgNextRank": "Panel/NextRank/Icon",
                                  "txtRankName": "Panel/RankName", "txtNextRankName": "Panel/NextRankName", "txtScore": "Panel/Score",
                                  "txtRound": "Panel/Round", "txtRequire": "Panel/Require", "rewardsPanel": "Panel/RewardsPanel",
                                  "boostersPanel": "Panel/BoostersPanel", "btnStart": "Panel/BtnStart", "btnRewards": "Panel/BtnRewards",
@@ -431,7 +434,7 @@ def boss_page():
         button("ButtonYellow", "BtnStart", "START", 0, -630, 520, 140, size=52),
     ]
     return node("BossBattlePage", [stretch(), img(color="#050818ff"),
-                                   {"type": "BossBattlePage", "pageType": 1, "txtLevelGame": "Panel/LevelGame", "rectBigBossRender": "Panel/BigBoss",
+                                   {"type": "BossBattlePage", "isInitStart": False, "pageType": 1, "txtLevelGame": "Panel/LevelGame", "rectBigBossRender": "Panel/BigBoss",
                                     "txtNameBoss": "Panel/NameBoss", "BossBattleBar": "Panel/Bar", "rewardsPanel": "Panel/RewardsPanel",
                                     "boostersPanel": "Panel/BoostersPanel", "btnStart": "Panel/BtnStart", "txtNoti": "Panel/Noti"}],
                 [background(), p], active=False)
@@ -461,7 +464,7 @@ def confirm_page():
                      button("ButtonGreen", "BtnYes", "YES", 0, 0, 360, 140, size=38)], 60),
     ]
     return node("ConfirmPage", [stretch(), img(color="#040614cc"),
-                                {"type": "ConfirmPage", "rectPopup": "Panel", "isInitStart": True, "txtTitle": "Panel/Header/Title",
+                                {"type": "ConfirmPage", "isInitStart": False, "rectPopup": "Panel", "txtTitle": "Panel/Header/Title",
                                  "txtContent": "Panel/Content", "btnYes": "Panel/Buttons/BtnYes", "btnNo": "Panel/Buttons/BtnNo"}],
                 [p], active=False)
 
@@ -470,7 +473,7 @@ def rewards_receipt():
     p = panel(960, 700, 0, "Title", "REWARDS")
     p["children"] += [rewards_panel(0, 40), button("ButtonGreen", "BtnClose", "OK", 0, -230, 380, 140, size=52)]
     return node("RewardsReceipt", [stretch(), img(color="#040614cc"),
-                                   {"type": "RewardsReceipt", "rectPopup": "Panel", "isInitStart": True, "rewardsPanel": "Panel/RewardsPanel",
+                                   {"type": "RewardsReceipt", "isInitStart": False, "rectPopup": "Panel", "rewardsPanel": "Panel/RewardsPanel",
                                     "btnClose": "Panel/BtnClose", "txtTitle": "Panel/Header/Title"}],
                 [p], active=False)
 

@@ -134,10 +134,7 @@ void BossBattlePage::OnHide(FrameCallback onCompleted, bool instant) {
 
 void BossBattlePage::OnShow(FrameCallback onCompleted, bool instant) {
     Frame::OnShow(std::move(onCompleted), instant);
-    if (UIHomeManager* home = UIHomeManager::Current()) {
-        home->Show<BotPage>();
-        home->Show<TopPage>();
-    }
+    HomeServices::ShowBars();
     if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(true, BackCallback::Of(this, &BossBattlePage::ButtonBack));
     ManagerData* data = ManagerData::Instance();
     if (data == nullptr) return;

@@ -35,11 +35,6 @@ int LevelUnlock() {
     const PlayerInfo* player = HomeServices::Player();
     return player != nullptr ? player->levelUnlock : 0;
 }
-bool EquipTutorialDue() {
-    const ManagerGame* match = ManagerGame::Instance();
-    const IDTutorial due = match != nullptr ? match->GetIDTutorial() : IDTutorial::TutorialFinish;
-    return due == IDTutorial::EquipmentDrone || due == IDTutorial::EquipmentSkill;
-}
 }  // namespace
 
 std::vector<LevelItem*> CampaignPage::Levels() const {
@@ -76,10 +71,7 @@ void CampaignPage::OnRemove() {
 
 void CampaignPage::OnShow(FrameCallback onCompleted, bool instant) {
     Frame::OnShow(std::move(onCompleted), instant);
-    if (UIHomeManager* home = UIHomeManager::Current()) {
-        home->Show<TopPage>();
-        home->Show<BotPage>();
-    }
+    HomeServices::ShowBars();
     if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(true, BackCallback::Of(this, &CampaignPage::ButtonBack));
     if (engine::Text* stars = txtStarAmount_.Get()) {
         const ItemsDatastageSave* save = HomeServices::Save();
@@ -90,7 +82,7 @@ void CampaignPage::OnShow(FrameCallback onCompleted, bool instant) {
         SelectLevelSign(current);
         FocustScrollAt(dynamic_cast<engine::RectTransform*>(&current->transform()));
     }
-    if (EquipTutorialDue()) {
+    if (HomeServices::EquipTutorialDue()) {
         if (engine::ScrollRect* scroll = scrollRect_.Get()) scroll->SetVertical(false);
         AppearCurrentLevel();
     }
@@ -176,7 +168,7 @@ void CampaignPage::OnSelectItem(LevelItem* levelItem) {
     if (UIHomeManager* home = UIHomeManager::Current()) {
         if (PrebatlePage* prebattle = home->Show<PrebatlePage>()) prebattle->ShowLevel(level);
     }
-    if (EquipTutorialDue()) {
+    if (HomeServices::EquipTutorialDue()) {
         if (engine::ScrollRect* scroll = scrollRect_.Get()) scroll->SetVertical(true);
         DisappearCurrentLevel();
     }

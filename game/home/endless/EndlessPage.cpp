@@ -63,10 +63,7 @@ void EndlessPage::OnRemove() {
 
 void EndlessPage::OnShow(FrameCallback onCompleted, bool instant) {
     Frame::OnShow(std::move(onCompleted), instant);
-    if (UIHomeManager* home = UIHomeManager::Current()) {
-        home->Show<BotPage>();
-        home->Show<TopPage>();
-    }
+    HomeServices::ShowBars();
     if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(true, BackCallback::Of(this, &EndlessPage::ButtonBack));
     UpdateView();
     GetRewardsRounds();

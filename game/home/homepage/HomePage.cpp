@@ -61,11 +61,7 @@ void HomePage::OnRemove() {
 
 void HomePage::OnShow(FrameCallback onCompleted, bool instant) {
     Frame::OnShow(std::move(onCompleted), instant);
-    UIHomeManager* home = UIHomeManager::Current();
-    if (home != nullptr) {
-        home->Show<TopPage>();
-        home->Show<BotPage>();
-    }
+    HomeServices::ShowBars();
     if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(false, std::nullopt);
     Wait(1.0f, &HomePage::CheckTutorial);
     CheckPackSaleButton();

@@ -26,14 +26,6 @@ namespace game {
 using IDItem = EnumDefine::IDItem;
 using IDTutorial = EnumDefine::IDTutorial;
 
-namespace {
-bool EquipTutorialDue() {
-    const ManagerGame* match = ManagerGame::Instance();
-    const IDTutorial due = match != nullptr ? match->GetIDTutorial() : IDTutorial::TutorialFinish;
-    return due == IDTutorial::EquipmentDrone || due == IDTutorial::EquipmentSkill;
-}
-}  // namespace
-
 std::string PrebatlePage::PlayLabel(int energy) {
     return fmt::format("<sprite=\"icon_energy\" name=\"icon_energy\"> {}   PLAY", energy);
 }
@@ -83,7 +75,7 @@ void PrebatlePage::ShowLevel(int level) {
     if (engine::Text* title = txtLevel_.Get()) title->SetText(fmt::format("LEVEL {}", level + 1));
     if (ModePlayPanel* modes = modePlayPanel_.Get()) modes->UpdateView(level);
     if (BoostersPanel* boosters = boostersPanel_.Get()) boosters->UpdateView();
-    if (EquipTutorialDue()) AppearButtonStart();
+    if (HomeServices::EquipTutorialDue()) AppearButtonStart();
 }
 
 void PrebatlePage::OnSelectMode() {
@@ -118,7 +110,7 @@ void PrebatlePage::ButtonPlay() {
         if (EventDispatcher* bus = EventDispatcher::Instance()) {
             bus->Dispatch(StructDefine::QuestUpdateValue{EnumDefine::QuestType::PlayCampaign, 1});
         }
-        if (EquipTutorialDue()) {
+        if (HomeServices::EquipTutorialDue()) {
             if (ItemsDatastageSave* save = HomeServices::Save()) save->tutorialDatastage.UpTutorial();
             if (PrebatlePage* page = self.Get()) page->DisappearButtonStart();
         }

@@ -187,30 +187,15 @@ void BotPage::OnChangePage(OverlayItem* tab) {
     }
 }
 
-void BotPage::Slide(float y, FrameCallback onCompleted) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(&transform());
-    if (rect == nullptr) {
-        if (onCompleted) onCompleted();
-        return;
-    }
-    engine::DOKill(*rect);
-    engine::DOAnchorPos(*rect, {rect->anchoredPosition().x, y}, GameConfig::timeShowHide)
-        .SetUpdate(true)
-        .OnComplete([onCompleted = std::move(onCompleted)] {
-            if (onCompleted) onCompleted();
-        });
-}
-
 void BotPage::OnShow(FrameCallback onCompleted, bool instant) {
     (void)instant;
-    gameObject().SetActive(true);
-    Slide(0.0f, std::move(onCompleted));
+    HomeServices::SlideBar(*this, 0.0f, std::move(onCompleted));
 }
 
 void BotPage::OnHide(FrameCallback onCompleted, bool instant) {
     (void)instant;
     auto* rect = dynamic_cast<engine::RectTransform*>(&transform());
-    Slide(rect != nullptr ? -rect->size().y : 0.0f, std::move(onCompleted));
+    HomeServices::SlideBar(*this, rect != nullptr ? -rect->size().y : 0.0f, std::move(onCompleted));
 }
 
 }  // namespace game

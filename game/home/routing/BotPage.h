@@ -101,7 +101,6 @@ protected:
     void OnHide(FrameCallback onCompleted, bool instant) override;
 
 private:
-    void Slide(float y, FrameCallback onCompleted);
     bool TabShown(const OverlayItem& tab, int pageType) const;
 
     engine::Ref<Frame> curFrame_;

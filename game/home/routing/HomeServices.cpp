@@ -14,7 +14,12 @@
 #include "game/services/SFXHome.h"
 #include "game/services/Tracking.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/UiTweenShortcuts.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/GameConfig.h"
 
 #include <string>
 
@@ -61,6 +66,34 @@ int StarCollected(const ItemsDatastageSave& save) {
         if (level.idLevel > 0) stars += static_cast<int>(level.curMode);
     }
     return stars;
+}
+
+void SlideBar(engine::Component& bar, float y, std::function<void()> onCompleted) {
+    bar.gameObject().SetActive(true);
+    auto* rect = dynamic_cast<engine::RectTransform*>(&bar.transform());
+    if (rect == nullptr) {
+        if (onCompleted) onCompleted();
+        return;
+    }
+    engine::DOKill(*rect);
+    engine::DOAnchorPos(*rect, {rect->anchoredPosition().x, y}, GameConfig::timeShowHide)
+        .SetUpdate(true)
+        .OnComplete([onCompleted = std::move(onCompleted)] {
+            if (onCompleted) onCompleted();
+        });
+}
+
+void ShowBars() {
+    if (UIHomeManager* home = UIHomeManager::Current()) {
+        home->Show<TopPage>();
+        home->Show<BotPage>();
+    }
+}
+
+bool EquipTutorialDue() {
+    const ManagerGame* match = ManagerGame::Instance();
+    const auto due = match != nullptr ? match->GetIDTutorial() : EnumDefine::IDTutorial::TutorialFinish;
+    return due == EnumDefine::IDTutorial::EquipmentDrone || due == EnumDefine::IDTutorial::EquipmentSkill;
 }
 
 void CompleteTutoria(EnumDefine::IDTutorial id) {

@@ -4,7 +4,12 @@
 // done) that the match state does not keep itself.
 #include "game/data/EnumDefine.h"
 
+#include <functional>
 #include <string>
+
+namespace engine {
+class Component;
+}
 
 namespace game {
 
@@ -27,6 +32,13 @@ PlayerInfo* Player();
 int Owned(EnumDefine::IDItem id);
 // The sum of curMode over the saved campaign levels (the tutorial level not counted).
 int StarCollected(const ItemsDatastageSave& save);
+// A home bar's slide: its rectangle to (its x, y) in the page time on unscaled time, then the
+// completion; the bar stays active.
+void SlideBar(engine::Component& bar, float y, std::function<void()> onCompleted);
+// The top and bottom bars shown on the home stack (drawn above the pages).
+void ShowBars();
+// The equip tutorials (drone, then skill) are due.
+bool EquipTutorialDue();
 // Logs the tutorial-complete event of a step with the seconds since the match started.
 void CompleteTutoria(EnumDefine::IDTutorial id);
 

@@ -9,6 +9,7 @@
 #include "game/framework/GameHelper.h"
 #include "game/framework/HowToPlay.h"
 #include "game/home/routing/CurrencyPanel.h"
+#include "game/home/routing/HomeServices.h"
 #include "game/home/routing/UIHomeManager.h"
 
 namespace game {
@@ -84,31 +85,16 @@ void TopPage::DisappearTutorialButtonBack() {
     if (ButtonBase* back = btnBack_.Get()) GameHelper::RemoveHowToPlay(&back->gameObject());
 }
 
-void TopPage::Slide(float y, FrameCallback onCompleted) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(&transform());
-    if (rect == nullptr) {
-        if (onCompleted) onCompleted();
-        return;
-    }
-    engine::DOKill(*rect);
-    engine::DOAnchorPos(*rect, {rect->anchoredPosition().x, y}, GameConfig::timeShowHide)
-        .SetUpdate(true)
-        .OnComplete([onCompleted = std::move(onCompleted)] {
-            if (onCompleted) onCompleted();
-        });
-}
-
 void TopPage::OnShow(FrameCallback onCompleted, bool instant) {
     // The bar stays active: only its slide runs (the base show would draw it on top again).
     (void)instant;
-    gameObject().SetActive(true);
-    Slide(0.0f, std::move(onCompleted));
+    HomeServices::SlideBar(*this, 0.0f, std::move(onCompleted));
 }
 
 void TopPage::OnHide(FrameCallback onCompleted, bool instant) {
     (void)instant;
     auto* rect = dynamic_cast<engine::RectTransform*>(&transform());
-    Slide(rect != nullptr ? rect->size().y : 0.0f, std::move(onCompleted));
+    HomeServices::SlideBar(*this, rect != nullptr ? rect->size().y : 0.0f, std::move(onCompleted));
 }
 
 }  // namespace game

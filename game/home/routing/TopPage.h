@@ -66,7 +66,6 @@ protected:
     void OnHide(FrameCallback onCompleted, bool instant) override;
 
 private:
-    void Slide(float y, FrameCallback onCompleted);
 
     bool isTutorial_ = false;
     BackStack callsback_;

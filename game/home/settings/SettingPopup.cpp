@@ -49,10 +49,7 @@ void SettingPopup::OnShow(FrameCallback onCompleted, bool instant) {
     Frame::OnShow(std::move(onCompleted), instant);
     UpdateModeControl();
     UpdateSlider();
-    if (UIHomeManager* home = UIHomeManager::Current()) {
-        home->Show<TopPage>();
-        home->Show<BotPage>();
-    }
+    HomeServices::ShowBars();
     if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(false, std::nullopt);
 }
 
