@@ -9,6 +9,7 @@
 #include "game/enemies/EnemiesComponents.h"
 #include "game/framework/FrameworkCoreComponents.h"
 #include "game/framework/FrameworkUiComponents.h"
+#include "game/home/HomeComponents.h"
 #include "game/match/MatchComponents.h"
 #include "game/services/ServicesComponents.h"
 
@@ -22,6 +23,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     FrameworkCoreComponents::Register(registry);
     FrameworkUiComponents::Register(registry);
     ServicesComponents::Register(registry);
+    HomeComponents::Register(registry);
     MatchComponents::Register(registry);
     DataViewComponents::Register(registry);
     EnemiesComponents::Register(registry);

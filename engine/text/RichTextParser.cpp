@@ -60,6 +60,19 @@ bool ApplyTag(std::string_view body, State& state, std::vector<TextRun>& runs) {
     TextRun run;
     run.sprite = true;
     run.size = state.sizes.empty() ? 0 : state.sizes.back();
+    if (body.starts_with("sprite=\"")) {
+        // <sprite="name" name="name">: the quoted value names the sprite (a name= after it wins).
+        std::string_view rest = body.substr(8);
+        const std::size_t close = rest.find('"');
+        if (close == std::string_view::npos || close == 0) return false;
+        std::string_view name = rest.substr(0, close);
+        std::string_view after = Trim(rest.substr(close + 1));
+        if (after.starts_with("name=")) name = Unquote(Trim(after.substr(5)));
+        if (name.empty() || name.find_first_of("\"' ") != std::string_view::npos) return false;
+        run.spriteName = std::string(name);
+        runs.push_back(run);
+        return true;
+    }
     if (body.starts_with("sprite=")) {
         if (!ParseInt(Trim(body.substr(7)), run.spriteIndex) || run.spriteIndex < 0) return false;
         runs.push_back(run);

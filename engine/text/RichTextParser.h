@@ -4,6 +4,7 @@
 //   <size=N> ... </size>                               pixel size (nests)
 //   <b> ... </b>                                       bold
 //   <sprite name="Coin">  <sprite name=Coin>  <sprite=0>   an inline sprite
+//   <sprite="Coin" name="Coin">                         the same, quoted after sprite=
 // Anything else in angle brackets (unknown or malformed tags) stays as text.
 #include "engine/render/RenderTypes.h"
 

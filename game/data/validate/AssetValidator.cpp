@@ -10,6 +10,7 @@
 #include "game/data/validate/ContentLimitsValidator.h"
 #include "game/data/BoosterDataBase.h"
 #include "game/data/validate/EconomyTablesValidator.h"
+#include "game/data/validate/HomeTablesValidator.h"
 #include "game/data/EnumDefine.h"
 #include "game/data/ItemBaseData.h"
 #include "game/data/ItemCatalogueRegistry.h"
@@ -82,6 +83,7 @@ bool AssetValidator::ValidateAll() {
     BattleTablesValidator(assets_, *this).ValidateAll();
     EconomyTablesValidator(assets_, *this).ValidateAll();
     ContentLimitsValidator(assets_, *this).ValidateAll();
+    HomeTablesValidator(assets_, *this).ValidateAll();
     return errors_.size() == before;
 }
 

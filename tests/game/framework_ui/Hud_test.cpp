@@ -1,5 +1,6 @@
 // Page stacks: the back key across stacks, the open list, typed stacks, authored stacks.
 #include "UiFixture.h"
+#include "support/GameWorld.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
@@ -179,6 +180,7 @@ TEST_F(HudTest, AuthoredStacksLoadWithTheirOrdersAndDefaultFrames) {
     engine::AssetDatabase assets(std::string(ZENTRIX_SOURCE_DIR) + "/assets");
     world.templates().SetLoader([&](std::string_view path) { return assets.LoadJson(path); });
     auto& registry = world.components();
+    zxtest::RegisterGameComponents(registry);  // the pages the stacks hold; the stacks are the stand-ins below
     registry.Register<UILoaderManager>("UILoaderManager");
     registry.Register<UIHomeManager>("UIHomeManager");
     registry.Register<UIIngameManager>("UIIngameManager");
@@ -200,11 +202,12 @@ TEST_F(HudTest, AuthoredStacksLoadWithTheirOrdersAndDefaultFrames) {
         const char* path;
         std::function<HUD*()> stack;
         bool showsLoadingPage;
+        int frames;
     };
     const Scene scenes[] = {
-        {"Prefabs/UI/UILoaderManager", [] { return UILoaderManager::Instance(); }, true},
-        {"Prefabs/UI/UIHomeManager", [] { return UIHomeManager::Instance(); }, false},
-        {"Prefabs/UI/UIIngameManager", [] { return UIIngameManager::Instance(); }, false},
+        {"Prefabs/UI/UILoaderManager", [] { return UILoaderManager::Instance(); }, true, 1},
+        {"Prefabs/UI/UIHomeManager", [] { return UIHomeManager::Instance(); }, false, 9},
+        {"Prefabs/UI/UIIngameManager", [] { return UIIngameManager::Instance(); }, false, 0},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.path);
@@ -213,7 +216,7 @@ TEST_F(HudTest, AuthoredStacksLoadWithTheirOrdersAndDefaultFrames) {
         Frames(2);
         HUD* stack = scene.stack();
         ASSERT_NE(stack, nullptr);
-        EXPECT_EQ(stack->GetFrameCount(), scene.showsLoadingPage ? 1 : 0);
+        EXPECT_EQ(stack->GetFrameCount(), scene.frames);
         EXPECT_EQ(stack->GetFrameActiveOnTop<LoadingPage>() != nullptr, scene.showsLoadingPage);
         EXPECT_EQ(HUDManager::GetHuds(), (std::vector<HUD*>{stack, popupLayer})) << "the popup layer is asked first";
         world.DestroyImmediate(*root);

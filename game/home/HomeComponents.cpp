@@ -1,0 +1,56 @@
+#include "game/home/HomeComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/home/boss/BossBattlePage.h"
+#include "game/home/campaign/CampaignPage.h"
+#include "game/home/campaign/LevelItem.h"
+#include "game/home/dialogs/ConfirmPage.h"
+#include "game/home/dialogs/Glitch.h"
+#include "game/home/dialogs/RewardsReceipt.h"
+#include "game/home/endless/EndlessPage.h"
+#include "game/home/homepage/HomePage.h"
+#include "game/home/prebattle/BoostersPanel.h"
+#include "game/home/prebattle/ModePlayPanel.h"
+#include "game/home/prebattle/PrebatlePage.h"
+#include "game/home/routing/BotPage.h"
+#include "game/home/routing/CurrencyPanel.h"
+#include "game/home/routing/TopPage.h"
+#include "game/home/routing/UIHomeManager.h"
+#include "game/home/settings/SettingPopup.h"
+#include "game/home/settings/StoragePage.h"
+
+namespace game {
+
+void HomeComponents::Register(engine::ComponentRegistry& registry) {
+    registry.Register<UIHomeManager>("UIHomeManager");
+    registry.Register<TopPage>("TopPage");
+    registry.Register<BotPage>("BotPage");
+    registry.Register<OverlayItem>("OverlayItem");
+    registry.Register<CurrencyPanel>("CurrencyPanel");
+    registry.Register<UICurrencyItem>("UICurrencyItem");
+    registry.Register<ConfirmPage>("ConfirmPage");
+    registry.Register<Glitch>("Glitch");
+    registry.Register<RewardsReceipt>("RewardsReceipt");
+    registry.Register<HomePage>("HomePage");
+    registry.Register<CampaignPage>("CampaignPage");
+    registry.Register<LevelItem>("LevelItem");
+    registry.Register<PrebatlePage>("PrebatlePage");
+    registry.Register<ModePlayPanel>("ModePlayPanel");
+    registry.Register<ModePlayItem>("ModePlayItem");
+    registry.Register<BoostersPanel>("BoostersPanel");
+    registry.Register<ItemBooster>("ItemBooster");
+    registry.Register<SettingPopup>("SettingPopup");
+    registry.Register<StoragePage>("StoragePage");
+    registry.Register<StorageItem>("StorageItem");
+    registry.Register<EndlessPage>("EndlessPage");
+    registry.Register<BossBattlePage>("BossBattlePage");
+    registry.Register<BossBattleBar>("BossBattleBar");
+    registry.Register<BossBattleBarPart>("BossBattleBarPart");
+}
+
+}  // namespace game

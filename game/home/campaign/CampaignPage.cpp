@@ -1,0 +1,198 @@
+#include "game/home/campaign/CampaignPage.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/data/ItemsDatastageSave.h"
+#include "game/data/PlayerInfo.h"
+#include "game/framework/ButtonBase.h"
+#include "game/framework/GameHelper.h"
+#include "game/framework/HowToPlay.h"
+#include "game/home/campaign/LevelItem.h"
+#include "game/home/homepage/HomePage.h"
+#include "game/home/prebattle/PrebatlePage.h"
+#include "game/home/routing/BackStack.h"
+#include "game/home/routing/BotPage.h"
+#include "game/home/routing/HomeServices.h"
+#include "game/home/routing/TopPage.h"
+#include "game/home/routing/UIHomeManager.h"
+#include "game/match/ManagerGame.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <string>
+
+namespace game {
+
+using IDTutorial = EnumDefine::IDTutorial;
+
+namespace {
+int LevelUnlock() {
+    const PlayerInfo* player = HomeServices::Player();
+    return player != nullptr ? player->levelUnlock : 0;
+}
+}  // namespace
+
+std::vector<LevelItem*> CampaignPage::Levels() const {
+    std::vector<LevelItem*> levels;
+    for (const auto& ref : Levels_) levels.push_back(ref.Get());
+    return levels;
+}
+
+LevelItem* CampaignPage::CurrentLevelItem() const {
+    if (Levels_.empty()) return nullptr;
+    const int index = std::clamp(LevelUnlock(), 0, static_cast<int>(Levels_.size()) - 1);
+    return Levels_[index].Get();
+}
+
+bool CampaignPage::Scrollable() const {
+    const engine::ScrollRect* scroll = scrollRect_.Get();
+    return scroll != nullptr && scroll->vertical();
+}
+
+void CampaignPage::OnInitialize(HUD* hud) {
+    Frame::OnInitialize(hud);
+    const int reached = LevelUnlock();
+    for (auto& ref : Levels_) {
+        if (LevelItem* item = ref.Get()) item->Initialize(this, reached);
+    }
+    if (ButtonBase* pass = btnBattlePass_.Get()) pass->AddListener(this, &CampaignPage::ButtonBattlePass);
+}
+
+void CampaignPage::OnRemove() {
+    Frame::OnRemove();
+    tweenScroll_.Kill();
+    ringSpin_.Kill();
+}
+
+void CampaignPage::OnShow(FrameCallback onCompleted, bool instant) {
+    Frame::OnShow(std::move(onCompleted), instant);
+    HomeServices::ShowBars();
+    if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(true, BackCallback::Of(this, &CampaignPage::ButtonBack));
+    if (engine::Text* stars = txtStarAmount_.Get()) {
+        const ItemsDatastageSave* save = HomeServices::Save();
+        stars->SetText(std::to_string(save != nullptr ? HomeServices::StarCollected(*save) : 0));
+    }
+    LevelItem* current = CurrentLevelItem();
+    if (current != nullptr) {
+        SelectLevelSign(current);
+        FocustScrollAt(dynamic_cast<engine::RectTransform*>(&current->transform()));
+    }
+    if (HomeServices::EquipTutorialDue()) {
+        if (engine::ScrollRect* scroll = scrollRect_.Get()) scroll->SetVertical(false);
+        AppearCurrentLevel();
+    }
+}
+
+void CampaignPage::OnHide(FrameCallback onCompleted, bool instant) {
+    Frame::OnHide(std::move(onCompleted), instant);
+    tweenScroll_.Kill();
+    if (TopPage* top = HomeServices::Top()) top->RemoveListerButtonBack(BackCallback::Of(this, &CampaignPage::ButtonBack));
+}
+
+void CampaignPage::SelectLevelSign(LevelItem* levelItem) {
+    engine::RectTransform* ring = imgSelect_.Get();
+    if (ring == nullptr || levelItem == nullptr) return;
+    engine::DOKill(*ring);
+    ringSpin_.Kill();
+    ring->SetParent(&levelItem->transform(), false);
+    ring->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    ring->SetLocalRotation(0.0f);
+    ring->SetLocalScale({3.0f, 3.0f, 3.0f});
+    ring->SetAnchoredPosition({0.0f, 0.0f});
+    engine::DOScale(*ring, 1.0f, 0.5f).SetUpdate(true);
+    ringSpin_ = engine::DOLocalRotate(*ring, 180.0f, 1.0f, engine::RotateMode::Exact)
+                    .SetRelative(true)
+                    .SetEase(engine::Ease::Linear)
+                    .SetLoops(-1, engine::LoopType::Incremental)
+                    .SetUpdate(true);
+    ring->SetAsFirstSibling();
+}
+
+void CampaignPage::FocustScrollAt(engine::RectTransform* rect) {
+    tweenScroll_.Kill();
+    engine::TweenManager* tweens = engine::TweenSystem::Of(world());
+    if (tweens == nullptr || rect == nullptr) return;
+    tweenScroll_ = tweens->DelayedCall(
+        0.3f,
+        [self = engine::Ref<CampaignPage>(*this), target = engine::Ref<engine::RectTransform>(*rect)] {
+            CampaignPage* page = self.Get();
+            engine::RectTransform* at = target.Get();
+            engine::ScrollRect* scroll = page != nullptr ? page->scrollRect_.Get() : nullptr;
+            if (scroll == nullptr || at == nullptr) return;
+            const float end = GameHelper::GetVerticalNormalizedPositionAt(*scroll, *at);
+            const float start = scroll->verticalNormalizedPosition();
+            engine::TweenManager* manager = engine::TweenSystem::Of(page->world());
+            if (manager == nullptr) return;
+            engine::Ref<engine::ScrollRect> view(*scroll);
+            page->tweenScroll_ = manager->To(
+                [start] { return start; },
+                [view](float v) {
+                    if (engine::ScrollRect* s = view.Get()) s->SetVerticalNormalizedPosition(v);
+                },
+                end, 0.5f).SetUpdate(true);
+        },
+        true);
+}
+
+void CampaignPage::AppearCurrentLevel() {
+    LevelItem* current = CurrentLevelItem();
+    if (current == nullptr) return;
+    if (HowToPlay* pulse = GameHelper::AddHowToPlay(&current->gameObject(), 1)) {
+        pulse->SetScale<StructDefine::HowToPlay>(true, false, 0.5f, 1.2f, 5);
+    }
+}
+
+void CampaignPage::DisappearCurrentLevel() {
+    if (LevelItem* current = CurrentLevelItem()) GameHelper::RemoveHowToPlay(&current->gameObject());
+}
+
+void CampaignPage::OnSelectItem(LevelItem* levelItem) {
+    if (levelItem == nullptr) return;
+    HomeServices::Click();
+    const int level = levelItem->Level();
+    if (LevelUnlock() < level) {
+        HomeServices::Notify(fmt::format("Level {} Locking", level + 1));
+        return;
+    }
+    Hide();
+    SelectLevelSign(levelItem);
+    if (ManagerGame* match = ManagerGame::Instance()) {
+        match->levelSelected = level;
+        match->idGameType = EnumDefine::IDGameType::Normal;
+    }
+    if (UIHomeManager* home = UIHomeManager::Current()) {
+        if (PrebatlePage* prebattle = home->Show<PrebatlePage>()) prebattle->ShowLevel(level);
+    }
+    if (HomeServices::EquipTutorialDue()) {
+        if (engine::ScrollRect* scroll = scrollRect_.Get()) scroll->SetVertical(true);
+        DisappearCurrentLevel();
+    }
+}
+
+void CampaignPage::OnSelectItem(int level) {
+    for (auto& ref : Levels_) {
+        LevelItem* item = ref.Get();
+        if (item != nullptr && item->Level() == level) {
+            OnSelectItem(item);
+            return;
+        }
+    }
+}
+
+void CampaignPage::ButtonBack() {
+    HomeServices::Click();
+    Hide();
+    if (UIHomeManager* home = UIHomeManager::Current()) home->Show<HomePage>();
+}
+
+void CampaignPage::ButtonBattlePass() {
+    HomeServices::Click();
+    HomeServices::Notify("COMING SOON");
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+// The receipt of rewards already granted: the rewards as they were added to the owned items,
+// and a button that only closes. Rewards handed out through it are granted before it shows,
+// so closing it, pausing or quitting loses nothing.
+//
+//     RewardsReceipt::Show(granted);      // on the popup stack
+//
+// Template fields: those of Frame, rewardsPanel, btnClose, txtTitle.
+#include "engine/core/FieldList.h"
+#include "engine/core/Ref.h"
+#include "game/data/views/RewardsPanel.h"
+#include "game/framework/Frame.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string_view>
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class ButtonBase;
+class RewardsData;
+class RewardsPanel;
+
+class RewardsReceipt : public Frame {
+public:
+    // Shows the receipt on the popup stack; nullptr when there is no popup stack or receipt.
+    static RewardsReceipt* Show(const RewardsData& granted, std::string_view location);
+    void ButtonClose();
+
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Frame::ZxVisitComponentFields(visit);
+        visit("rewardsPanel", rewardsPanel_);
+        visit("btnClose", btnClose_);
+        visit("txtTitle", txtTitle_);
+    }
+
+protected:
+    void OnInitialize(HUD* hud) override;
+    Frame* OnBack() override;
+
+private:
+    engine::Ref<RewardsPanel> rewardsPanel_;
+    engine::Ref<ButtonBase> btnClose_;
+    engine::Ref<engine::Text> txtTitle_;
+};
+
+}  // namespace game

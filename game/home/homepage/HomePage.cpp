@@ -1,0 +1,197 @@
+#include "game/home/homepage/HomePage.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/tween/UiTweenShortcuts.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/GameConfig.h"
+#include "game/framework/ButtonBase.h"
+#include "game/framework/MainCanvasScaler.h"
+#include "game/home/campaign/CampaignPage.h"
+#include "game/home/homepage/StartupSteps.h"
+#include "game/home/routing/BackStack.h"
+#include "game/home/routing/BotPage.h"
+#include "game/home/routing/HomeServices.h"
+#include "game/home/routing/TopPage.h"
+#include "game/home/routing/UIHomeManager.h"
+#include "game/home/settings/SettingPopup.h"
+#include "game/home/settings/StoragePage.h"
+#include "game/match/ManagerGame.h"
+
+namespace game {
+
+using IDTutorial = EnumDefine::IDTutorial;
+
+std::shared_ptr<ActionQueue>& HomePage::StartupQueue() {
+    // Once per run of the application: the queue of the first home-page show.
+    static std::shared_ptr<ActionQueue> queue;
+    return queue;
+}
+
+float HomePage::ParkedGridX() const {
+    const engine::CanvasScaler* scaler = MainCanvasScaler::Find();
+    return -(scaler != nullptr ? scaler->referenceResolution().x : 1080.0f);
+}
+
+void HomePage::ParkGrid() {
+    if (engine::RectTransform* grid = rectEquipmentPanel_.Get()) {
+        engine::DOKill(*grid);
+        grid->SetAnchoredPosition({ParkedGridX(), grid->anchoredPosition().y});
+    }
+}
+
+void HomePage::OnInitialize(HUD* hud) {
+    Frame::OnInitialize(hud);
+    ParkGrid();
+    if (ButtonBase* b = btnSetting_.Get()) b->AddListener(this, &HomePage::ButtonSettingClicked);
+    if (ButtonBase* b = btnStart_.Get()) b->AddListener(this, &HomePage::ButtonPlayClicked);
+    if (ButtonBase* b = btaDaily_.Get()) b->AddListener(this, &HomePage::ButtonDailyRewardClicked);
+    if (ButtonBase* b = btnStorage_.Get()) b->AddListener(this, &HomePage::ButtonStorage);
+    if (ButtonBase* b = btnPackSale_.Get()) b->AddListener(this, &HomePage::ButtonPackSale);
+    if (ButtonBase* b = btnOnlineRewards_.Get()) b->AddListener(this, &HomePage::ButtonOnlineRewards);
+}
+
+void HomePage::OnRemove() {
+    tweenWait_.Kill();
+    Frame::OnRemove();
+}
+
+void HomePage::OnShow(FrameCallback onCompleted, bool instant) {
+    Frame::OnShow(std::move(onCompleted), instant);
+    HomeServices::ShowBars();
+    if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(false, std::nullopt);
+    Wait(1.0f, &HomePage::CheckTutorial);
+    CheckPackSaleButton();
+    if (!StartGameChecked()) {
+        ActionQueue::Steps steps;
+        for (const std::string& name : startGameActions_) steps.push_back(MakeStartupStep(name));
+        StartupQueue() = ActionQueue::Start(steps);
+    }
+    // The rating popup comes with rating; it is offered here once it exists.
+}
+
+void HomePage::OnHide(FrameCallback onCompleted, bool instant) {
+    Frame::OnHide(std::move(onCompleted), instant);
+    if (isTranformer_) {
+        TranformerHome();
+        if (TopPage* top = HomeServices::Top()) top->RemoveListerButtonBack(BackCallback::Of(this, &HomePage::TranformerHome));
+    }
+    // A pending step belongs to this show.
+    tweenWait_.Kill();
+}
+
+void HomePage::Wait(float seconds, void (HomePage::*then)()) {
+    tweenWait_.Kill();
+    engine::TweenManager* tweens = engine::TweenSystem::Of(world());
+    if (tweens == nullptr) return;
+    tweenWait_ = tweens->DelayedCall(
+        seconds,
+        [self = engine::Ref<HomePage>(*this), then] {
+            if (HomePage* page = self.Get()) (page->*then)();
+        },
+        true);
+}
+
+void HomePage::OnSelectItem(EnumDefine::ItemType type, EnumDefine::IDDirect direct) {
+    // The hangar's slot view opens the slot and calls TranformerEquipment; it comes with the
+    // hangar.
+    (void)type;
+    (void)direct;
+}
+
+void HomePage::TranformerEquipment() {
+    if (isTranformer_) return;
+    isTranformer_ = true;
+    if (UIHomeManager* home = UIHomeManager::Current()) home->Hide<BotPage>();
+    const float time = GameConfig::timeShowHide;
+    engine::RectTransform* left = rectLeft_.Get();
+    if (left != nullptr) {
+        const engine::Vec2 at = left->anchoredPosition();
+        const float width = left->size().x;
+        engine::DOAnchorPos(*left, {-width, at.y}, time).SetUpdate(true);
+        if (engine::RectTransform* right = rectRight_.Get()) engine::DOAnchorPos(*right, {width, at.y}, time).SetUpdate(true);
+    }
+    if (engine::RectTransform* start = rectButtonStart_.Get()) {
+        engine::DOAnchorPos(*start, {start->anchoredPosition().x, -start->size().y}, time).SetUpdate(true);
+    }
+    Wait(time, &HomePage::ShowEquipment);
+}
+
+void HomePage::ShowEquipment() {
+    if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(true, BackCallback::Of(this, &HomePage::TranformerHome));
+    if (engine::RectTransform* grid = rectEquipmentPanel_.Get()) {
+        engine::DOAnchorPos(*grid, {0.0f, grid->anchoredPosition().y}, GameConfig::timeShowHide).SetUpdate(true);
+    }
+}
+
+void HomePage::TranformerHome() {
+    if (!isTranformer_) return;
+    isTranformer_ = false;
+    if (UIHomeManager* home = UIHomeManager::Current()) home->Show<BotPage>();
+    if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(false, std::nullopt);
+    if (engine::RectTransform* start = rectButtonStart_.Get()) {
+        engine::DOAnchorPos(*start, {start->anchoredPosition().x, 350.0f}, GameConfig::timeShowHide).SetUpdate(true);
+    }
+    ParkGrid();
+    Wait(GameConfig::timeShowHide, &HomePage::ShowSides);
+}
+
+void HomePage::ShowSides() {
+    engine::RectTransform* left = rectLeft_.Get();
+    if (left == nullptr) return;
+    const float y = left->anchoredPosition().y;
+    engine::DOAnchorPos(*left, {0.0f, y}, GameConfig::timeShowHide).SetUpdate(true);
+    if (engine::RectTransform* right = rectRight_.Get()) engine::DOAnchorPos(*right, {0.0f, y}, GameConfig::timeShowHide).SetUpdate(true);
+}
+
+void HomePage::CheckPackSaleButton() {
+    // The sale-pack button shows once sale packs have their popup.
+    if (ButtonBase* pack = btnPackSale_.Get()) pack->gameObject().SetActive(false);
+}
+
+void HomePage::CheckTutorial() {
+    const ManagerGame* match = ManagerGame::Instance();
+    const IDTutorial due = match != nullptr ? match->GetIDTutorial() : IDTutorial::TutorialFinish;
+    if (due == IDTutorial::EquipmentDrone || due == IDTutorial::EquipmentSkill) isTutorial_ = true;
+    // The talk page and the slot to fill come with the hangar.
+}
+
+void HomePage::ButtonSettingClicked() {
+    HomeServices::Click(true);
+    if (UIHomeManager* home = UIHomeManager::Current()) home->Show<SettingPopup>();
+}
+
+void HomePage::ButtonPlayClicked() {
+    HomeServices::Click(true);
+    OnPlay();
+}
+
+void HomePage::OnPlay() {
+    Hide();
+    if (UIHomeManager* home = UIHomeManager::Current()) home->Show<CampaignPage>();
+}
+
+void HomePage::ButtonDailyRewardClicked() {
+    HomeServices::Click(true);
+    HomeServices::Notify("COMING SOON");
+}
+
+void HomePage::ButtonStorage() {
+    HomeServices::Click(true);
+    if (UIHomeManager* home = UIHomeManager::Current()) home->Show<StoragePage>();
+}
+
+void HomePage::ButtonOnlineRewards() {
+    HomeServices::Click(true);
+    HomeServices::Notify("COMING SOON");
+}
+
+void HomePage::ButtonPackSale() {
+    HomeServices::Click(true);
+    HomeServices::Notify("COMING SOON");
+}
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#pragma once
+// The home page: the player's squad between two side panels, the start button and the
+// buttons for settings, storage and the features of later builds. On its first show in a run
+// it plays the start-up popup queue (startGameActions: the daily step, then the sale-pack
+// step); every show checks the equip tutorials a second later.
+//
+// Opening a hangar slot turns the page into the equipment view: the side panels and the start
+// button slide away, the equipment grid slides in and the top bar's back button returns
+// (TranformerEquipment / TranformerHome). A new delayed step always cancels the pending one,
+// so a quick way out leaves no stale back handler.
+//
+// Template fields: those of Frame, rectButtonStart, rectEquipmentPanel, rectLeft, rectRight
+// (rectangles), btnStart, btnSetting, btaDaily, btnStorage, btnOnlineRewards, btnPackSale
+// (buttons), startGameActions (step names).
+#include "engine/core/FieldList.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "game/data/EnumDefine.h"
+#include "game/framework/ButtonBase.h"
+#include "game/framework/Frame.h"
+#include "game/home/homepage/ActionQueue.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class RectTransform;
+}
+
+namespace game {
+
+class ButtonBase;
+
+class HomePage : public Frame {
+public:
+    // The run's start-up queue (empty before the first show of the run); resetting it lets
+    // the next show play the queue again, as after a restart.
+    static std::shared_ptr<ActionQueue>& StartupQueue();
+    static bool StartGameChecked() { return static_cast<bool>(StartupQueue()); }
+    // As at a new run of the application: the queue is abandoned and plays again.
+    static void ResetStartupQueue() {
+        if (auto& queue = StartupQueue()) queue->Abandon();
+        StartupQueue().reset();
+    }
+
+    void OnSelectItem(EnumDefine::ItemType type, EnumDefine::IDDirect direct);
+    void TranformerEquipment();
+    void TranformerHome();
+    void CheckPackSaleButton();
+    void CheckTutorial();
+
+    void ButtonSettingClicked();
+    void ButtonPlayClicked();
+    void OnPlay();
+    void ButtonDailyRewardClicked();
+    void ButtonStorage();
+    void ButtonOnlineRewards();
+    void ButtonPackSale();
+
+    bool isTranformer() const { return isTranformer_; }
+    bool isTutorial() const { return isTutorial_; }
+    // The grid's parked x: off to the left by the canvas's reference width.
+    float ParkedGridX() const;
+
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Frame::ZxVisitComponentFields(visit);
+        visit("rectButtonStart", rectButtonStart_);
+        visit("rectEquipmentPanel", rectEquipmentPanel_);
+        visit("rectLeft", rectLeft_);
+        visit("rectRight", rectRight_);
+        visit("btnStart", btnStart_);
+        visit("btnSetting", btnSetting_);
+        visit("btaDaily", btaDaily_);
+        visit("btnStorage", btnStorage_);
+        visit("btnOnlineRewards", btnOnlineRewards_);
+        visit("btnPackSale", btnPackSale_);
+        visit("startGameActions", startGameActions_);
+    }
+
+protected:
+    void OnInitialize(HUD* hud) override;
+    void OnRemove() override;
+    void OnShow(FrameCallback onCompleted, bool instant) override;
+    void OnHide(FrameCallback onCompleted, bool instant) override;
+
+private:
+    void Wait(float seconds, void (HomePage::*then)());
+    void ShowEquipment();
+    void ShowSides();
+    void ParkGrid();
+
+    bool isTutorial_ = false;
+    bool isTranformer_ = false;
+    engine::Tween tweenWait_;
+    engine::Ref<engine::RectTransform> rectButtonStart_;
+    engine::Ref<engine::RectTransform> rectEquipmentPanel_;
+    engine::Ref<engine::RectTransform> rectLeft_;
+    engine::Ref<engine::RectTransform> rectRight_;
+    engine::Ref<ButtonBase> btnStart_;
+    engine::Ref<ButtonBase> btnSetting_;
+    engine::Ref<ButtonBase> btaDaily_;
+    engine::Ref<ButtonBase> btnStorage_;
+    engine::Ref<ButtonBase> btnOnlineRewards_;
+    engine::Ref<ButtonBase> btnPackSale_;
+    std::vector<std::string> startGameActions_;
+};
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#pragma once
+// The page between the campaign map and a campaign battle: "LEVEL {0}", the difficulty modes
+// with their locks, the rewards of the chosen mode, the booster picker and the play button,
+// labelled with the mode's energy cost. Play checks and spends that energy and the picked
+// boosters, sets up the match, counts a play-campaign step and loads the battle scene.
+//
+// Template fields: those of Frame, txtLevel, btnBack, btnPlay, modePlayPanel, rewardsPanel,
+// boostersPanel.
+#include "engine/core/FieldList.h"
+#include "engine/core/Ref.h"
+#include "game/data/RewardsData.h"
+#include "game/data/views/RewardsPanel.h"
+#include "game/framework/ButtonBase.h"
+#include "game/framework/Frame.h"
+#include "game/home/prebattle/BoostersPanel.h"
+#include "game/home/prebattle/ModePlayPanel.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class BoostersPanel;
+class ButtonBase;
+class ModePlayPanel;
+class RewardsPanel;
+
+class PrebatlePage : public Frame {
+public:
+    static constexpr std::string_view location = "PrebatlePage";
+    // The play button's label for an energy cost.
+    static std::string PlayLabel(int energy);
+
+    void ShowLevel(int level);
+    void OnSelectMode();
+    void ButtonPlay();
+    void ButtonBack();
+    void AppearButtonStart();
+    void DisappearButtonStart();
+
+    int level() const { return level_; }
+    const RewardsData& curRewards() const { return curRewards_; }
+    ButtonBase* btnPlay() const { return btnPlay_.Get(); }
+    ModePlayPanel* modePlayPanel() const { return modePlayPanel_.Get(); }
+    BoostersPanel* boostersPanel() const { return boostersPanel_.Get(); }
+
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Frame::ZxVisitComponentFields(visit);
+        visit("txtLevel", txtLevel_);
+        visit("btnBack", btnBack_);
+        visit("btnPlay", btnPlay_);
+        visit("modePlayPanel", modePlayPanel_);
+        visit("rewardsPanel", rewardsPanel_);
+        visit("boostersPanel", boostersPanel_);
+    }
+
+protected:
+    void OnInitialize(HUD* hud) override;
+    void OnRemove() override;
+    void OnShow(FrameCallback onCompleted, bool instant) override;
+    void OnHide(FrameCallback onCompleted, bool instant) override;
+    Frame* OnBack() override;
+
+private:
+    int level_ = 0;
+    RewardsData curRewards_;
+    engine::Ref<engine::Text> txtLevel_;
+    engine::Ref<ButtonBase> btnBack_;
+    engine::Ref<ButtonBase> btnPlay_;
+    engine::Ref<ModePlayPanel> modePlayPanel_;
+    engine::Ref<RewardsPanel> rewardsPanel_;
+    engine::Ref<BoostersPanel> boostersPanel_;
+};
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#include "game/home/routing/HomeServices.h"
+
+#include "game/data/DataClock.h"
+#include "game/data/ItemSaveData.h"
+#include "game/data/ItemsDatastageSave.h"
+#include "game/data/ManagerData.h"
+#include "game/framework/TextNotify.h"
+#include "game/home/routing/BotPage.h"
+#include "game/home/routing/TopPage.h"
+#include "game/home/routing/UIHomeManager.h"
+#include "game/match/ManagerGame.h"
+#include "game/data/EnumNames.h"
+#include "game/services/EventLogTutorailComplete.h"
+#include "game/services/SFXHome.h"
+#include "game/services/Tracking.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/UiTweenShortcuts.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/GameConfig.h"
+
+#include <string>
+
+namespace game::HomeServices {
+
+void Click(bool second) {
+    engine::World* world = engine::World::TryCurrent();
+    SFXHome* sfx = world != nullptr ? world->FindObjectOfType<SFXHome>() : nullptr;
+    if (sfx != nullptr) sfx->PlaySound(second ? SFXHome::Audio::Click_Button_02 : SFXHome::Audio::Click_Button_01);
+}
+
+void Notify(const std::string& text) {
+    engine::World* world = engine::World::TryCurrent();
+    TextNotify* notice = world != nullptr ? world->FindObjectOfType<TextNotify>() : nullptr;
+    if (notice != nullptr) notice->ShowNotify(text, NoticeType::Notice, 2.0f, -100.0f, 100.0f);
+}
+
+TopPage* Top() { return TopPage::Find(); }
+
+BotPage* Bot() {
+    UIHomeManager* home = UIHomeManager::Current();
+    return home != nullptr ? home->GetFrame<BotPage>() : nullptr;
+}
+
+ItemsDatastageSave* Save() {
+    ManagerData* data = ManagerData::Instance();
+    return data != nullptr ? data->dataSave.get() : nullptr;
+}
+
+PlayerInfo* Player() {
+    ManagerData* data = ManagerData::Instance();
+    return data != nullptr ? &data->playerInfo : nullptr;
+}
+
+int Owned(EnumDefine::IDItem id) {
+    ItemsDatastageSave* save = Save();
+    const ItemSaveData* owned = save != nullptr ? save->GetItemData(id) : nullptr;
+    return owned != nullptr ? owned->amount : 0;
+}
+
+int StarCollected(const ItemsDatastageSave& save) {
+    int stars = 0;
+    for (const LevelDataSave& level : save.levelData.datastage) {
+        if (level.idLevel > 0) stars += static_cast<int>(level.curMode);
+    }
+    return stars;
+}
+
+void SlideBar(engine::Component& bar, float y, std::function<void()> onCompleted) {
+    bar.gameObject().SetActive(true);
+    auto* rect = dynamic_cast<engine::RectTransform*>(&bar.transform());
+    if (rect == nullptr) {
+        if (onCompleted) onCompleted();
+        return;
+    }
+    engine::DOKill(*rect);
+    engine::DOAnchorPos(*rect, {rect->anchoredPosition().x, y}, GameConfig::timeShowHide)
+        .SetUpdate(true)
+        .OnComplete([onCompleted = std::move(onCompleted)] {
+            if (onCompleted) onCompleted();
+        });
+}
+
+void ShowBars() {
+    if (UIHomeManager* home = UIHomeManager::Current()) {
+        home->Show<TopPage>();
+        home->Show<BotPage>();
+    }
+}
+
+bool EquipTutorialDue() {
+    const ManagerGame* match = ManagerGame::Instance();
+    const auto due = match != nullptr ? match->GetIDTutorial() : EnumDefine::IDTutorial::TutorialFinish;
+    return due == EnumDefine::IDTutorial::EquipmentDrone || due == EnumDefine::IDTutorial::EquipmentSkill;
+}
+
+void CompleteTutoria(EnumDefine::IDTutorial id) {
+    ManagerGame* match = ManagerGame::Instance();
+    Tracking* tracking = Tracking::Instance();
+    if (match == nullptr || tracking == nullptr) return;
+    const long long seconds = (DataClock::Now() - match->timeStartGame) / engine::kTicksPerSecond % 60;
+    tracking->LogEvent(EventLogTutorailComplete(std::string(EnumNames::Text(id)), std::to_string(seconds)));
+}
+
+}  // namespace game::HomeServices

@@ -1,0 +1,100 @@
+#include "game/home/routing/TopPage.h"
+
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/UiTweenShortcuts.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/GameConfig.h"
+#include "game/data/StructDefine.h"
+#include "game/framework/ButtonBase.h"
+#include "game/framework/GameHelper.h"
+#include "game/framework/HowToPlay.h"
+#include "game/home/routing/CurrencyPanel.h"
+#include "game/home/routing/HomeServices.h"
+#include "game/home/routing/UIHomeManager.h"
+
+namespace game {
+
+TopPage* TopPage::Find() {
+    UIHomeManager* home = UIHomeManager::Current();
+    return home != nullptr ? home->GetFrame<TopPage>() : nullptr;
+}
+
+void TopPage::OnInitialize(HUD* hud) {
+    Frame::OnInitialize(hud);
+    if (CurrencyPanel* currencies = currencyPanel_.Get()) currencies->Initialize();
+    gameObject().SetActive(true);
+    callsback_.Clear();
+    if (ButtonBase* back = btnBack_.Get()) back->AddListener(this, &TopPage::ButtonBack);
+    ChangeProfileToBack(false, std::nullopt);
+    Show();
+}
+
+void TopPage::OnRemove() {
+    Frame::OnRemove();
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&transform())) engine::DOKill(*rect);
+    if (CurrencyPanel* currencies = currencyPanel_.Get()) currencies->OnRemove();
+}
+
+void TopPage::ChangeProfileToBack(bool value, std::optional<BackCallback> callback) {
+    engine::RectTransform* profile = rectProfile_.Get();
+    engine::RectTransform* back = rectButtonBack_.Get();
+    if (profile != nullptr) engine::DOKill(*profile);
+    if (back != nullptr) engine::DOKill(*back);
+    if (value) {
+        if (callback) callsback_.Push(*callback);
+    } else if (callback) {
+        callsback_.Remove(*callback);
+    }
+    const float time = GameConfig::timeShowHide;
+    if (profile != nullptr) {
+        const engine::Vec2 at = profile->anchoredPosition();
+        engine::DOAnchorPos(*profile, {at.x, value ? profile->size().y : 0.0f}, time).SetUpdate(true);
+    }
+    if (back != nullptr) {
+        const engine::Vec2 at = back->anchoredPosition();
+        const float half = back->size().x * 0.5f;
+        engine::DOAnchorPos(*back, {value ? half : -half, at.y}, time).SetUpdate(true);
+    }
+}
+
+void TopPage::ButtonBack() {
+    std::optional<BackCallback> top = callsback_.Top();
+    if (!top) return;
+    (*top)();
+    callsback_.Remove(*top);
+    if (callsback_.Empty()) ChangeProfileToBack(false, std::nullopt);
+    if (isTutorial_) DisappearTutorialButtonBack();
+}
+
+Frame* TopPage::OnBack() {
+    ButtonBack();
+    return this;
+}
+
+void TopPage::AppearTutorialButtonBack() {
+    isTutorial_ = true;
+    ButtonBase* back = btnBack_.Get();
+    if (back == nullptr) return;
+    if (HowToPlay* pulse = GameHelper::AddHowToPlay(&back->gameObject(), 1)) {
+        pulse->SetScale<StructDefine::HowToPlay>(true, true, 0.5f, 1.5f, 5);
+    }
+}
+
+void TopPage::DisappearTutorialButtonBack() {
+    isTutorial_ = false;
+    if (ButtonBase* back = btnBack_.Get()) GameHelper::RemoveHowToPlay(&back->gameObject());
+}
+
+void TopPage::OnShow(FrameCallback onCompleted, bool instant) {
+    // The bar stays active: only its slide runs (the base show would draw it on top again).
+    (void)instant;
+    HomeServices::SlideBar(*this, 0.0f, std::move(onCompleted));
+}
+
+void TopPage::OnHide(FrameCallback onCompleted, bool instant) {
+    (void)instant;
+    auto* rect = dynamic_cast<engine::RectTransform*>(&transform());
+    HomeServices::SlideBar(*this, rect != nullptr ? rect->size().y : 0.0f, std::move(onCompleted));
+}
+
+}  // namespace game

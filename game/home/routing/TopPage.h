@@ -1,0 +1,78 @@
+#pragma once
+// The home scene's top bar: the currency counters and a back button driven by a stack of
+// handlers. A page that wants the back button pushes its handler when it shows and takes it
+// off when it hides:
+//
+//     top->ChangeProfileToBack(true, BackCallback::Of(this, &CampaignPage::ButtonBack));
+//     top->RemoveListerButtonBack(BackCallback::Of(this, &CampaignPage::ButtonBack));
+//
+// With a handler pushed the profile slides up out of view and the back button slides in from
+// the left; with the stack's last handler gone they slide back. The bar stays open on the home
+// stack (the lookup of the top page skips it); its show and hide only slide it.
+//
+// Template fields: those of Frame, rectButtonBack, rectProfile (rectangles), btnBack (button),
+// currencyPanel (the counters).
+#include "engine/core/FieldList.h"
+#include "engine/core/Ref.h"
+#include "game/framework/ButtonBase.h"
+#include "game/framework/Frame.h"
+#include "game/home/routing/CurrencyPanel.h"
+#include "game/home/routing/BackStack.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+
+namespace engine {
+class RectTransform;
+}
+
+namespace game {
+
+class ButtonBase;
+class CurrencyPanel;
+
+class TopPage : public Frame {
+public:
+    // The home stack's top bar, or nullptr outside the home scene.
+    static TopPage* Find();
+
+    void ChangeProfileToBack(bool value, std::optional<BackCallback> callback);
+    void AddListerButtonBack(BackCallback callback) { callsback_.Push(std::move(callback)); }
+    void RemoveListerButtonBack(const BackCallback& callback) { callsback_.Remove(callback); }
+    void RemoveAllListerButtonBack() { callsback_.Clear(); }
+    void ButtonBack();
+    void AppearTutorialButtonBack();
+    void DisappearTutorialButtonBack();
+
+    const BackStack& callsback() const { return callsback_; }
+    bool IsIgnoredOnTop() const override { return true; }
+    // The top bar takes the back key while a handler is pushed.
+    Frame* OnBack() override;
+
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Frame::ZxVisitComponentFields(visit);
+        visit("rectButtonBack", rectButtonBack_);
+        visit("rectProfile", rectProfile_);
+        visit("btnBack", btnBack_);
+        visit("currencyPanel", currencyPanel_);
+    }
+
+protected:
+    void OnInitialize(HUD* hud) override;
+    void OnRemove() override;
+    void OnShow(FrameCallback onCompleted, bool instant) override;
+    void OnHide(FrameCallback onCompleted, bool instant) override;
+
+private:
+
+    bool isTutorial_ = false;
+    BackStack callsback_;
+    engine::Ref<engine::RectTransform> rectButtonBack_;
+    engine::Ref<engine::RectTransform> rectProfile_;
+    engine::Ref<ButtonBase> btnBack_;
+    engine::Ref<CurrencyPanel> currencyPanel_;
+};
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#!/usr/bin/env python3
+"""Turns a data folder of a fresh run into one that has finished the first-battle tutorial,
+so the next run opens the home scene.
+
+    zentrix --headless --frames 60 --data-dir DIR       # writes the fresh saves
+    python3 tools/home/make_home_fixture.py DIR [--level N] [--energy N]
+
+--level sets the unlocked campaign level (0-based), --energy the owned energy.
+"""
+import argparse
+import json
+import sqlite3
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("dir")
+    parser.add_argument("--level", type=int)
+    parser.add_argument("--energy", type=int)
+    parser.add_argument("--tutorial", type=int, default=100)
+    args = parser.parse_args()
+    db = sqlite3.connect(args.dir + "/prefs.sqlite")
+    root = json.loads(db.execute("select value from prefs where key='ZRQ3'").fetchone()[0])
+    root["tutorialDatastage"]["curTutorial"] = args.tutorial
+    if args.energy is not None:
+        for section in root.values():
+            if isinstance(section, dict) and isinstance(section.get("datastage"), list):
+                for record in section["datastage"]:
+                    if isinstance(record, dict) and record.get("id") == 2 and "amount" in record:
+                        record["amount"] = args.energy
+    db.execute("update prefs set value=? where key='ZRQ3'", (json.dumps(root),))
+    if args.level is not None:
+        player = json.loads(db.execute("select value from prefs where key='playerData'").fetchone()[0])
+        player["levelUnlock"] = args.level
+        db.execute("update prefs set value=? where key='playerData'", (json.dumps(player),))
+    db.commit()
+
+
+if __name__ == "__main__":
+    main()
