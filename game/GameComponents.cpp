@@ -6,6 +6,7 @@
 #include "engine/render/components/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "game/data/views/DataViewComponents.h"
+#include "game/enemies/EnemiesComponents.h"
 #include "game/framework/FrameworkCoreComponents.h"
 #include "game/framework/FrameworkUiComponents.h"
 #include "game/match/MatchComponents.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     ServicesComponents::Register(registry);
     MatchComponents::Register(registry);
     DataViewComponents::Register(registry);
+    EnemiesComponents::Register(registry);
 }
 
 }  // namespace game
