@@ -12,16 +12,16 @@
 #include "engine/tween/Tween.h"
 #include "game/data/EnumDefine.h"
 #include "game/enemies/bodies/EnemyBase.h"
+#include "game/enemies/bosses/AnimationController.h"
+#include "game/enemies/bosses/ProcessAttack.h"
 
 #include <vector>
 
 namespace game {
 
-class AnimationController;
 class BossAttackBase;
 class BossMoveBase;
 class IBossHpBar;
-class ProcessAttack;
 
 enum class StyleAttack { ORDER = 0, RANDOM = 1 };
 ZX_ENUM_NAMES(StyleAttack, {"ORDER", StyleAttack::ORDER}, {"RANDOM", StyleAttack::RANDOM})
