@@ -7,6 +7,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
 #include "game/data/validate/BattleTablesValidator.h"
+#include "game/data/validate/BossTemplatesValidator.h"
 #include "game/data/BoosterDataBase.h"
 #include "game/data/validate/EconomyTablesValidator.h"
 #include "game/data/EnumDefine.h"
@@ -80,6 +81,7 @@ bool AssetValidator::ValidateAll() {
     ValidateItemsData();
     BattleTablesValidator(assets_, *this).ValidateAll();
     EconomyTablesValidator(assets_, *this).ValidateAll();
+    BossTemplatesValidator(assets_, *this).ValidateAll();
     return errors_.size() == before;
 }
 
