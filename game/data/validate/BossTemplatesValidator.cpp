@@ -174,9 +174,12 @@ bool BossTemplatesValidator::ValidateBoss(const std::string& name, const nlohman
         int other = 0;
         EachComponent(root, [&](const nlohmann::json& c) {
             if (c.value("type", std::string()) != "B7EnemyCollider2D") return;
-            (c.value("iDDirect", std::string("Right")) == "Right" ? right : other) += 1;
+            // IDDirect by number: Right is 3, the default.
+            auto direct = c.find("iDDirect");
+            const bool isRight = direct == c.end() || (direct->is_number_integer() && direct->get<int>() == 3);
+            (isRight ? right : other) += 1;
         });
-        if (right != 1 || other != 1) fail("boss 7 needs two B7EnemyCollider2D halves, one Right and one Left");
+        if (right != 1 || other != 1) fail("boss 7 needs two B7EnemyCollider2D halves, one Right (iDDirect 3) and one other (Left is 2)");
     }
     return ok;
 }

@@ -25,6 +25,9 @@ void ProcessAttack::Awake() {
     if (!animController) animController = GetComponent<AnimationController>();
 }
 
+void ProcessAttack::SetAnim(AnimationController* value) { animController = value; }
+void ProcessAttack::SetBossAtk(BossAttackBase* value) { bossAttackBase = value; }
+
 void ProcessAttack::OnDisable() {
     tween.Kill();
     EnemyAttackBase::OnDisable();
@@ -86,6 +89,10 @@ void ProcessAttack::EndProcess() {
         tween = BossTimer::After<ProcessAttack>(*this, firerate, [](ProcessAttack& self) { self.StartBaseFire(); });
         return;
     }
+    FinishPhase();
+}
+
+void ProcessAttack::FinishPhase() {
     if (endAnim.empty()) {
         CallNextProcess();
         return;
@@ -94,8 +101,17 @@ void ProcessAttack::EndProcess() {
     tween = BossTimer::After<ProcessAttack>(*this, time, [](ProcessAttack& self) { self.CallNextProcess(); });
 }
 
+Task ProcessAttack::FireFan(Ref<Transform> point, float angle, float step) {
+    for (int i = 0; i < colBullet; ++i) {
+        engine::TaskHandle column = StartTask(SpawnColBullet(point, angle));
+        if (i + 1 == colBullet) co_await engine::WaitUntil([column] { return !column.IsRunning(); });
+        else if (timeColDelay > kNoWait) co_await engine::Wait(timeColDelay);
+        angle += step;
+    }
+}
+
 void ProcessAttack::StartFireWithOutAnim(std::function<void()> onCompleted) {
-    withoutAnim_ = StartTask(FireOnly(std::move(onCompleted)));
+    extraLoop_ = StartTask(FireOnly(std::move(onCompleted)));
 }
 
 Task ProcessAttack::FireOnly(std::function<void()> onCompleted) {
@@ -108,7 +124,7 @@ void ProcessAttack::KillTween() {
     tween.Kill();
     tween = {};
     StopFire();
-    withoutAnim_.Stop();
+    extraLoop_.Stop();
 }
 
 // ---- ProcessAttackLaser ----

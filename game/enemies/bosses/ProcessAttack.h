@@ -48,8 +48,8 @@ public:
     const std::string& StartAnim() const { return startAnim; }
     const std::string& LiveAnim() const { return liveAnim; }
     const std::string& EndAnim() const { return endAnim; }
-    void SetAnim(AnimationController* value) { animController = value; }
-    void SetBossAtk(BossAttackBase* value) { bossAttackBase = value; }
+    void SetAnim(AnimationController* value);
+    void SetBossAtk(BossAttackBase* value);
     int CurNumberTurn() const { return curNumberTurn; }
 
     std::string startAnim;
@@ -69,13 +69,18 @@ protected:
     void StartBaseFire();
     float PlayPhase(const std::string& name, bool loop);
     void CallNextProcess();
+    // The last turn is over: NextProcess at once, or after the end animation when there is one.
+    void FinishPhase();
+    // colBullet columns of the base column from a first angle, `step` added after each column,
+    // timeColDelay apart; done when the last column is.
+    engine::Task FireFan(engine::Ref<engine::Transform> point, float angle, float step);
 
     engine::Ref<BossAttackBase> bossAttackBase;
     engine::Ref<AnimationController> animController;
     int curNumberTurn = 0;
     engine::Tween tween;
     float time = 0.0f;
-    engine::TaskHandle withoutAnim_;
+    engine::TaskHandle extraLoop_;  // a turn started outside the fire loop
 };
 
 class ProcessAttackLaser : public ProcessAttack {

@@ -1,6 +1,7 @@
 // The boss framework: the entrance, the programme's phase order, the phase timeline of each
 // phase kind, real-time pauses against game-time volleys, the hit flash, the trailing bar, the
-// patrol, the quest credit, and a recycled boss starting clean.
+// patrol, the quest credit, a recycled boss starting clean; and the pieces of bosses 5 to 9:
+// ring bursts, crossing sweeps, walls, hand fans and the two halves of boss 7.
 #include "game/enemies/EnemiesFixture.h"
 
 #include "engine/core/World.h"
@@ -15,6 +16,9 @@
 #include "game/enemies/bosses/BossBase.h"
 #include "game/enemies/bosses/IBossHpBar.h"
 #include "game/enemies/bosses/ProcessAttack.h"
+#include "game/enemies/bosses/programmes/Boss5.h"
+#include "game/enemies/bosses/programmes/Boss7.h"
+#include "game/enemies/bullets/BulletAngles.h"
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/enemies/waves/ManagerEnemies.h"
 #include "game/framework/PoolExtensions.h"
@@ -94,6 +98,7 @@ protected:
                 {"children",
                  {{{"name", "Skeleton"}, {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", "Skeletons/Boss1"}}}}},
                   {{"name", "Gun"}},
+                  {{"name", "Gun2"}, {"position", {1, 0, 0}}},
                   {{"name", "Beam"},
                    {"rotation", 180},
                    {"components", {{{"type", "BulletLaser"}, {"typeAttack", 1}}, {{"type", "LineRenderer"}}}}},
@@ -349,6 +354,135 @@ TEST_F(BossTest, AnimationNamesThatAreEmptyOrUnknownPlayNothing) {
     anim->idel = "idle";
     EXPECT_FLOAT_EQ(anim->SetIdel(), 2.0f);
     EXPECT_EQ(anim->Skeleton()->state().Current(1), nullptr);
+}
+
+// The bullets in flight (not beams) as (x, direction angle), in spawn order.
+struct Shot {
+    float x;
+    float angle;
+};
+
+class ProgrammeTest : public BossTest {
+protected:
+    std::vector<Shot> Shots() {
+        std::vector<Shot> shots;
+        for (BulletBase* b : world.FindObjectsOfType<BulletBase>()) {
+            if (b->TypeAttack() == EnumDefine::TypeAttack::Laser) continue;
+            shots.push_back({std::round(b->transform().position().x * 100.0f) / 100.0f,
+                             std::round(BulletAngles::Angle(b->direction))});
+        }
+        return shots;
+    }
+    // The phase alone on a boss, started and run for a moment.
+    std::vector<Shot> Fire(const json& phase) {
+        BossBase& boss = Spawn(Boss(json::array({phase}), Programme("ORDER", 100)));
+        boss.StartAttack();
+        RunSeconds(0.1);
+        return Shots();
+    }
+    static float Wrap(float angle) { return std::remainder(angle, 360.0f); }
+};
+
+TEST_F(ProgrammeTest, PhaseGeometry) {
+    struct Case {
+        const char* name;
+        json phase;
+        std::vector<Shot> shots;
+    };
+    auto phase = [](const char* type, json extra) {
+        json p = {{"type", type},     {"attackPoints", {"Gun"}}, {"bulletPre", kStill}, {"colBullet", 3},
+                  {"diffAngleCol", 10}, {"liveAnim", "attack"},  {"firerate", 100}, {"bulletSpeed", 0}};
+        p.update(extra);
+        return p;
+    };
+    const std::vector<Case> cases = {
+        {"boss 6 sweeps cross from the last point",
+         phase("B6ProcessAttack2", {{"attackPoints", {"Gun2", "Gun"}}}),
+         {{0, -80}, {0, -90}, {0, -100}, {0, -100}, {0, -90}, {0, -80}}},
+        {"boss 7 wall across the line to the ship below",
+         phase("B7ProcessAttack1", {{"styleBullet", "DEFAUL_TARGET"}, {"range", 0.5}}),
+         {{0.5f, -90}, {0, -90}, {-0.5f, -90}}},
+        {"boss 7 wall straight down from one spot",
+         phase("B7ProcessAttack1", {{"range", 0.5}}), {{0.5f, -90}, {0.5f, -90}, {0.5f, -90}}},
+        {"boss 9 hands fan right, then left",
+         phase("B9ProcessAttack3", {{"attackPoints", {"Gun", "Gun2"}}}),
+         {{0, 10}, {0, 0}, {0, -10}, {1, -170}, {1, 180}, {1, 170}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Shot> shots = Fire(c.phase);
+        ASSERT_EQ(shots.size(), c.shots.size());
+        for (std::size_t i = 0; i < shots.size(); ++i) {
+            EXPECT_FLOAT_EQ(shots[i].x, c.shots[i].x) << i;
+            EXPECT_NEAR(Wrap(shots[i].angle - c.shots[i].angle), 0.0f, 0.01f) << i;
+        }
+        for (BulletBase* b : world.FindObjectsOfType<BulletBase>()) world.DestroyImmediate(b->gameObject());
+        for (BossBase* b : world.FindObjectsOfType<BossBase>()) world.DestroyImmediate(b->gameObject());
+    }
+}
+
+TEST_F(ProgrammeTest, RingBulletBurstsItsRingsThenLeaves) {
+    templates["Test/Ring"] = {{"name", "Ring"},
+                              {"components",
+                               {{{"type", "B5BulletSpawn"}, {"speed", 0}, {"timeDrop", 0.2}, {"bulletLaser", kStill}}}}};
+    for (int turns : {2, 1}) {
+        SCOPED_TRACE(turns);
+        auto* ring = PoolExtensions::Spawn<B5BulletSpawn>("Test/Ring", Vec3{0, 0, 0});
+        ring->numberTurn = turns;
+        ring->Init();
+        RunSeconds(0.25);
+        EXPECT_EQ(Bullets(), 36 + 1);
+        RunSeconds(1.0);
+        EXPECT_EQ(Bullets(), 36 * turns + (turns == 1 ? 0 : 1));
+        RunSeconds(0.3);
+        EXPECT_EQ(Bullets(), 36 * turns);  // the ring bullet is gone
+        for (BulletBase* b : world.FindObjectsOfType<BulletBase>()) PoolExtensions::Recycle(b->gameObject());
+    }
+}
+
+TEST_F(ProgrammeTest, Boss7HalvesShareTheirHpAndFlashApart) {
+    auto half = [](const char* name, int side, float x) {
+        return json{{"name", name},
+                    {"position", {x, 0, 0}},
+                    {"children",
+                     {{{"name", "Skeleton"}, {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", "Skeletons/Boss1"}}}}},
+                      {{"name", "Collider"},
+                       {"components",
+                        {{{"type", "CircleCollider2D"}, {"radius", 1}},
+                         {{"type", "B7EnemyCollider2D"}, {"iDDirect", side}},
+                         {{"type", "DamagePerSecendsBase"}}}}}}}};
+    };
+    json tree = {{"name", "Boss7"},
+                 {"components",
+                  {{{"type", "Boss7"}, {"ID", 8}, {"enemyCol2D2", "Left/Collider"}},
+                   {{"type", "BossMoveBase"}},
+                   {{"type", "B7AnimationController"}, {"skeleton", "Right/Skeleton"}, {"skeleton2", "Left/Skeleton"},
+                    {"idel", "idle"}},
+                   Programme(),
+                   {{"type", "CountingPhase"}}}},
+                 {"children", {half("Right", 3, 1.5f), half("Left", 2, -1.5f)}}};  // IDDirect Right, Left
+    tree["components"][3]["processAttacks"] = {"[0]"};
+    auto& boss = static_cast<Boss7&>(Spawn(tree));
+    boss.InitializeScaleHp(1000);
+    boss.SetBodyDamage(true);
+    auto* halves = static_cast<B7AnimationController*>(boss.AnimCtrl());
+    std::vector<B7EnemyCollider2D*> colliders = world.FindObjectsOfType<B7EnemyCollider2D>();
+    ASSERT_EQ(colliders.size(), 2u);
+    B7EnemyCollider2D* right = colliders[0]->iDDirect == EnumDefine::IDDirect::Right ? colliders[0] : colliders[1];
+    B7EnemyCollider2D* left = right == colliders[0] ? colliders[1] : colliders[0];
+    EXPECT_TRUE(left->damePerSec()->canDamage);
+
+    right->TakeDamage(100, EnumDefine::TypeGetDamage::Normal);
+    EXPECT_TRUE(halves->IsFlashing());
+    EXPECT_FALSE(halves->IsFlashing2());
+    left->TakeDamage(0.1f, EnumDefine::TypeGetDamage::Percent);
+    EXPECT_TRUE(halves->IsFlashing2());
+    EXPECT_FLOAT_EQ(boss.curHP, 1000 - 100 - 100);
+    EXPECT_EQ(bar.fills, (std::vector<float>{1.0f, 1.0f, 0.9f}));
+
+    int first = 0;
+    for (int i = 0; i < 10000; ++i) first += boss.GetTransformColider() == &right->transform() ? 1 : 0;
+    EXPECT_NEAR(first, 5100, 200);
 }
 
 }  // namespace
