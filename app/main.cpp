@@ -8,13 +8,8 @@
 #include "engine/core/TemplateLibrary.h"
 #include "engine/log/Log.h"
 #include "game/data/validate/AssetValidator.h"
+#include "game/GameComponents.h"
 #include "game/data/validate/EnemyWavesValidator.h"
-#include "game/data/views/DataViewComponents.h"
-#include "game/enemies/EnemiesComponents.h"
-#include "game/framework/FrameworkCoreComponents.h"
-#include "game/framework/FrameworkUiComponents.h"
-#include "game/match/MatchComponents.h"
-#include "game/services/ServicesComponents.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -22,17 +17,6 @@
 #include <vector>
 
 namespace {
-
-// The game's components, by the type names the templates use.
-void RegisterComponents(engine::Runtime& rt) {
-    auto& registry = rt.app().world().components();
-    game::FrameworkCoreComponents::Register(registry);
-    game::FrameworkUiComponents::Register(registry);
-    game::ServicesComponents::Register(registry);
-    game::MatchComponents::Register(registry);
-    game::DataViewComponents::Register(registry);
-    game::EnemiesComponents::Register(registry);
-}
 
 // The scenes by build index. Each is authored as a template under assets/Scenes/.
 void RegisterScenes(engine::Runtime& rt) {
@@ -87,7 +71,7 @@ int main(int argc, char** argv) {
 
     auto runtime = engine::Runtime::Create(options, argv[0]);
     if (!runtime) return 1;
-    RegisterComponents(*runtime);
+    game::RegisterGameComponents(runtime->app().world().components());
     RegisterScenes(*runtime);
     runtime->app().world().scenes().LoadScene(0);
     return runtime->Run();

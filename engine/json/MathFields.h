@@ -23,6 +23,18 @@ bool ReadFloats(const nlohmann::ordered_json& in, std::span<float> out, std::spa
 
 }  // namespace json_detail
 
+// Reads four float members of a struct from [a, b, c, d] or an object with the given keys
+// (paddings and margins): ReadFour(in, out, {&P::left, ...}, {"left", ...}, ctx).
+template <class J, class S>
+bool ReadFour(const J& in, S& out, const std::array<float S::*, 4>& members, std::span<const char* const> keys,
+              json_detail::ReadContext& ctx) {
+    float v[4];
+    for (std::size_t i = 0; i < 4; ++i) v[i] = out.*members[i];
+    if (!json_detail::ReadFloats(in, v, keys, 4, ctx)) return false;
+    for (std::size_t i = 0; i < 4; ++i) out.*members[i] = v[i];
+    return true;
+}
+
 template <class J>
     requires json_detail::kIsJsonValue<J>
 bool ZxReadValue(const J& in, Vec2& out, json_detail::ReadContext& ctx) {

@@ -66,11 +66,9 @@ private:
 template <class J>
     requires json_detail::kIsJsonValue<J>
 bool ZxReadValue(const J& in, LayoutGroup::Padding& out, json_detail::ReadContext& ctx) {
+    using P = LayoutGroup::Padding;
     static constexpr const char* kKeys[] = {"left", "right", "top", "bottom"};
-    float v[4] = {out.left, out.right, out.top, out.bottom};
-    if (!json_detail::ReadFloats(in, v, kKeys, 4, ctx)) return false;
-    out = {v[0], v[1], v[2], v[3]};
-    return true;
+    return ReadFour(in, out, {&P::left, &P::right, &P::top, &P::bottom}, kKeys, ctx);
 }
 
 }  // namespace engine

@@ -126,11 +126,9 @@ private:
 template <class J>
     requires json_detail::kIsJsonValue<J>
 bool ZxReadValue(const J& in, Text::Margins& out, json_detail::ReadContext& ctx) {
+    using M = Text::Margins;
     static constexpr const char* kKeys[] = {"left", "top", "right", "bottom"};
-    float v[4] = {out.left, out.top, out.right, out.bottom};
-    if (!json_detail::ReadFloats(in, v, kKeys, 4, ctx)) return false;
-    out = {v[0], v[1], v[2], v[3]};
-    return true;
+    return ReadFour(in, out, {&M::left, &M::top, &M::right, &M::bottom}, kKeys, ctx);
 }
 
 }  // namespace engine

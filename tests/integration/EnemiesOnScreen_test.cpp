@@ -6,15 +6,10 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "game/GameComponents.h"
 #include "game/data/ItemsDatastageBase.h"
-#include "game/data/views/DataViewComponents.h"
-#include "game/enemies/EnemiesComponents.h"
 #include "game/enemies/waves/CreateLevelData.h"
 #include "game/enemies/waves/ManagerEnemies.h"
-#include "game/framework/FrameworkCoreComponents.h"
-#include "game/framework/FrameworkUiComponents.h"
-#include "game/match/MatchComponents.h"
-#include "game/services/ServicesComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +31,7 @@ TEST(EnemiesOnScreenTest, AFormationFliesInTakesItsSlotsAndFires) {
     auto runtime = engine::Runtime::Create(options, "zentrix");
     ASSERT_NE(runtime, nullptr);
     engine::World& world = runtime->app().world();
-    auto& registry = world.components();
-    game::FrameworkCoreComponents::Register(registry);
-    game::FrameworkUiComponents::Register(registry);
-    game::ServicesComponents::Register(registry);
-    game::MatchComponents::Register(registry);
-    game::DataViewComponents::Register(registry);
-    game::EnemiesComponents::Register(registry);
+    game::RegisterGameComponents(world.components());
     world.scenes().Register(2, "Ingame", [](engine::World& w, const engine::Scene&) {
         w.templates().InstantiateScene("Scenes/Ingame");
     });

@@ -10,22 +10,17 @@
 #include "engine/core/TemplateLibrary.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/render/components/RenderComponents.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenSystem.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/Excutor.h"
-#include "game/framework/FrameworkCoreComponents.h"
-#include "game/framework/FrameworkUiComponents.h"
 #include "game/framework/GameServices.h"
-#include "game/match/MatchComponents.h"
 #include "game/services/Mediation.h"
-#include "game/services/ServicesComponents.h"
 #include "game/services/ServicesProfile.h"
 #include "game/services/VarnocAdsConfig.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -59,13 +54,7 @@ protected:
         engine::TweenSystem::Install(app);
         ui.SetScreenSize({1080, 1920});
         ui.Install(app, input);
-        auto& registry = world.components();
-        engine::UiComponents::Register(registry);
-        engine::RenderComponents::Register(registry);
-        game::FrameworkCoreComponents::Register(registry);
-        game::FrameworkUiComponents::Register(registry);
-        game::ServicesComponents::Register(registry);
-        game::MatchComponents::Register(registry);
+        zxtest::RegisterGameComponents(world.components());
         world.templates().SetLoader([this](std::string_view path) -> const nlohmann::json* {
             auto it = templates.find(path);
             return it != templates.end() ? &it->second : assets.LoadJson(path);
@@ -80,13 +69,7 @@ protected:
     }
 
     void TearDown() override {
-        if (game::Excutor* excutor = game::Excutor::Instance()) {
-            while (game::Excutor::QueuedCount() > 0) excutor->ExcuteTasks();
-        }
-        game::Mediation::Dispose();
-        game::EventDispatcher::Dispose();
-        game::VarnocAdsConfig::SetInstance(nullptr);
-        game::ServicesProfile::Clear();
+        zxtest::ResetGameSingletons();
         services.reset();
     }
 

@@ -15,6 +15,9 @@ import os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Prefabs")
 
 HIT = "Prefabs/Effects/EnemyHit"
+# Object layers of the hostile side (game/enemies/EnemyLayers.h).
+ENEMY_LAYER = 8
+ENEMY_BULLET_LAYER = 9
 EXPLODE = "Prefabs/Effects/EnemyExplode"
 COIN = "Prefabs/Pickups/Coin"
 
@@ -26,7 +29,7 @@ def sprite(path, layer="Enemy", order=0, **extra):
 
 
 def collider(radius, extra=()):
-    return {"name": "Collider",
+    return {"name": "Collider", "layer": ENEMY_LAYER,
             "components": [{"type": "CircleCollider2D", "radius": radius},
                            {"type": "Rigidbody2D", "bodyType": "Dynamic"},
                            {"type": "EnemyCollider2D"}, {"type": "DamagePerSecendsBase"}, *extra]}
@@ -99,7 +102,7 @@ def bullet(name, kind, picture, radius, extra=None, children=None, rotate_pictur
     picture_node = {"name": "Bullet" if rotate_picture else "Picture",
                     "components": [sprite(f"Sprites/Bullets/{picture}", layer="Bullet")]}
     return {
-        "name": name, "tag": "Enemy",
+        "name": name, "tag": "Enemy", "layer": ENEMY_BULLET_LAYER,
         "components": [component, {"type": "Rigidbody2D", "bodyType": "Dynamic"},
                        {"type": "CircleCollider2D", "radius": radius}],
         "children": [picture_node] + (children or []),
@@ -109,7 +112,7 @@ def bullet(name, kind, picture, radius, extra=None, children=None, rotate_pictur
 def strike():
     line_picture = "Sprites/Bullets/Enemy_Laser"
     return {
-        "name": "EnemyStrike", "tag": "Enemy",
+        "name": "EnemyStrike", "tag": "Enemy", "layer": ENEMY_BULLET_LAYER,
         "components": [{"type": "E7BulletLaser", "psRecycle": HIT, "typeAttack": 1, "timeWarning": 0.8,
                         "timeLaser": 0.5, "dame": 14},
                        {"type": "Rigidbody2D", "bodyType": "Dynamic"},
@@ -125,7 +128,7 @@ def strike():
 
 def beam():
     return {
-        "name": "EnemyBeam", "tag": "Enemy",
+        "name": "EnemyBeam", "tag": "Enemy", "layer": ENEMY_BULLET_LAYER,
         "components": [{"type": "BulletLaser", "typeAttack": 1, "startWidth": 0.3, "fireRate": 0.25, "dame": 6},
                        {"type": "LineRenderer", "width": 0.3, "worldSpace": True, "additive": True,
                         "color": "#ff598cff", "sortingLayer": "Bullet"}],

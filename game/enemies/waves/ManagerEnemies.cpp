@@ -9,6 +9,7 @@
 #include "game/data/WaveData.h"
 #include "game/data/FormationGrid.h"
 #include "game/enemies/BattleRandom.h"
+#include "game/enemies/EnemyLayers.h"
 #include "game/enemies/bodies/EnemyNormal.h"
 #include "game/enemies/drops/DropRules.h"
 #include "game/enemies/fire/EnemyAttackBase.h"
@@ -46,6 +47,7 @@ std::string ManagerEnemies::GiftTemplate(int idGift) { return "Prefabs/Gifts/Gif
 IBattleSide* ManagerEnemies::Side() const { return IBattleSide::Find(); }
 
 void ManagerEnemies::OnAwake() {
+    EnemyLayers::Apply(world());
     const IBattleSide* side = Side();
     countDropItem.assign(side ? static_cast<std::size_t>(std::max(side->DropItemCount(), 0)) : 0u, 0);
 }

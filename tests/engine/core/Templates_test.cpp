@@ -122,3 +122,135 @@ TEST_F(TemplatesFixture, SceneTemplatesBuildTheirRoots) {
 }
 
 }  // namespace
+
+// ---- declared fields, references and overrides ----
+
+namespace {
+
+struct Gun : Component {
+    int power = 1;
+    ZX_COMPONENT_FIELDS(Component, power)
+};
+struct Label : Component {
+    std::string text;
+    ZX_COMPONENT_FIELDS(Component, text)
+};
+struct Boss : Component {
+    int hp = 10;
+    Ref<Gun> mainGun;
+    std::vector<Ref<Gun>> guns;
+    Ref<SceneObject> wing;
+    Ref<Gun> ownSecond;
+    ZX_COMPONENT_FIELDS(Component, hp, mainGun, guns, wing, ownSecond)
+
+    std::vector<int> powersAtAwake;
+    void Awake() override {
+        for (const Ref<Gun>& gun : guns) powersAtAwake.push_back(gun ? gun->power : -1);
+    }
+};
+
+struct SchemaFixture : TemplatesFixture {
+    void SetUp() override {
+        TemplatesFixture::SetUp();
+        world.components().Register<Gun>("Gun");
+        world.components().Register<Label>("Label");
+        world.components().Register<Boss>("Boss");
+    }
+    static int PowerOf(SceneObject& root, std::string_view path) {
+        Transform* t = root.transform().Find(path);
+        return t != nullptr && t->gameObject().GetComponent<Gun>() ? t->gameObject().GetComponent<Gun>()->power : -1;
+    }
+    static std::string TextOf(SceneObject& root, std::string_view path) {
+        Transform* t = root.transform().Find(path);
+        return t != nullptr && t->gameObject().GetComponent<Label>() ? t->gameObject().GetComponent<Label>()->text : "?";
+    }
+};
+
+TEST_F(SchemaFixture, ReferencesAndTheirListsAreResolvedBeforeAwake) {
+    files["Prefabs/Fleet"] = json::parse(R"({"name": "Fleet", "children": [
+        {"name": "Boss", "components": [
+            {"type": "Gun", "power": 1}, {"type": "Gun", "power": 2},
+            {"type": "Boss", "guns": ["[0]", "[1]", "Left", "../Escort"], "mainGun": "Left", "wing": "./Left",
+             "ownSecond": "[1]"}],
+         "children": [{"name": "Left", "components": [{"type": "Gun", "power": 7}]}]},
+        {"name": "Escort", "components": [{"type": "Gun", "power": 9}]}]})");
+    LogCapture capture;
+    SceneObject* fleet = world.templates().Instantiate("Prefabs/Fleet");
+    ASSERT_NE(fleet, nullptr);
+    Boss* boss = fleet->transform().Find("Boss")->gameObject().GetComponent<Boss>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->powersAtAwake, (std::vector<int>{1, 2, 7, 9}));
+    EXPECT_EQ(boss->mainGun->power, 7);
+    EXPECT_EQ(boss->wing->name(), "Left");
+    EXPECT_EQ(boss->ownSecond->power, 2);
+    EXPECT_TRUE(capture.Lines().empty());
+    EXPECT_EQ(world.templates().errorCount(), 0);
+}
+
+struct SchemaError {
+    const char* component;  // JSON of the second component on "Case" (the first is a Gun)
+    const char* fragment;
+};
+
+TEST_F(SchemaFixture, FieldErrorsNameTemplateObjectAndField) {
+    const SchemaError cases[] = {
+        {R"({"type": "Gun", "powr": 3})", "Prefabs/Case: Case Gun field 'powr' is not a field of this component"},
+        {R"({"type": "Gun", "power": "x"})", "Prefabs/Case: Case Gun field 'power' should be an integer"},
+        {R"({"type": "Boss", "hp": 2.5})", "Case Boss field 'hp' should be a whole number"},
+        {R"({"type": "Boss", "mainGun": "Nowhere"})", "Case Boss field 'mainGun' finds no object 'Nowhere'"},
+        {R"({"type": "Boss", "mainGun": "[x]"})", "Case Boss field 'mainGun' has a bad selector '[x]'"},
+        {R"({"type": "Boss", "wing": "../.."})", "Case Boss field 'wing' has a bad selector '../..'"},
+        {R"({"type": "Boss", "ownSecond": "[5]"})", "Case Boss field 'ownSecond' '[5]': the object has no component"},
+        {R"({"type": "Boss", "guns": ["[0]", 3]})", "Case Boss field 'guns[1]' must be an object path"},
+        {R"({"type": "Boss", "guns": "[0]"})", "Case Boss field 'guns' must be an array of object paths"},
+    };
+    for (const SchemaError& c : cases) {
+        SCOPED_TRACE(c.component);
+        world.templates().Clear();
+        files["Prefabs/Case"] = json{{"name", "Case"}, {"components", {json{{"type", "Gun"}}, json::parse(c.component)}}};
+        const int before = world.templates().errorCount();
+        LogCapture capture;
+        SceneObject* o = world.templates().Instantiate("Prefabs/Case");
+        ASSERT_NE(o, nullptr);  // still built, with the bad field at its default
+        ASSERT_EQ(capture.Lines().size(), 1u) << capture.Lines().front();
+        EXPECT_TRUE(capture.Contains(c.fragment)) << capture.Lines().front();
+        EXPECT_EQ(world.templates().errorCount(), before + 1);
+        EXPECT_EQ(o->GetComponent<Gun>()->power, 1);
+    }
+}
+
+TEST_F(SchemaFixture, OverridesReachComponentsTwoTemplatesDown) {
+    files["Prefabs/Button"] = json::parse(R"({"name": "Button", "components": [{"type": "Gun"}],
+        "children": [{"name": "Title", "components": [{"type": "Label", "text": "OK"}]}]})");
+    files["Prefabs/Popup"] = json::parse(R"({"name": "Popup", "children": [
+        {"template": "Prefabs/Button", "name": "Yes", "overrides": {"Title:Label": {"text": "YES"}}},
+        {"template": "Prefabs/Button", "name": "No"}]})");
+    files["Prefabs/Shop"] = json::parse(R"({"name": "Shop", "children": [
+        {"template": "Prefabs/Popup", "overrides": {"Yes/Title:Label": {"text": "BUY"}, "No:Gun": {"power": 5}}}]})");
+    LogCapture capture;
+    SceneObject* popup = world.templates().Instantiate("Prefabs/Popup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextOf(*popup, "Yes/Title"), "YES");
+    EXPECT_EQ(TextOf(*popup, "No/Title"), "OK");
+    SceneObject* shop = world.templates().Instantiate("Prefabs/Shop");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(TextOf(*shop, "Popup/Yes/Title"), "BUY");  // the outer template wins
+    EXPECT_EQ(TextOf(*shop, "Popup/No/Title"), "OK");
+    EXPECT_EQ(PowerOf(*shop, "Popup/No"), 5);
+    EXPECT_EQ(PowerOf(*shop, "Popup/Yes"), 1);
+    EXPECT_TRUE(capture.Lines().empty());
+
+    files["Prefabs/BadShop"] = json::parse(R"({"name": "BadShop", "children": [{"template": "Prefabs/Popup",
+        "overrides": {"Nope:Label": {"text": "x"}, "Yes/Title:Label": {"txt": "x"}, "Yes:Gun[1]": {"power": 2},
+                      "Yes": {}}}]})");
+    SceneObject* bad = world.templates().Instantiate("Prefabs/BadShop");
+    ASSERT_NE(bad, nullptr);
+    EXPECT_TRUE(capture.Contains("Prefabs/BadShop: children[0]: override 'Nope:Label' finds no object 'Nope'"));
+    EXPECT_TRUE(capture.Contains("override 'Yes/Title:Label' (BadShop/Popup/Yes/Title) field 'txt' is not a field"));
+    EXPECT_TRUE(capture.Contains("override 'Yes:Gun[1]' finds no Gun number 1"));
+    EXPECT_TRUE(capture.Contains("overrides.Yes must be a key \"child/path:Component\""));
+    EXPECT_EQ(capture.Lines().size(), 4u);
+    EXPECT_EQ(TextOf(*bad, "Popup/Yes/Title"), "YES");
+}
+
+}  // namespace

@@ -283,7 +283,7 @@ TEST_F(PhysicsFixture, TemplatesDeclareThePhysicsComponentsAndBadFieldsKeepDefau
     SceneObject* boss = world.templates().InstantiateJson(tree, nullptr, "Prefabs/Boss");
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(capture.Lines().size(), 2u);
-    EXPECT_TRUE(capture.Contains("CircleCollider2D: field 'radius'"));
+    EXPECT_TRUE(capture.Contains("Prefabs/Boss: Boss CircleCollider2D field 'radius' must be greater than 0"));
     EXPECT_TRUE(capture.Contains("'isTrigger'"));
 
     auto* box = boss->GetComponent<BoxCollider2D>();

@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadFields,
     ::testing::Values(BadField{{{"type", "SpriteRenderer"}, {"color", "pink"}}, "SpriteRenderer field 'color'"},
                       BadField{{{"type", "SpriteRenderer"}, {"orderInLayer", 1.5}}, "SpriteRenderer field 'orderInLayer'"},
-                      BadField{{{"type", "LineRenderer"}, {"points", {{0, 0}, {1}}}}, "LineRenderer field 'points'"},
+                      BadField{{{"type", "LineRenderer"}, {"points", {{0, 0}, {1}}}}, "LineRenderer field 'points[1]'"},
                       BadField{{{"type", "Camera"}, {"orthographicSize", "big"}}, "Camera field 'orthographicSize'"},
                       BadField{{{"type", "ParticleSystem"}, {"settings", 3}}, "ParticleSystem field 'settings'"},
                       BadField{{{"type", "SkeletonAnimation"}, {"loop", "yes"}}, "SkeletonAnimation field 'loop'"},

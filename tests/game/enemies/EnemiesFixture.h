@@ -12,14 +12,12 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/components/CircleCollider2D.h"
 #include "engine/physics/components/Physics2DSystem.h"
-#include "engine/render/components/RenderComponents.h"
 #include "engine/tween/TweenSystem.h"
+#include "support/GameWorld.h"
 #include "game/data/IBattleSide.h"
 #include "game/data/ITakeDamage.h"
-#include "game/enemies/EnemiesComponents.h"
 #include "game/enemies/bodies/EnemyStats.h"
 #include "game/framework/EventDispatcher.h"
-#include "game/framework/FrameworkCoreComponents.h"
 #include "game/framework/GameHelper.h"
 #include "game/framework/GameServices.h"
 
@@ -111,10 +109,7 @@ protected:
         game::GameHelper::SeedRandom(1234);
         engine::TweenSystem::Install(app);
         engine::Physics2DSystem::Install(app);
-        auto& registry = world.components();
-        engine::RenderComponents::Register(registry);
-        game::FrameworkCoreComponents::Register(registry);
-        game::EnemiesComponents::Register(registry);
+        zxtest::RegisterGameComponents(world.components());
         world.templates().SetLoader([this](std::string_view path) -> const nlohmann::json* {
             auto it = templates.find(path);
             return it != templates.end() ? &it->second : assets.LoadJson(path);
@@ -127,7 +122,7 @@ protected:
 
     void TearDown() override {
         world.services().Remove<game::IBattleSide>();
-        game::EventDispatcher::Dispose();
+        zxtest::ResetGameSingletons();
     }
 
     // Runs frames for that many seconds of 1/60 s steps.

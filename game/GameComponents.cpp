@@ -1,0 +1,30 @@
+#include "game/GameComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/fx/components/FxComponents.h"
+#include "engine/physics/components/Physics2DSystem.h"
+#include "engine/render/components/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
+#include "game/data/views/DataViewComponents.h"
+#include "game/enemies/EnemiesComponents.h"
+#include "game/framework/FrameworkCoreComponents.h"
+#include "game/framework/FrameworkUiComponents.h"
+#include "game/match/MatchComponents.h"
+#include "game/services/ServicesComponents.h"
+
+namespace game {
+
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+    engine::UiComponents::Register(registry);
+    engine::RenderComponents::Register(registry);
+    engine::FxComponents::Register(registry);
+    engine::Physics2DSystem::RegisterComponents(registry);
+    FrameworkCoreComponents::Register(registry);
+    FrameworkUiComponents::Register(registry);
+    ServicesComponents::Register(registry);
+    MatchComponents::Register(registry);
+    DataViewComponents::Register(registry);
+    EnemiesComponents::Register(registry);
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+// Every component the game's templates can name: the engine's (UI, render, effects, physics)
+// and the game's own, by their template type names. The program, --check-assets and every test
+// fixture register through this one function, so a component is listed once.
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+void RegisterGameComponents(engine::ComponentRegistry& registry);
+
+}  // namespace game
