@@ -6,16 +6,11 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "game/GameComponents.h"
 #include "game/data/WaveData.h"
-#include "game/data/views/DataViewComponents.h"
-#include "game/enemies/EnemiesComponents.h"
 #include "game/enemies/bosses/BossBase.h"
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/enemies/waves/ManagerEnemies.h"
-#include "game/framework/FrameworkCoreComponents.h"
-#include "game/framework/FrameworkUiComponents.h"
-#include "game/match/MatchComponents.h"
-#include "game/services/ServicesComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +32,7 @@ TEST(BossOnScreenTest, TheSampleBossEntersAndFires) {
     auto runtime = engine::Runtime::Create(options, "zentrix");
     ASSERT_NE(runtime, nullptr);
     engine::World& world = runtime->app().world();
-    auto& registry = world.components();
-    game::FrameworkCoreComponents::Register(registry);
-    game::FrameworkUiComponents::Register(registry);
-    game::ServicesComponents::Register(registry);
-    game::MatchComponents::Register(registry);
-    game::DataViewComponents::Register(registry);
-    game::EnemiesComponents::Register(registry);
+    game::RegisterGameComponents(world.components());
     world.scenes().Register(2, "Ingame", [](engine::World& w, const engine::Scene&) {
         w.templates().InstantiateScene("Scenes/Ingame");
     });
