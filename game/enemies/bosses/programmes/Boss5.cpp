@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "game/enemies/BattleRandom.h"
 #include "game/framework/PoolExtensions.h"
 
 namespace game {
@@ -15,15 +14,7 @@ void B5BulletSpawn::Init() {
 void B5BulletSpawn::SpawnerBullet() {
     --curNumberTurn;
     SetVelocity({});
-    angle = static_cast<float>(BattleRandom::Range(0, 360));
-    const engine::Vec3 here = transform().position();
-    for (int i = 0; i < kRingCount; ++i) {
-        if (auto* bullet = PoolExtensions::Spawn<BulletBase>(bulletLaser, here)) {
-            bullet->SetDirect(angle);
-            bullet->Init();
-        }
-        angle += kRingStep;
-    }
+    Burst(kRingCount, kRingStep);
     if (curNumberTurn > 0) StartTask(After(kRingPause, true));
     else StartTask(After(kRemoveWait, false));
 }
