@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/enemies/bodies/DamagePerSecendsBase.h"
+#include "game/enemies/bosses/BossesComponents.h"
 #include "game/enemies/bodies/EnemyBase.h"
 #include "game/enemies/bodies/EnemyCollider2D.h"
 #include "game/enemies/bodies/EnemyCollider2DShield.h"
@@ -49,6 +50,7 @@ void EnemiesComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<E8Bullet5Laser>("E8Bullet5Laser");
     registry.Register<EnemyAttackBase>("EnemyAttackBase");
     registry.Register<E4Attack>("E4Attack");
+    BossesComponents::Register(registry);
 }
 
 }  // namespace game

@@ -50,7 +50,7 @@ public:
     EnemyMoveBase* eMove() const;
     EnemyCollider2D* enemyCol2D() const;
     // Switches the contact damage on or off.
-    void SetBodyDamage(bool on);
+    virtual void SetBodyDamage(bool on);
 
     int ID = 0;
     std::string psDie;

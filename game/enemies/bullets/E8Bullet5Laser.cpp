@@ -19,16 +19,20 @@ engine::Task E8Bullet5Laser::Drop() {
 
 void E8Bullet5Laser::SpawnerBullet() {
     SetVelocity({});
+    Burst(kBurstCount, kBurstStep);
+    StartTask(RemoveLater());
+}
+
+void E8Bullet5Laser::Burst(int count, float step) {
     angle = static_cast<float>(BattleRandom::Range(0, 360));
     const engine::Vec3 here = transform().position();
-    for (int i = 0; i < kBurstCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         if (auto* bullet = PoolExtensions::Spawn<BulletBase>(bulletLaser, here)) {
             bullet->SetDirect(angle);
             bullet->Init();
         }
-        angle += kBurstStep;
+        angle += step;
     }
-    StartTask(RemoveLater());
 }
 
 engine::Task E8Bullet5Laser::RemoveLater() {

@@ -24,6 +24,11 @@ public:
     std::string bulletLaser;
     float angle = 0.0f;
 
+protected:
+    // Fires `count` bullets of the burst template from here, `step` degrees apart from a random
+    // whole angle (kept in `angle`).
+    void Burst(int count, float step);
+
 private:
     engine::Task Drop();
     engine::Task RemoveLater();

@@ -1,0 +1,187 @@
+#include "game/data/validate/BossTemplatesValidator.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "game/data/validate/AssetValidator.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+const std::set<std::string> kBodies{"BossBase", "Boss7"};
+const std::set<std::string> kControllers{"AnimationController", "B7AnimationController"};
+const std::set<std::string> kPhases{"ProcessAttack",    "ProcessAttackLaser", "E8ProcessAttack",  "E11ProcessAttack",
+                                    "B6ProcessAttack2", "B7ProcessAttack1",   "B7ProcessAttack2", "B9ProcessAttack3"};
+const std::set<std::string> kNeedLive{"B6ProcessAttack2", "B9ProcessAttack3"};
+
+const nlohmann::json* FindComponent(const nlohmann::json& node, const std::set<std::string>& types) {
+    if (auto c = node.find("components"); c != node.end() && c->is_array())
+        for (const nlohmann::json& component : *c)
+            if (component.is_object() && types.count(component.value("type", std::string())) > 0) return &component;
+    return nullptr;
+}
+
+// Every component of the tree with its object, depth first.
+void EachComponent(const nlohmann::json& node, const std::function<void(const nlohmann::json&)>& visit) {
+    if (auto c = node.find("components"); c != node.end() && c->is_array())
+        for (const nlohmann::json& component : *c)
+            if (component.is_object()) visit(component);
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+        for (const nlohmann::json& child : *children)
+            if (child.is_object()) EachComponent(child, visit);
+}
+
+// The child at a path of names ("Guns/Core"), or nullptr.
+const nlohmann::json* Child(const nlohmann::json& root, const std::string& path) {
+    const nlohmann::json* at = &root;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        const std::string name = path.substr(start, slash - start);
+        const nlohmann::json* next = nullptr;
+        if (auto children = at->find("children"); children != at->end() && children->is_array())
+            for (const nlohmann::json& child : *children)
+                if (child.is_object() && child.value("name", std::string()) == name) next = &child;
+        if (next == nullptr) return nullptr;
+        at = next;
+        start = slash + 1;
+    }
+    return at;
+}
+
+}  // namespace
+
+BossTemplatesValidator::BossTemplatesValidator(engine::AssetDatabase& assets, AssetValidator& report)
+    : assets_(assets), report_(report) {}
+
+bool BossTemplatesValidator::ValidateAll() {
+    bool ok = true;
+    const std::filesystem::path folder = assets_.Root() / "Prefabs/Bosses";
+    if (!std::filesystem::is_directory(folder)) return true;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        const std::string path = "Prefabs/Bosses/" + name;
+        const nlohmann::json* json = assets_.LoadJson(path);
+        if (json == nullptr || !json->is_object()) {
+            report_.AddError(fmt::format("{}.json: not a template object", path));
+            ok = false;
+            continue;
+        }
+        ok = ValidateBoss(path, *json) && ok;
+    }
+    return ok;
+}
+
+bool BossTemplatesValidator::ValidateBoss(const std::string& name, const nlohmann::json& root) {
+    bool ok = true;
+    auto fail = [&](const std::string& what) {
+        report_.AddError(fmt::format("{}.json: {}", name, what));
+        ok = false;
+    };
+    const nlohmann::json* body = FindComponent(root, kBodies);
+    if (body == nullptr) fail("the root carries no boss body (BossBase or Boss7)");
+    if (FindComponent(root, {"BossAttackBase"}) == nullptr) fail("the root carries no BossAttackBase");
+    if (FindComponent(root, {"BossMoveBase"}) == nullptr) fail("the root carries no BossMoveBase");
+    const nlohmann::json* controller = FindComponent(root, kControllers);
+    if (controller == nullptr) fail("the root carries no AnimationController");
+    if (const nlohmann::json* programme = FindComponent(root, {"BossAttackBase"})) {
+        auto list = programme->find("processAttacks");
+        if (list == programme->end() || !list->is_array() || list->empty())
+            fail("BossAttackBase lists no phase in processAttacks");
+    }
+
+    // The animations of the boss's skeletons.
+    std::set<std::string> animations;
+    std::set<std::string> skins;
+    EachComponent(root, [&](const nlohmann::json& c) {
+        const std::string type = c.value("type", std::string());
+        if (type != "SkeletonAnimation" && type != "SkeletonAnimator") return;
+        const std::string skeleton = c.value("skeleton", std::string());
+        const nlohmann::json* data = skeleton.empty() ? nullptr : assets_.LoadJson(skeleton);
+        if (data == nullptr) {
+            fail(fmt::format("skeleton '{}' not found", skeleton));
+            return;
+        }
+        if (auto a = data->find("animations"); a != data->end() && a->is_object())
+            for (const auto& [key, value] : a->items()) animations.insert(key);
+        if (auto s = data->find("skins"); s != data->end() && s->is_object())
+            for (const auto& [key, value] : s->items()) skins.insert(key);
+        const std::string skin = c.value("skin", std::string());
+        if (!skin.empty() && skins.count(skin) == 0) fail(fmt::format("skin '{}' not in {}", skin, skeleton));
+    });
+    auto animation = [&](const nlohmann::json& c, const char* key, const std::string& where) {
+        const std::string value = c.value(key, std::string());
+        if (!value.empty() && animations.count(value) == 0)
+            fail(fmt::format("{} {} '{}' is no animation of the boss's skeleton", where, key, value));
+    };
+    if (controller != nullptr) {
+        animation(*controller, "idel", "AnimationController");
+        animation(*controller, "hello", "AnimationController");
+    }
+
+    if (auto c = root.find("components"); c != root.end() && c->is_array()) {
+        for (const nlohmann::json& phase : *c) {
+            const std::string type = phase.is_object() ? phase.value("type", std::string()) : std::string();
+            if (kPhases.count(type) == 0) continue;
+            const std::string where = fmt::format("phase {} '{}'", type, phase.value("nameProcess", std::string()));
+            for (const char* key : {"startAnim", "liveAnim", "endAnim"}) animation(phase, key, where);
+            if (kNeedLive.count(type) > 0 && phase.value("liveAnim", std::string()).empty())
+                fail(where + " needs a liveAnim");
+            if (type == "ProcessAttackLaser") {
+                auto lasers = phase.find("lstBulletLaser");
+                if (lasers == phase.end() || !lasers->is_array() || lasers->empty()) fail(where + " names no laser");
+                continue;
+            }
+            auto points = phase.find("attackPoints");
+            if (points == phase.end() || !points->is_array() || points->empty()) {
+                fail(where + " has no fire points");
+            } else {
+                for (const nlohmann::json& point : *points)
+                    if (!point.is_string() || Child(root, point.get<std::string>()) == nullptr)
+                        fail(fmt::format("{} fire point {} is no child of the boss", where, point.dump()));
+            }
+            const std::string bullet = phase.value("bulletPre", std::string());
+            const nlohmann::json* bulletJson = bullet.empty() ? nullptr : assets_.LoadJson(bullet);
+            if (bulletJson == nullptr) {
+                fail(fmt::format("{} bullet template '{}' not found", where, bullet));
+                continue;
+            }
+            if (type == "E11ProcessAttack") {
+                float speed = 5.0f;  // BulletBase's own default
+                EachComponent(*bulletJson, [&](const nlohmann::json& b) {
+                    if (auto s = b.find("speed"); s != b.end() && s->is_number()) speed = s->get<float>();
+                });
+                if (!(speed > 0.0f)) fail(fmt::format("{} bullet '{}' has speed 0: its rows cannot be spaced", where, bullet));
+            }
+        }
+    }
+
+    if (body != nullptr && body->value("type", std::string()) == "Boss7") {
+        if (controller == nullptr || controller->value("type", std::string()) != "B7AnimationController")
+            fail("boss 7 needs a B7AnimationController for its two halves");
+        int right = 0;
+        int other = 0;
+        EachComponent(root, [&](const nlohmann::json& c) {
+            if (c.value("type", std::string()) != "B7EnemyCollider2D") return;
+            // IDDirect by number: Right is 3, the default.
+            auto direct = c.find("iDDirect");
+            const bool isRight = direct == c.end() || (direct->is_number_integer() && direct->get<int>() == 3);
+            (isRight ? right : other) += 1;
+        });
+        if (right != 1 || other != 1) fail("boss 7 needs two B7EnemyCollider2D halves, one Right (iDDirect 3) and one other (Left is 2)");
+    }
+    return ok;
+}
+
+}  // namespace game
