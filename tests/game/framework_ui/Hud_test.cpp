@@ -7,6 +7,15 @@
 #include "game/framework/HUDManager.h"
 #include "game/framework/HUDPopup.h"
 #include "game/framework/HUDSingleton.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/data/views/RewardsPanel.h"
+#include "game/match/screens/DefeatPanel.h"
+#include "game/match/screens/PausePanel.h"
+#include "game/match/screens/UIIngameManager.h"
+#include "game/match/screens/UIIngamePage.h"
+#include "game/match/screens/VictoriaPanel.h"
 
 using namespace uitest;
 using game::HUD;
@@ -170,7 +179,6 @@ namespace {
 // Stand-ins for the scene stacks and the loading page, under the names the templates use.
 class UILoaderManager : public game::HUDSingleton<UILoaderManager> {};
 class UIHomeManager : public game::HUDSingleton<UIHomeManager> {};
-class UIIngameManager : public game::HUDSingleton<UIIngameManager> {};
 class LoadingPage : public game::Frame {};
 
 }  // namespace
@@ -181,8 +189,13 @@ TEST_F(HudTest, AuthoredStacksLoadWithTheirOrdersAndDefaultFrames) {
     auto& registry = world.components();
     registry.Register<UILoaderManager>("UILoaderManager");
     registry.Register<UIHomeManager>("UIHomeManager");
-    registry.Register<UIIngameManager>("UIIngameManager");
     registry.Register<LoadingPage>("LoadingPage");
+    // The battle stack is its own class, with its screens.
+    registry.Register<game::UIIngameManager>("UIIngameManager");
+    registry.Register<game::UIIngamePage>("UIIngamePage");
+    registry.Register<game::PausePanel>("PausePanel");
+    registry.Register<game::VictoriaPanel>("VictoriaPanel");
+    registry.Register<game::DefeatPanel>("DefeatPanel");
     game::DataViewComponents::Register(registry);  // the popup layer's reward popups
     HUDManager::Instance();
 
@@ -200,11 +213,12 @@ TEST_F(HudTest, AuthoredStacksLoadWithTheirOrdersAndDefaultFrames) {
         const char* path;
         std::function<HUD*()> stack;
         bool showsLoadingPage;
+        int frames;
     };
     const Scene scenes[] = {
-        {"Prefabs/UI/UILoaderManager", [] { return UILoaderManager::Instance(); }, true},
-        {"Prefabs/UI/UIHomeManager", [] { return UIHomeManager::Instance(); }, false},
-        {"Prefabs/UI/UIIngameManager", [] { return UIIngameManager::Instance(); }, false},
+        {"Prefabs/UI/UILoaderManager", [] { return UILoaderManager::Instance(); }, true, 1},
+        {"Prefabs/UI/UIHomeManager", [] { return UIHomeManager::Instance(); }, false, 0},
+        {"Prefabs/UI/UIIngameManager", [] { return game::UIIngameManager::Instance(); }, false, 4},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.path);
@@ -213,7 +227,7 @@ TEST_F(HudTest, AuthoredStacksLoadWithTheirOrdersAndDefaultFrames) {
         Frames(2);
         HUD* stack = scene.stack();
         ASSERT_NE(stack, nullptr);
-        EXPECT_EQ(stack->GetFrameCount(), scene.showsLoadingPage ? 1 : 0);
+        EXPECT_EQ(stack->GetFrameCount(), scene.frames);
         EXPECT_EQ(stack->GetFrameActiveOnTop<LoadingPage>() != nullptr, scene.showsLoadingPage);
         EXPECT_EQ(HUDManager::GetHuds(), (std::vector<HUD*>{stack, popupLayer})) << "the popup layer is asked first";
         world.DestroyImmediate(*root);
