@@ -12,7 +12,7 @@ struct ShipBulletData {
     EnumDefine::IDBullet ID() const { return idBullet; }
 
     EnumDefine::IDBullet idBullet = EnumDefine::IDBullet::Bullet_None_1;
-    std::string bulletPrefab;  // "Prefabs/Bullets/<IDBullet name>"
+    std::string bulletPrefab;  // "Prefabs/ShipBullets/<IDBullet name>"
     std::string sprite;        // "Sprites/Bullets/<IDBullet name>"
 };
 ZX_RECORD_FIELDS(ShipBulletData, idBullet, bulletPrefab, sprite)

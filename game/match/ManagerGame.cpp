@@ -47,6 +47,7 @@ void ManagerGame::SetupStartGame(int levelSelectedValue, int curLevel, IDGameTyp
     rounds = 0;
     rewardsInGame = rewards != nullptr ? rewards->Copy() : RewardsData();
     countTimeRevive = 0;
+    lastBattleWon.reset();
     timeStartGame = NowTicks();
     LoadSkillsTalent();
 

@@ -16,6 +16,7 @@
 #include "game/framework/SingletonFreeAlive.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -93,6 +94,8 @@ public:
     int countTimeRevive = 0;
     int pageBackHome = 0;
     std::vector<std::pair<const SkillDataBase*, int>> dicPassiveSkill;
+    // How the last battle ended (a victory or not), none before the first end; reset at set-up.
+    std::optional<bool> lastBattleWon;
 
 protected:
     void OnAwake() override;

@@ -148,7 +148,7 @@ def main():
         write("Ship/Ship_%02d" % n, ship(n))
         write("Drone/Drone_%02d" % n, drone(n))
     for ident, (kind, art) in BULLETS.items():
-        write("Bullets/" + ident, bullet(ident, kind, art))
+        write("ShipBullets/" + ident, bullet(ident, kind, art))
     write("Attacks/ShipAttackNormal", {"name": "ShipAttackNormal", "components": [{"type": "ShipAttackNormalComponent"}]})
     write("Effects/PlayerBulletHit", effect("PlayerBulletHit", "Spark", 0.35, 0.15, "#9ee6ffff"))
     write("Effects/PlayerFire", effect("PlayerFire", "Glow", 0.3, 0.08, "#bfe8ffff"))

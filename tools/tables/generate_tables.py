@@ -598,7 +598,7 @@ def bullet_sprite(name):
 
 
 def bullets():
-    return {"bullets": [{"idBullet": i, "bulletPrefab": "Prefabs/Bullets/" + name,
+    return {"bullets": [{"idBullet": i, "bulletPrefab": "Prefabs/ShipBullets/" + name,
                          "sprite": "Sprites/Bullets/" + bullet_sprite(name)}
                         for i, name in enumerate(BULLETS)]}
 

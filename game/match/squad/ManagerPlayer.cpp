@@ -112,6 +112,7 @@ void ManagerPlayer::CannotStart(const std::string& why) {
 void ManagerPlayer::LoadAirport(std::vector<DesignPositionShopDataSave>& list, bool isProtect, bool revive) {
     amountDroneMoveStartDone = 0;
     isRevive = revive;
+    shipInPlace_ = false;
     if (list.empty()) return;
     DesignPositionShopDataSave squad = list.front();
     list.erase(list.begin());
@@ -216,6 +217,7 @@ void ManagerPlayer::CheckTutorial() {
 
 void ManagerPlayer::OnShipStartAttack() {
     if (ShipBehaviorBase* ship = GetShip()) ship->OnStartAttack();
+    shipInPlace_ = GetShip() != nullptr;
     for (DroneBehaviorBase* drone : ListDrone()) drone->OnStartAttack();
     // A last wave that ended while no ship lived finishes on this ship.
     if (pendingShipFinish_) {
@@ -279,6 +281,7 @@ void ManagerPlayer::OnDeath() {
     for (DroneBehaviorBase* drone : ListDrone()) drone->OnDeath();
     listDrone.clear();
     shipBehavior.Reset();
+    shipInPlace_ = false;
 
     ManagerGame* match = ManagerGame::Instance();
     if (match != nullptr && match->GetIDTutorial() == EnumDefine::IDTutorial::Ingame) {
@@ -316,8 +319,10 @@ void ManagerPlayer::OnRevive() {
 void ManagerPlayer::EndBattle(bool victory) {
     if (battleEnded_) return;
     battleEnded_ = true;
+    won_ = victory;
     ManagerGame* match = ManagerGame::Instance();
     if (match == nullptr) return;
+    match->lastBattleWon = victory;
     if (victory) {
         if (UIIngameManager* screens = UIIngameManager::Instance()) screens->OnVictoria();
         else match->BackHome(0);
@@ -369,7 +374,7 @@ std::optional<IBattleSide::ShipRank> ManagerPlayer::LiveShip() const {
 
 void ManagerPlayer::SetShipFinish() {
     if (battleEnded_) return;
-    ShipBehaviorBase* ship = GetShip();
+    ShipBehaviorBase* ship = shipInPlace_ ? GetShip() : nullptr;
     if (ship == nullptr) {
         pendingShipFinish_ = true;  // waits for the next live ship
         return;
@@ -379,7 +384,7 @@ void ManagerPlayer::SetShipFinish() {
 
 void ManagerPlayer::OnFinish() {
     if (battleEnded_ || finished_) return;
-    ShipBehaviorBase* ship = GetShip();
+    ShipBehaviorBase* ship = shipInPlace_ ? GetShip() : nullptr;
     if (ship == nullptr) {
         pendingOnFinish_ = true;
         return;

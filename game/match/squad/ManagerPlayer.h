@@ -68,6 +68,9 @@ public:
     // Whether this manager is the World's player's side.
     bool IsBattleSide() const;
     bool BattleEnded() const { return battleEnded_; }
+    bool Won() const { return won_; }
+    // The live ship has flown in and fights (the finish waits for one).
+    bool ShipInPlace() const { return shipInPlace_ && GetShip() != nullptr; }
     int SquadsBrought() const { return squadsBrought_; }
 
     // ---- IBattleSide ----
@@ -129,6 +132,8 @@ private:
     bool pendingOnFinish_ = false;
     bool finished_ = false;
     bool battleEnded_ = false;
+    bool won_ = false;
+    bool shipInPlace_ = false;
     bool started_ = false;
     int squadsBrought_ = 0;
     engine::TaskHandle deathWait_;

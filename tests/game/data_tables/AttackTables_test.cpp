@@ -140,7 +140,7 @@ TEST(ShipBulletsData, EveryKindHasOneEntryAndAMissIsLogged) {
     for (const auto& member : game::EnumNames::Members<IDBullet>()) {
         const game::ShipBulletData* entry = catalogue.GetBullet(member.value);
         ASSERT_NE(entry, nullptr) << member.name;
-        EXPECT_EQ(entry->bulletPrefab, std::string("Prefabs/Bullets/") + std::string(member.name));
+        EXPECT_EQ(entry->bulletPrefab, std::string("Prefabs/ShipBullets/") + std::string(member.name));
         EXPECT_TRUE(assets.ResolveSprite(entry->sprite)) << member.name << " wears " << entry->sprite;
     }
     EXPECT_TRUE(log.Lines().empty());

@@ -1,0 +1,118 @@
+// The squad's lives: the death chain over three squads, protection, the revive booster, the 2 s
+// wait that runs while paused, and the finish that waits for a live ship.
+#include "SquadFixture.h"
+
+#include "game/match/control/ShipMovementBase.h"
+#include "game/match/ships/DroneBehaviorBase.h"
+
+using namespace game;
+
+namespace {
+
+using SquadTest = zxmatch::SquadFixture;
+
+TEST_F(SquadTest, LockedSquadsAndSquadsWithoutAShipAreLeftOut) {
+    GiveSquads(2);
+    auto& squads = Save().DPSDatastage().datastage;
+    ASSERT_GE(squads.size(), 3u);
+    squads[1].EquipmentDatastage().GetDataItem(EnumDefine::ItemType::Ship, EnumDefine::IDDirect::Center).isEquip = false;
+    const auto usable = ManagerPlayer::UsableSquads(squads);
+    ASSERT_EQ(usable.size(), 1u);
+    EXPECT_EQ(usable[0].id, squads[0].id);
+    squads[0].level = -1;
+    EXPECT_TRUE(ManagerPlayer::UsableSquads(squads).empty());
+}
+
+TEST_F(SquadTest, ABattleWithoutAUsableSquadGoesHome) {
+    GiveSquads(0);
+    ManagerGame::Instance()->pageBackHome = 4;
+    Begin();
+    EXPECT_EQ(ManagerGame::Instance()->pageBackHome, 0);
+    app.RunFrames(3);
+    EXPECT_EQ(world.scenes().activeScene().buildIndex, 1);
+}
+
+TEST_F(SquadTest, EachDeathBringsTheNextSquadProtectedUntilNoneIsLeft) {
+    GiveSquads(3);
+    ManagerPlayer& squad = StartBattle();
+    ASSERT_EQ(squad.ListAirport().size(), 3u);
+    Seconds(3.0);  // the intro flight and the drone's move
+    ShipBehaviorBase* first = squad.GetShip();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(squad.ShipInPlace());
+    EXPECT_EQ(squad.ListDrone().size(), 1u);
+    EXPECT_FALSE(first->Protected());
+    EXPECT_FALSE(first->AttackComponents().empty());  // firing
+
+    Kill();
+    EXPECT_EQ(squad.SquadsBrought(), 2);
+    EXPECT_EQ(squad.ListAirportUsing().size(), 1u);
+    EXPECT_TRUE(squad.ListDrone().empty());
+    ShipBehaviorBase* second = squad.GetShip();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->Protected());
+    Seconds(3.0);
+    Kill();  // protected: nothing happens
+    EXPECT_EQ(squad.GetShip(), second);
+    Seconds(2.1);
+    EXPECT_FALSE(second->Protected());
+
+    Kill();
+    EXPECT_EQ(squad.SquadsBrought(), 3);
+    Seconds(5.1);
+    Kill();  // no squad left: the 2 s wait runs in real time, even paused
+    EXPECT_EQ(squad.GetShip(), nullptr);
+    ManagerGame::Instance()->PauseGame(true);
+    Seconds(1.9);
+    EXPECT_FALSE(squad.BattleEnded());
+    EXPECT_EQ(RunUntilEnded(0.2), std::optional<bool>(false));
+}
+
+TEST_F(SquadTest, TheReviveBoosterRevivesEveryFinalDeathAtTheDeathPoint) {
+    GiveSquads(1);
+    ManagerGame::Instance()->listItemBosster = {EnumDefine::IDItem::Booster_04};
+    ManagerPlayer& squad = StartBattle();
+    Seconds(3.0);
+    for (int life = 0; life < 3; ++life) {
+        ShipBehaviorBase* ship = squad.GetShip();
+        ASSERT_NE(ship, nullptr) << life;
+        EXPECT_TRUE(ship->CanRevive());
+        ship->transform().SetPosition({1.5f, -2.0f, 0.0f});
+        Kill();
+        ASSERT_NE(squad.GetShip(), nullptr) << life;
+        EXPECT_TRUE(squad.IsRevive());
+        EXPECT_FLOAT_EQ(squad.GetShip()->transform().position().x, 1.5f);
+        EXPECT_TRUE(squad.GetShip()->Protected());
+        Seconds(5.1);
+    }
+    EXPECT_FALSE(squad.BattleEnded());
+}
+
+TEST_F(SquadTest, TheFinishWaitsForTheNextShipToBeInPlace) {
+    GiveSquads(2);
+    ManagerPlayer& squad = StartBattle();
+    Seconds(3.0);
+    Kill();
+    squad.SetShipFinish();  // the last wave ends while the next squad flies in
+    squad.OnFinish();
+    ShipBehaviorBase* next = squad.GetShip();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->Status(), BehaviorBase::StatusShip::Live);
+    Seconds(3.0);
+    EXPECT_EQ(next->Status(), BehaviorBase::StatusShip::Finish);
+    next->GetShipStats()->TakeDamage(1.0e6f);  // a finished ship takes no damage
+    EXPECT_EQ(squad.GetShip(), next);
+    EXPECT_EQ(RunUntilEnded(4.0), std::optional<bool>(true));  // 2 s, then the flight out
+}
+
+TEST_F(SquadTest, ADefeatBeforeAnyLiveShipMeansTheFinishNeverRuns) {
+    GiveSquads(1);
+    ManagerPlayer& squad = StartBattle();
+    Seconds(3.0);
+    Kill();
+    squad.SetShipFinish();
+    squad.OnFinish();
+    EXPECT_EQ(RunUntilEnded(2.1), std::optional<bool>(false));
+}
+
+}  // namespace
