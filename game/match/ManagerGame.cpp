@@ -13,9 +13,12 @@
 #include "game/framework/Logs.h"
 #include "game/match/IDScene.h"
 #include "game/match/ManagerScene.h"
+#include "game/match/screens/UIIngameManager.h"
 #include "game/match/squad/ManagerPlayer.h"
+#include "game/services/EventLogCampaignFinish.h"
 #include "game/services/Tracking.h"
 
+#include <cmath>
 #include <string>
 
 namespace game {
@@ -122,11 +125,9 @@ void ManagerGame::PauseGame(bool pause) {
 }
 
 void ManagerGame::PlayerOnDeath() {
-    // The revive and defeat panels come with the battle screens; until then the defeat road
-    // leads straight home.
-    if (countTimeRevive >= 3) Logs::Log("[ManagerGame] Defeat");
-    else Logs::Log("[ManagerGame] Revive panel (not in this build): defeat");
-    BackHome(0);
+    // The revive panel comes later; until then a death without lives is the defeat.
+    if (UIIngameManager* screens = UIIngameManager::Instance()) screens->OnDEFEATED();
+    else BackHome(0);
 }
 
 void ManagerGame::SetUpRevive() {
@@ -148,6 +149,69 @@ void ManagerGame::BackHome(int page) {
     isPause = false;
     world().time().SetTimeScale(1.0f);
     if (ManagerScene* scenes = ManagerScene::Instance()) scenes->Load(IDScene::Home);
+}
+
+}  // namespace game
+
+namespace game {
+
+void ManagerGame::UpdateLevel() {
+    ManagerData* data = ManagerData::Instance();
+    if (data == nullptr) return;
+    if (idGameType == IDGameType::Boss) {
+        data->playerInfo.UpgradeLevelUnlockBoss(data->dataBase.DataBossBattles());
+        return;
+    }
+    if (idGameType != IDGameType::Normal || data->dataSave == nullptr) return;
+    data->dataSave->LevelData().GetItemData(levelSelected + 1)->UpCurMode(idGameMode);
+    // The single-spin offer comes with the live features.
+    if (data->UpgradeLevelUnlock(levelSelected, 1) && data->playerInfo.LevelUnlock() == 5)
+        Logs::Log("[ManagerGame] Single-spin page (not in this build)");
+}
+
+void ManagerGame::SetupFinishGame(bool victoria) {
+    if (idGameType != IDGameType::Normal) return;
+    ManagerData* data = ManagerData::Instance();
+    Tracking* tracking = Tracking::Instance();
+    if (data == nullptr || data->dataSave == nullptr || tracking == nullptr) return;
+    const std::int64_t elapsed = (NowTicks() - timeStartGame) / engine::kTicksPerSecond;
+    const int duration = static_cast<int>(((elapsed % 60) + 60) % 60);
+    const ManagerEnemies* enemies = ManagerEnemies::Current();
+    const int wave = enemies != nullptr ? enemies->CurLevelWave() : curLevelWave;
+    std::string modeName;
+    if (const ModePlayData* mode = data->smallsData.modesPlay.GetItemData(idGameMode)) modeName = mode->Name();
+    int firstWinCount = 0;
+    if (FirtWinData* first = data->dataSave->LevelData().GetItemData(levelSelected + 1)->FirstWins().GetItemData(idGameMode))
+        firstWinCount = victoria ? first->Win() : first->Upcount(1);
+    tracking->LogEvent(EventLogCampaignFinish(std::to_string(levelSelected + 1), std::to_string(wave), modeName,
+                                              victoria ? "Complete" : "Fail", std::to_string(firstWinCount),
+                                              std::to_string(duration), ""));
+}
+
+float ManagerGame::GetPlusCoinFromPassiveSkill() const {
+    for (const auto& [skill, level] : dicPassiveSkill) {
+        if (skill == nullptr || skill->typeActive != EnumDefine::TypeActive::Coin) continue;
+        if (level < 0 || level >= skill->MaxLevel()) continue;
+        return skill->GetLevelData(level).GetValueBySkillType(EnumDefine::SkillPropertyType::Value) + 1.0f;
+    }
+    return 1.0f;
+}
+
+RewardsData& ManagerGame::GetTotalRewardsEndGame() {
+    const double muti = GetPlusCoinFromPassiveSkill();
+    for (RewardData& reward : rewardsInGame.datastage) {
+        if (reward.IDItem() == IDItem::Coin) reward.SetAmount(static_cast<int>(std::nearbyint(muti * reward.AmountMin())));
+    }
+    return rewardsInGame;
+}
+
+void ManagerGame::SaveRewards(const RewardsData& rewards, std::string_view location, bool isGamePlay) {
+    rewards.GenererRewardsClaim().ClaimRewards(location, isGamePlay);
+}
+
+void ManagerGame::SetUpNextLevel() {
+    countTimeRevive = 0;
+    ++levelSelected;
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,20 @@ public:
     void UpdataCurWave(int curLevelWay);
     // Leaves the battle for the home scene, opening home page `page` there.
     void BackHome(int page);
+
+    // At a win: a boss battle unlocks the next boss; a campaign level opens its next difficulty
+    // and, when it was the furthest one, the next level.
+    void UpdateLevel();
+    // Logs the campaign's finish event (victory or defeat) with its first-win count.
+    void SetupFinishGame(bool victoria);
+    // The match's rewards with the coin talent applied (in place; called once, at the win).
+    RewardsData& GetTotalRewardsEndGame();
+    // Rolls the list and claims the roll into the owned items.
+    void SaveRewards(const RewardsData& rewards, std::string_view location, bool isGamePlay);
+    // The next campaign level, revives reset.
+    void SetUpNextLevel();
+    // The coin multiplier of the owned coin talent (1 without one).
+    float GetPlusCoinFromPassiveSkill() const;
 
     // IMatchState
     EnumDefine::IDGameType CurrentGameType() const override { return idGameType; }

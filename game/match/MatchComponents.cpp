@@ -18,6 +18,11 @@
 #include "game/match/control/DroneMovementBase.h"
 #include "game/match/control/ShipMovementBase.h"
 #include "game/match/scenery/BackGround.h"
+#include "game/match/screens/DefeatPanel.h"
+#include "game/match/screens/PausePanel.h"
+#include "game/match/screens/UIIngameManager.h"
+#include "game/match/screens/UIIngamePage.h"
+#include "game/match/screens/VictoriaPanel.h"
 #include "game/match/ships/DroneBehaviorBase.h"
 #include "game/match/ships/ShieldBase.h"
 #include "game/match/ships/ShipBehaviorBase.h"
@@ -55,10 +60,15 @@ void MatchComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<RocketFollow>("RocketFollow");
     registry.Register<BackgroundInGameController>("BackgroundInGameController");
     registry.Register<BackGround>("BackGround");
-    // The home and battle page stacks are plain stacks until their screens arrive; those
-    // register their own classes under these names in place of these.
+    // The battle screens.
+    registry.Register<UIIngameManager>("UIIngameManager");
+    registry.Register<UIIngamePage>("UIIngamePage");
+    registry.Register<PausePanel>("PausePanel");
+    registry.Register<VictoriaPanel>("VictoriaPanel");
+    registry.Register<DefeatPanel>("DefeatPanel");
+    // The home page stack is a plain stack until its screens arrive; those register their own
+    // class under this name in place of this one.
     if (!registry.Contains("UIHomeManager")) registry.Register<HUD>("UIHomeManager");
-    if (!registry.Contains("UIIngameManager")) registry.Register<HUD>("UIIngameManager");
 }
 
 }  // namespace game

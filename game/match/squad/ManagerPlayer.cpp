@@ -1,5 +1,8 @@
 #include "game/match/squad/ManagerPlayer.h"
 
+#include "game/match/screens/UIIngameManager.h"
+#include "game/match/screens/UIIngamePage.h"
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/ServiceRegistry.h"
@@ -321,9 +324,8 @@ void ManagerPlayer::EndBattle(bool victory) {
     if (match == nullptr) return;
     match->lastBattleWon = victory;
     if (victory) {
-        // The victory panel comes with the battle screens; until then the battle ends at home.
-        Logs::Log("[ManagerPlayer] Victory (the victory panel is not in this build)");
-        match->BackHome(0);
+        if (UIIngameManager* screens = UIIngameManager::Instance()) screens->OnVictoria();
+        else match->BackHome(0);
     } else {
         match->PlayerOnDeath();
     }
@@ -399,10 +401,16 @@ void ManagerPlayer::ShakeCamera(float seconds) {
     if (MainCamera::Initialized()) MainCamera::Instance()->ShakeCamera(seconds);
 }
 
-// The battle overlay comes with the battle screens: its notices only log until then.
-void ManagerPlayer::ShowNotifyWave(std::string_view text) { Logs::Log("[ManagerPlayer] Banner: " + std::string(text)); }
-void ManagerPlayer::ShowNotifyWarning() { Logs::Log("[ManagerPlayer] Boss warning"); }
-float ManagerPlayer::ShowNotifyEndWave() { return 0.0f; }
+void ManagerPlayer::ShowNotifyWave(std::string_view text) {
+    if (UIIngamePage* page = UIIngamePage::Current()) page->ShowNotifyWave(text);
+}
+void ManagerPlayer::ShowNotifyWarning() {
+    if (UIIngamePage* page = UIIngamePage::Current()) page->ShowNotifyWarning();
+}
+float ManagerPlayer::ShowNotifyEndWave() {
+    UIIngamePage* page = UIIngamePage::Current();
+    return page != nullptr ? page->ShowNotifyEndWave() : 0.0f;
+}
 
 int ManagerPlayer::DropItemCount() const { return 0; }
 

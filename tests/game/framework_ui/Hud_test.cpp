@@ -8,6 +8,15 @@
 #include "game/framework/HUDManager.h"
 #include "game/framework/HUDPopup.h"
 #include "game/framework/HUDSingleton.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/data/views/RewardsPanel.h"
+#include "game/match/screens/DefeatPanel.h"
+#include "game/match/screens/PausePanel.h"
+#include "game/match/screens/UIIngameManager.h"
+#include "game/match/screens/UIIngamePage.h"
+#include "game/match/screens/VictoriaPanel.h"
 
 using namespace uitest;
 using game::HUD;
@@ -171,7 +180,6 @@ namespace {
 // Stand-ins for the scene stacks and the loading page, under the names the templates use.
 class UILoaderManager : public game::HUDSingleton<UILoaderManager> {};
 class UIHomeManager : public game::HUDSingleton<UIHomeManager> {};
-class UIIngameManager : public game::HUDSingleton<UIIngameManager> {};
 class LoadingPage : public game::Frame {};
 
 }  // namespace
@@ -183,8 +191,13 @@ TEST_F(HudTest, AuthoredStacksLoadWithTheirOrdersAndDefaultFrames) {
     zxtest::RegisterGameComponents(registry);  // the pages the stacks hold; the stacks are the stand-ins below
     registry.Register<UILoaderManager>("UILoaderManager");
     registry.Register<UIHomeManager>("UIHomeManager");
-    registry.Register<UIIngameManager>("UIIngameManager");
     registry.Register<LoadingPage>("LoadingPage");
+    // The battle stack is its own class, with its screens.
+    registry.Register<game::UIIngameManager>("UIIngameManager");
+    registry.Register<game::UIIngamePage>("UIIngamePage");
+    registry.Register<game::PausePanel>("PausePanel");
+    registry.Register<game::VictoriaPanel>("VictoriaPanel");
+    registry.Register<game::DefeatPanel>("DefeatPanel");
     game::DataViewComponents::Register(registry);  // the popup layer's reward popups
     HUDManager::Instance();
 
@@ -207,7 +220,7 @@ TEST_F(HudTest, AuthoredStacksLoadWithTheirOrdersAndDefaultFrames) {
     const Scene scenes[] = {
         {"Prefabs/UI/UILoaderManager", [] { return UILoaderManager::Instance(); }, true, 1},
         {"Prefabs/UI/UIHomeManager", [] { return UIHomeManager::Instance(); }, false, 9},
-        {"Prefabs/UI/UIIngameManager", [] { return UIIngameManager::Instance(); }, false, 0},
+        {"Prefabs/UI/UIIngameManager", [] { return game::UIIngameManager::Instance(); }, false, 4},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.path);

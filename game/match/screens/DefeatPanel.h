@@ -1,0 +1,49 @@
+#pragma once
+// The defeat panel: pauses the battle, shows the level line and how far the waves got, and
+// leads home at a page chosen by game type. Nothing is claimed.
+//
+// Template fields: those of Frame, txtLevelMode, txtPercent (texts), imgProcess (filled image),
+// btnX2Rewards, btnReplay, btnMap, btnUpgrade (buttons; all child paths).
+#include "engine/core/FieldList.h"
+#include "engine/core/Ref.h"
+#include "game/framework/ButtonBase.h"
+#include "game/framework/Frame.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class DefeatPanel : public Frame {
+public:
+    void Defeat();
+    void ButtonReplay();
+    void ButtonMap();
+    void ButtonUpgrade();
+
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Frame::ZxVisitComponentFields(visit);
+        visit("txtLevelMode", txtLevelMode_);
+        visit("txtPercent", txtPercent_);
+        visit("imgProcess", imgProcess_);
+        visit("btnX2Rewards", btnX2Rewards_);
+        visit("btnReplay", btnReplay_);
+        visit("btnMap", btnMap_);
+        visit("btnUpgrade", btnUpgrade_);
+    }
+
+protected:
+    void OnInitialize(HUD* hud) override;
+
+private:
+    engine::Ref<engine::Text> txtLevelMode_, txtPercent_;
+    engine::Ref<engine::Image> imgProcess_;
+    engine::Ref<ButtonBase> btnX2Rewards_, btnReplay_, btnMap_, btnUpgrade_;
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/match/screens/EndScreens.h"
+
+#include "game/data/ManagerData.h"
+#include "game/match/ManagerGame.h"
+#include "game/services/ManagerAds.h"
+#include "game/services/SFXInGame.h"
+
+namespace game::EndScreens {
+
+void PlayEndSound(bool victory) {
+    SFXInGame* sfx = SFXInGame::Instance();
+    if (sfx == nullptr) return;
+    if (victory) sfx->PlayVictory(1.0f);
+    else sfx->PlayLose(1.0f);
+}
+
+std::string_view AdsPlacement(std::string_view placement, int levelSelected, int levelUnlock) {
+    if (levelSelected == 4 && levelUnlock == levelSelected) return "PASSLV5";
+    return placement;
+}
+
+void Leave(int page, std::string_view placement, bool victory) {
+    if (SFXInGame* sfx = SFXInGame::Instance()) sfx->PlaySound(0);
+    ManagerGame* match = ManagerGame::Instance();
+    if (match == nullptr) return;
+    if (!placement.empty()) {
+        ManagerData* data = ManagerData::Instance();
+        const int unlock = data != nullptr ? data->playerInfo.LevelUnlock() : 0;
+        if (ManagerAds* ads = ManagerAds::Instance())
+            ads->ShowAdsIntersitial(victory ? AdsPlacement(placement, match->levelSelected, unlock) : placement);
+    }
+    match->BackHome(page);
+}
+
+}  // namespace game::EndScreens

@@ -1,0 +1,16 @@
+#pragma once
+// What the end panels share on the way out: the end sound, and leaving for a home page with
+// the click sound and, when a placement is named, an interstitial.
+#include <string_view>
+
+namespace game::EndScreens {
+
+void PlayEndSound(bool victory);
+// Click sound; the interstitial at `placement` ("" for none; with `victory`, PASSLV5 in place of
+// it when the fifth level was the furthest one); time scale back to 1; `pageBackHome` = page;
+// loads home.
+void Leave(int page, std::string_view placement, bool victory);
+// The placement shown for `placement` (PASSLV5 when level 5 was the furthest one).
+std::string_view AdsPlacement(std::string_view placement, int levelSelected, int levelUnlock);
+
+}  // namespace game::EndScreens

@@ -1,0 +1,32 @@
+#include "game/match/screens/UIIngameManager.h"
+
+#include "game/framework/Logs.h"
+#include "game/match/ManagerGame.h"
+#include "game/match/screens/DefeatPanel.h"
+#include "game/match/screens/VictoriaPanel.h"
+
+namespace game {
+
+void UIIngameManager::OnVictoria() {
+    VictoriaPanel* panel = Show<VictoriaPanel>();
+    if (panel == nullptr) {
+        Logs::LogError("[UIIngameManager] The battle stack has no VictoriaPanel: back home");
+        if (ManagerGame* match = ManagerGame::Instance()) match->BackHome(0);
+        return;
+    }
+    panel->OnVictoria();
+    if (ManagerGame* match = ManagerGame::Instance()) match->SetupFinishGame(true);
+}
+
+void UIIngameManager::OnDEFEATED() {
+    DefeatPanel* panel = Show<DefeatPanel>();
+    if (panel == nullptr) {
+        Logs::LogError("[UIIngameManager] The battle stack has no DefeatPanel: back home");
+        if (ManagerGame* match = ManagerGame::Instance()) match->BackHome(0);
+        return;
+    }
+    panel->Defeat();
+    if (ManagerGame* match = ManagerGame::Instance()) match->SetupFinishGame(false);
+}
+
+}  // namespace game

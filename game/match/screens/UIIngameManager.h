@@ -1,0 +1,18 @@
+#pragma once
+// The battle scene's page stack: the overlay page during play, the end panels after it.
+//
+//     UIIngameManager::Instance()->OnVictoria();   // the last wave is beaten
+//     UIIngameManager::Instance()->OnDEFEATED();   // no squad and no revive left
+//
+// Both open their panel over the overlay (animated), run it, then finish the match.
+#include "game/framework/HUDSingleton.h"
+
+namespace game {
+
+class UIIngameManager : public HUDSingleton<UIIngameManager> {
+public:
+    void OnVictoria();
+    void OnDEFEATED();
+};
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+// The victory panel: unlocks the next level or difficulty, shows the match's rewards (coin
+// talent applied), advances the first-battle tutorial, and on every way out claims the rewards
+// it showed, picks the home page to open and loads the home scene.
+//
+// Template fields: those of Frame, txtLevelMode, txtRemainRewards (texts), btnX2Rewards,
+// btnReplay, btnMap, btnHome, btnNextLevel (buttons), rewardsPanel (all child paths).
+#include "engine/core/FieldList.h"
+#include "engine/core/Ref.h"
+#include "game/data/RewardsData.h"
+#include "game/data/views/RewardsPanel.h"
+#include "game/framework/ButtonBase.h"
+#include "game/framework/Frame.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class VictoriaPanel : public Frame {
+public:
+    static constexpr const char* kLocation = "VictoriaPanel";
+
+    void OnVictoria();
+    void ButtonX2Rewards();
+    void ButtonReplay();
+    void ButtonHome();
+    void ButtonMap();
+    void ButtonNextLevel();
+
+    const RewardsData& curRewards() const { return curRewards_; }
+    bool claimed() const { return claimed_; }
+
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Frame::ZxVisitComponentFields(visit);
+        visit("txtLevelMode", txtLevelMode_);
+        visit("txtRemainRewards", txtRemainRewards_);
+        visit("btnX2Rewards", btnX2Rewards_);
+        visit("btnReplay", btnReplay_);
+        visit("btnMap", btnMap_);
+        visit("btnHome", btnHome_);
+        visit("btnNextLevel", btnNextLevel_);
+        visit("rewardsPanel", rewardsPanel_);
+    }
+
+protected:
+    void OnInitialize(HUD* hud) override;
+
+private:
+    // Claims the rewards once: the roll the panel showed, else a fresh roll.
+    void ClaimOnce();
+    void ShowRemain();
+    static void SetShown(ButtonBase* button, bool shown);
+
+    RewardsData curRewards_;
+    bool claimed_ = false;
+    engine::Ref<engine::Text> txtLevelMode_, txtRemainRewards_;
+    engine::Ref<ButtonBase> btnX2Rewards_, btnReplay_, btnMap_, btnHome_, btnNextLevel_;
+    engine::Ref<RewardsPanel> rewardsPanel_;
+};
+
+}  // namespace game
