@@ -159,6 +159,10 @@ TEST_F(ItemCells, EveryShipAndDroneHasAPreviewWearingItsOwnSprite) {
             ASSERT_NE(sprite, nullptr);
             EXPECT_EQ(sprite->sprite(), fmt::format("Sprites/{}s/{}", kind, name));
             EXPECT_TRUE(assets.ResolveSprite(sprite->sprite()).has_value());
+            EXPECT_EQ(preview->name(), name);
+            engine::Transform* glow = preview->transform().Find("EngineGlow");
+            ASSERT_NE(glow, nullptr);
+            EXPECT_FLOAT_EQ(glow->localScale().x, std::string_view(kind) == "Ship" ? 0.9f : 0.6f);
         }
     }
 }
