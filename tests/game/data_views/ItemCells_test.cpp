@@ -146,7 +146,6 @@ TEST_F(ItemCells, AbsentWidgetsAndEmptySpritesChangeNothing) {
 }
 
 TEST_F(ItemCells, EveryShipAndDroneHasAPreviewWearingItsOwnSprite) {
-    engine::RenderComponents::Register(world.components());
     for (int n = 1; n <= 8; ++n) {
         for (const char* kind : {"Ship", "Drone"}) {
             const std::string name = fmt::format("{}_{:02}", kind, n);
