@@ -9,6 +9,8 @@
 #include "engine/log/Log.h"
 #include "game/data/validate/AssetValidator.h"
 #include "game/data/validate/EnemyWavesValidator.h"
+#include "game/data/validate/LoadAllValidator.h"
+#include "game/GameComponents.h"
 #include "game/match/GameProgram.h"
 #include "game/match/LaunchBattle.h"
 
@@ -19,8 +21,9 @@
 
 namespace {
 
-// --check-assets: loads every table and checks the rules of the authored content. Exit code 1
-// when a rule is broken; every broken rule is printed with its file and row.
+// --check-assets: loads every table, builds every template and reads every sprite, skeleton and
+// sound recipe, and checks the rules of the authored content. Exit code 1 when a rule is broken;
+// every broken rule is printed with its file and row.
 int CheckAssets(const engine::LaunchOptions& options, const char* argv0) {
     std::optional<std::filesystem::path> explicitDir;
     if (!options.assetsDir.empty()) explicitDir = std::filesystem::path(options.assetsDir);
@@ -33,6 +36,7 @@ int CheckAssets(const engine::LaunchOptions& options, const char* argv0) {
     game::AssetValidator validator(assets);
     bool ok = validator.ValidateAll();
     ok = game::EnemyWavesValidator(assets, validator).ValidateAll() && ok;
+    ok = game::LoadAllValidator(assets, validator, game::RegisterGameComponents).ValidateAll() && ok;
     for (const auto& w : validator.Warnings()) std::fprintf(stderr, "warning: %s\n", w.c_str());
     for (const auto& e : validator.Errors()) std::fprintf(stderr, "error: %s\n", e.c_str());
     std::printf("%s: %zu errors, %zu warnings\n", root->string().c_str(), validator.Errors().size(),

@@ -146,7 +146,6 @@ TEST_F(ItemCells, AbsentWidgetsAndEmptySpritesChangeNothing) {
 }
 
 TEST_F(ItemCells, EveryShipAndDroneHasAPreviewWearingItsOwnSprite) {
-    engine::RenderComponents::Register(world.components());
     for (int n = 1; n <= 8; ++n) {
         for (const char* kind : {"Ship", "Drone"}) {
             const std::string name = fmt::format("{}_{:02}", kind, n);
@@ -159,6 +158,10 @@ TEST_F(ItemCells, EveryShipAndDroneHasAPreviewWearingItsOwnSprite) {
             ASSERT_NE(sprite, nullptr);
             EXPECT_EQ(sprite->sprite(), fmt::format("Sprites/{}s/{}", kind, name));
             EXPECT_TRUE(assets.ResolveSprite(sprite->sprite()).has_value());
+            EXPECT_EQ(preview->name(), name);
+            engine::Transform* glow = preview->transform().Find("EngineGlow");
+            ASSERT_NE(glow, nullptr);
+            EXPECT_FLOAT_EQ(glow->localScale().x, std::string_view(kind) == "Ship" ? 0.9f : 0.6f);
         }
     }
 }

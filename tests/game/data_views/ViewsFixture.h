@@ -26,6 +26,8 @@
 #include "game/framework/GameHelper.h"
 #include "game/framework/PoolManager.h"
 
+#include "support/GameWorld.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -53,8 +55,7 @@ protected:
     void SetUp() override {
         world.time().SetClock(clock);
         engine::TweenSystem::Install(app);
-        engine::UiComponents::Register(world.components());
-        game::DataViewComponents::Register(world.components());
+        zxtest::RegisterGameComponents(world.components());
         world.templates().SetLoader([this](std::string_view path) -> const nlohmann::json* {
             if (auto it = extraTemplates.find(path); it != extraTemplates.end()) return &it->second;
             return assets.LoadJson(path);
