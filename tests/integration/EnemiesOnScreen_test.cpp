@@ -52,7 +52,7 @@ TEST(EnemiesOnScreenTest, AFormationFliesInTakesItsSlotsAndFires) {
     world.scenes().LoadScene(2);
     EXPECT_EQ(runtime->Run(), 0);
     world.services().Remove<game::IBattleSide>();
-    EXPECT_EQ(side.banners, std::vector<std::string>{"WAVE 1/7"});
+    EXPECT_EQ(side.banners, std::vector<std::string>{"WAVE 1/6"});
     EXPECT_GT(bodies, 4);
     EXPECT_TRUE(std::filesystem::exists(out));
 }

@@ -5,8 +5,10 @@
 
 Output goes to assets/Sprites/{Enemies,Rocks,Gifts}/. Sizes are pixels at 100 px per world unit, pivot
 at the centre. Enemies look down (their guns point at the player). They come in four families, each
-warm or toxic: the red drones (Enemy1, Enemy2), the acid-green beetles (Enemy3, Enemy7), the orange
-raptors (Enemy4, Enemy6) and the magenta hive (Enemy5, Enemy8, the hive guard a larger mini boss).
+warm or toxic: the red drones (Enemy1, Enemy2, Enemy9, Enemy10), the acid-green beetles (Enemy3, Enemy7,
+Enemy11, Enemy12), the orange raptors (Enemy4, Enemy6, Enemy13, Enemy14) and the magenta hive (Enemy5,
+Enemy8, Enemy15, Enemy16; the hive guard and the brood queen are larger mini bosses). EnemyN here is
+design N; the enemy templates of tougher rows wear a design with a tint.
 The house style and the SVG helpers are those of the player's art.
 """
 import math
@@ -149,6 +151,91 @@ def enemy8():  # Hive Guard: the mini boss, 140 px wide
     return s
 
 
+# ---- the second design of each family ------------------------------------------------------
+
+def enemy9():  # Twin Saucer: two linked saucers
+    s = Svg(110, 100)
+    s.rect(30, 44, 50, 12, rx=5, fill=dark(RED, 0.3), width=2.5)
+    for x in (28, 82):
+        s.circle(x, 50, 22, fill=body_fill(s, RED, 28, 72))
+        eye(s, x, 54, 7)
+    muzzle(s, 33, 76, RED)
+    muzzle(s, 77, 76, RED)
+    s.shine(22, 38, 6, 3, angle=-20)
+    return s
+
+
+def enemy10():  # Ember Wasp: a striped stinger
+    s = Svg(100, 100)
+    for side in (-1, 1):
+        s.path(poly([(50 + side * 8, 36), (50 + side * 44, 18), (50 + side * 36, 44)]), fill=light(RED, 0.35),
+               width=2.5, opacity=0.85)
+    s.path(sym(50, (0, 12), [("C", (18, 14), (22, 50), (14, 70)), ("L", (0, 96))]), fill=body_fill(s, "#ff5a2e", 12, 96))
+    for y in (48, 62):
+        s.rect(37, y, 26, 5, fill=dark(RED, 0.5), stroke=None)
+    eye(s, 50, 30, 8)
+    return s
+
+
+def enemy11():  # Acid Spitter: a beetle with a round acid sac
+    s = Svg(100, 100)
+    beetle(s, "#b4ff2a", horns=False)
+    s.circle(50, 48, 14, fill=s.radial(50, 44, 16, [(0, "#f4ff9a"), (1, "#6ad61e")]), width=2.5)
+    return s
+
+
+def enemy12():  # Bloat Tick: a swollen round beetle
+    s = Svg(110, 110)
+    s.circle(55, 52, 44, fill=body_fill(s, "#6fe83a", 8, 96))
+    for side in (-1, 1):
+        for k in range(3):
+            s.path(f"M{55 + side * 40} {36 + 16 * k} L{55 + side * 54} {30 + 18 * k}", stroke=OUTLINE, width=3)
+    line(s, 55, 14, 55, 92, width=2.5, opacity=0.5)
+    eye(s, 42, 84, 6)
+    eye(s, 68, 84, 6)
+    s.shine(38, 28, 10, 5, angle=-25)
+    return s
+
+
+def enemy13():  # Talon: a swept raptor with two claws
+    s = Svg(100, 100)
+    raptor(s, "#ffa22e", lance=False)
+    for side in (-1, 1):
+        s.path(poly([(50 + side * 20, 60), (50 + side * 30, 96), (50 + side * 12, 72)]), fill=light(ORANGE, 0.3),
+               width=2.5)
+    return s
+
+
+def enemy14():  # Flare Striker: a raptor with a beam emitter
+    s = Svg(100, 100)
+    raptor(s, "#ff7a3a", lance=False)
+    s.circle(50, 84, 11, fill=s.radial(50, 84, 12, [(0, "#ffffff"), (0.5, "#fff36a"), (1, ORANGE)]), width=2.5)
+    return s
+
+
+def enemy15():  # Hive Drone: a small hexagonal cell with wings
+    s = Svg(100, 100)
+    for side in (-1, 1):
+        s.path(poly([(50 + side * 18, 44), (50 + side * 46, 30), (50 + side * 40, 60)]), fill=light(MAGENTA, 0.4),
+               width=2.5, opacity=0.8)
+    s.path(poly(regular(50, 52, 30, 6, rot=30)), fill=body_fill(s, MAGENTA, 22, 82))
+    eye(s, 50, 56, 9)
+    s.shine(40, 34, 7, 3, angle=-25)
+    return s
+
+
+def enemy16():  # Brood Queen: the second mini boss, 150 px wide
+    s = Svg(150, 150)
+    s.path(poly(star(75, 75, 70, 48, n=6, rot=-90)), fill=body_fill(s, "#d82aff", 6, 144))
+    s.path(poly(regular(75, 75, 42, 6, rot=30)), fill=dark(MAGENTA, 0.35), width=2.5)
+    for x in (35, 115):
+        muzzle(s, x, 110, MAGENTA)
+    muzzle(s, 75, 132, MAGENTA)
+    eye(s, 75, 76, 16)
+    s.shine(52, 40, 14, 5, angle=-25)
+    return s
+
+
 # ---- rocks and the gift box -------------------------------------------------------------------
 
 def rock(size, seed):
@@ -182,7 +269,10 @@ def sprites():
     return {
         "Enemies/Enemy1": enemy1(), "Enemies/Enemy2": enemy2(), "Enemies/Enemy3": enemy3(),
         "Enemies/Enemy4": enemy4(), "Enemies/Enemy5": enemy5(), "Enemies/Enemy6": enemy6(),
-        "Enemies/Enemy7": enemy7(), "Enemies/Enemy8": enemy8(),
+        "Enemies/Enemy7": enemy7(), "Enemies/Enemy8": enemy8(), "Enemies/Enemy9": enemy9(),
+        "Enemies/Enemy10": enemy10(), "Enemies/Enemy11": enemy11(), "Enemies/Enemy12": enemy12(),
+        "Enemies/Enemy13": enemy13(), "Enemies/Enemy14": enemy14(), "Enemies/Enemy15": enemy15(),
+        "Enemies/Enemy16": enemy16(),
         "Rocks/Rock0": rock(60, 1), "Rocks/Rock1": rock(90, 2), "Rocks/Rock2": rock(130, 3),
         "Gifts/Gift0": gift(),
     }

@@ -11,6 +11,10 @@ trigger circle; lasers ride on their fire point.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tables"))
+from generate_tables import ROWS, TINTS  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Prefabs")
 
@@ -39,7 +43,7 @@ def gun(name, x, y):
     return {"name": name, "position": [x, y, 0]}
 
 
-# Per enemy: fire component, fire points (children of Render) and collider radius.
+# Per design: fire component, fire points (children of Render) and collider radius.
 ENEMIES = {
     1: ({"type": "EnemyAttackBase", "attackPoints": ["Render/Gun"], "bulletPre": "Prefabs/Bullets/EnemyRound",
          "bulletSpeed": 4}, [gun("Gun", 0, -0.3)], 0.36),
@@ -59,17 +63,42 @@ ENEMIES = {
     8: ({"type": "EnemyAttackBase", "attackPoints": ["Render/GunL", "Render/GunR"], "timePointDelay": 0.3,
          "bulletPre": "Prefabs/Bullets/EnemyBurst", "bulletSpeed": 3, "colBullet": 2, "diffAngleCol": 30},
         [gun("GunL", -0.24, -0.5), gun("GunR", 0.24, -0.5)], 0.62),
+    9: ({"type": "EnemyAttackBase", "attackPoints": ["Render/GunL", "Render/GunR"], "timePointDelay": 0.2,
+         "bulletPre": "Prefabs/Bullets/EnemyTarget", "bulletSpeed": 4.5, "styleBullet": "TARGET"},
+        [gun("GunL", -0.22, -0.3), gun("GunR", 0.22, -0.3)], 0.4),
+    10: ({"type": "E4Attack", "attackPoints": ["Render/Gun"], "bulletPre": "Prefabs/Bullets/EnemyStar",
+          "numberBulletCol": 4, "diffTimeBulletCol": 0.15}, [gun("Gun", 0, -0.42)], 0.36),
+    11: ({"type": "EnemyAttackBase", "attackPoints": ["Render/Gun"], "bulletPre": "Prefabs/Bullets/EnemyHeld",
+          "bulletSpeed": 4, "colBullet": 5, "diffAngleCol": 20}, [gun("Gun", 0, -0.4)], 0.4),
+    12: ({"type": "EnemyAttackBase", "attackPoints": ["Render/Gun"], "bulletPre": "Prefabs/Bullets/EnemyBig",
+          "bulletSpeed": 3.5, "styleBullet": "RANDOM", "colBullet": 4, "rowBullet": 2, "timeRowDelay": 0.4},
+         [gun("Gun", 0, -0.45)], 0.46),
+    13: ({"type": "EnemyAttackBase", "attackPoints": ["Render/GunL", "Render/GunR"], "timePointDelay": 0.1,
+          "bulletPre": "Prefabs/Bullets/EnemyLong", "bulletSpeed": 6.5, "rowBullet": 3, "timeRowDelay": 0.15},
+         [gun("GunL", -0.3, -0.2), gun("GunR", 0.3, -0.2)], 0.4),
+    14: ({"type": "EnemyAttackBase", "attackPoints": ["Render/Gun"], "bulletPre": "Prefabs/Bullets/EnemyStrike",
+          "bulletSpeed": 0}, [gun("Gun", 0, -0.48)], 0.4),
+    15: ({"type": "EnemyAttackBase", "attackPoints": ["Render/Gun"], "bulletPre": "Prefabs/Bullets/EnemySpin",
+          "bulletSpeed": 3.5, "styleBullet": "DEFAUL_TARGET", "colBullet": 2, "diffAngleCol": 25},
+         [gun("Gun", 0, -0.3)], 0.34),
+    16: ({"type": "EnemyAttackBase", "attackPoints": ["Render/GunL", "Render/Gun", "Render/GunR"], "timePointDelay": 0.25,
+          "bulletPre": "Prefabs/Bullets/EnemyBurst", "bulletSpeed": 3, "colBullet": 3, "diffAngleCol": 25},
+         [gun("GunL", -0.4, -0.4), gun("Gun", 0, -0.6), gun("GunR", 0.4, -0.4)], 0.68),
 }
 
 
-def enemy(n):
-    attack, guns, radius = ENEMIES[n]
+def enemy(row):
+    """Enemy{row + 1}: the body of enemy-table row `row`, a design or a tougher tint of one."""
+    design, tint = ROWS[row]
+    attack, guns, radius = ENEMIES[design]
+    extra = {} if tint is None else {"color": TINTS[tint][0]}
+    n = row + 1
     return {
         "name": f"Enemy{n}", "tag": "Enemy",
-        "components": [{"type": "EnemyNormal", "ID": n - 1, "psDie": EXPLODE},
+        "components": [{"type": "EnemyNormal", "ID": row, "psDie": EXPLODE},
                        {"type": "EnemyMoveBase", "_isMoveAttack": True}, attack],
         "children": [
-            {"name": "Render", "components": [sprite(f"Sprites/Enemies/Enemy{n}")], "children": guns},
+            {"name": "Render", "components": [sprite(f"Sprites/Enemies/Enemy{design}", **extra)], "children": guns},
             collider(radius),
         ],
     }
@@ -141,7 +170,7 @@ def effect(name, picture, seconds, scale):
 
 
 def templates():
-    out = {f"Enemies/Enemy{n}": enemy(n) for n in ENEMIES}
+    out = {f"Enemies/Enemy{row + 1}": enemy(row) for row, (design, _) in enumerate(ROWS) if design != "boss"}
     out.update({"Rocks/Rock0": rock(0, 0.28), "Rocks/Rock1": rock(1, 0.42), "Rocks/Rock2": rock(2, 0.6)})
     out["Gifts/Gift0"] = gift()
     out["Bullets/EnemyRound"] = bullet("EnemyRound", "BulletBase", "Enemy_Round", 0.1, {"dame": 6})
@@ -163,6 +192,11 @@ def templates():
 
 
 def main():
+    # Boss rows have no formation template: drop any left from an older table.
+    for row, (design, _) in enumerate(ROWS):
+        stale = os.path.join(ROOT, "Enemies", f"Enemy{row + 1}.json")
+        if design == "boss" and os.path.exists(stale):
+            os.remove(stale)
     for name, tree in templates().items():
         path = os.path.join(ROOT, name + ".json")
         os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -332,19 +332,68 @@ def skill_evolves(start_rank, purchase_gems, debris_item):
 
 
 # ---- enemies and paths -------------------------------------------------------------------
-# Datas rows: the formation enemies first (row = wave cell value = template number - 1), then the
-# mini boss and the boss.
-ENEMIES = [
-    ("Scout Drone", "Normal", 3, 8, 6, False),
-    ("Needle Fighter", "Normal", 4, 10, 8, True),
-    ("Shell Beetle", "Normal", 6, 12, 8, False),
-    ("Raptor Wing", "Normal", 5, 12, 10, True),
-    ("Spiral Mine", "Normal", 4, 18, 0, False),
-    ("Lancer", "Normal", 7, 12, 12, True),
-    ("Carapace", "Normal", 10, 15, 10, True),
-    ("Hive Guard", "MiniBoss", 20, 20, 14, True),
-]
-BOSSES = [("Hive Tyrant", 400)]
+# Sixteen designs in four families (red drones, acid beetles, orange raptors, the magenta hive):
+# (name, enemyType, MinHp, BodyDam, BulletDam, CanAttack). Design d wears Sprites/Enemies/Enemy{d}.
+DESIGNS = {
+    1: ("Scout Drone", "Normal", 3, 8, 6, False),
+    2: ("Needle Fighter", "Normal", 4, 10, 8, True),
+    3: ("Shell Beetle", "Normal", 6, 12, 8, False),
+    4: ("Raptor Wing", "Normal", 5, 12, 10, True),
+    5: ("Spiral Mine", "Normal", 4, 18, 0, False),
+    6: ("Lancer", "Normal", 7, 12, 12, True),
+    7: ("Carapace", "Normal", 10, 15, 10, True),
+    8: ("Hive Guard", "MiniBoss", 20, 20, 14, True),
+    9: ("Twin Saucer", "Normal", 5, 10, 8, True),
+    10: ("Ember Wasp", "Normal", 6, 12, 9, True),
+    11: ("Acid Spitter", "Normal", 8, 12, 10, False),
+    12: ("Bloat Tick", "Normal", 12, 20, 10, True),
+    13: ("Talon", "Normal", 7, 14, 11, True),
+    14: ("Flare Striker", "Normal", 9, 14, 12, True),
+    15: ("Hive Drone", "Normal", 6, 12, 9, True),
+    16: ("Brood Queen", "MiniBoss", 30, 24, 16, True),
+}
+# The enemy table's boss rows: row -> boss number (the quest rows, and the first boss row 8).
+BOSS_ROWS = {8: 5, 7: 6, 10: 7, 13: 9, 17: 10, 20: 11, 24: 13, 28: 14, 32: 15, 36: 16, 40: 17, 46: 18}
+BOSS_ORDER = [5, 6, 7, 9, 10, 11, 13, 14, 15, 16, 17, 18]
+BOSS_NAMES = {5: "Hive Tyrant", 6: "Crimson Warden", 7: "Acid Colossus", 9: "Talon Prime", 10: "Void Carrier",
+              11: "Ember Matriarch", 13: "Iron Scarab", 14: "Storm Harrier", 15: "Brood Mother",
+              16: "Solar Hydra", 17: "Abyss Lord", 18: "Starfall Titan"}
+TABLE_ROWS = 47
+# Tougher tints of a design: (tint colour, stat factor), cycled over the designs for the rows left.
+TINTS = [("#ffd0a0", 1.6), ("#b0e0ff", 2.2), ("#ffffff", 3.0)]
+
+
+def enemy_rows():
+    """Per row of the enemy table: ("boss", n) or (design, tint index or None)."""
+    rows = {}
+    free = [r for r in range(TABLE_ROWS) if r not in BOSS_ROWS]
+    for r, n in BOSS_ROWS.items():
+        rows[r] = ("boss", n)
+    for i, r in enumerate(free):
+        if i < len(DESIGNS):
+            rows[r] = (i + 1, None)
+        else:
+            k = i - len(DESIGNS)
+            rows[r] = (k % len(DESIGNS) + 1, k // len(DESIGNS))
+    return [rows[r] for r in range(TABLE_ROWS)]
+
+
+ROWS = enemy_rows()
+# The row of each design's plain (untinted) form, and of each tint.
+ROW_OF = {(d, t): r for r, (d, t) in enumerate(ROWS) if d != "boss"}
+BOSS_ROW_OF = {n: r for r, n in BOSS_ROWS.items()}
+
+
+def row_stats(row):
+    design, tint = ROWS[row]
+    name, kind, min_hp, body, bullet, can_attack = DESIGNS[design]
+    if tint is None:
+        return name, kind, min_hp, body, bullet, can_attack
+    factor = TINTS[tint][1]
+    return (f"{name} {'II III IV'.split()[tint]}", kind, round(min_hp * factor, 1), round(body * factor),
+            round(bullet * factor), can_attack)
+
+
 PATHS = [
     # 0: from the top left, curving into the middle
     [(-4, 7), (-3, 4.5), (-1.2, 3.2), (0.5, 4)],
@@ -362,19 +411,44 @@ PATHS = [
     [(0, 6.5), (2.2, 3), (1.5, -0.5), (-1.5, -0.5), (-2.2, 3), (0, 6.5)],
     # 7: dives in from the top right corner, low across the screen
     [(4.5, 7), (2, 2), (-1, 0.5), (-2.5, 2.5)],
+    # 8: a spiral in from the top right
+    [(4, 7.5), (2.5, 5), (0, 4.5), (-1.5, 3), (0, 2), (1.2, 3)],
+    # 9: a figure eight over the grid
+    [(-3.5, 7), (1.5, 4.5), (-1.5, 2.5), (1.5, 0.5), (-1, 1.5), (0, 3.5)],
+    # 10: a low hook from the right side
+    [(5, 0), (2.5, -1.5), (0, -0.5), (-1.5, 1.5), (-0.5, 3.2)],
+    # 11: a staircase down from the top left
+    [(-3, 7.5), (-3, 5.5), (-1.5, 5.5), (-1.5, 4), (0, 4), (0, 2.8)],
+    # 12: a wide arc over the top from the right
+    [(5, 5), (2.5, 6.5), (-1, 6.5), (-2.5, 5), (-1, 3.5)],
+    # 13: a sweep from the top right off the bottom left (for waves that leave)
+    [(4, 7), (1.5, 3), (-1.5, 1.5), (-2.5, -2), (-3, -7)],
+    # 14: straight down the side and off the bottom (for waves that leave)
+    [(-2.2, 7.5), (-2.2, 2), (-1, -2), (-1.5, -7.5)],
+    # 15: a double loop in the middle of the screen
+    [(0, 7), (1.8, 4), (0, 2), (-1.8, 4), (0, 5.5), (1.2, 2.5), (0, 3)],
 ]
+# Path families the later levels mix: entries that settle into the grid, loops and fly-throughs.
+ENTRY_PATHS = [0, 1, 2, 4, 7, 8, 11, 12]
+LOOP_PATHS = [3, 6, 9, 10, 15]
+LEAVE_PATHS = [5, 13, 14]
 
 
 def enemies_table():
     datas = []
-    for name, kind, min_hp, body, bullet, can_attack in ENEMIES:
-        datas.append({"Index": len(datas), "EnemyName": name, "enemyType": ENEMY_TYPE[kind], "Hp": min_hp * 10,
+    for row, (design, _) in enumerate(ROWS):
+        if design == "boss":
+            # A boss's least HP stays well below what its Easy battle gives it, so Easy is easier.
+            n = BOSS_ROWS[row]
+            hp = 400 + 60 * BOSS_ORDER.index(n)
+            datas.append({"Index": row, "EnemyName": BOSS_NAMES[n], "enemyType": ENEMY_TYPE["Boss"], "Hp": hp,
+                          "MinHp": 100, "NumberBarHp": 3, "BodyDam": 30, "BulletDam": 15, "Score": 1000,
+                          "CanAttack": True})
+            continue
+        name, kind, min_hp, body, bullet, can_attack = row_stats(row)
+        datas.append({"Index": row, "EnemyName": name, "enemyType": ENEMY_TYPE[kind], "Hp": round(min_hp * 10),
                       "MinHp": min_hp, "NumberBarHp": 1, "BodyDam": body, "BulletDam": bullet,
-                      "Score": 10 * min_hp, "CanAttack": can_attack})
-    # A boss's least HP stays well below what its Easy battle gives it, so Easy is easier.
-    for name, hp in BOSSES:
-        datas.append({"Index": len(datas), "EnemyName": name, "enemyType": ENEMY_TYPE["Boss"], "Hp": hp, "MinHp": hp // 4,
-                      "NumberBarHp": 3, "BodyDam": 30, "BulletDam": 15, "Score": 1000, "CanAttack": True})
+                      "Score": int(10 * min_hp), "CanAttack": can_attack})
     rocks = [{"Index": i, "EnemyName": n, "enemyType": ENEMY_TYPE["Rock"], "Hp": hp, "MinHp": hp, "NumberBarHp": 1,
               "BodyDam": dam, "BulletDam": 0, "Score": 5 * (i + 1), "CanAttack": False}
              for i, (n, hp, dam) in enumerate([("Pebble", 3, 10), ("Boulder", 8, 20), ("Meteor", 20, 35)])]
@@ -383,7 +457,7 @@ def enemies_table():
     return {"Datas": datas, "Rocks": rocks, "Gifts": gifts}
 
 
-BOSS_ROW = len(ENEMIES)  # the boss's row in Datas
+BOSS_ROW = BOSS_ROW_OF[5]  # the first boss's row in Datas
 
 
 # ---- levels -------------------------------------------------------------------------------
@@ -405,9 +479,14 @@ def base_wave(kind):
             "UseWarning": False, "WarningPositions": [], "IsShow": True}
 
 
+def hp(x):
+    """An HP as the game's float keeps it: three decimals, at most six digits."""
+    return float("%.6g" % r2(x))
+
+
 def hp_of(level_id, enemy):
     """Enemy HP grows about 8 % per level from the enemy's base."""
-    return r2(ENEMIES[enemy][2] * 1.08 ** level_id)
+    return hp(row_stats(enemy)[2] * 1.08 ** level_id)
 
 
 def formation(level_id, idle, paths, fire=0.0, dives=0, team=True, leave=False, time_move=1.0, ease=0):
@@ -437,8 +516,8 @@ def rock_wave(level_id, small, normal, big, start_x=0.0, end_x=0.0, duration=6.0
     wave = base_wave("Rock")
     scale = 1.08 ** level_id
     wave["Rock"].update({"StartPosition": vec3(start_x, 6), "EndPosition": vec3(end_x, -6), "Range": 2.5,
-                         "Speed": speed, "NumSmall": small, "SmallHp": r2(3 * scale), "NumNormal": normal,
-                         "NormalHp": r2(8 * scale), "NumBig": big, "BigHp": r2(20 * scale), "Duration": duration})
+                         "Speed": speed, "NumSmall": small, "SmallHp": hp(3 * scale), "NumNormal": normal,
+                         "NormalHp": hp(8 * scale), "NumBig": big, "BigHp": hp(20 * scale), "Duration": duration})
     return wave
 
 
@@ -451,9 +530,9 @@ def gift_wave(count, duration, hp=4.0):
     return wave
 
 
-def boss_wave(level_id, boss_index, hp):
+def boss_wave(level_id, boss_index, boss_hp):
     wave = base_wave("Boss")
-    wave["Hp"] = r2(hp * 1.08 ** level_id)
+    wave["Hp"] = hp(boss_hp * 1.08 ** level_id)
     wave["Boss"] = {"BossIndex": boss_index, "Hps": [{"Hp": 60, "NumItem": 2}, {"Hp": 30, "NumItem": 3}]}
     wave["UseWarning"] = True
     wave["WarningPositions"] = [vec3(-1.5, 4), vec3(1.5, 4)]
@@ -512,13 +591,13 @@ def levels():
     # 3: every idle pattern left, fire that demands movement, and the Hive Tyrant at the end
     L.append(level(3, [
         formation(3, "Random", [(1, False, (0, 0), 0, 0.25, 5, cells(2, [0, 1, 2, 3], 3)),
-                                (1, True, (0, 0), 0, 0.25, 5, cells(2, [4, 5, 6], 3) + cells(1, [3], 7))],
+                                (1, True, (0, 0), 0, 0.25, 5, cells(2, [4, 5, 6], 3) + cells(1, [3], 9))],
                   fire=1.0, dives=1),
         formation(3, "RandomSwitch", [(0, False, (0, 0), 0, 0.2, 5, cells(1, [0, 1, 2], 5) + cells(3, [1, 2], 6)),
                                       (0, True, (0, 0), 0, 0.2, 5, cells(1, [4, 5, 6], 5) + cells(3, [4, 5], 6))],
                   fire=1.1, dives=2),
         rock_wave(3, 5, 5, 3, start_x=-1.5, end_x=1.5, duration=8, speed=4),
-        formation(3, "Around", [(3, False, (0, 0), 0, 0.3, 5, cells(2, [2, 3, 4], 7)),
+        formation(3, "Around", [(3, False, (0, 0), 0, 0.3, 5, cells(2, [2, 3, 4], 9)),
                                 (7, False, (0, 0.5), 0.5, 0.3, 5.5, cells(4, [0, 1, 2, 3], 1)),
                                 (7, True, (0, 0.5), 0.5, 0.3, 5.5, cells(4, [4, 5, 6], 1))], fire=1.2, dives=2,
                   time_move=2.5),
@@ -526,9 +605,92 @@ def levels():
                                  (5, True, (-0.2, 0), 1.2, 0.35, 6, cells(1, [0, 1, 2, 3, 4, 5, 6], 4))],
                   fire=0.8, team=False, leave=True),
         gift_wave(5, 5, hp=5),
-        boss_wave(3, 1, 300),
     ], 650, ship_parts=3, drone_parts=3))
+    for level_id in range(4, CAMPAIGN_LEVELS + 1):
+        L.append(campaign_level(level_id))
     return L
+
+
+CAMPAIGN_LEVELS = 60
+IDLES = ["NotMove", "StayAndJump", "TwoPartX", "TwoPartY", "WaveJump", "Random", "Switch", "RandomSwitch",
+         "Around", "MoveX", "MoveXY"]
+# Grid shapes a formation fills: per path, a list of (row, columns).
+SHAPES = [
+    [[(2, [0, 1, 2])], [(2, [4, 5, 6])], [(3, [2, 3, 4])]],
+    [[(1, [1, 2, 3, 4, 5])], [(3, [0, 1, 2, 3])], [(3, [4, 5, 6])]],
+    [[(2, [0, 2, 4, 6])], [(3, [1, 3, 5])], [(4, [2, 3, 4])]],
+    [[(1, [2, 3, 4]), (2, [1, 5])], [(3, [0, 1, 2]), (4, [1])], [(3, [4, 5, 6]), (4, [5])]],
+    [[(0, [0, 1, 2, 3]), (1, [0, 1, 2])], [(0, [4, 5, 6]), (1, [3, 4, 5, 6])]],
+    [[(2, [1, 2, 3, 4, 5])], [(4, [0, 1, 2])], [(4, [4, 5, 6])], [(5, [3])]],
+]
+
+
+def designs_taught(level_id):
+    """The plain designs a level may field: two at first, one more about every three levels."""
+    return min(16, 2 + level_id // 3)
+
+
+def pick_enemy(rng, level_id):
+    design = rng.randint(1, designs_taught(level_id))
+    if DESIGNS[design][1] == "MiniBoss" and level_id < 12:
+        design = rng.randint(1, 7)
+    tier = None
+    if level_id >= 20 and rng.random() < min(0.6, (level_id - 15) / 60):
+        tier = min(len(TINTS) - 1, (level_id - 20) // 14)
+    row = ROW_OF.get((design, tier))
+    return row if row is not None else ROW_OF[(design, None)]
+
+
+def campaign_level(level_id):
+    """One campaign level: the early ones teach a new idle pattern, path or design at a time; the later
+    ones mix every wave kind, idle pattern, path family, fire style and dives."""
+    import random
+    rng = random.Random(1000 + level_id)
+    boss_level = level_id % 5 == 0
+    count = min(10, 5 + level_id // 10)
+    t = (level_id - 4) / (CAMPAIGN_LEVELS - 4)
+    waves = []
+    body_waves = count - 1 if boss_level else count
+    for w in range(body_waves):
+        roll = rng.random()
+        if w > 0 and roll < 0.18:
+            waves.append(rock_wave(level_id, 4 + rng.randint(0, 4), 1 + int(4 * t), int(3 * t * rng.random() + 0.5),
+                                   start_x=rng.uniform(-1.5, 1.5), end_x=rng.uniform(-1.5, 1.5),
+                                   duration=r2(6 + 3 * t), speed=r2(3 + 1.5 * t)))
+            continue
+        if w > 0 and roll < 0.25 and not any(x["WaveType"] == WAVE["GiftBox"] for x in waves):
+            waves.append(gift_wave(3 + rng.randint(0, 3), 5))
+            continue
+        fire = r2(0.5 + 0.9 * t + 0.1 * rng.random())
+        if w > 0 and roll < 0.35:
+            index = rng.choice(LEAVE_PATHS)
+            enemy = pick_enemy(rng, level_id)
+            waves.append(formation(level_id, "NotMove",
+                                   [(index, False, (0, 0), 0, 0.4, r2(5 + t), cells(0, list(range(5 + rng.randint(0, 2))), enemy)),
+                                    (index, True, (0, 0), 1.2, 0.4, r2(5 + t), cells(1, list(range(4 + rng.randint(0, 3))), enemy))],
+                                   fire=r2(fire * 0.7), team=False, leave=True))
+            continue
+        # Early levels walk the idle patterns and paths in order; later ones draw them.
+        idle = IDLES[(level_id + w) % len(IDLES)] if level_id < 15 else rng.choice(IDLES)
+        family = ENTRY_PATHS if level_id < 10 or rng.random() < 0.6 else LOOP_PATHS
+        shape = SHAPES[rng.randrange(len(SHAPES))]
+        paths = []
+        for k, part in enumerate(shape):
+            enemy = pick_enemy(rng, level_id)
+            index = family[(level_id + w + k) % len(family)]
+            body = []
+            for row, colls in part:
+                body += cells(row, colls, enemy)
+            paths.append((index, k % 2 == 1, (0, 0), r2(0.5 * k), 0.3, r2(4 + 1.5 * t), body))
+        dives = 0 if level_id < 6 else min(4, 1 + int(3 * t * rng.random() + t))
+        waves.append(formation(level_id, idle, paths, fire=fire, dives=dives, time_move=r2(1 + rng.random() * 1.5),
+                               ease=rng.choice([0, 0, 6])))
+    if boss_level:
+        boss = BOSS_ORDER[level_id // 5 - 1]
+        waves.append(boss_wave(level_id, boss, 300 + 40 * BOSS_ORDER.index(boss)))
+    parts = 2 + level_id // 10 if level_id % 5 == 0 else 0
+    return level(level_id, waves, int(650 * 1.075 ** (level_id - 3)), ship_parts=parts,
+                 drone_parts=parts if level_id % 10 == 0 else 0)
 
 
 def level_rewards(level_id):
@@ -577,9 +739,12 @@ def endless_rounds():
 
 
 def boss_battles():
-    return {"lstDataBoss": [{"id": 1, "indexData": BOSS_ROW, "levelInGame": 2, "renderBoss": "Prefabs/BossPreview/Boss1",
-                             "rewards": {"datastage": [reward(ITEM["Coin"], 1500), reward(ITEM["Gem"], 30),
-                                                       reward(ITEM["Random_Ship_Debris"], 5)]}}]}
+    """Row k replays campaign level 5 (k + 1), whose last wave is boss BOSS_ORDER[k]."""
+    return {"lstDataBoss": [{"id": k, "indexData": BOSS_ROW_OF[n], "levelInGame": 5 * k + 4,
+                             "renderBoss": f"Prefabs/BossPreview/Boss{n}",
+                             "rewards": {"datastage": [reward(ITEM["Coin"], 1500 + 500 * k), reward(ITEM["Gem"], 30 + 10 * k),
+                                                       reward(ITEM["Random_Ship_Debris"], 5 + k)]}}
+                            for k, n in enumerate(BOSS_ORDER)]}
 
 
 # Which drawn shot each bullet kind wears (assets/Sprites/Bullets).

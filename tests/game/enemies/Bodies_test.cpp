@@ -34,7 +34,7 @@ TEST_F(BodiesTest, DamageKinds) {
     Collider(scout).TakeDamage(1.0f, TypeGetDamage::Rocket);
     EXPECT_FALSE(scout.IsLive);  // a rocket kills a Normal enemy of any HP
 
-    EnemyNormal& guard = Spawn(8);  // row 7: a mini boss
+    EnemyNormal& guard = Spawn(10);  // row 9: a mini boss
     guard.InitializeScaleHp(500.0f);
     Collider(guard).TakeDamage(40.0f, TypeGetDamage::Rocket);
     EXPECT_TRUE(guard.IsLive);
