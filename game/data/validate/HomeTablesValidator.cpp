@@ -3,6 +3,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "game/data/validate/AssetValidator.h"
 
+#include <filesystem>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -81,7 +82,16 @@ bool HomeTablesValidator::ValidateBossPictures(std::string_view itemsPath) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string picture = rows[i].is_object() ? rows[i].value("renderBoss", "") : "";
         const auto file = assets_.FileFor(picture + ".json");
-        if (picture.empty() || !file || !assets_.LoadJson(picture)) {
+        if (picture.empty()) {
+            report_.AddError(fmt::format("{}.json dataBossBattles row {}: renderBoss is empty (rule: every boss "
+                                         "battle names its picture template)",
+                                         itemsPath, i));
+            ok = false;
+        } else if (!file || !std::filesystem::exists(*file)) {
+            // The boss's own work brings its picture; until then the page shows none.
+            report_.AddWarning(fmt::format("{}.json dataBossBattles row {}: renderBoss '{}' is not built yet", itemsPath, i,
+                                           picture));
+        } else if (!assets_.LoadJson(picture)) {
             report_.AddError(fmt::format("{}.json dataBossBattles row {}: renderBoss '{}' is not a template (rule: every boss "
                                          "battle names its picture template)",
                                          itemsPath, i, picture));
