@@ -27,10 +27,11 @@ protected:
 
     void SetUp() override {
         fs::remove_all(root);
-        // The loader scene with the UI templates it builds, and one file of each other kind.
-        for (const char* file : {"Scenes/Loader.json", "Prefabs/UI", "Prefabs/Rewards",
-                                 "Skeletons/Boss1.json", "Audio/Effects/coin.json",
-                                 "Sprites/UI/ButtonGreen.svg", "Database/DataConfig.json"}) {
+        // The loader scene with the templates it builds (the popup layer holds home dialogs), and
+        // one file of each other kind.
+        for (const char* file : {"Scenes/Loader.json", "Prefabs/UI", "Prefabs/Rewards", "Prefabs/Home",
+                                 "Skeletons/Boss1.json", "Audio/Effects/coin.json", "Sprites",
+                                 "Database/DataConfig.json"}) {
             fs::create_directories((root / file).parent_path());
             fs::copy(kShipped / file, root / file, fs::copy_options::recursive);
         }
