@@ -8,24 +8,19 @@
 #include "engine/core/ServiceRegistry.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/Transform.h"
-#include "game/data/views/DataViewComponents.h"
-#include "game/enemies/EnemiesComponents.h"
 #include "game/enemies/waves/ManagerEnemies.h"
 #include "game/framework/EventDispatcher.h"
-#include "game/framework/FrameworkCoreComponents.h"
-#include "game/framework/FrameworkUiComponents.h"
 #include "game/match/LaunchBattle.h"
-#include "game/match/MatchComponents.h"
 #include "game/match/ships/ShipBehaviorBase.h"
 #include "game/match/squad/ManagerPlayer.h"
 #include "game/match/weapons/ShipBulletNormal.h"
-#include "game/services/ServicesComponents.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include "support/GameWorld.h"
 
 namespace {
 
@@ -56,12 +51,7 @@ TEST(BattleByTouchTest, TheSquadFliesInSteersByTheFingerAndShootsTheFirstFormati
     ASSERT_NE(runtime, nullptr);
     engine::World& world = runtime->app().world();
     auto& registry = world.components();
-    game::FrameworkCoreComponents::Register(registry);
-    game::FrameworkUiComponents::Register(registry);
-    game::ServicesComponents::Register(registry);
-    game::MatchComponents::Register(registry);
-    game::DataViewComponents::Register(registry);
-    game::EnemiesComponents::Register(registry);
+    zxtest::RegisterGameComponents(registry);
     const char* names[] = {"Loader", "Home", "Ingame"};
     for (int index = 0; index < 3; ++index) {
         const std::string path = std::string("Scenes/") + names[index];

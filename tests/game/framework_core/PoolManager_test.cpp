@@ -4,7 +4,6 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "game/framework/AutoRecycle.h"
-#include "game/framework/FrameworkCoreComponents.h"
 #include "game/framework/PoolExtensions.h"
 #include "game/framework/PoolManager.h"
 #include "game/framework/PoolRegister.h"
@@ -14,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include "support/GameWorld.h"
 
 using namespace game;
 using engine::LogCapture;
@@ -48,7 +48,7 @@ protected:
 
     void SetUp() override {
         FrameworkFixture::SetUp();
-        FrameworkCoreComponents::Register(world.components());
+        zxtest::RegisterGameComponents(world.components());
         world.components().Add<Probe>("Probe", [this] {
             auto probe = std::make_unique<Probe>();
             probe->journal = &journal;

@@ -5,7 +5,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,7 +12,6 @@
 #include "game/data/UItemListener.h"
 #include "game/framework/ButtonBase.h"
 #include "game/framework/EventDispatcher.h"
-#include "game/framework/FrameworkUiComponents.h"
 #include "game/framework/UIntListener.h"
 #include "game/framework/UNode.h"
 #include "game/framework/UNoti.h"
@@ -25,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "support/GameWorld.h"
 
 using namespace game;
 
@@ -130,8 +129,7 @@ TEST_F(BadgeViewTest, TheDotFollowsTheDigitsItsListenersHearAndGoesOffOnTap) {
 // A badge placed by a template: its node by name, a framework button, a listener and a drawn dot.
 TEST_F(BadgeViewTest, ATemplateBadgeFindsItsNodeListensAndIsAcknowledgedThroughItsButtonBase) {
     auto& registry = world.components();
-    engine::UiComponents::Register(registry);
-    FrameworkUiComponents::Register(registry);
+    zxtest::RegisterGameComponents(registry);
     registry.Add<UNoti>("UNoti", [this] {
         auto badge = std::make_unique<UNoti>();
         badge->findNode = [this](std::string_view name) { return name == "Shop" ? node : nullptr; };

@@ -9,7 +9,6 @@
 #include "engine/fx/Skeleton.h"
 #include "engine/fx/TrackEntry.h"
 #include "engine/fx/components/EffectLibrary.h"
-#include "engine/fx/components/FxComponents.h"
 #include "engine/fx/components/SkeletonAnimator.h"
 #include "engine/log/Log.h"
 #include "game/framework/SkeletonExtention.h"
@@ -18,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include "support/GameWorld.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST(SkeletonExtention, PlaysWearsAndSwapsOnTheSkeletonAndOnlyLogsWithoutOne) {
     engine::Application app;
     engine::AssetDatabase assets(std::filesystem::path(ZENTRIX_SOURCE_DIR) / "assets");
     engine::EffectLibrary::Install(app.world(), assets);
-    engine::FxComponents::Register(app.world().components());
+    zxtest::RegisterGameComponents(app.world().components());
     engine::SceneObject* boss = app.world().templates().InstantiateJson(
         {{"name", "Boss"}, {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", "Skeletons/Boss1"}}}}}, nullptr,
         "test");

@@ -4,7 +4,6 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
-#include "game/data/views/DataViewComponents.h"
 #include "game/framework/HUDManager.h"
 #include "game/framework/HUDPopup.h"
 #include "game/framework/HUDSingleton.h"
@@ -192,13 +191,6 @@ TEST_F(HudTest, AuthoredStacksLoadWithTheirOrdersAndDefaultFrames) {
     registry.Register<UILoaderManager>("UILoaderManager");
     registry.Register<UIHomeManager>("UIHomeManager");
     registry.Register<LoadingPage>("LoadingPage");
-    // The battle stack is its own class, with its screens.
-    registry.Register<game::UIIngameManager>("UIIngameManager");
-    registry.Register<game::UIIngamePage>("UIIngamePage");
-    registry.Register<game::PausePanel>("PausePanel");
-    registry.Register<game::VictoriaPanel>("VictoriaPanel");
-    registry.Register<game::DefeatPanel>("DefeatPanel");
-    game::DataViewComponents::Register(registry);  // the popup layer's reward popups
     HUDManager::Instance();
 
     engine::LogCapture log;

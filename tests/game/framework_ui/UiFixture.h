@@ -16,11 +16,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/Frame.h"
-#include "game/framework/FrameworkUiComponents.h"
 
 #include <SDL2/SDL_scancode.h>
 #include <gtest/gtest.h>
@@ -30,6 +28,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "support/GameWorld.h"
 
 namespace uitest {
 
@@ -51,8 +50,7 @@ protected:
         engine::TweenSystem::Install(app);
         ui.SetScreenSize({1080, 1920});
         ui.Install(app, input);
-        engine::UiComponents::Register(world.components());
-        game::FrameworkUiComponents::Register(world.components());
+        zxtest::RegisterGameComponents(world.components());
         world.templates().SetLoader([this](std::string_view path) -> const nlohmann::json* {
             auto it = templates.find(path);
             return it == templates.end() ? nullptr : &it->second;

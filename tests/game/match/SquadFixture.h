@@ -10,23 +10,17 @@
 #include "engine/core/TemplateLibrary.h"
 #include "engine/physics/components/Physics2DSystem.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/render/components/RenderComponents.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenSystem.h"
-#include "engine/ui/UiComponents.h"
 #include "game/data/ItemsDatastageSave.h"
 #include "game/data/ManagerData.h"
-#include "game/enemies/EnemiesComponents.h"
 #include "game/framework/EventDispatcher.h"
-#include "game/framework/FrameworkCoreComponents.h"
 #include "game/framework/GameHelper.h"
 #include "game/framework/GameServices.h"
 #include "game/match/ManagerGame.h"
-#include "game/match/MatchComponents.h"
 #include "game/match/ships/ShipBehaviorBase.h"
 #include "game/match/ships/ShipStatsBase.h"
 #include "game/match/squad/ManagerPlayer.h"
-#include "game/services/ServicesComponents.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -35,6 +29,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include "support/GameWorld.h"
 
 namespace zxmatch {
 
@@ -53,12 +48,7 @@ protected:
         engine::TweenSystem::Install(app);
         engine::Physics2DSystem::Install(app);
         auto& registry = world.components();
-        engine::RenderComponents::Register(registry);
-        engine::UiComponents::Register(registry);
-        game::FrameworkCoreComponents::Register(registry);
-        game::ServicesComponents::Register(registry);
-        game::MatchComponents::Register(registry);
-        game::EnemiesComponents::Register(registry);
+        zxtest::RegisterGameComponents(registry);
         world.templates().SetLoader([this](std::string_view path) { return assets.LoadJson(path); });
         for (auto [index, name] : {std::pair{0, "Loader"}, std::pair{1, "Home"}, std::pair{2, "Ingame"}})
             world.scenes().Register(index, name, [](engine::World&, const engine::Scene&) {});
