@@ -18,6 +18,11 @@ const PcmBuffer* AudioSystem::FindPcm(std::string_view name) const {
     return sound ? &sound->pcm : nullptr;
 }
 
+double AudioSystem::SoundSeconds(std::string_view name) const {
+    const PcmBuffer* pcm = FindPcm(name);
+    return pcm ? pcm->Seconds() : 0.0;
+}
+
 void AudioSystem::WarnOnce(std::string_view what, std::string_view name) {
     if (warned_.insert(std::string(name)).second)
         Log::Warning("[Audio] no {} named \"{}\" in the sound bank; it stays silent", what, name);

@@ -64,6 +64,9 @@ public:
     int LiveEffectCount(std::string_view name) const { return CountLiveEffects(name); }
     int LiveEffectCount() const { return CountLiveEffects({}); }
     void StopEffects();
+    // How long one play of `name` lasts, in seconds; 0 for an unknown name or a sound the bank
+    // is still rendering.
+    double SoundSeconds(std::string_view name) const;
 
     // Pauses everything (the application went to the background) or resumes it.
     void SetPaused(bool paused);

@@ -3,6 +3,11 @@
 // paused, and its volume. It drives the engine's music track; fades are the sound service's
 // (SFX), which moves this source's volume frame by frame. With no audio system (a run without
 // audio) it keeps its state and plays nothing.
+//
+// A copy of the source (SFX::CloneAudio) plays its clip on an effect voice of its own instead,
+// beside the music: it knows the clip's length, so it stops playing when the clip ends (or starts
+// it again when it loops). Its time moves with Advance; a stopped copy lets the voice already
+// started ring out.
 #include <string>
 
 namespace engine {
@@ -13,7 +18,15 @@ namespace game {
 
 class MusicSource {
 public:
-    explicit MusicSource(engine::AudioSystem* audio = nullptr) : audio_(audio) {}
+    // Where the source's clip plays: the engine's one music track, or an effect voice.
+    enum class Output { Music, Voice };
+
+    explicit MusicSource(engine::AudioSystem* audio = nullptr, Output output = Output::Music)
+        : audio_(audio), output_(output) {}
+
+    Output output() const { return output_; }
+    bool loop() const { return loop_; }
+    void SetLoop(bool loop) { loop_ = loop; }
 
     void SetAudio(engine::AudioSystem* audio);
     engine::AudioSystem* audio() const { return audio_; }
@@ -35,11 +48,17 @@ public:
     // Keeps the track's place silently; UnPause carries on.
     void Pause();
     void UnPause();
+    // A voice's clock: real seconds of playing (nothing while paused or for the music track).
+    void Advance(double seconds);
 
 private:
     void Apply();
+    void StartVoice();
 
     engine::AudioSystem* audio_ = nullptr;
+    Output output_ = Output::Music;
+    bool loop_ = true;
+    double remaining_ = 0.0;  // of the voice's current play
     std::string clip_;
     float volume_ = 1.0f;
     bool playing_ = false;

@@ -204,6 +204,7 @@ void SFX::StartFade(float from, float to, float duration, bool endsMusic, Callba
 }
 
 void SFX::Update() {
+    UpdateAudioCopies(time().unscaledDeltaTime());
     if (!fade_.active) return;
     fade_.elapsed += time().unscaledDeltaTime();
     const float k = std::min(fade_.elapsed / fade_.duration, 1.0f);
@@ -222,6 +223,57 @@ void SFX::StopAudio(MusicSource& audioSource) {
 }
 
 // ---- effects and vibration ---------------------------------------------------------------------
+
+MusicSource* SFX::CloneAudio(bool removeOnDone) { return CloneAudio(&source_, removeOnDone); }
+
+MusicSource* SFX::CloneAudio(const MusicSource* source, bool removeOnDone) {
+    if (source == nullptr) return nullptr;
+    AudioCopy* slot = nullptr;
+    for (auto& copy : copies_) {
+        if (!copy->inUse) {
+            slot = copy.get();
+            break;
+        }
+    }
+    if (slot == nullptr) slot = copies_.emplace_back(std::make_unique<AudioCopy>()).get();
+    slot->source = MusicSource(source->audio(), MusicSource::Output::Voice);
+    slot->source.SetClip(source->clip());
+    slot->source.SetVolume(source->volume());
+    slot->source.SetLoop(source->loop());
+    slot->inUse = true;
+    slot->removeOnDone = removeOnDone;
+    slot->waitedFrame = false;
+    return &slot->source;
+}
+
+void SFX::RecycleAudio(MusicSource* copy) {
+    for (auto& slot : copies_) {
+        if (slot->inUse && &slot->source == copy) {
+            slot->source.Stop();
+            slot->inUse = false;
+            return;
+        }
+    }
+}
+
+int SFX::LiveAudioCopies() const {
+    int live = 0;
+    for (const auto& slot : copies_) live += slot->inUse ? 1 : 0;
+    return live;
+}
+
+void SFX::UpdateAudioCopies(double unscaledDt) {
+    for (auto& slot : copies_) {
+        if (!slot->inUse) continue;
+        slot->source.Advance(unscaledDt);
+        if (!slot->removeOnDone) continue;
+        if (!slot->waitedFrame) {
+            slot->waitedFrame = true;
+            continue;
+        }
+        if (!slot->source.isPlaying()) RecycleAudio(&slot->source);
+    }
+}
 
 void SFX::PlaySoundEffect(std::string_view audio, float volumeScale) {
     engine::AudioSystem* system = source_.audio();

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class AudioSystem;
@@ -83,6 +84,17 @@ public:
     void FadeOutSound(MusicSource& audio, float duration, Callback callback = {});
     void SetAudioSourceVolume(float volume);
     void StopAudio(MusicSource& audioSource);
+    // A pooled copy of a source (its clip, volume and loop, not playing) that plays on an effect
+    // voice of its own; nullptr for no source. The copy stays the service's: with removeOnDone
+    // it goes back to the pool once it has stopped playing (checked from the frame after the
+    // call on), else it is the caller's until RecycleAudio. The one-argument form copies the
+    // music source.
+    MusicSource* CloneAudio(bool removeOnDone);
+    MusicSource* CloneAudio(const MusicSource* source, bool removeOnDone);
+    // Stops a copy and returns it to the pool (nothing for a pointer that is not a live copy).
+    void RecycleAudio(MusicSource* copy);
+    // Copies handed out and not yet recycled.
+    int LiveAudioCopies() const;
 
     // ---- effects and vibration ----
     // Plays `audio` once at SoundEffectVolume x volumeScale (nothing when effects are off or
@@ -102,6 +114,13 @@ protected:
     void OnAwake() override;
 
 private:
+    struct AudioCopy {
+        MusicSource source;
+        bool inUse = false;
+        bool removeOnDone = false;
+        bool waitedFrame = false;  // the removal check starts the frame after the copy is made
+    };
+
     struct Fade {
         bool active = false;
         bool endsMusic = false;  // it fades out towards a pause, a stop or a switch
@@ -112,6 +131,7 @@ private:
         Callback done;
     };
 
+    void UpdateAudioCopies(double unscaledDt);
     void HandleBackgroundMusicEnable(bool enable);
     void HandleBackgroundMusicVolumeChange(float volume);
     void SwitchTo(std::string music, bool fadein, float fadeDuration);
@@ -122,6 +142,7 @@ private:
     engine::Haptics* HapticsDevice();
 
     MusicSource source_;
+    std::vector<std::unique_ptr<AudioCopy>> copies_;
     Fade fade_;
     MulticastEvent<bool> onMusicEnable_;
     MulticastEvent<float> onMusicVolume_;

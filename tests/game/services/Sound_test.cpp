@@ -164,6 +164,59 @@ TEST_F(SoundTest, MusicSwitchesFadeOnRealTimeEvenWhenTheGameIsPaused) {
     EXPECT_FLOAT_EQ(audio->MusicVolumeNow(), 0.6f);
 }
 
+// Copies of a source play beside the music on voices of their own and go back to the pool
+// when they are done, so a copy never cuts the music or lingers after its clip.
+TEST_F(SoundTest, AudioCopiesPlayBesideTheMusicAndReturnToThePoolWhenDone) {
+    EXPECT_EQ(sfx->CloneAudio(nullptr, true), nullptr);
+
+    sfx->PlayBackgroundMusic("music_home", false, false, 1.0f);
+    MusicSource* copy = sfx->CloneAudio(true);  // of the music source: its clip, not playing
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->clip(), "music_home");
+    EXPECT_FALSE(copy->isPlaying());
+    app.RunFrames(2);  // never played: gone after the frame it was made in
+    EXPECT_EQ(sfx->LiveAudioCopies(), 0);
+
+    struct Row {
+        const char* what;
+        bool loop;
+        bool removeOnDone;
+        double after;  // seconds of play (the clips last 1 s)
+        int liveCopies;
+    };
+    const Row rows[] = {
+        {"a one-shot still playing", false, true, 0.5, 1},
+        {"a one-shot after its clip", false, true, 1.2, 0},
+        {"a loop keeps playing", true, true, 2.5, 1},
+        {"a kept copy stays the caller's", false, false, 1.2, 1},
+    };
+    for (const Row& row : rows) {
+        MusicSource source;
+        source.SetClip("boom");
+        source.SetVolume(0.5f);
+        source.SetLoop(row.loop);
+        MusicSource* voice = sfx->CloneAudio(&source, row.removeOnDone);
+        ASSERT_NE(voice, nullptr);
+        voice->SetAudio(audio);
+        const int starts = audio->EffectStarts("boom");
+        voice->Play();
+        EXPECT_EQ(audio->EffectStarts("boom"), starts + 1) << row.what;
+        EXPECT_EQ(audio->CurrentMusic(), "music_home") << row.what << ": the music plays on";
+        RunSeconds(row.after);
+        EXPECT_EQ(sfx->LiveAudioCopies(), row.liveCopies) << row.what;
+        if (row.loop) {
+            EXPECT_EQ(audio->EffectStarts("boom"), starts + 3) << row.what << ": replayed at each end";
+        }
+        sfx->RecycleAudio(voice);
+        EXPECT_EQ(sfx->LiveAudioCopies(), 0) << row.what;
+    }
+
+    // A recycled copy's slot serves the next copy.
+    MusicSource* first = sfx->CloneAudio(false);
+    sfx->RecycleAudio(first);
+    EXPECT_EQ(sfx->CloneAudio(false), first);
+}
+
 TEST_F(SoundTest, WithMusicOffNoClipIsTakenAndAZeroFadeCallsBackAtOnce) {
     prefs.SetInt("BackgroundMusicEnable", 0);
     sfx->PlayBackgroundMusic("music_home", true, true, 1.0f);
