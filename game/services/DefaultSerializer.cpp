@@ -156,13 +156,21 @@ std::optional<std::vector<std::shared_ptr<IGameNotification>>> DefaultSerializer
     IGameNotificationsPlatform& platform) {
     std::error_code error;
     if (!std::filesystem::exists(filename_, error)) return std::nullopt;
-    std::ifstream in(filename_, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto unreadable = [&](const std::string& problem) {
         Logs::LogErrorFormat("[Notifications] {0}: {1}; read as no saved notifications", filename_.string(), problem);
         return std::nullopt;
     };
-    if (!in.good() && !in.eof()) return unreadable("cannot read the file");
+    if (!std::filesystem::is_regular_file(filename_, error)) return unreadable("is not a file");
+    const std::uintmax_t size = std::filesystem::file_size(filename_, error);
+    if (error) return unreadable("cannot read the file: " + error.message());
+    if (size > kMaxFileBytes) {
+        return unreadable(std::to_string(size) + " bytes is more than a saved list can be (" +
+                          std::to_string(kMaxFileBytes) + ")");
+    }
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    std::ifstream in(filename_, std::ios::binary);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in || in.gcount() != static_cast<std::streamsize>(bytes.size())) return unreadable("cannot read the file");
 
     Reader reader(bytes);
     std::uint8_t version = 0;

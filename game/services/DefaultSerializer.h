@@ -25,6 +25,8 @@ public:
     // The smallest record: flags, four empty strings and the ticks.
     static constexpr std::size_t kMinRecordSize = 1 + 4 + 1 + 8;
     static constexpr std::size_t kMaxPending = 64;
+    // A list of kMaxPending reminders is a few kilobytes; a bigger file is no list of ours.
+    static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 
     explicit DefaultSerializer(std::filesystem::path filename) : filename_(std::move(filename)) {}
 

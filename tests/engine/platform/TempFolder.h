@@ -14,7 +14,10 @@ public:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::filesystem::path base = std::filesystem::path(ZENTRIX_BUILD_DIR) / "test_tmp" / "platform";
         std::filesystem::create_directories(base);
-        std::string pattern = (base / (std::string(info->test_suite_name()) + "." + info->name() + ".XXXXXX")).string();
+        // Parameterised tests have '/' in their names: one folder level, never a missing parent.
+        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        for (char& c : name) c = c == '/' ? '_' : c;
+        std::string pattern = (base / (name + ".XXXXXX")).string();
         path_ = mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : base / "unused";
     }
     ~TempFolder() {

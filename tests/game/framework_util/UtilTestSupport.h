@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -33,25 +34,6 @@ private:
     std::shared_ptr<engine::ManualClock> clock_;
 };
 
-class TempFolder {
-public:
-    TempFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::filesystem::path base = std::filesystem::path(ZENTRIX_BUILD_DIR) / "test_tmp" / "framework_util";
-        std::filesystem::create_directories(base);
-        std::string pattern = (base / (std::string(info->test_suite_name()) + "." + info->name() + ".XXXXXX")).string();
-        path_ = mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : base / "unused";
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempFolder = platform_test::TempFolder;
 
 }  // namespace util_test

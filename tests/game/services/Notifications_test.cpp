@@ -279,6 +279,7 @@ TEST(NotificationsFile, RoundTripsAndRefusesEveryTruncationAndGarbage) {
         {"an id flag of 2", patched(5, "\x02"), "hasId"},
         {"a title that is no UTF-8", patched(11, "\xFF"), "UTF-8"},
         {"random bytes", std::string("\x00\x05\x00\x00\x00\x9A\x31\xFE\x00\xC4\x88\x01", 12), ""},
+        {"a file bigger than any list", bytes + std::string(DefaultSerializer::kMaxFileBytes, 'x'), "bytes is more"},
     };
     for (const auto& g : garbage) {
         WriteFile(file, g.bytes);
@@ -290,13 +291,20 @@ TEST(NotificationsFile, RoundTripsAndRefusesEveryTruncationAndGarbage) {
     }
 }
 
-TEST_F(NotificationsTest, AGarbledFileMeansNoSavedRemindersNeverAFailedStart) {
-    WriteFile(folder.Path() / "notifications.bin", "\x00\xFF\xFF\xFF\x7F garbage");
+// A garbled file, or a folder where the file should be: no saved reminders, and the start goes on.
+class BrokenNotificationsFile : public NotificationsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BrokenNotificationsFile, MeansNoSavedRemindersNeverAFailedStart) {
+    const auto file = folder.Path() / "notifications.bin";
+    if (GetParam()) std::filesystem::create_directories(file);
+    else WriteFile(file, "\x00\xFF\xFF\xFF\x7F garbage");
     engine::LogCapture capture;
     GameNotificationsManager* manager = Start({2026, 6, 1, 12, 0, 0});
     EXPECT_TRUE(manager->NotificationsInitialized());
     EXPECT_EQ(manager->PendingNotifications().size(), 6u);
     EXPECT_TRUE(capture.Contains("notifications.bin"));
 }
+
+INSTANTIATE_TEST_SUITE_P(GarbledOrAFolder, BrokenNotificationsFile, ::testing::Bool());
 
 }  // namespace
