@@ -2,14 +2,23 @@
 # first battle (make_home_fixture.py), then each page of pages.txt is opened with its taps
 # in a headless run whose screenshot goes to SHOTS/<page>.png and whose dump must hold the
 # page's texts.
-#   cmake -DZENTRIX=... -DASSETS=... -DPYTHON=... -DFIXTURE=... -DPAGES=... -DWORK=... -DSHOTS=... -P home_pages.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/fresh ${SHOTS})
-execute_process(COMMAND ${ZENTRIX} --headless --seed 1 --frames 150 --assets ${ASSETS} --data-dir ${WORK}/fresh
-                RESULT_VARIABLE code OUTPUT_QUIET ERROR_QUIET)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "the fresh run exited with ${code}")
+#   cmake -DZENTRIX=... -DASSETS=... -DWORK=... -DMODE=fresh -P home_pages.cmake      (the fresh folder)
+#   cmake -DZENTRIX=... -DASSETS=... -DPYTHON=... -DFIXTURE=... -DPAGES=... -DWORK=... -DSHOTS=...
+#         [-DONLY=<page>] -P home_pages.cmake                                        (the pages)
+# Without MODE=fresh the fresh folder is made first unless it is there; ONLY opens one page.
+if(MODE STREQUAL "fresh" OR NOT EXISTS ${WORK}/fresh/prefs.sqlite)
+  file(REMOVE_RECURSE ${WORK}/fresh)
+  file(MAKE_DIRECTORY ${WORK}/fresh)
+  execute_process(COMMAND ${ZENTRIX} --headless --seed 1 --frames 150 --assets ${ASSETS} --data-dir ${WORK}/fresh
+                  RESULT_VARIABLE code OUTPUT_QUIET ERROR_QUIET)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the fresh run exited with ${code}")
+  endif()
+  if(MODE STREQUAL "fresh")
+    return()
+  endif()
 endif()
+file(MAKE_DIRECTORY ${SHOTS})
 file(STRINGS ${PAGES} lines)
 foreach(line ${lines})
   if(line MATCHES "^#")
@@ -21,7 +30,11 @@ foreach(line ${lines})
   list(GET fields 2 frames)
   list(GET fields 3 taps)
   list(GET fields 4 texts)
+  if(DEFINED ONLY AND NOT page STREQUAL ONLY)
+    continue()
+  endif()
   set(dir ${WORK}/${page})
+  file(REMOVE_RECURSE ${dir})
   file(COPY ${WORK}/fresh/ DESTINATION ${dir}/data)
   execute_process(COMMAND ${PYTHON} ${FIXTURE} ${dir}/data --level ${level} RESULT_VARIABLE code)
   if(NOT code EQUAL 0)
