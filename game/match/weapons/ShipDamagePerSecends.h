@@ -7,47 +7,33 @@
 //
 //     damage.Initialize([this] { RecycleBullet(); }, 12.0f, TypeGetDamage::Normal);
 //     damage.Remove();                                   // before going back to the pool
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/task/Task.h"
+#include "game/data/ContactDamage.h"
 #include "game/data/EnumDefine.h"
 
 #include <functional>
-#include <unordered_map>
 
 namespace game {
 
-class ITakeDamage;
-
-class ShipDamagePerSecends : public engine::Component {
+class ShipDamagePerSecends : public ContactDamage {
 public:
     using Callback = std::function<void()>;
 
     void Initialize(Callback onDamage, float damage, EnumDefine::TypeGetDamage typeGetDamage);
-    // Stops every contact and stops listening.
-    void Remove();
     void SetBodyDamage(bool on) { canDamage = on; }
     void SetDamage(float damage) { baseDamage = damage; }
-    int ContactCount() const { return static_cast<int>(obInside_.size()); }
-    bool Listening() const { return listening_; }
 
     float baseDamage = 1.0f;
-    bool canDamage = true;
     EnumDefine::TypeGetDamage typeGetDamage = EnumDefine::TypeGetDamage::Normal;
 
     void OnTriggerEnter2D(engine::SceneObject& other) override;
-    void OnTriggerExit2D(engine::SceneObject& other) override;
-    void OnDisable() override;
 
 protected:
     virtual void ActiveDamage(ITakeDamage& target);
 
 private:
-    engine::Task TimeDamagePerSeconds(engine::Ref<engine::SceneObject> target);
+    void Hit(ITakeDamage& target) final { ActiveDamage(target); }
 
     Callback onDamage_;
-    bool listening_ = false;
-    std::unordered_map<engine::ObjectId, engine::TaskHandle> obInside_;
 };
 
 }  // namespace game
