@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/components/Physics2DSystem.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/data/IBattleSide.h"
 #include "game/data/ManagerData.h"
@@ -9,7 +10,6 @@
 #include "game/data/WaveData.h"
 #include "game/data/FormationGrid.h"
 #include "game/enemies/BattleRandom.h"
-#include "game/enemies/EnemyLayers.h"
 #include "game/enemies/bodies/EnemyNormal.h"
 #include "game/enemies/drops/DropRules.h"
 #include "game/enemies/fire/EnemyAttackBase.h"
@@ -23,6 +23,7 @@
 #include "game/framework/GameEvent.h"
 #include "game/framework/PoolExtensions.h"
 #include "game/framework/Varnoc/Logs.h"
+#include "game/match/BattleLayers.h"
 
 #include <cmath>
 #include <memory>
@@ -47,7 +48,8 @@ std::string ManagerEnemies::GiftTemplate(int idGift) { return "Prefabs/Gifts/Gif
 IBattleSide* ManagerEnemies::Side() const { return IBattleSide::Find(); }
 
 void ManagerEnemies::OnAwake() {
-    EnemyLayers::Apply(world());
+    // The battle's layer matrix, also where a battle is built without the program's start-up.
+    if (auto* physics = engine::Physics2DSystem::Of(world())) BattleLayers::Apply(*physics);
     const IBattleSide* side = Side();
     countDropItem.assign(side ? static_cast<std::size_t>(std::max(side->DropItemCount(), 0)) : 0u, 0);
 }
