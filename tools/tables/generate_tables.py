@@ -530,6 +530,11 @@ def gift_wave(count, duration, hp=4.0):
     return wave
 
 
+# Easy HP of the boss waves whose bosses are tuned by play: about 45 s under the fire of a squad
+# upgraded at the economy's pace (the squad grows slower than the 8 % a level of the formations).
+BOSS_WAVE_HP = {5: 440, 6: 590, 7: 790, 9: 1050}
+
+
 def boss_wave(level_id, boss_index, boss_hp):
     wave = base_wave("Boss")
     wave["Hp"] = hp(boss_hp * 1.08 ** level_id)
@@ -687,7 +692,10 @@ def campaign_level(level_id):
                                ease=rng.choice([0, 0, 6])))
     if boss_level:
         boss = BOSS_ORDER[level_id // 5 - 1]
-        waves.append(boss_wave(level_id, boss, 300 + 40 * BOSS_ORDER.index(boss)))
+        base = 300 + 40 * BOSS_ORDER.index(boss)
+        if boss in BOSS_WAVE_HP:
+            base = BOSS_WAVE_HP[boss] / 1.08 ** level_id
+        waves.append(boss_wave(level_id, boss, base))
     parts = 2 + level_id // 10 if level_id % 5 == 0 else 0
     return level(level_id, waves, int(650 * 1.075 ** (level_id - 3)), ship_parts=parts,
                  drone_parts=parts if level_id % 10 == 0 else 0)
