@@ -28,8 +28,10 @@ def dot(name="Dot", x=-12, y=-12, size=48):
 
 def reward_cell(name="Reward", x=0, y=0, size=150, ax=0.5, ay=0.5):
     return {"template": "Prefabs/Rewards/RewardItem", "name": name,
+            # The cell's own select button lets taps through to the button of the cell that holds it.
             "overrides": {":RectTransform": {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "pivot": [0.5, 0.5],
-                                             "sizeDelta": [size, size], "anchoredPosition": [x, y]}}}
+                                             "sizeDelta": [size, size], "anchoredPosition": [x, y]},
+                          "Select:Image": {"raycastTarget": False}}}
 
 
 def scroll(name, content_comps, offset_min, offset_max, horizontal=False):
@@ -132,14 +134,14 @@ def mission_page():
 
 # ---------------------------------------------------------------- daily login
 def daily_item():
-    return node("DailyRewardItem", [pinned(0, 0, 170, 220), img("Sprites/UI/ItemCell", sliced=30),
+    return node("DailyRewardItem", [pinned(0, 0, 128, 164), img("Sprites/UI/ItemCell", sliced=24),
                                     {"type": "DailyRewardItem", "reward": "Reward", "txtNameDay": "Day", "goClaimed": "Claimed",
                                      "goSelected": "Selected"}],
-                [node("Selected", [stretch(offsetMin=[-8, -8], offsetMax=[8, 8]), img("Sprites/UI/ItemCellSelected", sliced=30, raycast=False)],
+                [node("Selected", [stretch(offsetMin=[-6, -6], offsetMax=[6, 6]), img("Sprites/UI/ItemCellSelected", sliced=24, raycast=False)],
                       active=False),
-                 label("Day", "DAY 1", 0, -24, 170, 40, 28, ay=1, color="#9fc4ffff"),
-                 reward_cell("Reward", 0, -16, 130),
-                 node("Claimed", [stretch(), img("Sprites/UI/ItemCellEquiped", sliced=30, raycast=False)], active=False)])
+                 label("Day", "DAY 1", 0, -4, 128, 34, 24, ay=1, color="#9fc4ffff"),
+                 reward_cell("Reward", 0, -16, 112),
+                 node("Claimed", [pinned(0, -16, 112, 112), img("Sprites/UI/ItemCellEquiped", sliced=24, raycast=False)], active=False)])
 
 
 def daily_page():
@@ -150,7 +152,7 @@ def daily_page():
                        "constraintCount": 7, "childAlignment": "UpperCenter", "padding": [4, 4, 4, 4]}]),
         button("ButtonGreen", "BtnClaim", "CLAIM", -230, 110, 380, 140, ay=0, size=52),
         button("ButtonYellow", "BtnClaimX2", "CLAIM X2", 230, 110, 380, 140, ay=0, size=52),
-        node("Dot", [pinned(420, 240, 56, 56, 0.5, 0), img(RED_DOT, raycast=False)], active=False),
+        node("Dot", [pinned(-55, 235, 56, 56, 0.5, 0), img(RED_DOT, raycast=False)], active=False),
         close_button(),
     ]
     return node("DailyRewardPage", [stretch(), img(color="#040614cc"),
@@ -163,12 +165,11 @@ def daily_page():
 # ---------------------------------------------------------------- battle pass
 def pass_column(name, x, premium):
     return node(name, [pinned(x, 0, 300, 190),
-                       {"type": "BattlePassRewardsItem", "rewardsItem": "Reward", "txtAmount": "Amount", "goIsClaim": "Claim",
+                       {"type": "BattlePassRewardsItem", "rewardsItem": "Reward", "txtAmount": "Reward/Amount", "goIsClaim": "Claim",
                         "goIsClaimed": "Claimed", "goIsLock": "Lock", "btnClaim": "."},
                        {"type": "ButtonBase"}, img("Sprites/UI/PanelInner", sliced=30, color="#ffd86b33" if premium else None)],
                 [node("Claim", [pinned(0, 10, 170, 170), img("Sprites/UI/Shine", color="#ffd23aaa", raycast=False)], active=False),
-                 reward_cell("Reward", 0, 10, 140),
-                 node("Amount", [rt(anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], sizeDelta=[0, 40], anchoredPosition=[0, 2]), txt("x0", 30)]),
+                 reward_cell("Reward", 0, 0, 160),
                  node("Claimed", [pinned(0, 10, 140, 140), img("Sprites/UI/ItemCellEquiped", sliced=30, raycast=False)], active=False),
                  node("Lock", [pinned(-20, -20, 60, 60, 1, 1, 0.5, 0.5), img("Sprites/Home/Lock", raycast=False)], active=False)])
 

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace game {
@@ -46,6 +47,15 @@ bool ChapterHasClaim(const ChapterPassDataBase& chapter, ChapterPassDataSave& ch
         if (tier.CanClaimFree(stars, cf) || tier.CanClaimBattle(stars, chapterSave.bought, cb)) return true;
     }
     return false;
+}
+
+// "ACTIVATE {0} NOW", then on a second line, in yellow at 60 % of the text's size, "AND GET BONUS
+// 100" and the gem icon. Our text markup takes colours as #rrggbb and sizes in pixels.
+std::string ActivationText(const std::string& chapterName, const engine::Text* text) {
+    const int size = std::max(1, static_cast<int>(std::lround((text != nullptr ? text->fontSize() : 36) * 0.6)));
+    return fmt::format("ACTIVATE {} NOW \n <color=#ffff00><size={}>AND GET BONUS 100 "
+                       "<sprite=\"icon_gem\" name=\"icon_gem\"></size></color>",
+                       Upper(chapterName), size);
 }
 
 ChapterPassDataSave* FindChapterSave(BattlePassDataSave* record, int id) {
@@ -254,9 +264,7 @@ void BattlePassPage::UpdateView(int chapterIndex) {
     ChapterPassDataSave* chapterSave = CurrentChapterSave();
     if (chapter == nullptr || chapterSave == nullptr) return;
     SetText(txtTitleChapter_, Upper(chapter->displayName));
-    SetText(txtTitleActive_, fmt::format("ACTIVATE {} NOW \n <color=yellow><size=60%>AND GET BONUS 100 "
-                                         "<sprite=\"icon_gem\" name=\"icon_gem\"></size></color>",
-                                         Upper(chapter->displayName)));
+    SetText(txtTitleActive_, ActivationText(chapter->displayName, txtTitleActive_.Get()));
     FeatureKitA::SetSprite(imgBackground_, chapter->sprBackground);
     if (engine::Text* title = txtTitleBattle_.Get()) title->SetColor(chapter->colorBattlePass);
     SetShown(btnPrev_, chapterIndex > 0);
