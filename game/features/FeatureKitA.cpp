@@ -9,6 +9,8 @@
 #include "game/framework/HUDPopup.h"
 #include "game/home/dialogs/ConfirmPage.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 namespace game::FeatureKitA {
@@ -31,6 +33,11 @@ engine::SceneObject* SpawnObject(const engine::Component& owner, const std::stri
 
 void NoComponent(const engine::Component& owner, const std::string& prefab, std::string_view component) {
     engine::Log::Error("[{}] {}: the cell template '{}' has no {}", component, owner.gameObject().name(), prefab, component);
+}
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
 }
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {

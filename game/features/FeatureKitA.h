@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 class Image;
@@ -47,6 +48,16 @@ void SetShown(const engine::Ref<T>& part, bool shown) {
         else p->gameObject().SetActive(shown);
     }
 }
+// The cells of a list that still exist, in order.
+template <class T>
+std::vector<T*> Live(const std::vector<engine::Ref<T>>& list) {
+    std::vector<T*> out;
+    for (const auto& ref : list)
+        if (T* cell = ref.Get()) out.push_back(cell);
+    return out;
+}
+// Display names in the pages' titles: upper case.
+std::string Upper(std::string text);
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
 void SetSprite(const engine::Ref<engine::Image>& image, const std::string& sprite);
 

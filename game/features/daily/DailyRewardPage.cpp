@@ -61,10 +61,7 @@ void DailyRewardItem::UpdateView() {
 // ---------------------------------------------------------------- page
 
 std::vector<DailyRewardItem*> DailyRewardPage::listItem() const {
-    std::vector<DailyRewardItem*> out;
-    for (const auto& ref : listItem_)
-        if (DailyRewardItem* cell = ref.Get()) out.push_back(cell);
-    return out;
+    return FeatureKitA::Live(listItem_);
 }
 
 int DailyRewardPage::CurrentIndex() const {

@@ -48,10 +48,7 @@ void EndlessRewardsRoundItem::SetName(const std::string& text) { FeatureKitA::Se
 // ---------------------------------------------------------------- lists
 
 std::vector<EndlessRewardsEntry*> EndlessRewardsList::listItems() const {
-    std::vector<EndlessRewardsEntry*> out;
-    for (const auto& ref : listItems_)
-        if (EndlessRewardsEntry* entry = ref.Get()) out.push_back(entry);
-    return out;
+    return FeatureKitA::Live(listItems_);
 }
 
 void EndlessRewardsList::UpdateView() {

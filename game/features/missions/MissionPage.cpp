@@ -30,11 +30,6 @@ using FeatureKitA::SetText;
 
 namespace {
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
 const MissionsDataBase* MissionTable() {
     const ItemsDatastageBase* config = FeatureKitA::Config();
     return config != nullptr ? &config->missionsData : nullptr;
@@ -80,14 +75,14 @@ void MissionItem::Initialize(MissionPanel* panel, const MissionDataBase* mission
 void MissionItem::UpdateView() {
     const MissionDataSave* record = dataSave();
     if (dataBase_ == nullptr || record == nullptr) return;
-    SetText(txtTitle_, Upper(dataBase_->displayName));
+    SetText(txtTitle_, FeatureKitA::Upper(dataBase_->displayName));
     const MissionState state = MissionState::Of(*dataBase_, *record);
     if (state.quest == nullptr) return;
     const int target = state.quest->targetValue;
     const float fraction = target > 0 ? std::clamp(static_cast<float>(state.counter) / static_cast<float>(target), 0.0f, 1.0f)
                                       : 1.0f;
     SetProcessRect(fraction);
-    SetText(txtProcess_, fmt::format("{} {}/{}", Upper(state.quest->displayDescription), std::min(state.counter, target), target));
+    SetText(txtProcess_, fmt::format("{} {}/{}", FeatureKitA::Upper(state.quest->displayDescription), std::min(state.counter, target), target));
     status_ = state.status;
     if (engine::Image* button = imgButtonCliam_.Get()) {
         const std::string& sprite = status_ == MissionStatus::Claimable ? sprClaim_ : sprUnClaim_;
@@ -130,10 +125,7 @@ void MissionItem::OnClaim() {
 // ---------------------------------------------------------------- panels
 
 std::vector<MissionItem*> MissionPanel::listItem() const {
-    std::vector<MissionItem*> out;
-    for (const auto& ref : listItem_)
-        if (MissionItem* cell = ref.Get()) out.push_back(cell);
-    return out;
+    return FeatureKitA::Live(listItem_);
 }
 
 std::vector<MissionItem*> MissionPanel::ShownOrder() const {
@@ -262,10 +254,7 @@ void DailyMissionRewardItem::ButtonSelect() {
 }
 
 std::vector<DailyMissionRewardItem*> DailyMissionPanel::listRewards() const {
-    std::vector<DailyMissionRewardItem*> out;
-    for (const auto& ref : listRewards_)
-        if (DailyMissionRewardItem* cell = ref.Get()) out.push_back(cell);
-    return out;
+    return FeatureKitA::Live(listRewards_);
 }
 
 void DailyMissionPanel::OnInitialize(MissionPage* page) {

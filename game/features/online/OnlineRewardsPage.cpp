@@ -104,10 +104,7 @@ void OnlineRewardsItem::OnDestroy() {
 // ---------------------------------------------------------------- page
 
 std::vector<OnlineRewardsItem*> OnlineRewardsPage::listItem() const {
-    std::vector<OnlineRewardsItem*> out;
-    for (const auto& ref : listItem_)
-        if (OnlineRewardsItem* cell = ref.Get()) out.push_back(cell);
-    return out;
+    return FeatureKitA::Live(listItem_);
 }
 
 void OnlineRewardsPage::OnInitialize(HUD* hud) {

@@ -34,11 +34,6 @@ using FeatureKitA::SetText;
 
 namespace {
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
 bool ChapterHasClaim(const ChapterPassDataBase& chapter, ChapterPassDataSave& chapterSave, int stars) {
     for (const PassDataBase& tier : chapter.passDatastage.datastage) {
         const PassDataSave* tierSave = FindEntry(chapterSave.pds.datastage, tier.id);
@@ -55,7 +50,7 @@ std::string ActivationText(const std::string& chapterName, const engine::Text* t
     const int size = std::max(1, static_cast<int>(std::lround((text != nullptr ? text->fontSize() : 36) * 0.6)));
     return fmt::format("ACTIVATE {} NOW \n <color=#ffff00><size={}>AND GET BONUS 100 "
                        "<sprite=\"icon_gem\" name=\"icon_gem\"></size></color>",
-                       Upper(chapterName), size);
+                       FeatureKitA::Upper(chapterName), size);
 }
 
 ChapterPassDataSave* FindChapterSave(BattlePassDataSave* record, int id) {
@@ -197,10 +192,7 @@ void BattlePassItem::OnClaimRewardsBattle() {
 // ---------------------------------------------------------------- page
 
 std::vector<BattlePassItem*> BattlePassPage::listItem() const {
-    std::vector<BattlePassItem*> out;
-    for (const auto& ref : listItem_)
-        if (BattlePassItem* cell = ref.Get()) out.push_back(cell);
-    return out;
+    return FeatureKitA::Live(listItem_);
 }
 
 void BattlePassPage::OnInitialize(HUD* hud) {
@@ -244,7 +236,7 @@ void BattlePassPage::UpdateView(int stars, const BattlePassDataBase* pass, Battl
     dataBase_ = pass;
     dataSave_ = record;
     if (pass == nullptr || record == nullptr) return;
-    SetText(txtTitleBattle_, Upper(pass->displayName));
+    SetText(txtTitleBattle_, FeatureKitA::Upper(pass->displayName));
     UpdateView(record->cc);
 }
 
@@ -263,7 +255,7 @@ void BattlePassPage::UpdateView(int chapterIndex) {
     const ChapterPassDataBase* chapter = CurrentChapter();
     ChapterPassDataSave* chapterSave = CurrentChapterSave();
     if (chapter == nullptr || chapterSave == nullptr) return;
-    SetText(txtTitleChapter_, Upper(chapter->displayName));
+    SetText(txtTitleChapter_, FeatureKitA::Upper(chapter->displayName));
     SetText(txtTitleActive_, ActivationText(chapter->displayName, txtTitleActive_.Get()));
     FeatureKitA::SetSprite(imgBackground_, chapter->sprBackground);
     if (engine::Text* title = txtTitleBattle_.Get()) title->SetColor(chapter->colorBattlePass);

@@ -1,11 +1,10 @@
 #pragma once
 // The home scene with a player past the first battle, for the reward features: a manual clock,
-// an ad stand-in of a chosen fill mode, and the analytics log of the run.
+// the ad stand-in (UseAds, Play) and the analytics log of the run.
 #include "integration/StartupFixture.h"
 
 #include "engine/platform/AnalyticsLog.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/SimulatedAdNetwork.h"
 #include "engine/ui/Text.h"
 #include "game/data/ItemSaveData.h"
 #include "game/data/ItemsDatastageSave.h"
@@ -39,7 +38,6 @@ struct SentEvent {
 
 class FeaturesFixture : public zxtest::StartupFixture {
 protected:
-    std::unique_ptr<engine::SimulatedAdNetwork> ads;
     std::unique_ptr<engine::AnalyticsLog> analytics;
     std::filesystem::path folder;
 
@@ -56,27 +54,9 @@ protected:
     void TearDown() override {
         game::HomePage::ResetStartupQueue();
         StartupFixture::TearDown();
-        world.services().Remove<engine::AdNetwork>();
         world.services().Remove<engine::AnalyticsLog>();
     }
 
-    // The ad stand-in as --ads MODE sets it up (fill, nofill, fail), closing as soon as allowed.
-    void UseAds(std::string_view mode) {
-        engine::SimulatedAdSettings settings;
-        settings.autoClose = true;
-        settings.countdownSeconds = 0.5;
-        settings.loadDelaySeconds = 0.2;
-        ASSERT_TRUE(engine::SimulatedAdNetwork::ApplyModeArgument(settings, mode));
-        ads = std::make_unique<engine::SimulatedAdNetwork>(settings);
-        world.services().Set<engine::AdNetwork>(*ads);
-    }
-    // Frames that also run the ad stand-in, as the program's frame loop does.
-    void Play(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
-            if (ads) ads->Update(1.0 / 60.0);
-            Frames(1);
-        }
-    }
     // Start-up into the home scene; `root` is merged into the saved root (a player past the
     // first battle), `dailyClaimed` leaves the daily login claimed an hour ago so no popup opens.
     void BootHome(nlohmann::json root = nlohmann::json::object(), bool dailyClaimed = true, int levelUnlock = 3) {
