@@ -281,7 +281,7 @@ def endless_panel():
         return node(name, [stretch(offsetMin=[0, 0], offsetMax=[0, -150]), {"type": kind, "contents": "Scroll/Viewport/Content",
                                                                                "itemPrefab": F + prefab}],
                     [scroll("Scroll", vlist(16), [0, 0], [0, 0])])
-    p = panel(1000, 1500, -40, "Title", "RANK")
+    p = panel(1000, 1380, 40, "Title", "RANK")
     p["children"] += [
         tab("TabRank", "RANK", -220, -150, "EndlessTag", 0, 400), tab("TabRound", "ROUND", 220, -150, "EndlessTag", 1, 400),
         node("Lists", [stretch(offsetMin=[30, 30], offsetMax=[-30, -150])],
