@@ -1,7 +1,8 @@
 #pragma once
 // The battle-pass section of the root save: one record per configured pass, chapter and tier,
-// in configuration order, every claim flag false when fresh. A loaded save keeps the chapters
-// and tiers it was created with.
+// in configuration order, every claim flag false when fresh. After loading, AddMissingRecords
+// gives a pass, chapter or tier configured since the save was written a stored fresh record;
+// records whose configuration is gone stay and are never read.
 #include "game/data/BattlePassDataSave.h"
 #include "game/data/BattlePassDatastageBase.h"
 #include "game/data/DatastageBaseEnum.h"
@@ -20,6 +21,27 @@ public:
                 chapters.emplace_back(chapter.id, false, PassDatastageSave(std::move(tiers)));
             }
             datastage.emplace_back(pass.id, 0, ChapterPassDatastageSave(std::move(chapters)));
+        }
+    }
+
+    void AddMissingRecords(const BattlePassDatastageBase& passes) {
+        for (const BattlePassDataBase& pass : passes.datastage) {
+            BattlePassDataSave* passSave = FindEntry(datastage, pass.id);
+            if (passSave == nullptr) {
+                datastage.emplace_back(pass.id, 0, ChapterPassDatastageSave());
+                passSave = &datastage.back();
+            }
+            auto& chapters = passSave->cpds.datastage;
+            for (const ChapterPassDataBase& chapter : pass.chapterpassDatastage.datastage) {
+                ChapterPassDataSave* chapterSave = FindEntry(chapters, chapter.id);
+                if (chapterSave == nullptr) {
+                    chapters.emplace_back(chapter.id, false, PassDatastageSave());
+                    chapterSave = &chapters.back();
+                }
+                auto& tiers = chapterSave->pds.datastage;
+                for (const PassDataBase& tier : chapter.passDatastage.datastage)
+                    if (FindEntry(tiers, tier.id) == nullptr) tiers.emplace_back(tier.id, false, false);
+            }
         }
     }
 };

@@ -67,6 +67,7 @@ void ItemsDatastageSave::FinishLoadData(const ItemsDatastageBase& root, engine::
     spinDatastage.FinishLoadData(now);
     missionsData.FinishLoadData(root.missionsData, now);
     onlineRewardsDatastage.FinishLoadData(root.onlineRewardsDatastage, now);
+    battlePassDatastage.AddMissingRecords(root.battlePassDatastage);
 
     // Items added to the catalogues after this save was written get their fresh records.
     ForEachItemList([&](auto& list) { list.MergeWithCatalogue(root); });

@@ -52,7 +52,22 @@ void MissionsDataSave::Unsubscribe() {
     token_.reset();
 }
 
+void MissionsDataSave::AddMissingRecords(const MissionsDataBase& missions) {
+    for (const MissionDataBase& mission : missions.datastage) {
+        MissionDataSave* record = FindEntry(datastage, mission.id);
+        if (record == nullptr) {
+            datastage.emplace_back(mission.id, 0, mission.quests.size());
+            record = &datastage.back();
+        }
+        // A ladder grown since the save was written counts its new rungs from 0.
+        if (record->quests.size() < mission.quests.size()) record->quests.resize(mission.quests.size());
+    }
+    for (const DailyMissionRewardsDataBase& tier : missions.dailyMissionRewards.datastage)
+        if (!dailyMissionRewards.ItemExist(tier.id)) dailyMissionRewards.datastage.emplace_back(tier.id, false);
+}
+
 void MissionsDataSave::FinishLoadData(const MissionsDataBase& missions, engine::Ticks now) {
+    AddMissingRecords(missions);
     const int storedDay = DataClock::DayOfMonth(timeOriginCreateDailyMission);
     if (storedDay != DataClock::DayOfMonth(now) && DataClock::DailyResetAllowed(now)) {
         ResetDailyMisison(missions);

@@ -39,7 +39,12 @@ public:
     MissionsDataSave(MissionsDataSave&& other) noexcept;
     MissionsDataSave& operator=(MissionsDataSave&& other) noexcept;
 
-    // The daily wipe, the index and the subscription (see the class comment). Runs once.
+    // Missions and XP-track tiers configured after the save was written get stored fresh
+    // records (quest 0, counters 0, unclaimed), so they progress and keep their claims; records
+    // whose mission is gone stay as they are and are never indexed.
+    void AddMissingRecords(const MissionsDataBase& missions);
+    // The missing records, the daily wipe, the index and the subscription (see the class
+    // comment). Runs once.
     void FinishLoadData(const MissionsDataBase& missions, engine::Ticks now);
     // Every daily mission back to quest 0 with its counters at 0.
     void ResetDailyMisison(const MissionsDataBase& missions);

@@ -9,6 +9,7 @@
 #include "engine/core/ServiceRegistry.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/input/Input.h"
+#include "engine/platform/SimulatedAdNetwork.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -71,6 +72,26 @@ protected:
     void TearDown() override {
         zxtest::ResetGameSingletons();
         services.reset();
+        world.services().Remove<engine::AdNetwork>();
+    }
+
+    std::unique_ptr<engine::SimulatedAdNetwork> ads;
+    // The ad stand-in as the program's --ads MODE sets it up, closing as soon as allowed.
+    void UseAds(std::string_view mode) {
+        engine::SimulatedAdSettings settings;
+        settings.autoClose = true;
+        settings.countdownSeconds = 0.5;
+        settings.loadDelaySeconds = 0.2;
+        ASSERT_TRUE(engine::SimulatedAdNetwork::ApplyModeArgument(settings, mode));
+        ads = std::make_unique<engine::SimulatedAdNetwork>(settings);
+        world.services().Set<engine::AdNetwork>(*ads);
+    }
+    // Frames that also run the ad stand-in, as the program's frame loop does.
+    void Play(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
+            if (ads) ads->Update(1.0 / 60.0);
+            Frames(1);
+        }
     }
 
     void Frames(int count) {

@@ -37,25 +37,9 @@ public:
     using StartupFixture::prefs;
     using StartupFixture::world;
 
-    std::unique_ptr<engine::SimulatedAdNetwork> ads;
-
-    // The ad stand-in as the program's --ads MODE sets it up, closing as soon as allowed.
-    void UseAds(std::string_view mode) {
-        engine::SimulatedAdSettings settings;
-        settings.autoClose = true;
-        settings.countdownSeconds = 0.5;
-        settings.loadDelaySeconds = 0.2;
-        ASSERT_TRUE(engine::SimulatedAdNetwork::ApplyModeArgument(settings, mode));
-        ads = std::make_unique<engine::SimulatedAdNetwork>(settings);
-        world.services().Set<engine::AdNetwork>(*ads);
-    }
-    // Frames that also run the ad stand-in, as the program's frame loop does.
-    void Play(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
-            if (ads) ads->Update(1.0 / 60.0);
-            Frames(1);
-        }
-    }
+    using StartupFixture::ads;
+    using StartupFixture::Play;
+    using StartupFixture::UseAds;
     // Starts the loader scene of a player who has played the first battle.
     void StartLoader() {
         prefs.SetString("ZRQ3", R"({"tutorialDatastage": {"curTutorial": 100}})");
@@ -98,7 +82,6 @@ public:
 
     void TearDown() override {
         StartupFixture::TearDown();
-        world.services().Remove<engine::AdNetwork>();
         world.services().Remove<engine::DataFolder>();
     }
 };
@@ -118,7 +101,7 @@ TEST_F(WiringTest, ThePopupLayerNoticeCoverAndConsoleComeFromTheLoaderAndLiveOnI
     Play(2.0);
     ASSERT_EQ(ActiveScene(), 1);
     EXPECT_EQ(&game::HUDPopup::Instance()->gameObject(), popupLayer);
-    EXPECT_EQ(game::HUDPopup::Instance()->GetFrameCount(), 4);
+    EXPECT_EQ(game::HUDPopup::Instance()->GetFrameCount(), 5);
     EXPECT_TRUE(game::TextNotify::Initialized());
     EXPECT_TRUE(game::Transition::Initialized());
     EXPECT_NE(world.FindObjectOfType<game::IngameConsole>(), nullptr);

@@ -127,6 +127,9 @@ def section(name, text, y):
     return label(name, text, 0, y, 800, 60, 40, color="#9fc4ffff")
 
 
+# The feature pages on the home stack (their templates: tools/features/generate_features_a_prefabs.py).
+FEATURE_PAGES = ["MissionPage", "DailyRewardPage", "BattlePassPage", "OnlineRewardsPage"]
+
 # Every page is initialised on its first show (isInitStart false), when the data it shows is
 # loaded.
 
@@ -150,7 +153,7 @@ def top_page():
                 active=False)
 
 
-TABS = [("Shop", "SHOP", "TabShop", True, 0), ("Mission", "MISSION", "TabMission", True, 0), ("Home", "HOME", "TabHome", False, 0),
+TABS = [("Shop", "SHOP", "TabShop", True, 0), ("Mission", "MISSION", "TabMission", False, 0), ("Home", "HOME", "TabHome", False, 0),
         ("Spin", "SPIN", "TabSpin", True, 0), ("Chest", "CHEST", "TabChest", True, 0), ("Campaign", "CAMPAIGN", "TabCampaign", False, 0),
         ("Trials", "TRIALS", "TabTrials", False, 0), ("Endless", "ENDLESS", "TabEndless", False, 3),
         ("Weekend", "WEEKEND", "TabWeekend", False, 0), ("Boss", "BOSS", "TabBoss", False, 2)]
@@ -405,8 +408,9 @@ def endless_page():
                                  "txtRankName": "Panel/RankName", "txtNextRankName": "Panel/NextRankName", "txtScore": "Panel/Score",
                                  "txtRound": "Panel/Round", "txtRequire": "Panel/Require", "rewardsPanel": "Panel/RewardsPanel",
                                  "boostersPanel": "Panel/BoostersPanel", "btnStart": "Panel/BtnStart", "btnRewards": "Panel/BtnRewards",
-                                 "btnNextRank": "Panel/BtnNextRank", "uNotiRewards": "Panel/Noti"}],
-                [background(), p], active=False)
+                                 "btnNextRank": "Panel/BtnNextRank", "uNotiRewards": "Panel/Noti",
+                                 "endlessRewardsPanel": "EndlessRewardsPanel"}],
+                [background(), p, {"template": "Prefabs/Features/EndlessRewardsPanel", "name": "EndlessRewardsPanel"}], active=False)
 
 
 def bar_part():
@@ -516,14 +520,18 @@ def main():
         n = int(path.rsplit("Boss", 1)[1])
         if os.path.isdir(os.path.join(ASSETS, "Sprites", "Bosses", "Boss%d" % n)):
             write(path, boss_preview(n))
-    pages = ["HomePage", "CampaignPage", "PrebatlePage", "EndlessPage", "BossBattlePage", "StoragePage", "SettingPopup", "TopPage", "BotPage"]
+    pages = ["HomePage", "CampaignPage", "PrebatlePage", "EndlessPage", "BossBattlePage", "StoragePage", "SettingPopup"]
+    paths = {p: "Prefabs/Home/" + p for p in pages + ["TopPage", "BotPage"]}
+    for p in FEATURE_PAGES:
+        paths[p] = "Prefabs/Features/" + p
+    pages += FEATURE_PAGES + ["TopPage", "BotPage"]
     manager = {
         "name": "UIHomeManager",
         "components": [rt(), {"type": "Canvas", "sortingOrder": 0},
                        {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0},
                        {"type": "GraphicRaycaster"}, {"type": "UIHomeManager", "order": 1, "frames": pages},
                        {"type": "MainCanvas"}, {"type": "MainCanvasScaler"}, {"type": "CanvasSetting"}, {"type": "DataConfig"}],
-        "children": [{"template": "Prefabs/Home/" + p, "name": p} for p in pages],
+        "children": [{"template": paths[p], "name": p} for p in pages],
     }
     write("Prefabs/UI/UIHomeManager", manager)
 

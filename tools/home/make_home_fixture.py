@@ -5,9 +5,11 @@ so the next run opens the home scene.
     zentrix --headless --frames 60 --data-dir DIR       # writes the fresh saves
     python3 tools/home/make_home_fixture.py DIR [--level N] [--energy N]
 
---level sets the unlocked campaign level (0-based), --energy the owned energy.
+--level sets the unlocked campaign level (0-based), --energy the owned energy. The daily login
+is left claimed a minute ago, so no daily popup covers the home page; --daily-due leaves it due.
 """
 import argparse
+import datetime
 import json
 import sqlite3
 
@@ -18,6 +20,7 @@ def main():
     parser.add_argument("--level", type=int)
     parser.add_argument("--energy", type=int)
     parser.add_argument("--tutorial", type=int, default=100)
+    parser.add_argument("--daily-due", action="store_true")
     args = parser.parse_args()
     db = sqlite3.connect(args.dir + "/prefs.sqlite")
     root = json.loads(db.execute("select value from prefs where key='ZRQ3'").fetchone()[0])
@@ -33,6 +36,12 @@ def main():
         player = json.loads(db.execute("select value from prefs where key='playerData'").fetchone()[0])
         player["levelUnlock"] = args.level
         db.execute("update prefs set value=? where key='playerData'", (json.dumps(player),))
+    if not args.daily_due:
+        # Local-clock ticks (100 ns from 0001-01-01) of a claim a minute ago.
+        now = datetime.datetime.now() - datetime.timedelta(minutes=1)
+        ticks = (now - datetime.datetime(1, 1, 1)) // datetime.timedelta(microseconds=1) * 10
+        daily = json.dumps({"curDay": 1, "curTime": ticks})
+        db.execute("insert or replace into prefs(key, value) values('dailyRewardsData', ?)", (daily,))
     db.commit()
 
 

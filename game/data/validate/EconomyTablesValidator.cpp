@@ -424,8 +424,17 @@ bool EconomyTablesValidator::ValidateEconomy(std::string_view assetPath) {
             check.Rewards(fmt::format("{} quest {}", where, q), mission.quests[q].rewardsData);
         }
     }
-    for (const DailyMissionRewardsDataBase& tier : root.missionsData.dailyMissionRewards.datastage)
-        check.Rewards(fmt::format("missionsData dailyMissionRewards id {}", tier.id), tier.rewardsData);
+    int previousXP = 0;
+    bool firstTier = true;
+    for (const DailyMissionRewardsDataBase& tier : root.missionsData.dailyMissionRewards.datastage) {
+        const std::string where = fmt::format("missionsData dailyMissionRewards id {}", tier.id);
+        // The line between two tiers is drawn by the share of XP between their totals.
+        if (!firstTier && tier.require <= previousXP)
+            check.Fail(where, fmt::format("requires {} XP after {}", tier.require, previousXP), "XP-track tiers rise strictly");
+        previousXP = tier.require;
+        firstTier = false;
+        check.Rewards(where, tier.rewardsData);
+    }
 
     for (const BattlePassDataBase& pass : root.battlePassDatastage.datastage)
         for (const ChapterPassDataBase& chapter : pass.chapterpassDatastage.datastage) {

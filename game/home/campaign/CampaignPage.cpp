@@ -1,5 +1,7 @@
 #include "game/home/campaign/CampaignPage.h"
 
+#include "game/features/pass/BattlePassPage.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -192,7 +194,7 @@ void CampaignPage::ButtonBack() {
 
 void CampaignPage::ButtonBattlePass() {
     HomeServices::Click();
-    HomeServices::Notify("COMING SOON");
+    if (UIHomeManager* home = UIHomeManager::Current()) home->Show<BattlePassPage>({}, true);
 }
 
 }  // namespace game

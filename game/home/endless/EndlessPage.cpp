@@ -9,6 +9,7 @@
 #include "game/data/ItemsDatastageSave.h"
 #include "game/data/ManagerData.h"
 #include "game/data/views/RewardsPanel.h"
+#include "game/features/endless/EndlessRewardsPanel.h"
 #include "game/framework/ButtonBase.h"
 #include "game/framework/GameHelper.h"
 #include "game/home/dialogs/RewardsReceipt.h"
@@ -51,6 +52,7 @@ void EndlessPage::OnInitialize(HUD* hud) {
     Frame::OnInitialize(hud);
     if (RewardsPanel* rewards = rewardsPanel_.Get()) rewards->Initialize(3);
     if (BoostersPanel* boosters = boostersPanel_.Get()) boosters->Initialize();
+    if (EndlessRewardsPanel* panel = endlessRewardsPanel_.Get()) panel->Initialize();
     if (ButtonBase* b = btnStart_.Get()) b->AddListener(this, &EndlessPage::ButtonStart);
     if (ButtonBase* b = btnRewards_.Get()) b->AddListener(this, &EndlessPage::ButtonRewards);
     if (ButtonBase* b = btnNextRank_.Get()) b->AddListener(this, &EndlessPage::ButtonNextRank);
@@ -107,6 +109,7 @@ void EndlessPage::GetRewardsRounds() {
     if (data == nullptr || !data->dataSave) return;
     const RewardsData granted = GrantRoundRewards(*data->dataSave, data->dataBase.endlessRoundsDatastage);
     if (!granted.datastage.empty()) RewardsReceipt::Show(granted, location);
+    if (EndlessRewardsPanel* panel = endlessRewardsPanel_.Get()) panel->UpdateView();
 }
 
 void EndlessPage::ButtonNextRank() {
@@ -124,11 +127,12 @@ void EndlessPage::ButtonNextRank() {
     granted.ClaimRewards(location, false);
     RewardsReceipt::Show(granted, location);
     UpdateView();
+    if (EndlessRewardsPanel* panel = endlessRewardsPanel_.Get()) panel->UpdateView();
 }
 
 void EndlessPage::ButtonRewards() {
     HomeServices::Click();
-    HomeServices::Notify("COMING SOON");
+    if (EndlessRewardsPanel* panel = endlessRewardsPanel_.Get()) panel->Show();
 }
 
 void EndlessPage::ButtonBack() {

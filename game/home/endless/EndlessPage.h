@@ -6,12 +6,13 @@
 // granted as they are marked claimed, and the receipt only shows what was added.
 //
 // Template fields: those of Frame, imgRank, imgNextRank, txtRankName, txtNextRankName,
-// txtScore, txtRound, txtRequire, rewardsPanel, boostersPanel, btnStart, btnRewards,
+// txtScore, txtRound, txtRequire, rewardsPanel, boostersPanel, endlessRewardsPanel, btnStart, btnRewards,
 // btnNextRank, uNotiRewards.
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "game/data/RewardsData.h"
 #include "game/data/views/RewardsPanel.h"
+#include "game/features/endless/EndlessRewardsPanel.h"
 #include "game/framework/ButtonBase.h"
 #include "game/framework/Frame.h"
 #include "game/home/prebattle/BoostersPanel.h"
@@ -66,6 +67,7 @@ public:
         visit("txtRequire", txtRequire_);
         visit("rewardsPanel", rewardsPanel_);
         visit("boostersPanel", boostersPanel_);
+        visit("endlessRewardsPanel", endlessRewardsPanel_);
         visit("btnStart", btnStart_);
         visit("btnRewards", btnRewards_);
         visit("btnNextRank", btnNextRank_);
@@ -88,6 +90,7 @@ private:
     engine::Ref<engine::Text> txtRequire_;
     engine::Ref<RewardsPanel> rewardsPanel_;
     engine::Ref<BoostersPanel> boostersPanel_;
+    engine::Ref<EndlessRewardsPanel> endlessRewardsPanel_;
     engine::Ref<ButtonBase> btnStart_;
     engine::Ref<ButtonBase> btnRewards_;
     engine::Ref<ButtonBase> btnNextRank_;

@@ -1,5 +1,8 @@
 #include "game/home/homepage/HomePage.h"
 
+#include "game/features/daily/DailyRewardPage.h"
+#include "game/features/online/OnlineRewardsPage.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -176,7 +179,7 @@ void HomePage::OnPlay() {
 
 void HomePage::ButtonDailyRewardClicked() {
     HomeServices::Click(true);
-    HomeServices::Notify("COMING SOON");
+    if (UIHomeManager* home = UIHomeManager::Current()) home->Show<DailyRewardPage>();
 }
 
 void HomePage::ButtonStorage() {
@@ -186,7 +189,7 @@ void HomePage::ButtonStorage() {
 
 void HomePage::ButtonOnlineRewards() {
     HomeServices::Click(true);
-    HomeServices::Notify("COMING SOON");
+    if (UIHomeManager* home = UIHomeManager::Current()) home->Show<OnlineRewardsPage>();
 }
 
 void HomePage::ButtonPackSale() {

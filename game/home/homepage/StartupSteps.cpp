@@ -1,5 +1,7 @@
 #include "game/home/homepage/StartupSteps.h"
 
+#include "game/features/daily/DailyRewardPage.h"
+
 #include "game/data/DataClock.h"
 #include "game/data/ManagerData.h"
 #include "game/framework/Frame.h"
@@ -49,8 +51,8 @@ void CheckDailyRewardAction::Execute(std::any user, Completed onCompleted) {
     if (!waiting) {
         if (onCompleted) onCompleted();
     } else if (finished) {
-        // The daily reward page comes with daily login; without it there is nothing to show.
-        ShowAndWait(nullptr, std::move(onCompleted));
+        UIHomeManager* home = UIHomeManager::Current();
+        ShowAndWait(home != nullptr ? home->GetFrame<DailyRewardPage>() : nullptr, std::move(onCompleted));
     } else {
         // A reward waits while a tutorial step is due: the queue holds for this run.
         onCompleted_ = std::move(onCompleted);

@@ -11,6 +11,7 @@
 #include "game/data/PlayerInfo.h"
 #include "game/framework/ButtonBase.h"
 #include "game/framework/MainCanvasScaler.h"
+#include "game/features/missions/MissionPage.h"
 #include "game/home/boss/BossBattlePage.h"
 #include "game/home/campaign/CampaignPage.h"
 #include "game/home/dialogs/Glitch.h"
@@ -80,7 +81,7 @@ void BotPage::OnInitialize(HUD* hud) {
     // The pages by tab position; the features of later builds leave their entry empty.
     UIHomeManager* home = UIHomeManager::Current();
     auto page = [home]<class T>(T*) -> Frame* { return home != nullptr ? home->GetFrame<T>() : nullptr; };
-    listPage_ = {nullptr, nullptr, page(static_cast<HomePage*>(nullptr)), nullptr, nullptr,
+    listPage_ = {nullptr, page(static_cast<MissionPage*>(nullptr)), page(static_cast<HomePage*>(nullptr)), nullptr, nullptr,
                  page(static_cast<CampaignPage*>(nullptr)), nullptr, page(static_cast<EndlessPage*>(nullptr)),
                  nullptr, page(static_cast<BossBattlePage*>(nullptr))};
     const int count = std::min<int>(static_cast<int>(listItem_.size()), kMaxTabs);

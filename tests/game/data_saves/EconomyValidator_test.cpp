@@ -60,7 +60,8 @@ TEST(EconomyValidator, NamesTheFileTheRowAndTheRuleOfEveryBreak) {
     })");
     folder.Write("Data/ItemsData.json", R"({
       "missionsData": {"datastage": [{"id": 1, "questType": 21, "quests": [{"targetValue": 0}]}, {"id": 1, "questType": 21},
-                                     {"id": 3, "questType": 15, "quests": [{"targetValue": 2}]}]},
+                                     {"id": 3, "questType": 15, "quests": [{"targetValue": 2}]}],
+                       "dailyMissionRewards": {"datastage": [{"id": 1, "require": 50}, {"id": 2, "require": 50}]}},
       "designPositionShipDatastage": {"datastage": [{"id": 0, "level": 0},
                                                     {"id": 1, "level": -1, "ariportRequire": 7, "starRequire": 5}]},
       "equipmentDatastage": {"datastage": [{"id": 0, "itemType": 0, "idItem": 0},
@@ -90,6 +91,7 @@ TEST(EconomyValidator, NamesTheFileTheRowAndTheRuleOfEveryBreak) {
     };
     const std::vector<Expect> expected = {
         {"Data/SmallsData.json colorRank: no row for rank S", "five rank colours"},
+        {"missionsData dailyMissionRewards id 2: requires 50 XP after 50", "XP-track tiers rise strictly"},
         {"borderRank S: \"Sprites/Ranks/Nowhere\" has no sprite", "every border names a sprite"},
         {"modesPlay: no row for Hard", "one row per difficulty"},
         {"tutorial EquipmentDrone", "every tutorial step has talk 0 with a line"},

@@ -1,7 +1,7 @@
 # Every home page as a player reaches it: a fresh data folder is run once, made past the
 # first battle (make_home_fixture.py), then each page of pages.txt is opened with its taps
 # in a headless run whose screenshot goes to SHOTS/<page>.png and whose dump must hold the
-# page's texts.
+# page's texts. A line may add fixture options in a sixth field (e.g. --daily-due).
 #   cmake -DZENTRIX=... -DASSETS=... -DWORK=... -DMODE=fresh -P home_pages.cmake      (the fresh folder)
 #   cmake -DZENTRIX=... -DASSETS=... -DPYTHON=... -DFIXTURE=... -DPAGES=... -DWORK=... -DSHOTS=...
 #         [-DONLY=<page>] -P home_pages.cmake                                        (the pages)
@@ -33,10 +33,17 @@ foreach(line ${lines})
   if(DEFINED ONLY AND NOT page STREQUAL ONLY)
     continue()
   endif()
+  # An optional sixth field: more fixture options, joined by /.
+  set(fixture_args "")
+  list(LENGTH fields field_count)
+  if(field_count GREATER 5)
+    list(GET fields 5 fixture_args)
+    string(REPLACE "/" ";" fixture_args "${fixture_args}")
+  endif()
   set(dir ${WORK}/${page})
   file(REMOVE_RECURSE ${dir})
   file(COPY ${WORK}/fresh/ DESTINATION ${dir}/data)
-  execute_process(COMMAND ${PYTHON} ${FIXTURE} ${dir}/data --level ${level} RESULT_VARIABLE code)
+  execute_process(COMMAND ${PYTHON} ${FIXTURE} ${dir}/data --level ${level} ${fixture_args} RESULT_VARIABLE code)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "${page}: the fixture could not be made")
   endif()
