@@ -6,6 +6,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -200,6 +201,8 @@ void EquipmentItem::Initialize(EquipmentPanel* panel, const ItemBaseData* row, I
     }
     UNoti* badge = noti_.Get();
     const ManagerData* data = ManagerData::Initialized() ? ManagerData::Instance() : nullptr;
+    // Tapping the card acknowledges its red dot.
+    if (badge != nullptr && badge->button.Get() == nullptr && btnSelect() != nullptr) badge->button = btnSelect();
     if (badge != nullptr && Upgradable() != nullptr && data != nullptr && data->NodeData() != nullptr && row != nullptr) {
         badge->ChangeNode(data->NodeData()->FindNode(HangarNodes::NodeNameOf(row->id)));
     }

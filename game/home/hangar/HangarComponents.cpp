@@ -1,7 +1,6 @@
 #include "game/home/hangar/HangarComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/fx/components/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -3,7 +3,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/World.h"
-#include "engine/fx/components/ParticleSystem.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/UiTweenShortcuts.h"
@@ -124,6 +123,7 @@ void ViewEquipemntItem::Initialize(EquipmentViewPanel* panel, const EquipmentDat
 
 void ViewEquipemntItem::OnDestroy() {
     move_.Kill();
+    burst_.Kill();
     preview_.Return();
     ItemViewDefine::OnDestroy();
 }
@@ -257,12 +257,20 @@ void ViewEquipemntItem::StepMove(int sign) {
 }
 
 void ViewEquipemntItem::PlayEffectUpgrade() {
-    engine::ParticleSystem* effect = efUpgrade_.Get();
-    if (effect == nullptr) return;
-    effect->Stop(true);
+    engine::SceneObject* effect = efUpgrade_.Get();
+    if (effect == nullptr || !gameObject().activeInHierarchy()) return;
+    burst_.Kill();
     effect->transform().SetAsLastSibling();
-    effect->gameObject().SetActive(true);
-    effect->Play();
+    effect->SetActive(true);
+    effect->transform().SetLocalScale({0.4f, 0.4f, 1.0f});
+    burst_ = engine::DOScale(effect->transform(), 1.3f, 0.45f).SetUpdate(true).OnComplete([ref = engine::Ref<engine::SceneObject>(*effect)] {
+        if (engine::SceneObject* burst = ref.Get()) burst->SetActive(false);
+    });
+}
+
+bool ViewEquipemntItem::EffectPlaying() const {
+    const engine::SceneObject* effect = efUpgrade_.Get();
+    return effect != nullptr && effect->activeSelf();
 }
 
 void ViewEquipemntItem::ButtonSelect() {

@@ -41,7 +41,6 @@
 
 namespace engine {
 class Image;
-class ParticleSystem;
 class RectTransform;
 class SceneObject;
 class Text;
@@ -102,6 +101,7 @@ public:
     void Tranformer(bool tranformer);
     void DOArchonPos(bool tranformer);
     void PlayEffectUpgrade();
+    bool EffectPlaying() const;
     void ApearTutotial();
     void DisapearTutotial();
     bool Unlocked() const;
@@ -137,7 +137,9 @@ private:
     engine::Ref<engine::Image> imgGlow_;
     engine::Ref<engine::SceneObject> goAdd_;
     engine::Ref<engine::SceneObject> goLocked_;
-    engine::Ref<engine::ParticleSystem> efUpgrade_;
+    // The upgrade burst (its Spark and Glow images): shown, grown and hidden again.
+    engine::Ref<engine::SceneObject> efUpgrade_;
+    engine::Tween burst_;
     std::vector<engine::Vec2> localPosTranformer_;
 };
 
