@@ -552,16 +552,12 @@ void EquipmentPanel::UpdateViewItem(IDItem id) {
 }
 
 std::vector<EquipmentItem*> EquipmentPanel::cards() const {
-    std::vector<EquipmentItem*> out;
-    for (const auto& ref : listItems_)
-        if (EquipmentItem* card = ref.Get()) out.push_back(card);
-    return out;
+    return HangarSpawn::Live(listItems_);
 }
 
 std::vector<EquipmentItem*> EquipmentPanel::shownCards() const {
-    std::vector<EquipmentItem*> out;
-    for (const auto& ref : listItems_)
-        if (EquipmentItem* card = ref.Get(); card != nullptr && card->gameObject().activeSelf()) out.push_back(card);
+    std::vector<EquipmentItem*> out = cards();
+    std::erase_if(out, [](const EquipmentItem* card) { return !card->gameObject().activeSelf(); });
     return out;
 }
 

@@ -4,6 +4,7 @@
 // the template), the copy is dropped, and the answer is nullptr.
 //
 //     auto* row = HangarSpawn::Cell<AirportItem>(world(), itemPrefab_, content, "AirportPanel");
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/World.h"
@@ -12,6 +13,7 @@
 #include "game/data/ItemsDatastageSave.h"
 
 #include <string_view>
+#include <vector>
 
 namespace game::HangarSpawn {
 
@@ -24,6 +26,15 @@ T* Cell(engine::World& world, std::string_view path, engine::SceneObject& parent
         if (copy != nullptr) world.DestroyImmediate(*copy);
     }
     return cell;
+}
+
+// The cells of a list that still exist, in list order.
+template <class T>
+std::vector<T*> Live(const std::vector<engine::Ref<T>>& refs) {
+    std::vector<T*> out;
+    for (const auto& ref : refs)
+        if (T* cell = ref.Get()) out.push_back(cell);
+    return out;
 }
 
 // The saved record of squad `id`, or nullptr when the save holds none.

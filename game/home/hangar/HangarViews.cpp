@@ -500,17 +500,11 @@ void EquipmentViewPanel::UpdateView() {
 }
 
 std::vector<DesignPositionShipItem*> EquipmentViewPanel::squads() const {
-    std::vector<DesignPositionShipItem*> out;
-    for (const auto& ref : listDPS_)
-        if (DesignPositionShipItem* item = ref.Get()) out.push_back(item);
-    return out;
+    return HangarSpawn::Live(listDPS_);
 }
 
 std::vector<ViewEquipemntItem*> EquipmentViewPanel::views() const {
-    std::vector<ViewEquipemntItem*> out;
-    for (const auto& ref : listItems_)
-        if (ViewEquipemntItem* view = ref.Get()) out.push_back(view);
-    return out;
+    return HangarSpawn::Live(listItems_);
 }
 
 // ---------------------------------------------------------------- squad purchase
@@ -617,10 +611,7 @@ void AirportPanel::OnSelectDesignShip(int id) {
 }
 
 std::vector<AirportItem*> AirportPanel::items() const {
-    std::vector<AirportItem*> out;
-    for (const auto& ref : listItem_)
-        if (AirportItem* item = ref.Get()) out.push_back(item);
-    return out;
+    return HangarSpawn::Live(listItem_);
 }
 
 }  // namespace game

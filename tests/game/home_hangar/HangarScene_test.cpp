@@ -55,10 +55,6 @@ protected:
     }
     game::ItemsDatastageSave& Save() { return *game::ManagerData::Instance()->dataSave; }
     game::ItemSaveData& Owned(IDItem id) { return *Save().GetItemData(id); }
-    std::string Notice() {
-        auto* notice = world.FindObjectOfType<game::TextNotify>(true);
-        return notice != nullptr && notice->txtNotify() != nullptr ? notice->txtNotify()->text() : std::string();
-    }
     void TearDown() override {
         game::HomePage::ResetStartupQueue();
         StartupFixture::TearDown();
