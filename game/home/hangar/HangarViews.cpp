@@ -117,6 +117,7 @@ void PreviewHolder::Return() {
 void ViewEquipemntItem::Initialize(EquipmentViewPanel* panel, const EquipmentDataBase& row, EquipmentDataSave* record) {
     viewEquipmentPanel_ = panel;
     row_ = row;
+    if (engine::RectTransform* rect = RectOf(*this)) homePos_ = rect->anchoredPosition();
     AddOnClickListener();
     ItemViewDefine::Initialize(&row_, record);
 }
@@ -241,10 +242,15 @@ void ViewEquipemntItem::DOArchonPos(bool tranformer) {
 void ViewEquipemntItem::StepMove(int sign) {
     engine::RectTransform* rect = RectOf(*this);
     if (rect == nullptr) return;
-    const engine::Vec2 offset = localPosTranformer_[static_cast<std::size_t>(curIndex_)];
-    const engine::Vec2 at = rect->anchoredPosition();
+    // Each step ends where the walk through the offsets puts it (opening: through this step,
+    // closing: before it), so a walk cut short and reversed still ends at home.
+    engine::Vec2 end = homePos_;
+    const int through = sign > 0 ? curIndex_ : curIndex_ - 1;
+    for (int i = 0; i <= through; ++i) {
+        end.x += localPosTranformer_[static_cast<std::size_t>(i)].x;
+        end.y += localPosTranformer_[static_cast<std::size_t>(i)].y;
+    }
     const float time = GameConfig::timeShowHide / static_cast<float>(localPosTranformer_.size());
-    const engine::Vec2 end{at.x + static_cast<float>(sign) * offset.x, at.y + static_cast<float>(sign) * offset.y};
     move_ = engine::DOAnchorPos(*rect, end, time).SetUpdate(true).OnComplete([self = engine::Ref<ViewEquipemntItem>(*this), sign] {
         ViewEquipemntItem* view = self.Get();
         if (view == nullptr) return;
@@ -361,6 +367,7 @@ EquipmentPanel* EquipmentViewPanel::equipmentPanel() const { return dynamic_cast
 void EquipmentViewPanel::Initialize(HomePage* homePage, EquipmentPanel* equipmentPanel) {
     homePage_ = homePage;
     equipmentPanel_ = equipmentPanel;
+    if (engine::RectTransform* rect = RectOf(*this)) homePos_ = rect->anchoredPosition();
     ManagerData* data = Data();
     ItemsDatastageSave* save = HomeServices::Save();
     if (data == nullptr || save == nullptr) {
@@ -479,9 +486,8 @@ void EquipmentViewPanel::PlayEffectUpgrade() {
 void EquipmentViewPanel::Tranformer(bool tranformer) {
     if (engine::RectTransform* rect = RectOf(*this)) {
         engine::DOKill(*rect);
-        const engine::Vec2 at = rect->anchoredPosition();
         const float time = GameConfig::timeShowHide;
-        engine::DOAnchorPos(*rect, {at.x, at.y + (tranformer ? 200.0f : -200.0f)}, time).SetUpdate(true);
+        engine::DOAnchorPos(*rect, {homePos_.x, homePos_.y + (tranformer ? 200.0f : 0.0f)}, time).SetUpdate(true);
         const float scale = tranformer ? 0.85f : 1.0f;
         engine::DOScale(transform(), engine::Vec3{scale, scale, 1.0f}, time).SetUpdate(true);
     }

@@ -129,6 +129,7 @@ private:
     bool isTutorial_ = false;
     bool isSelected_ = false;
     EquipmentDataBase row_;
+    engine::Vec2 homePos_{};  // the anchored position of the home view
     PreviewHolder preview_;
     engine::Ref<EquipmentViewPanel> viewEquipmentPanel_;
     engine::Tween move_;
@@ -197,6 +198,7 @@ private:
 
     engine::Ref<Frame> homePage_;
     engine::Ref<Panel> equipmentPanel_;
+    engine::Vec2 homePos_{};  // the anchored position of the home view
     engine::Ref<ViewEquipemntItem> itemSelected_;
     engine::Ref<DesignPositionShipItem> dpsSelected_;
     std::vector<engine::Ref<DesignPositionShipItem>> listDPS_;

@@ -11,6 +11,7 @@
 #include "game/home/hangar/HangarRules.h"
 
 #include <map>
+#include <optional>
 
 using namespace game;
 using IDItem = EnumDefine::IDItem;
@@ -130,31 +131,39 @@ TEST_F(HangarRules, BuyingAndUpgradingCountOnceAndAnnounceTheirChannel) {
     ListenQuests();
     Owned(IDItem::Gem).amount = 10000;
     Owned(IDItem::Coin).amount = 100000;
+    using Q = EnumDefine::QuestType;
     struct Case {
         IDItem id;
         int channel;
-        EnumDefine::QuestType bought, upgraded;
+        std::optional<Q> bought;  // what a buy counts, besides the gems spent
+        Q upgraded;
     };
     const std::vector<Case> cases = {
-        {IDItem::Ship_03, 7, EnumDefine::QuestType::AircraftCount, EnumDefine::QuestType::UpgradeShip},
-        {IDItem::Drone_03, 8, EnumDefine::QuestType::DroneCount, EnumDefine::QuestType::UpgradeDrone},
-        {IDItem::Skill_Active_02, 9, EnumDefine::QuestType::Spendcoins, EnumDefine::QuestType::UpgradeSkill},
-        {IDItem::Skill_Talent_02, 10, EnumDefine::QuestType::Spendcoins, EnumDefine::QuestType::UpgradeSkill},
+        {IDItem::Ship_03, 7, Q::AircraftCount, Q::UpgradeShip},
+        {IDItem::Drone_03, 8, Q::DroneCount, Q::UpgradeDrone},
+        {IDItem::Skill_Active_02, 9, std::nullopt, Q::UpgradeSkill},
+        {IDItem::Skill_Talent_02, 10, std::nullopt, Q::UpgradeSkill},
     };
+    auto count = [&](Q type) { return std::count_if(quests.begin(), quests.end(), [&](auto& q) { return q.questType == type; }); };
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumNames::Text(c.id));
         const auto& row = dynamic_cast<const UpgradeEvovleDataBase&>(Item(c.id));
         ItemSaveData& save = Owned(c.id);
         save.level = -1;
+        quests.clear();
         R::ActionResult bought;
         R::Buy(row, save, "EquipmentPanel", [&](const R::ActionResult& r) { bought = r; });
         EXPECT_EQ(bought.outcome, R::Outcome::Done);
         EXPECT_EQ(bought.channel, c.channel);
         EXPECT_TRUE(save.IsUnlock());
+        EXPECT_EQ(count(Q::AircraftCount) + count(Q::DroneCount), c.bought ? 1 : 0);
+        if (c.bought) {
+            EXPECT_EQ(count(*c.bought), 1);
+        }
         quests.clear();
         const R::ActionResult up = R::Upgrade(row, save, Save(), "EquipmentPanel");
         EXPECT_EQ(up.channel, c.channel);
-        EXPECT_EQ(std::count_if(quests.begin(), quests.end(), [&](auto& q) { return q.questType == c.upgraded; }), 1);
+        EXPECT_EQ(count(c.upgraded), 1) << "counted once";
     }
     Owned(IDItem::Gem).amount = 0;
     ItemSaveData& poor = Owned(IDItem::Ship_04);
@@ -198,8 +207,10 @@ TEST_F(HangarRules, AnEvolveSpendsOwnDebrisFirstThenGolden) {
     owned.rank = IDRank::D;
     std::vector<StructDefine::ItemChange> changes;
     EventDispatcher::Instance()->AddListener<StructDefine::ItemChange>([&](const StructDefine::ItemChange& c) { changes.push_back(c); });
+    ListenQuests();
     const R::EvolvePlan plan = R::PlanEvolve(ship, owned, R::HoldingsOf(Save()));
     R::ApplyEvolve(plan, owned, Save(), "EquipmentEvolvePanel");
+    EXPECT_EQ(std::count_if(quests.begin(), quests.end(), [](auto& q) { return q.questType == EnumDefine::QuestType::EvolveShip; }), 1);
     EXPECT_EQ(owned.rank, IDRank::C);
     EXPECT_EQ(owned.level, 9);
     EXPECT_EQ(Owned(IDItem::Ship_Debris_01).rank, IDRank::C);

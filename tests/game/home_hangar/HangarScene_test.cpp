@@ -93,6 +93,27 @@ TEST_F(HangarSceneTest, ASlotOpensTheGridOfItsKindAndClosingClearsIt) {
     EXPECT_EQ(view->itemSelected(), nullptr);
 }
 
+TEST_F(HangarSceneTest, AViewOpenedAndClosedInQuickSuccessionEndsWhereItStarted) {
+    BootHome();
+    std::vector<engine::Vec2> home;
+    for (game::ViewEquipemntItem* slot : view->views())
+        home.push_back(static_cast<engine::RectTransform&>(slot->transform()).anchoredPosition());
+    const engine::Vec2 panelAt = static_cast<engine::RectTransform&>(view->transform()).anchoredPosition();
+    for (int round = 0; round < 3; ++round) {
+        view->Tranformer(true);
+        Frames(7);  // part of the way
+        view->Tranformer(false);
+        Frames(4);
+    }
+    Seconds(1.0);
+    for (std::size_t i = 0; i < home.size(); ++i) {
+        const engine::Vec2 at = static_cast<engine::RectTransform&>(view->views()[i]->transform()).anchoredPosition();
+        EXPECT_NEAR(at.x, home[i].x, 0.01f) << i;
+        EXPECT_NEAR(at.y, home[i].y, 0.01f) << i;
+    }
+    EXPECT_NEAR(static_cast<engine::RectTransform&>(view->transform()).anchoredPosition().y, panelAt.y, 0.01f);
+}
+
 TEST_F(HangarSceneTest, TheSelectedSquadsShipReadsEquipedAndADroneMovesBetweenSquads) {
     BootHome();
     Owned(IDItem::Drone_02).level = 0;
