@@ -11,6 +11,7 @@
 #include "game/framework/FrameworkCoreComponents.h"
 #include "game/framework/FrameworkUiComponents.h"
 #include "game/home/HomeComponents.h"
+#include "game/home/hangar/HangarComponents.h"
 #include "game/match/MatchComponents.h"
 #include "game/services/ServicesComponents.h"
 
@@ -25,10 +26,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     FrameworkUiComponents::Register(registry);
     ServicesComponents::Register(registry);
     HomeComponents::Register(registry);
+    HangarComponents::Register(registry);
     MatchComponents::Register(registry);
     DataViewComponents::Register(registry);
     EnemiesComponents::Register(registry);
     FeaturesComponentsA::Register(registry);
 }
+
+void RegisterGameNodeKinds(UNodeKinds& kinds) { HangarComponents::RegisterNodeKinds(kinds); }
 
 }  // namespace game

@@ -8,6 +8,10 @@ class ComponentRegistry;
 
 namespace game {
 
+class UNodeKinds;
+
 void RegisterGameComponents(engine::ComponentRegistry& registry);
+// Every kind of red-dot node the badge database can name; the data hub's kinds, before it loads.
+void RegisterGameNodeKinds(UNodeKinds& kinds);
 
 }  // namespace game

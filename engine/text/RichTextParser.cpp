@@ -1,6 +1,7 @@
 #include "engine/text/RichTextParser.h"
 
 #include <charconv>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -46,7 +47,7 @@ bool ApplyTag(std::string_view body, State& state, std::vector<TextRun>& runs) {
         return true;
     }
     if (body.starts_with("color=")) {
-        auto colour = RichTextParser::ParseHexColour(Unquote(Trim(body.substr(6))));
+        auto colour = RichTextParser::ParseColour(Unquote(Trim(body.substr(6))));
         if (!colour) return false;
         state.colours.push_back(*colour);
         return true;
@@ -140,6 +141,16 @@ std::u32string RichTextParser::DecodeUtf8(std::string_view s) {
         i += static_cast<size_t>(extra) + 1;
     }
     return out;
+}
+
+std::optional<RGBA> RichTextParser::ParseColour(std::string_view text) {
+    // The named colours the game's texts use.
+    static constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
+        {"white", "#ffffff"}, {"black", "#000000"}, {"red", "#ff0000"}, {"green", "#00ff00"},
+        {"blue", "#0000ff"}, {"yellow", "#ffff00"}, {"orange", "#ffa500"}, {"purple", "#a020f0"}};
+    for (const auto& [name, hex] : kNamed)
+        if (text == name) return ParseHexColour(hex);
+    return ParseHexColour(text);
 }
 
 std::optional<RGBA> RichTextParser::ParseHexColour(std::string_view text) {

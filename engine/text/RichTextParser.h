@@ -34,6 +34,8 @@ public:
     static std::u32string DecodeUtf8(std::string_view utf8);
     // "#rrggbb" or "#rrggbbaa".
     static std::optional<RGBA> ParseHexColour(std::string_view text);
+    // A hex colour or one of the names white, black, red, green, blue, yellow, orange, purple.
+    static std::optional<RGBA> ParseColour(std::string_view text);
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "game/match/LoadingPage.h"
 
+#include "game/GameComponents.h"
+
 #include "engine/app/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/ServiceRegistry.h"
@@ -90,6 +92,7 @@ void LoadingPage::LoadData() {
     if (SFX* sfx = SFX::Instance()) sfx->Preload();
     onServiceReady_.Invoke("SFX");
     if (ManagerData* data = ManagerData::Instance()) {
+        RegisterGameNodeKinds(data->NodeKinds());
         data->LoadData();
         LinkServicesToProfile();
     }

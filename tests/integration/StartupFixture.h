@@ -17,7 +17,9 @@
 #include "engine/ui/UiSystem.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/Excutor.h"
+#include "engine/ui/Text.h"
 #include "game/framework/GameServices.h"
+#include "game/framework/TextNotify.h"
 #include "game/services/Mediation.h"
 #include "game/services/ServicesProfile.h"
 #include "game/services/VarnocAdsConfig.h"
@@ -103,6 +105,11 @@ protected:
     // Frames of 1/60 s until `seconds` have passed since the last call's start.
     void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
     int ActiveScene() const { return world.scenes().activeScene().buildIndex; }
+    // The text of the short notice last shown ("" without one).
+    std::string Notice() {
+        auto* notice = world.FindObjectOfType<game::TextNotify>(true);
+        return notice != nullptr && notice->txtNotify() != nullptr ? notice->txtNotify()->text() : std::string();
+    }
 };
 
 }  // namespace zxtest

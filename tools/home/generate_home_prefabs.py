@@ -190,20 +190,17 @@ def home_page():
     right = node("RectRight", [pinned(0, 40, 220, 700, 1, 0.5, 1, 0.5)],
                  [icon_button("BtnOnline", "Sprites/Icons/SpinTicket", "ONLINE", -110, 240),
                   icon_button("BtnPackSale", "Sprites/Icons/SalePack", "SALE", -110, 0)])
-    squad = node("Squad", [pinned(0, 120, 600, 700)],
-                 [node("Glow", [pinned(0, 40, 560, 560), img("Sprites/UI/Shine", color="#3aa0ff55", raycast=False)]),
-                  node("Ship", [pinned(0, 40, 360, 360), img("Sprites/Ships/Ship_01", raycast=False, aspect=True)]),
-                  label("Name", "SQUAD 1", 0, -300, 560, 70, 48, color="#cfe8ffff")])
-    grid = node("EquipmentPanel", [pinned(-1080, 80, 1080, 1200)],
-                [node("Back", [stretch(), img("Sprites/UI/PanelInner", sliced=30, raycast=False)])])
+    view = hangar_view()
+    grid = equipment_panel()
     return node("HomePage", [stretch(), img(color="#050818ff"),
                              {"type": "HomePage", "isInitStart": False, "pageType": 1, "rectButtonStart": "BtnStart", "rectEquipmentPanel": "EquipmentPanel",
                               "rectLeft": "RectLeft", "rectRight": "RectRight", "btnStart": "BtnStart", "btnSetting": "RectLeft/BtnSetting",
                               "btaDaily": "RectLeft/BtnDaily", "btnStorage": "RectLeft/BtnStorage", "btnOnlineRewards": "RectRight/BtnOnline",
                               "btnPackSale": "RectRight/BtnPackSale",
-                              "startGameActions": ["CheckDailyRewardAction", "CheckSalePackAction"]}],
-                [background(), label("Title", "ZENTRIX", 0, -300, 1000, 200, 150, ay=1, outline="#1fb6ffff", width=6),
-                 squad, left, right, grid, button("ButtonGreen", "BtnStart", "PLAY", 0, 350, 620, 190, ay=0, size=80)],
+                              "startGameActions": ["CheckDailyRewardAction", "CheckSalePackAction"],
+                              "equipmentViewPanel": "Hangar", "equipmentPanel": "EquipmentPanel"}],
+                [background(), label("Title", "ZENTRIX", 0, -185, 1000, 110, 90, ay=1, outline="#1fb6ffff", width=5),
+                 view, left, right, grid, button("ButtonGreen", "BtnStart", "PLAY", 0, 350, 620, 190, ay=0, size=80)],
                 active=False)
 
 
@@ -444,13 +441,267 @@ def boss_page():
                 [background(), p], active=False)
 
 
-def boss_preview(n):
-    parts = "Sprites/Bosses/Boss%d/" % n
-    return node("Boss%d" % n, [pinned(0, 0, 600, 600)],
-                [node("WingL", [pinned(-170, 10, 300, 300), img(parts + "WingL", raycast=False, aspect=True)]),
-                 node("WingR", [pinned(170, 10, 300, 300), img(parts + "WingR", raycast=False, aspect=True)]),
-                 node("Body", [pinned(0, 0, 420, 420), img(parts + "Body", raycast=False, aspect=True)]),
-                 node("Core", [pinned(0, -10, 140, 140), img(parts + "Core", raycast=False, aspect=True)])])
+# ---------------------------------------------------------------- hangar
+SLOT_LISTEN = [7, 8, 9, 10]
+
+
+def listeners():
+    # What makes a hangar badge rebuild: the ship, drone and skill channels and every item change.
+    return [node("Listen", [rt(), {"type": "UIntListener", "eventChanels": SLOT_LISTEN}]),
+            node("ListenItems", [rt(), {"type": "UItemListener"}])]
+
+
+def red_dot(name="Dot", x=-10, y=-10, size=46):
+    return node(name, [pinned(x, y, size, size, 1, 1, 0.5, 0.5), img("Sprites/UI/RedDot", raycast=False)], active=False)
+
+
+def burst():
+    return node("Burst", [stretch(offsetMin=[-40, -40], offsetMax=[40, 40])],
+                [node("Glow", [stretch(), img("Sprites/Effects/Glow", color="#ffe27aaa", raycast=False)]),
+                 node("Spark", [stretch(offsetMin=[30, 30], offsetMax=[-30, -30]), img("Sprites/Effects/Spark", raycast=False)])],
+                active=False)
+
+
+# (name, kind, item type, direction, x, y, size, opening steps, slot node)
+SLOTS = [("SlotShip", "ViewEquipemntItem", 1, 4, 0, 110, 280, [], "SlotShip"),
+         ("SlotDroneLeft", "ViewEquipemntItem", 1, 2, -220, 20, 170, [[-130, 20]], "SlotDroneLeft"),
+         ("SlotDroneRight", "ViewEquipemntItem", 1, 3, 220, 20, 170, [[130, 20]], "SlotDroneRight"),
+         ("SlotSkill", "ViewEquipemntItem", 3, 2, -120, -230, 150, [[-60, 30], [-120, 0]], "SlotSkillActive"),
+         ("SlotTalent", "TalentSkillViewEquipmentItem", 3, 3, 120, -230, 150, [[60, 30], [120, 0]], "SlotSkillTalent")]
+
+
+def slot_view(name, kind, item_type, direct, x, y, size, steps, node_name):
+    comp = {"type": kind, "itemType": item_type, "idDirect": direct, "imgGlow": "Glow", "goAdd": "Add", "goLocked": "Lock",
+            "efUpgrade": "Burst", "txtName": "Name", "imgIcon": "Icon", "goSelected": "Selected", "btnSelect": ".",
+            "localPosTranformer": steps}
+    if kind == "TalentSkillViewEquipmentItem":
+        comp["sprIconActive"] = "Sprites/Icons/Skill_Talent_01"
+    return node(name, [pinned(x, y, size, size), img("Sprites/UI/ItemCell", sliced=30), {"type": "Button"}, comp,
+                       {"type": "UNoti", "node": node_name, "graphic": "Dot", "listeners": ["Listen", "ListenItems"]}],
+                [node("Glow", [stretch(offsetMin=[-24, -24], offsetMax=[24, 24]), img("Sprites/UI/Shine", color="#3aa0ff62", raycast=False)]),
+                 node("Selected", [stretch(offsetMin=[-6, -6], offsetMax=[6, 6]), img("Sprites/UI/ItemCellSelected", sliced=30, raycast=False)],
+                      active=False),
+                 node("Icon", [stretch(offsetMin=[18, 18], offsetMax=[-18, -18]), img(None, raycast=False, aspect=True)], active=False),
+                 node("Add", [stretch(), txt("+", int(size * 0.45), color="#9fc4ffff")]),
+                 node("Lock", [pinned(0, 0, size * 0.45, size * 0.45), img(HOME + "Lock", raycast=False)], active=False),
+                 node("Name", [rt(anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 1], sizeDelta=[120, 50], anchoredPosition=[0, -4]),
+                               dict(txt("", 30, color="#cfe8ffff"), wrap=False)]),
+                 burst(), red_dot()] + listeners())
+
+
+def hangar_view():
+    squads = node("Squads", [pinned(0, 370, 960, 100), {"type": "HorizontalLayoutGroup", "spacing": 24, "childAlignment": "MiddleCenter",
+                                                       "childControlWidth": False, "childControlHeight": False,
+                                                       "childForceExpandWidth": False, "childForceExpandHeight": False}])
+    slots = [slot_view(*s) for s in SLOTS]
+    return node("Hangar", [pinned(0, 150, 1000, 820),
+                           {"type": "EquipmentViewPanel", "listItems": [s[0] for s in SLOTS], "contentDPS": "Squads",
+                            "dpsPrefab": "Prefabs/Home/DesignPositionShipItem"}],
+                [squads] + slots)
+
+
+def squad_item():
+    return node("DesignPositionShipItem", [pinned(0, 0, 290, 96), img(HOME + "TabInactive", sliced=30), {"type": "Button"},
+                                           {"type": "DesignPositionShipItem", "txtName": "Name", "goSelected": "Selected",
+                                            "goLock": "Lock", "btnSelect": "."}],
+                [node("Selected", [stretch(), img("Sprites/UI/ButtonYellow", sliced=36, raycast=False)], active=False),
+                 node("Name", [stretch(offsetMin=[12, 6], offsetMax=[-12, -6]), dict(txt("", 34, outline=None), wrap=False)]),
+                 node("Lock", [pinned(0, 0, 64, 64), img(HOME + "Lock", raycast=False)], active=False)])
+
+
+def task_button(template, name, text, x):
+    b = button(template, name, text, x, 0, 100, 66, size=22)
+    b["overrides"]["Title:RectTransform"] = {"offsetMin": [6, 6], "offsetMax": [-6, -4]}
+    return b
+
+
+def equipment_item():
+    tasks = node("Tasks", [pinned(0, -96, 200, 70, 0.5, 0, 0.5, 1), {"type": "EquipmentMutiTaskPanel", "txtInfo": "BtnInfo/Title",
+                                                                    "txtPick": "BtnPick/Title", "btnInfo": "BtnInfo", "btnPick": "BtnPick",
+                                                                    "notiGraphic": "BtnPick/Dot"}],
+                 [task_button("ButtonBlue", "BtnInfo", "INFO", -50), task_button("ButtonGreen", "BtnPick", "PICK", 50)])
+    tasks["children"][1]["children"] = [red_dot("Dot", -6, -6, 34)]
+    return node("EquipmentItem", [pinned(0, 0, 200, 200, 0, 1), img("Sprites/UI/ItemCell", sliced=30), {"type": "Button"},
+                                  {"type": "EquipmentItem", "imgRank": "Rank", "imgIcon": "Icon", "txtRank": "RankLetter",
+                                   "goDebris": "Debris", "goSelected": "Selected", "goEquiped": "Equiped", "btnSelect": ".",
+                                   "txtDPSEquiped": "Equiped/Text", "txtDirectEquiped": "Direct/Text", "goDirectEquiped": "Direct",
+                                   "goLock": "Lock", "goRank": "RankLetter", "equipmentMutiTask": "Tasks", "fullRect": ".", "noti": "."},
+                                  {"type": "UNoti", "graphic": "Dot", "listeners": ["Listen", "ListenItems"]}],
+                [node("Debris", [stretch(), img("Sprites/UI/ItemCellDebris", sliced=30, raycast=False)], active=False),
+                 node("Icon", [stretch(offsetMin=[20, 20], offsetMax=[-20, -20]), img(None, raycast=False, aspect=True)]),
+                 node("Rank", [stretch(), img("Sprites/Ranks/Border_D", raycast=False)]),
+                 node("RankLetter", [pinned(16, -10, 56, 52, 0, 1, 0, 1), dict(txt("D", 36, align="UpperLeft"), wrap=False)]),
+                 node("Lock", [pinned(-14, 14, 56, 56, 1, 0, 1, 0), img(HOME + "Lock", raycast=False)], active=False),
+                 node("Equiped", [rt(anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], sizeDelta=[-16, 44], anchoredPosition=[0, 8]),
+                                  img("Sprites/UI/ItemCellEquiped", sliced=16, raycast=False)],
+                      [node("Text", [stretch(), dict(txt("", 24), wrap=False)])], active=False),
+                 node("Direct", [pinned(-10, -12, 90, 36, 1, 1, 1, 1)], [node("Text", [stretch(), dict(txt("", 22, color="#9fe8ffff"), wrap=False)])],
+                      active=False),
+                 node("Selected", [stretch(offsetMin=[-6, -6], offsetMax=[6, 6]), img("Sprites/UI/ItemCellSelected", sliced=30, raycast=False)],
+                      active=False),
+                 tasks, red_dot("Dot", -12, -12, 40)] + listeners())
+
+
+def info_bar():
+    def action(template, name, text, x, dot):
+        b = button(template, name, text, x, -58, 250, 104, ax=1, ay=1, size=30)
+        b["overrides"][":ButtonBase"] = {"imgIcon": "."}
+        b["children"] = [red_dot(dot, -8, -8, 40)]
+        return b
+    return node("Info", [pinned(0, -12, 1040, 220, 0.5, 1, 0.5, 1),
+                         {"type": "EquipmentInfoPanel", "sizeXProcess": 480, "sprActive": "Sprites/UI/ButtonGreen",
+                          "sprUnActive": "Sprites/UI/ButtonGrey", "imgButtonUpgrade": "BtnUpgrade", "imgButtonEvolve": "BtnEvolve",
+                          "rectProcess": "Level/Track/Fill", "txtCombatPower": "Power", "txtRequireUpgrade": "BtnUpgrade/Title",
+                          "txtRequireEvolve": "BtnEvolve/Title", "txtLevel": "Level/Text", "btnUpgrade": "BtnUpgrade",
+                          "btnEvolve": "BtnEvolve", "upgradeNotiGraphic": "BtnUpgrade/Dot", "evolveNotiGraphic": "BtnEvolve/Dot"}],
+                [node("Power", [pinned(30, -50, 500, 60, 0, 1, 0, 0.5), dict(txt("POWER --", 38, align="MiddleLeft"), richText=True, wrap=False)]),
+                 node("Level", [pinned(30, -140, 480, 70, 0, 1, 0, 0.5)],
+                      [node("Track", [rt(anchorMin=[0, 0], anchorMax=[0, 0], pivot=[0, 0], sizeDelta=[480, 30], anchoredPosition=[0, 0]),
+                                      img("Sprites/UI/SliderTrack", sliced=14, raycast=False)],
+                            [node("Fill", [stretch(offsetMax=[-480, 0]), img("Sprites/UI/ProgressFill", sliced=14, raycast=False)])]),
+                       node("Text", [rt(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0, 1], sizeDelta=[0, 40], anchoredPosition=[0, 8]),
+                                     dict(txt("LEVEL --/--", 30, align="MiddleLeft"), wrap=False)])]),
+                 action("ButtonGreen", "BtnUpgrade", "BUY", -415, "Dot"), action("ButtonYellow", "BtnEvolve", "BUY", -145, "Dot")])
+
+
+def evolve_item(name, x, y, size, kind):
+    fields = {"type": kind, "imgIcon": "Icon", "imgRank": "Rank", "txtRank": "RankLetter", "goEquiped": "Equiped", "txtAmount": "Amount"}
+    return node(name, [pinned(x, y, size, size), img("Sprites/UI/ItemCell", sliced=30, raycast=False), fields],
+                [node("Icon", [stretch(offsetMin=[20, 20], offsetMax=[-20, -20]), img(None, raycast=False, aspect=True)]),
+                 node("Rank", [stretch(), img("Sprites/Ranks/Border_D", raycast=False)]),
+                 node("RankLetter", [pinned(14, -10, 56, 52, 0, 1, 0, 1), dict(txt("D", 34, align="UpperLeft"), wrap=False)]),
+                 node("Amount", [rt(anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], sizeDelta=[-20, 44], anchoredPosition=[0, 6]),
+                                 dict(txt("", 32, align="LowerRight"), wrap=False)]),
+                 node("Equiped", [pinned(0, 0, 10, 10)], active=False)])
+
+
+def evolve_panel():
+    bar = node("Bar", [pinned(0, -190, 640, 44), img("Sprites/UI/SliderTrack", sliced=14, raycast=False)],
+               [node("Golden", [stretch(), dict(img("Sprites/UI/ProgressFill", color="#ffd23aff", raycast=False), imageType="Filled",
+                                                 fillMethod="Horizontal", fillAmount=0)]),
+                node("Own", [stretch(), dict(img("Sprites/UI/ProgressFill", raycast=False), imageType="Filled", fillMethod="Horizontal",
+                                              fillAmount=0)]),
+                node("Amount", [stretch(), dict(txt("0/0", 32), wrap=False)])])
+    close = node("BtnClose", [pinned(-50, -50, 110, 110, 1, 1, 0.5, 0.5), img("Sprites/UI/ButtonClose"), {"type": "ButtonBase"}])
+    evolve = button("ButtonYellow", "BtnEvolve", "EVOLVE", 0, -330, 420, 140, size=50)
+    evolve["overrides"][":ButtonBase"] = {"imgIcon": "."}
+    evolve["children"] = [red_dot("Dot", -10, -10, 46)]
+    return node("EvolvePanel", [stretch(), img("Sprites/UI/Panel", sliced=44),
+                                {"type": "EquipmentEvolvePanel", "btnBack": "BtnBack", "btnClose": "BtnClose", "btnEvolve": "BtnEvolve",
+                                 "statsPanel": "Stats", "imgDebrisProcess": "Bar/Own", "imgDebrisGoldenProcess": "Bar/Golden",
+                                 "txtAmountDebris": "Bar/Amount", "tranformerItemLeft": "ItemLeft", "tranformerItemRight": "ItemRight",
+                                 "debrisItemLeft": "DebrisLeft", "debrisItemRight": "DebrisRight", "notiGraphic": "BtnEvolve/Dot"}],
+                [label("Title", "EVOLVE", 0, 400, 700, 90, 64, color="#ffe27aff"),
+                 evolve_item("ItemLeft", -250, 200, 240, "TranformerItemEvolve"),
+                 label("Arrow", ">>", 0, 200, 160, 100, 80, color="#9fc4ffff"),
+                 evolve_item("ItemRight", 250, 200, 240, "TranformerItemEvolve"),
+                 evolve_item("DebrisLeft", -130, -40, 170, "DebrisItemEvolve"),
+                 label("Plus", "+", 0, -40, 80, 80, 60),
+                 evolve_item("DebrisRight", 130, -40, 170, "DebrisItemEvolve"),
+                 bar, evolve, close,
+                 button("ButtonBlue", "BtnBack", "BACK", -360, -330, 220, 110, size=40),
+                 node("Stats", [pinned(0, 0, 10, 10), {"type": "StatsPanel", "contents": "."}])],
+                active=False)
+
+
+def equipment_panel():
+    layout = {"spacing": [30, 30], "cellSize": [200, 200], "padding": {"left": 55, "right": 0, "top": 30, "bot": 120}}
+    content = node("Content", [rt(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 1000], anchoredPosition=[0, 0])])
+    scroll = node("Scroll", [stretch(offsetMin=[20, 20], offsetMax=[-20, -240]),
+                             {"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport", "horizontal": False, "vertical": True}],
+                  [node("Viewport", [stretch(), img(color="#00000001"), {"type": "RectMask"}], [content])])
+    comp = {"type": "EquipmentPanel", "contents": "Scroll/Viewport/Content", "itemPrefab": "Prefabs/Home/EquipmentItem",
+            "equipmentInfo": "Info", "equipmentEvolve": "EvolvePanel", "scrollItem": "Scroll"}
+    comp.update(layout)
+    return node("EquipmentPanel", [pinned(-1080, -440, 1080, 1040), comp],
+                [node("Back", [stretch(), img("Sprites/UI/PanelInner", sliced=30, raycast=False)]), info_bar(), scroll, evolve_panel()])
+
+
+def buy_airport_page():
+    p = panel(860, 660, 0, "Title", "UNLOCK SQUAD")
+    p["children"] += [
+        node("Stars", [stretch(offsetMin=[60, 330], offsetMax=[-60, -150]), dict(txt("", 46, outline=None), richText=True)]),
+        button("ButtonGreen", "BtnBuy", "UNLOCK NOW", 0, -170, 520, 190, size=42),
+        node("BtnBack", [pinned(-40, -40, 120, 120, 1, 1, 0.5, 0.5), img("Sprites/UI/ButtonClose"), {"type": "ButtonBase"}]),
+    ]
+    return node("BuyAirportPage", [stretch(), img(color="#040614cc"),
+                                   {"type": "BuyAirportPage", "isInitStart": False, "pageType": 1, "rectPopup": "Panel",
+                                    "txtCollectedStar": "Panel/Stars", "btnBuy": "Panel/BtnBuy", "btnBack": "Panel/BtnBack"}],
+                [p], active=False)
+
+
+def information_page():
+    frame = node("Frame", [pinned(0, 0, 900, 960, 0.5, 0.5, 0.5, 0.5), img("Sprites/UI/Panel", sliced=44)],
+                 [node("Icon", [pinned(0, -40, 240, 240, 0.5, 1, 0.5, 1), img(None, raycast=False, aspect=True)]),
+                  node("Name", [pinned(0, -310, 820, 70, 0.5, 1, 0.5, 0.5), txt("", 54, color="#ffe27aff")]),
+                  node("Description", [pinned(0, -390, 820, 90, 0.5, 1, 0.5, 0.5), txt("", 32, bold=False, outline=None)]),
+                  node("CurClass", [pinned(0, -480, 820, 80, 0.5, 1, 0.5, 0.5), dict(txt("", 30, outline=None), richText=True)]),
+                  node("NextClass", [pinned(0, -560, 820, 80, 0.5, 1, 0.5, 0.5), dict(txt("", 30, outline=None), richText=True)]),
+                  node("Debris", [pinned(0, -640, 820, 280, 0.5, 1, 0.5, 1)],
+                       [{"template": "Prefabs/Items/ItemView", "name": "ItemView",
+                         "overrides": {":RectTransform": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+                                                          "sizeDelta": [200, 200], "anchoredPosition": [20, 0]}}},
+                        node("Text", [stretch(offsetMin=[250, 0], offsetMax=[0, 0]), dict(txt("", 32, align="MiddleLeft", outline=None), richText=True)])]),
+                  node("BtnClose", [pinned(-40, -40, 110, 110, 1, 1, 0.5, 0.5), img("Sprites/UI/ButtonClose"), {"type": "ButtonBase"}])])
+    return node("InformationPage", [stretch(), img(color="#040614cc"), {"type": "Button"},
+                                    {"type": "InformationPage", "isInitStart": False, "rectPopup": "Frame", "btnBack": ".",
+                                     "imgIcon": "Frame/Icon", "btnClose": "Frame/BtnClose", "itemView": "Frame/Debris/ItemView",
+                                     "txtName": "Frame/Name", "txtDescription": "Frame/Description", "txtCurClass": "Frame/CurClass",
+                                     "txtNextClass": "Frame/NextClass", "txtDebrises": "Frame/Debris/Text", "goDebrises": "Frame/Debris",
+                                     "rectFrame": "Frame"}],
+                [frame], active=False)
+
+
+def congra_evolve_page():
+    ship = evolve_item("Ship", 0, 0, 260, "TranformerItemEvolve")
+    return node("CongraEvolvePage", [stretch(), img(color="#040614e6"),
+                                     {"type": "CongraEvolvePage", "isInitStart": False, "btnYes": "BtnYes", "contetnt": "Content",
+                                      "tranformerShip": "Content/Ship"}],
+                [node("Rays", [pinned(0, 150, 900, 900), img("Sprites/UI/Shine", color="#ffd23a88", raycast=False)]),
+                 label("Title", "CONGRATULATIONS", 0, 640, 1000, 120, 80, color="#ffe27aff"),
+                 label("Caption", "EVOLVED!", 0, -260, 800, 80, 56, color="#9fe8ffff"),
+                 node("Content", [pinned(0, 150, 600, 600)], [ship]),
+                 button("ButtonGreen", "BtnYes", "GREAT", 0, -520, 460, 160, size=56)],
+                active=False)
+
+
+def empty_page(kind, title):
+    return node(kind, [stretch(), img(color="#050818ff"), {"type": kind, "isInitStart": False, "pageType": 1}],
+                [background(), label("Title", title, 0, -240, 700, 100, 72, ay=1, outline="#150a3aff", width=4)], active=False)
+
+
+def airport_item():
+    return node("AirportItem", [pinned(0, 0, 150, 150), img("Sprites/UI/ItemCell", sliced=30, raycast=False),
+                                {"type": "AirportItem", "imgIcon": "Icon", "txtName": "Name", "goSelected": "Selected"}],
+                [node("Selected", [stretch(offsetMin=[-6, -6], offsetMax=[6, 6]), img("Sprites/UI/ItemCellSelected", sliced=30, raycast=False)],
+                      active=False),
+                 node("Icon", [stretch(offsetMin=[18, 30], offsetMax=[-18, -10]), img(None, raycast=False, aspect=True)]),
+                 node("Name", [rt(anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], sizeDelta=[0, 36], anchoredPosition=[0, 4]),
+                               dict(txt("", 22), wrap=False)])])
+
+
+def airport_panel():
+    return node("AirportPanel", [pinned(-20, -360, 170, 560, 1, 1, 1, 1), {"type": "AirportPanel", "content": "Content",
+                                                                           "itemPrefab": "Prefabs/Home/AirportItem"}],
+                [node("Content", [stretch(), {"type": "VerticalLayoutGroup", "spacing": 16, "childAlignment": "UpperCenter",
+                                              "childControlWidth": False, "childControlHeight": False,
+                                              "childForceExpandWidth": False, "childForceExpandHeight": False}])])
+
+
+# Every ship and drone preview: drawn in an interface slot, with the rank trim behind it.
+def preview_base(kind):
+    ship = kind == "Ship"
+    return node(kind, [rt(sizeDelta=[300, 300] if ship else [200, 200]), {"type": "UIShipPreview", "trim": "Trim", "glow": "EngineGlow"}],
+                [node("Trim", [stretch(offsetMin=[-30, -30], offsetMax=[30, 30]), img("Sprites/UI/Shine", color="#9aa4b173", raycast=False)]),
+                 {"name": "EngineGlow", "scale": [0.9, 0.9, 1] if ship else [0.6, 0.6, 1],
+                  "components": [pinned(0, -95 if ship else -62, 120, 150), img("Sprites/Effects/EngineFlame", raycast=False, aspect=True)]},
+                 node("Body", [stretch(), img("Sprites/%ss/%s_01" % (kind, kind), raycast=False, aspect=True)])])
+
+
+def preview(kind, n):
+    name = "%s_%02d" % (kind, n)
+    return {"template": "Prefabs/ShipPreview/Base/" + kind, "name": name,
+            "overrides": {"Body:Image": {"sprite": "Sprites/%ss/%s" % (kind, name)}}}
 
 
 # ---------------------------------------------------------------- shared dialogs
@@ -515,12 +766,22 @@ def main():
     write("Prefabs/Home/ConfirmPage", confirm_page())
     write("Prefabs/Home/RewardsReceipt", rewards_receipt())
     write("Prefabs/Home/Glitch", glitch())
-    for row in items["dataBossBattles"]["lstDataBoss"]:
-        path = row["renderBoss"]
-        n = int(path.rsplit("Boss", 1)[1])
-        if os.path.isdir(os.path.join(ASSETS, "Sprites", "Bosses", "Boss%d" % n)):
-            write(path, boss_preview(n))
-    pages = ["HomePage", "CampaignPage", "PrebatlePage", "EndlessPage", "BossBattlePage", "StoragePage", "SettingPopup"]
+    write("Prefabs/Home/DesignPositionShipItem", squad_item())
+    write("Prefabs/Home/EquipmentItem", equipment_item())
+    write("Prefabs/Home/BuyAirportPage", buy_airport_page())
+    write("Prefabs/Home/InformationPage", information_page())
+    write("Prefabs/Home/CongraEvolvePage", congra_evolve_page())
+    write("Prefabs/Home/TrialsPage", empty_page("TrialsPage", "TRIALS"))
+    write("Prefabs/Home/WeekendPage", empty_page("WeekendPage", "WEEKEND"))
+    write("Prefabs/Home/AirportItem", airport_item())
+    write("Prefabs/Home/AirportPanel", airport_panel())
+    for kind in ("Ship", "Drone"):
+        write("Prefabs/ShipPreview/Base/" + kind, preview_base(kind))
+        for n in range(1, 9):
+            write("Prefabs/ShipPreview/%s-%02d" % (kind, n), preview(kind, n))
+    # The boss-battle pictures (Prefabs/BossPreview) come from each boss's own art generator.
+    pages = ["HomePage", "CampaignPage", "PrebatlePage", "EndlessPage", "BossBattlePage", "StoragePage", "SettingPopup",
+             "BuyAirportPage", "TrialsPage", "WeekendPage"]
     paths = {p: "Prefabs/Home/" + p for p in pages + ["TopPage", "BotPage"]}
     for p in FEATURE_PAGES:
         paths[p] = "Prefabs/Features/" + p

@@ -5,8 +5,9 @@ so the next run opens the home scene.
     zentrix --headless --frames 60 --data-dir DIR       # writes the fresh saves
     python3 tools/home/make_home_fixture.py DIR [--level N] [--energy N]
 
---level sets the unlocked campaign level (0-based), --energy the owned energy. The daily login
-is left claimed a minute ago, so no daily popup covers the home page; --daily-due leaves it due.
+--level sets the unlocked campaign level (0-based), --energy the owned energy; each
+--set ID.FIELD=VALUE sets a field of the owned record of item ID (--set 50.level=9). The daily
+login is left claimed a minute ago, so no daily popup covers the home page; --daily-due leaves it due.
 """
 import argparse
 import datetime
@@ -21,16 +22,21 @@ def main():
     parser.add_argument("--energy", type=int)
     parser.add_argument("--tutorial", type=int, default=100)
     parser.add_argument("--daily-due", action="store_true")
+    parser.add_argument("--set", action="append", default=[])
     args = parser.parse_args()
     db = sqlite3.connect(args.dir + "/prefs.sqlite")
     root = json.loads(db.execute("select value from prefs where key='ZRQ3'").fetchone()[0])
     root["tutorialDatastage"]["curTutorial"] = args.tutorial
+    changes = [(int(k.split(".")[0]), k.split(".")[1], int(v)) for k, v in (item.split("=") for item in args.set)]
     if args.energy is not None:
+        changes.append((2, "amount", args.energy))
+    if changes:
         for section in root.values():
             if isinstance(section, dict) and isinstance(section.get("datastage"), list):
                 for record in section["datastage"]:
-                    if isinstance(record, dict) and record.get("id") == 2 and "amount" in record:
-                        record["amount"] = args.energy
+                    for item, field, value in changes:
+                        if isinstance(record, dict) and record.get("id") == item and field in record:
+                            record[field] = value
     db.execute("update prefs set value=? where key='ZRQ3'", (json.dumps(root),))
     if args.level is not None:
         player = json.loads(db.execute("select value from prefs where key='playerData'").fetchone()[0])

@@ -14,6 +14,8 @@
 #include "game/framework/ButtonBase.h"
 #include "game/framework/MainCanvasScaler.h"
 #include "game/home/campaign/CampaignPage.h"
+#include "game/home/hangar/EquipmentGrid.h"
+#include "game/home/hangar/HangarViews.h"
 #include "game/home/homepage/StartupSteps.h"
 #include "game/home/routing/BackStack.h"
 #include "game/home/routing/BotPage.h"
@@ -34,6 +36,9 @@ std::shared_ptr<ActionQueue>& HomePage::StartupQueue() {
     return queue;
 }
 
+EquipmentViewPanel* HomePage::equipmentViewPanel() const { return dynamic_cast<EquipmentViewPanel*>(equipmentViewPanel_.Get()); }
+EquipmentPanel* HomePage::equipmentPanel() const { return dynamic_cast<EquipmentPanel*>(equipmentPanel_.Get()); }
+
 float HomePage::ParkedGridX() const {
     const engine::CanvasScaler* scaler = MainCanvasScaler::Find();
     return -(scaler != nullptr ? scaler->referenceResolution().x : 1080.0f);
@@ -49,6 +54,8 @@ void HomePage::ParkGrid() {
 void HomePage::OnInitialize(HUD* hud) {
     Frame::OnInitialize(hud);
     ParkGrid();
+    if (EquipmentViewPanel* view = equipmentViewPanel()) view->Initialize(this, equipmentPanel());
+    if (EquipmentPanel* grid = equipmentPanel()) grid->Initialize(equipmentViewPanel());
     if (ButtonBase* b = btnSetting_.Get()) b->AddListener(this, &HomePage::ButtonSettingClicked);
     if (ButtonBase* b = btnStart_.Get()) b->AddListener(this, &HomePage::ButtonPlayClicked);
     if (ButtonBase* b = btaDaily_.Get()) b->AddListener(this, &HomePage::ButtonDailyRewardClicked);
@@ -59,11 +66,13 @@ void HomePage::OnInitialize(HUD* hud) {
 
 void HomePage::OnRemove() {
     tweenWait_.Kill();
+    if (EquipmentPanel* grid = equipmentPanel()) grid->OnRemove();
     Frame::OnRemove();
 }
 
 void HomePage::OnShow(FrameCallback onCompleted, bool instant) {
     Frame::OnShow(std::move(onCompleted), instant);
+    if (EquipmentViewPanel* view = equipmentViewPanel()) view->UpdateView();
     HomeServices::ShowBars();
     if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(false, std::nullopt);
     Wait(1.0f, &HomePage::CheckTutorial);
@@ -99,16 +108,14 @@ void HomePage::Wait(float seconds, void (HomePage::*then)()) {
 }
 
 void HomePage::OnSelectItem(EnumDefine::ItemType type, EnumDefine::IDDirect direct) {
-    // The hangar's slot view opens the slot and calls TranformerEquipment; it comes with the
-    // hangar.
-    (void)type;
-    (void)direct;
+    if (EquipmentViewPanel* view = equipmentViewPanel()) view->OnSelectItem(type, direct, false);
 }
 
 void HomePage::TranformerEquipment() {
     if (isTranformer_) return;
     isTranformer_ = true;
     if (UIHomeManager* home = UIHomeManager::Current()) home->Hide<BotPage>();
+    if (EquipmentViewPanel* view = equipmentViewPanel()) view->Tranformer(true);
     const float time = GameConfig::timeShowHide;
     engine::RectTransform* left = rectLeft_.Get();
     if (left != nullptr) {
@@ -143,6 +150,10 @@ void HomePage::TranformerHome() {
 }
 
 void HomePage::ShowSides() {
+    if (EquipmentViewPanel* view = equipmentViewPanel()) {
+        view->Tranformer(false);
+        view->UpdateView();
+    }
     engine::RectTransform* left = rectLeft_.Get();
     if (left == nullptr) return;
     const float y = left->anchoredPosition().y;
@@ -159,7 +170,18 @@ void HomePage::CheckTutorial() {
     const ManagerGame* match = ManagerGame::Instance();
     const IDTutorial due = match != nullptr ? match->GetIDTutorial() : IDTutorial::TutorialFinish;
     if (due == IDTutorial::EquipmentDrone || due == IDTutorial::EquipmentSkill) isTutorial_ = true;
-    // The talk page and the slot to fill come with the hangar.
+    else if (!isTutorial_) return;
+    // The talk page comes with the tutorial talk; until then the slot to fill opens at once.
+    ShowTutorial();
+}
+
+void HomePage::ShowTutorial() {
+    const ManagerGame* match = ManagerGame::Instance();
+    const IDTutorial due = match != nullptr ? match->GetIDTutorial() : IDTutorial::TutorialFinish;
+    EquipmentViewPanel* view = equipmentViewPanel();
+    if (view == nullptr) return;
+    if (due == IDTutorial::EquipmentDrone) view->OnSelectItem(EnumDefine::ItemType::Ship, EnumDefine::IDDirect::Left, true);
+    else if (due == IDTutorial::EquipmentSkill) view->OnSelectItem(EnumDefine::ItemType::Skill, EnumDefine::IDDirect::Left, true);
 }
 
 void HomePage::ButtonSettingClicked() {

@@ -9,15 +9,19 @@
 // (TranformerEquipment / TranformerHome). A new delayed step always cancels the pending one,
 // so a quick way out leaves no stale back handler.
 //
+// The hangar's two panels sit on the page: the squads and slots (equipmentViewPanel) and the
+// equipment grid (equipmentPanel, inside rectEquipmentPanel).
+//
 // Template fields: those of Frame, rectButtonStart, rectEquipmentPanel, rectLeft, rectRight
 // (rectangles), btnStart, btnSetting, btaDaily, btnStorage, btnOnlineRewards, btnPackSale
-// (buttons), startGameActions (step names).
+// (buttons), startGameActions (step names), equipmentViewPanel, equipmentPanel.
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/data/EnumDefine.h"
 #include "game/framework/ButtonBase.h"
 #include "game/framework/Frame.h"
+#include "game/framework/Panel.h"
 #include "game/home/homepage/ActionQueue.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -33,6 +37,8 @@ class RectTransform;
 namespace game {
 
 class ButtonBase;
+class EquipmentPanel;
+class EquipmentViewPanel;
 
 class HomePage : public Frame {
 public:
@@ -51,6 +57,9 @@ public:
     void TranformerHome();
     void CheckPackSaleButton();
     void CheckTutorial();
+    void ShowTutorial();
+    EquipmentViewPanel* equipmentViewPanel() const;
+    EquipmentPanel* equipmentPanel() const;
 
     void ButtonSettingClicked();
     void ButtonPlayClicked();
@@ -79,6 +88,8 @@ public:
         visit("btnOnlineRewards", btnOnlineRewards_);
         visit("btnPackSale", btnPackSale_);
         visit("startGameActions", startGameActions_);
+        visit("equipmentViewPanel", equipmentViewPanel_);
+        visit("equipmentPanel", equipmentPanel_);
     }
 
 protected:
@@ -107,6 +118,9 @@ private:
     engine::Ref<ButtonBase> btnOnlineRewards_;
     engine::Ref<ButtonBase> btnPackSale_;
     std::vector<std::string> startGameActions_;
+    // The hangar's panels, by their base (their classes live with the hangar).
+    engine::Ref<Panel> equipmentViewPanel_;
+    engine::Ref<Panel> equipmentPanel_;
 };
 
 }  // namespace game

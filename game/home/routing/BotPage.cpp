@@ -16,6 +16,7 @@
 #include "game/home/campaign/CampaignPage.h"
 #include "game/home/dialogs/Glitch.h"
 #include "game/home/endless/EndlessPage.h"
+#include "game/home/hangar/EquipmentEvolve.h"
 #include "game/home/homepage/HomePage.h"
 #include "game/home/routing/HomeServices.h"
 #include "game/home/routing/UIHomeManager.h"
@@ -81,9 +82,10 @@ void BotPage::OnInitialize(HUD* hud) {
     // The pages by tab position; the features of later builds leave their entry empty.
     UIHomeManager* home = UIHomeManager::Current();
     auto page = [home]<class T>(T*) -> Frame* { return home != nullptr ? home->GetFrame<T>() : nullptr; };
-    listPage_ = {nullptr, page(static_cast<MissionPage*>(nullptr)), page(static_cast<HomePage*>(nullptr)), nullptr, nullptr,
-                 page(static_cast<CampaignPage*>(nullptr)), nullptr, page(static_cast<EndlessPage*>(nullptr)),
-                 nullptr, page(static_cast<BossBattlePage*>(nullptr))};
+    listPage_ = {nullptr, page(static_cast<MissionPage*>(nullptr)), page(static_cast<HomePage*>(nullptr)), nullptr,
+                 nullptr, page(static_cast<CampaignPage*>(nullptr)), page(static_cast<TrialsPage*>(nullptr)),
+                 page(static_cast<EndlessPage*>(nullptr)), page(static_cast<WeekendPage*>(nullptr)),
+                 page(static_cast<BossBattlePage*>(nullptr))};
     const int count = std::min<int>(static_cast<int>(listItem_.size()), kMaxTabs);
     for (int i = 0; i < count; ++i) {
         if (OverlayItem* tab = listItem_[i].Get()) tab->Initialize(this, i + 1, listPage_[i].Get());

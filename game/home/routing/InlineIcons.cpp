@@ -15,6 +15,8 @@ std::string_view PathOf(std::string_view name) {
     if (name == "icon_energy") return "Sprites/Icons/Energy";
     if (name == "icon_coin") return "Sprites/Icons/Coin";
     if (name == "icon_gem") return "Sprites/Icons/Gem";
+    if (name == "icon_pzpiece") return "Sprites/Icons/GoldenShipDebris";
+    if (name == "icon_star") return "Sprites/Home/Star";
     return name;
 }
 }  // namespace

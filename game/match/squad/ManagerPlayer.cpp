@@ -1,3 +1,4 @@
+#include "game/home/hangar/HangarViews.h"
 #include "game/match/squad/ManagerPlayer.h"
 
 #include "game/match/screens/UIIngameManager.h"
@@ -118,8 +119,8 @@ void ManagerPlayer::LoadAirport(std::vector<DesignPositionShopDataSave>& list, b
     list.erase(list.begin());
     if (!CreateAirport(squad, isProtect, revive)) return;
     ++squadsBrought_;
-    // The battle overlay shows the squad's active skill and the squads still waiting once it
-    // exists; nothing to show here until then.
+    // The battle overlay's squad list shows the squads still waiting.
+    if (AirportPanel* waiting = world().FindObjectOfType<AirportPanel>()) waiting->LoadAirport(list);
     if (revive) OnShipStartAttack();
     else {
         intro_.Stop();

@@ -52,7 +52,8 @@ TEST(RichTextParser, TagsBecomeStyledRunsAndUnknownTagsStayText) {
         {"<size=30><sprite=0></size>", {SpriteRun("", 0, 30)}},
         // Unknown or malformed tags are kept as written.
         {"<i>x</i>", {Text(U"<i>x</i>")}},
-        {"<color=red>x", {Text(U"<color=red>x")}},
+        {"<color=red>x", {Text(U"x", kRed)}},  // the named colours the game's texts use
+        {"<color=pink>x", {Text(U"<color=pink>x")}},
         {"<color=#12345>x", {Text(U"<color=#12345>x")}},
         {"<size=abc>x", {Text(U"<size=abc>x")}},
         {"<size=-4>x", {Text(U"<size=-4>x")}},

@@ -30,6 +30,7 @@ protected:
         // The loader scene with the templates it builds (the popup layer holds home dialogs), and
         // one file of each other kind.
         for (const char* file : {"Scenes/Loader.json", "Prefabs/UI", "Prefabs/Rewards", "Prefabs/Home", "Prefabs/Features",
+                                 "Prefabs/Items",
                                  "Skeletons/Boss1.json", "Audio/Effects/coin.json", "Sprites",
                                  "Database/DataConfig.json"}) {
             fs::create_directories((root / file).parent_path());

@@ -154,10 +154,13 @@ TEST_F(ItemCells, EveryShipAndDroneHasAPreviewWearingItsOwnSprite) {
             ASSERT_TRUE(id.has_value());
             engine::SceneObject* preview = ManagerData::Instance()->GetShipPreview(*id);
             ASSERT_NE(preview, nullptr);
-            auto* sprite = preview->GetComponent<engine::SpriteRenderer>();
+            // Drawn in an interface slot: the ship's picture is the Body image.
+            engine::Transform* body = preview->transform().Find("Body");
+            ASSERT_NE(body, nullptr);
+            auto* sprite = body->gameObject().GetComponent<engine::Image>();
             ASSERT_NE(sprite, nullptr);
-            EXPECT_EQ(sprite->sprite(), fmt::format("Sprites/{}s/{}", kind, name));
-            EXPECT_TRUE(assets.ResolveSprite(sprite->sprite()).has_value());
+            EXPECT_EQ(sprite->spriteName(), fmt::format("Sprites/{}s/{}", kind, name));
+            EXPECT_TRUE(assets.ResolveSprite(sprite->spriteName()).has_value());
             EXPECT_EQ(preview->name(), name);
             engine::Transform* glow = preview->transform().Find("EngineGlow");
             ASSERT_NE(glow, nullptr);

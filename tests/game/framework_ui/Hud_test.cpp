@@ -211,7 +211,7 @@ TEST_F(HudTest, AuthoredStacksLoadWithTheirOrdersAndDefaultFrames) {
     };
     const Scene scenes[] = {
         {"Prefabs/UI/UILoaderManager", [] { return UILoaderManager::Instance(); }, true, 1},
-        {"Prefabs/UI/UIHomeManager", [] { return UIHomeManager::Instance(); }, false, 13},
+        {"Prefabs/UI/UIHomeManager", [] { return UIHomeManager::Instance(); }, false, 16},
         {"Prefabs/UI/UIIngameManager", [] { return game::UIIngameManager::Instance(); }, false, 4},
     };
     for (const Scene& scene : scenes) {

@@ -1,5 +1,6 @@
 // The badge tree: the digit comparison, acknowledging, the saved versions under
 // "uNoti" with the recovery of unreadable text, loading the database and the badge view.
+#include "game/GameComponents.h"
 #include "UtilTestSupport.h"
 
 #include "engine/assets/AssetDatabase.h"
@@ -217,6 +218,7 @@ TEST(UNodeDataLoad, TheGamesBadgeAssetLoadsCleanly) {
                              "MissionTypeNode", "OnlineGiftNode", "PackSaleNode", "ShopCoinNode", "ShopGemNode",
                              "SpinNode"})
         kinds.Register<UNode>(kind);
+    game::RegisterGameNodeKinds(kinds);  // the kinds the game has built so far
     engine::LogCapture log;
     auto data = UNodeData::Load(assets, kinds);
     ASSERT_TRUE(data);

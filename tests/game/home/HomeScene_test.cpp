@@ -56,10 +56,6 @@ protected:
     int Owned(IDItem id) { return Save().GetItemData(id)->amount; }
     void SetOwned(IDItem id, int amount) { Save().GetItemData(id)->amount = amount; }
     game::Frame* TopPage() { return home->GetFrameActiveOnTopIgnored(); }
-    std::string Notice() {
-        auto* notice = world.FindObjectOfType<game::TextNotify>(true);
-        return notice != nullptr && notice->txtNotify() != nullptr ? notice->txtNotify()->text() : std::string();
-    }
     game::PrebatlePage* OpenPrebattle(int level) {
         auto* page = home->Show<game::PrebatlePage>();
         page->ShowLevel(level);

@@ -43,6 +43,8 @@ foreach(line ${lines})
   set(dir ${WORK}/${page})
   file(REMOVE_RECURSE ${dir})
   file(COPY ${WORK}/fresh/ DESTINATION ${dir}/data)
+  # The level field may carry more fixture options after the level ("6 --set 50.level=9").
+  separate_arguments(level UNIX_COMMAND "${level}")
   execute_process(COMMAND ${PYTHON} ${FIXTURE} ${dir}/data --level ${level} ${fixture_args} RESULT_VARIABLE code)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "${page}: the fixture could not be made")

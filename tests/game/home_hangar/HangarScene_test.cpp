@@ -1,0 +1,243 @@
+// The hangar on the home page as the player reaches it: slots open the filtered grid, squads
+// unlock by gems, the information page leaves the back stack as it found it, an evolve cut
+// short lets go of the popup lock, and the battle's squad list hides what it no longer shows.
+#include "integration/StartupFixture.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/TemplateLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/data/DesignPositionShipDatastageSave.h"
+#include "game/data/ItemSaveData.h"
+#include "game/data/ItemsDatastageSave.h"
+#include "game/data/ManagerData.h"
+#include "game/data/ShipDataBase.h"
+#include "game/framework/HUDPopup.h"
+#include "game/framework/TextNotify.h"
+#include "game/home/dialogs/ConfirmPage.h"
+#include "game/home/hangar/EquipmentEvolve.h"
+#include "game/home/hangar/EquipmentGrid.h"
+#include "game/home/hangar/HangarViews.h"
+#include "game/home/homepage/HomePage.h"
+#include "game/home/routing/TopPage.h"
+#include "game/home/routing/UIHomeManager.h"
+
+#include <string>
+
+using namespace zxtest;
+using IDItem = game::EnumDefine::IDItem;
+using ItemType = game::EnumDefine::ItemType;
+using IDDirect = game::EnumDefine::IDDirect;
+
+namespace {
+
+class HangarSceneTest : public StartupFixture {
+protected:
+    void BootHome(int levelUnlock = 6) {
+        game::HomePage::ResetStartupQueue();
+        clock->Set(engine::TicksFromCivil({2026, 3, 14, 10, 0, 0}));
+        prefs.SetString(game::ItemsDatastageSave::kKey, R"({"tutorialDatastage": {"curTutorial": 100}})");
+        prefs.SetString(game::PlayerInfo::kKey, R"({"levelUnlock": )" + std::to_string(levelUnlock) + "}");
+        world.scenes().LoadScene(0);
+        Seconds(3.0);
+        ASSERT_EQ(ActiveScene(), 1);
+        home = game::UIHomeManager::Current();
+        ASSERT_NE(home, nullptr);
+        page = home->GetFrame<game::HomePage>();
+        ASSERT_NE(page, nullptr);
+        view = page->equipmentViewPanel();
+        grid = page->equipmentPanel();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(grid, nullptr);
+    }
+    game::ItemsDatastageSave& Save() { return *game::ManagerData::Instance()->dataSave; }
+    game::ItemSaveData& Owned(IDItem id) { return *Save().GetItemData(id); }
+    void TearDown() override {
+        game::HomePage::ResetStartupQueue();
+        StartupFixture::TearDown();
+    }
+
+    game::UIHomeManager* home = nullptr;
+    game::HomePage* page = nullptr;
+    game::EquipmentViewPanel* view = nullptr;
+    game::EquipmentPanel* grid = nullptr;
+};
+
+TEST_F(HangarSceneTest, ASlotOpensTheGridOfItsKindAndClosingClearsIt) {
+    BootHome();
+    EXPECT_EQ(view->views().size(), 5u);
+    EXPECT_EQ(view->squads().size(), 3u);
+    view->OnSelectItem(ItemType::Ship, IDDirect::Left, false);
+    Seconds(1.0);
+    EXPECT_TRUE(page->isTranformer());
+    const std::vector<game::EquipmentItem*> shown = grid->shownCards();
+    ASSERT_EQ(shown.size(), 8u) << "the eight drones";
+    for (game::EquipmentItem* card : shown) EXPECT_TRUE(game::HangarRules::IsDrone(*card->DataBase()));
+    EXPECT_EQ(shown.front()->DataBase()->id, IDItem::Drone_01);
+
+    view->OnSelectItem(ItemType::Skill, IDDirect::Right, false);
+    for (game::EquipmentItem* card : grid->shownCards()) EXPECT_TRUE(game::HangarRules::IsTalent(*card->DataBase()));
+    game::EquipmentItem* talent = grid->shownCards().front();
+    grid->OnSelectItem(talent, false);
+    EXPECT_TRUE(talent->MultiTask()->PickShown()) << "a talent not owned is offered for sale";
+    talent->DataSave()->level = 0;
+    grid->OnSelectItem(talent, false);
+    EXPECT_FALSE(talent->MultiTask()->PickShown()) << "an owned talent is never picked";
+
+    home->GetFrame<game::TopPage>()->ButtonBack();
+    Seconds(1.0);
+    EXPECT_FALSE(page->isTranformer());
+    EXPECT_EQ(view->itemSelected(), nullptr);
+}
+
+TEST_F(HangarSceneTest, AViewOpenedAndClosedInQuickSuccessionEndsWhereItStarted) {
+    BootHome();
+    std::vector<engine::Vec2> home;
+    for (game::ViewEquipemntItem* slot : view->views())
+        home.push_back(static_cast<engine::RectTransform&>(slot->transform()).anchoredPosition());
+    const engine::Vec2 panelAt = static_cast<engine::RectTransform&>(view->transform()).anchoredPosition();
+    for (int round = 0; round < 3; ++round) {
+        view->Tranformer(true);
+        Frames(7);  // part of the way
+        view->Tranformer(false);
+        Frames(4);
+    }
+    Seconds(1.0);
+    for (std::size_t i = 0; i < home.size(); ++i) {
+        const engine::Vec2 at = static_cast<engine::RectTransform&>(view->views()[i]->transform()).anchoredPosition();
+        EXPECT_NEAR(at.x, home[i].x, 0.01f) << i;
+        EXPECT_NEAR(at.y, home[i].y, 0.01f) << i;
+    }
+    EXPECT_NEAR(static_cast<engine::RectTransform&>(view->transform()).anchoredPosition().y, panelAt.y, 0.01f);
+}
+
+TEST_F(HangarSceneTest, TheSelectedSquadsShipReadsEquipedAndADroneMovesBetweenSquads) {
+    BootHome();
+    Owned(IDItem::Drone_02).level = 0;
+    Save().DPSDatastage().datastage[1].level = 0;
+    view->OnSelectItem(ItemType::Ship, IDDirect::Center, false);
+    Seconds(1.0);
+    ASSERT_NE(grid->itemSelected(), nullptr);
+    EXPECT_EQ(grid->itemSelected()->DataBase()->id, IDItem::Ship_01);
+    EXPECT_EQ(grid->itemSelected()->MultiTask()->PickTitle(), "EQUIPED");
+
+    view->OnSelectItem(ItemType::Ship, IDDirect::Left, false);
+    game::EquipmentItem* drone = grid->FindCard(IDItem::Drone_02);
+    grid->OnSelectItem(drone, false);
+    drone->OnPick();
+    EXPECT_EQ(drone->MultiTask()->PickTitle(), "UNPICK");
+    view->OnSelectDesignShip(1);
+    grid->OnSelectItem(drone, false);
+    EXPECT_EQ(drone->MultiTask()->PickTitle(), "PICK") << "it sits in another squad";
+    drone->OnPick();
+    const game::EquipmentDataSave& first = Save().DPSDatastage().datastage[0].equipmentDatastage.GetDataItem(ItemType::Ship, IDDirect::Left);
+    EXPECT_FALSE(first.isEquip);
+    EXPECT_EQ(first.idItem, IDItem::Drone_02);
+    EXPECT_EQ(Save().DPSDatastage().IsEquiped(IDItem::Drone_02)->idDPS, 1);
+}
+
+TEST_F(HangarSceneTest, ASquadUnlocksByGemsOnceTheSquadBeforeItIsOpen) {
+    BootHome();
+    const std::vector<game::DesignPositionShipItem*> squads = view->squads();
+    ASSERT_EQ(squads.size(), 3u);
+    squads[2]->ButtonSelect();
+    EXPECT_EQ(Notice(), "YOU NEED UNLOCK BRAVO WING FIRST");
+
+    Owned(IDItem::Gem).amount = 10;
+    squads[1]->ButtonSelect();
+    Seconds(0.5);
+    auto* buy = home->GetActiveFrame<game::BuyAirportPage>();
+    ASSERT_NE(buy, nullptr);
+    buy->ButtonBuy();
+    Seconds(0.5);
+    EXPECT_NE(game::HUDPopup::Instance()->GetActiveFrame<game::ConfirmPage>(), nullptr) << "the get-more dialog";
+    EXPECT_TRUE(buy->Showed()) << "the page stays";
+    EXPECT_FALSE(Save().DPSDatastage().datastage[1].Unlock());
+    game::HUDPopup::Instance()->GetFrame<game::ConfirmPage>()->ButtonNo();
+
+    Owned(IDItem::Gem).amount = 250;
+    buy->ButtonBuy();
+    Seconds(0.5);
+    EXPECT_TRUE(Save().DPSDatastage().datastage[1].Unlock());
+    EXPECT_EQ(Owned(IDItem::Gem).amount, 50);
+    EXPECT_FALSE(buy->Showed());
+}
+
+TEST_F(HangarSceneTest, AfterTheBackKeyClosesTheInformationPageOneBackPressLeavesTheGrid) {
+    BootHome();
+    view->OnSelectItem(ItemType::Ship, IDDirect::Center, false);
+    Seconds(1.0);
+    auto* top = home->GetFrame<game::TopPage>();
+    const int before = top->callsback().Count();
+    grid->itemSelected()->OnInformation();
+    Seconds(0.5);
+    auto* info = game::HUDPopup::Instance()->GetActiveFrame<game::InformationPage>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Text("name"), "DAWNSTRIKE");
+    EXPECT_TRUE(info->DebrisShown());
+    EXPECT_FLOAT_EQ(info->FrameHeight(), 960.0f);
+    info->OnBack();  // the back key
+    Seconds(0.6);
+    EXPECT_EQ(top->callsback().Count(), before);
+    top->ButtonBack();
+    Seconds(1.0);
+    EXPECT_FALSE(page->isTranformer());
+}
+
+TEST_F(HangarSceneTest, AnEvolveCutShortLetsGoOfThePopupLock) {
+    BootHome();
+    Owned(IDItem::Ship_01).level = 9;
+    Owned(IDItem::Ship_Debris_01).amount = 40;
+    Owned(IDItem::Gem).amount = 500;
+    view->OnSelectItem(ItemType::Ship, IDDirect::Center, false);
+    Seconds(1.0);
+    game::EquipmentItem* card = grid->FindCard(IDItem::Ship_01);
+    card->OnEvolve();
+    game::EquipmentEvolvePanel* evolve = grid->evolvePanel();
+    ASSERT_TRUE(evolve->gameObject().activeSelf());
+    EXPECT_EQ(evolve->AmountText(), "40/20");
+    evolve->ButtonEvolve();
+    EXPECT_TRUE(game::HUDPopup::Instance()->goLockBehavior()->activeSelf());
+    EXPECT_EQ(Owned(IDItem::Ship_01).rank, game::EnumDefine::IDRank::C);
+    evolve->OnBack();
+    EXPECT_FALSE(game::HUDPopup::Instance()->goLockBehavior()->activeSelf());
+    Seconds(2.5);
+    EXPECT_EQ(game::HUDPopup::Instance()->GetActiveFrame<game::CongraEvolvePage>(), nullptr);
+
+    // The full evolve: the congratulation shows the new rank.
+    Owned(IDItem::Ship_01).level = 19;
+    Owned(IDItem::Ship_Debris_01).amount = 60;
+    card->OnEvolve();
+    evolve->ButtonEvolve();
+    Seconds(2.5);
+    auto* congra = game::HUDPopup::Instance()->GetActiveFrame<game::CongraEvolvePage>();
+    ASSERT_NE(congra, nullptr);
+    EXPECT_EQ(congra->tranformerShip()->txtRank()->text(), "B");
+    EXPECT_FALSE(game::HUDPopup::Instance()->goLockBehavior()->activeSelf());
+    evolve->ButtonEvolve();  // a closed panel does nothing more
+    EXPECT_EQ(Owned(IDItem::Ship_01).rank, game::EnumDefine::IDRank::B);
+}
+
+TEST_F(HangarSceneTest, TheBattlesSquadListHidesWhatItNoLongerShows) {
+    BootHome();
+    engine::SceneObject* object = world.templates().Instantiate("Prefabs/Home/AirportPanel", &page->gameObject());
+    ASSERT_NE(object, nullptr);
+    auto* panel = object->GetComponent<game::AirportPanel>();
+    ASSERT_NE(panel, nullptr);
+    auto squads = Save().DPSDatastage().datastage;
+    panel->LoadAirport(squads);
+    ASSERT_EQ(panel->items().size(), 3u);
+    EXPECT_EQ(panel->items()[1]->txtName()->text(), "BRAVO WING");
+    panel->LoadAirport({squads[2]});
+    ASSERT_EQ(panel->items().size(), 3u) << "the rows are kept";
+    EXPECT_TRUE(panel->items()[0]->gameObject().activeSelf());
+    EXPECT_FALSE(panel->items()[1]->gameObject().activeSelf());
+    EXPECT_EQ(panel->items()[0]->txtName()->text(), "COMET WING");
+    panel->LoadAirport({});
+    EXPECT_FALSE(object->transform().Find("Content")->gameObject().activeSelf());
+}
+
+}  // namespace
