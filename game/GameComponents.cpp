@@ -7,6 +7,7 @@
 #include "engine/ui/UiComponents.h"
 #include "game/data/views/DataViewComponents.h"
 #include "game/enemies/EnemiesComponents.h"
+#include "game/features/FeaturesComponentsB.h"
 #include "game/framework/FrameworkCoreComponents.h"
 #include "game/framework/FrameworkUiComponents.h"
 #include "game/home/HomeComponents.h"
@@ -27,6 +28,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     MatchComponents::Register(registry);
     DataViewComponents::Register(registry);
     EnemiesComponents::Register(registry);
+    FeaturesComponentsB::Register(registry);
 }
 
 }  // namespace game
