@@ -151,7 +151,7 @@ def top_page():
 
 
 TABS = [("Shop", "SHOP", "TabShop", True, 0), ("Mission", "MISSION", "TabMission", True, 0), ("Home", "HOME", "TabHome", False, 0),
-        ("Spin", "SPIN", "TabSpin", True, 0), ("Chest", "CHEST", "TabChest", True, 0), ("Campaign", "CAMPAIGN", "TabCampaign", False, 0),
+        ("Spin", "SPIN", "TabSpin", False, 0), ("Chest", "CHEST", "TabChest", False, 0), ("Campaign", "CAMPAIGN", "TabCampaign", False, 0),
         ("Trials", "TRIALS", "TabTrials", False, 0), ("Endless", "ENDLESS", "TabEndless", False, 3),
         ("Weekend", "WEEKEND", "TabWeekend", False, 0), ("Boss", "BOSS", "TabBoss", False, 2)]
 
@@ -491,6 +491,10 @@ def glitch():
                 [node("Slices", [stretch()], slices)] if False else slices)
 
 
+# Pages whose templates other generators write.
+PAGE_FOLDERS = {"ChestPage": "Prefabs/Features/", "LuckyWheelPage": "Prefabs/Features/", "SpinPage": "Prefabs/Features/"}
+
+
 def main():
     with open(os.path.join(ASSETS, "Data", "ItemsData.json")) as f:
         items = json.load(f)
@@ -516,14 +520,16 @@ def main():
         n = int(path.rsplit("Boss", 1)[1])
         if os.path.isdir(os.path.join(ASSETS, "Sprites", "Bosses", "Boss%d" % n)):
             write(path, boss_preview(n))
-    pages = ["HomePage", "CampaignPage", "PrebatlePage", "EndlessPage", "BossBattlePage", "StoragePage", "SettingPopup", "TopPage", "BotPage"]
+    pages = ["HomePage", "CampaignPage", "PrebatlePage", "EndlessPage", "BossBattlePage", "StoragePage", "SettingPopup"]
+    pages += ["ChestPage", "LuckyWheelPage", "SpinPage"]  # live features: chests, wheel, spin packs
+    pages += ["TopPage", "BotPage"]
     manager = {
         "name": "UIHomeManager",
         "components": [rt(), {"type": "Canvas", "sortingOrder": 0},
                        {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0},
                        {"type": "GraphicRaycaster"}, {"type": "UIHomeManager", "order": 1, "frames": pages},
                        {"type": "MainCanvas"}, {"type": "MainCanvasScaler"}, {"type": "CanvasSetting"}, {"type": "DataConfig"}],
-        "children": [{"template": "Prefabs/Home/" + p, "name": p} for p in pages],
+        "children": [{"template": PAGE_FOLDERS.get(p, "Prefabs/Home/") + p, "name": p} for p in pages],
     }
     write("Prefabs/UI/UIHomeManager", manager)
 

@@ -106,7 +106,8 @@ void SkeletonGraphic::Draw(const UiDrawArgs& args) {
     for (const FxDrawItem& item : items) {
         const RGBA colour = ::engine::ToRGBA(item.color) * tint;
         if (colour.a <= 0.0f) continue;
-        const Affine2D m = place * ToAffine2D(item.transform);
+        // The quad is y-up like the skeleton; the sprite rows run down the screen.
+        const Affine2D m = place * ToAffine2D(item.transform) * Affine2D::Scale(1.0f, -1.0f);
         DrawOptions options;
         options.blend = item.blend == FxBlend::Additive ? BlendMode::Additive : BlendMode::Alpha;
         const int height = static_cast<int>(std::ceil(std::hypot(m.c, m.d)));

@@ -241,7 +241,9 @@ void OpenChestPanel::PlayAmin() {
             SetShown(p->btnClaim_.Get(), true);
             // Buying again is never offered: the owned count does not fall below zero.
             p->isBuy_ = owned < 0;
-            SetShown(p->btnAgian_.Get(), price.Type() != PriceData::PriceType::Rewards_Video && p->isBuy_);
+            const bool buyAgain = price.Type() != PriceData::PriceType::Rewards_Video && p->isBuy_;
+            SetShown(p->btnAgian_.Get(), buyAgain);
+            if (engine::Text* origin = p->txtPriceOrigin_.Get()) origin->gameObject().SetActive(buyAgain);
             SetShown(p->btnOpenAgain_.Get(), owned >= 1 && !p->isBuy_);
         }, true);
     }, true);

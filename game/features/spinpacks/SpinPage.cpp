@@ -57,7 +57,8 @@ float ProcessPanel::Fill() const {
 // ---------------------------------------------------------------- card
 
 void SpinItem::SetButton(const std::string& text, const std::string& sprite) {
-    auto* button = dynamic_cast<ButtonBase*>(btnSelect());
+    engine::Button* select = btnSelect();
+    auto* button = select != nullptr ? select->gameObject().GetComponent<ButtonBase>() : nullptr;
     if (button == nullptr) return;
     if (!text.empty()) button->SetText(text);
     if (!sprite.empty()) button->SetSprite(sprite);
