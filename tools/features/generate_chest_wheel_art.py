@@ -365,7 +365,7 @@ def spin_item(i, y):
                  label("Name", "", 20, 95, 560, 60, 42, color="#ffe27aff", align="MiddleLeft"),
                  label("Contains", "", 20, 40, 560, 44, 28, color="#9fc4ffff", align="MiddleLeft"),
                  rewards_panel(40, -70, 600, 200, scale=0.6),
-                 node("Process", [pinned(20, -60, 460, 56), img("Sprites/UI/SliderTrack", sliced=24, raycast=False),
+                 node("Process", [pinned(-20, -60, 400, 56), img("Sprites/UI/SliderTrack", sliced=24, raycast=False),
                                   {"type": "ProcessPanel", "processImg": "Fill", "processText": "Text"}],
                       [node("Fill", [stretch(offsetMin=[6, 6], offsetMax=[-6, -6]), dict(img("Sprites/UI/ProgressFill", raycast=False),
                                                                                          imageType="Filled", fillMethod="Horizontal", fillAmount=0)]),

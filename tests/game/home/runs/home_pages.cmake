@@ -2,7 +2,9 @@
 # first battle (make_home_fixture.py), then each page of pages.txt is opened with its taps
 # in a headless run whose screenshot goes to SHOTS/<page>.png and whose dump must hold the
 # page's texts.
-#   cmake -DZENTRIX=... -DASSETS=... -DPYTHON=... -DFIXTURE=... -DPAGES=... -DWORK=... -DSHOTS=... -P home_pages.cmake
+# A page line may end in a sixth field, the arguments of -DEXTRA (a second fixture script run on
+# the page's data folder after the first), e.g. "--chest 151=2 --spins 3".
+#   cmake -DZENTRIX=... -DASSETS=... -DPYTHON=... -DFIXTURE=... [-DEXTRA=...] -DPAGES=... -DWORK=... -DSHOTS=... -P home_pages.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/fresh ${SHOTS})
 execute_process(COMMAND ${ZENTRIX} --headless --seed 1 --frames 150 --assets ${ASSETS} --data-dir ${WORK}/fresh
@@ -26,6 +28,15 @@ foreach(line ${lines})
   execute_process(COMMAND ${PYTHON} ${FIXTURE} ${dir}/data --level ${level} RESULT_VARIABLE code)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "${page}: the fixture could not be made")
+  endif()
+  list(LENGTH fields count)
+  if(count GREATER 5 AND DEFINED EXTRA)
+    list(GET fields 5 extra)
+    separate_arguments(extra)
+    execute_process(COMMAND ${PYTHON} ${EXTRA} ${dir}/data ${extra} RESULT_VARIABLE code)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "${page}: the extra fixture could not be made")
+    endif()
   endif()
   set(script "")
   if(taps STREQUAL "-")
