@@ -335,7 +335,7 @@ def lucky_wheel_page():
 
 
 def spin_single_page():
-    p = panel(980, 1500, 0, "Title", "BONUS SPIN")
+    p = panel(980, 1250, 0, "Title", "BONUS SPIN")
     w = wheel(660, 6, False)
     w["components"][0]["anchoredPosition"] = [0, 170]
     toggle = node("HideHour", [pinned(0, -450, 700, 90), {"type": "Toggle", "graphic": "Box/Check", "targetGraphic": "Box"}],

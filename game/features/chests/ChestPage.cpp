@@ -1,3 +1,4 @@
+#include "game/features/livekit/RefList.h"
 #include "game/features/chests/ChestPage.h"
 
 #include "engine/core/SceneObject.h"
@@ -19,17 +20,8 @@ namespace game {
 
 using IDItem = EnumDefine::IDItem;
 
-namespace {
-std::vector<ChestItem*> Cards(const std::vector<engine::Ref<ChestItem>>& list) {
-    std::vector<ChestItem*> cards;
-    for (const auto& card : list)
-        if (ChestItem* c = card.Get()) cards.push_back(c);
-    return cards;
-}
-}  // namespace
-
-std::vector<ChestItem*> ChestPage::listChestNormal() const { return Cards(listChestNormal_); }
-std::vector<ChestItem*> ChestPage::listChestUtimate() const { return Cards(listChestUtimate_); }
+std::vector<ChestItem*> ChestPage::listChestNormal() const { return LiveOf(listChestNormal_); }
+std::vector<ChestItem*> ChestPage::listChestUtimate() const { return LiveOf(listChestUtimate_); }
 
 void ChestPage::OnInitialize(HUD* hud) {
     Frame::OnInitialize(hud);

@@ -1,3 +1,4 @@
+#include "game/features/livekit/RefList.h"
 #include "game/features/chests/ChestPanels.h"
 
 #include "engine/core/SceneObject.h"
@@ -177,12 +178,7 @@ void OpenChestPanel::Initialize() {
     gameObject().SetActive(false);
 }
 
-std::vector<RewardItem*> OpenChestPanel::listItem() const {
-    std::vector<RewardItem*> cells;
-    for (const auto& cell : listItem_)
-        if (RewardItem* c = cell.Get()) cells.push_back(c);
-    return cells;
-}
+std::vector<RewardItem*> OpenChestPanel::listItem() const { return LiveOf(listItem_); }
 
 bool OpenChestPanel::Ready() const { return btnClaim_ && btnClaim_->gameObject().activeSelf(); }
 bool OpenChestPanel::OpenAgainShown() const { return btnOpenAgain_ && btnOpenAgain_->gameObject().activeSelf(); }

@@ -1,3 +1,4 @@
+#include "game/features/livekit/RefList.h"
 #include "game/features/spinpacks/SpinPage.h"
 
 #include "engine/core/SceneObject.h"
@@ -162,12 +163,7 @@ void SpinItem::OnBuyFail() {
 
 // ---------------------------------------------------------------- page
 
-std::vector<SpinItem*> SpinPage::Items() const {
-    std::vector<SpinItem*> items;
-    for (const auto& item : items_)
-        if (SpinItem* i = item.Get()) items.push_back(i);
-    return items;
-}
+std::vector<SpinItem*> SpinPage::Items() const { return LiveOf(items_); }
 
 void SpinPage::OnInitialize(HUD* hud) {
     Frame::OnInitialize(hud);

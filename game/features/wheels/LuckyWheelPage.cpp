@@ -1,3 +1,4 @@
+#include "game/features/livekit/RefList.h"
 #include "game/features/wheels/LuckyWheelPage.h"
 
 #include "engine/core/SceneObject.h"
@@ -57,12 +58,7 @@ bool LuckyWheelPage::VideoSpinAvailable() {
     return save == nullptr || !GameHelper::IsTimeCountDown(save->TargetTimeResetLuckyWheelAds(), left);
 }
 
-std::vector<LuckyWheelItem*> LuckyWheelPage::listItem() const {
-    std::vector<LuckyWheelItem*> items;
-    for (const auto& item : listItem_)
-        if (LuckyWheelItem* i = item.Get()) items.push_back(i);
-    return items;
-}
+std::vector<LuckyWheelItem*> LuckyWheelPage::listItem() const { return LiveOf(listItem_); }
 
 void LuckyWheelPage::OnInitialize(HUD* hud) {
     Frame::OnInitialize(hud);

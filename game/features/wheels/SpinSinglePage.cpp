@@ -1,3 +1,4 @@
+#include "game/features/livekit/RefList.h"
 #include "game/features/wheels/SpinSinglePage.h"
 
 #include "engine/core/SceneObject.h"
@@ -59,12 +60,7 @@ bool SpinSinglePage::Offer(bool raisedToFive) {
     return battle != nullptr && battle->Show<SpinSinglePage>() != nullptr;
 }
 
-std::vector<SpinSingleItem*> SpinSinglePage::listItem() const {
-    std::vector<SpinSingleItem*> items;
-    for (const auto& item : listItem_)
-        if (SpinSingleItem* i = item.Get()) items.push_back(i);
-    return items;
-}
+std::vector<SpinSingleItem*> SpinSinglePage::listItem() const { return LiveOf(listItem_); }
 
 void SpinSinglePage::OnInitialize(HUD* hud) {
     Frame::OnInitialize(hud);
