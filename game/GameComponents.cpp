@@ -8,6 +8,7 @@
 #include "game/data/views/DataViewComponents.h"
 #include "game/enemies/EnemiesComponents.h"
 #include "game/features/FeaturesComponentsA.h"
+#include "game/features/FeaturesComponentsB.h"
 #include "game/framework/FrameworkCoreComponents.h"
 #include "game/framework/FrameworkUiComponents.h"
 #include "game/home/HomeComponents.h"
@@ -31,6 +32,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     DataViewComponents::Register(registry);
     EnemiesComponents::Register(registry);
     FeaturesComponentsA::Register(registry);
+    FeaturesComponentsB::Register(registry);
 }
 
 void RegisterGameNodeKinds(UNodeKinds& kinds) { HangarComponents::RegisterNodeKinds(kinds); }

@@ -1,5 +1,7 @@
 #include "game/match/ManagerGame.h"
 
+#include "game/features/wheels/SpinSinglePage.h"
+
 #include "engine/core/ServiceRegistry.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
@@ -164,9 +166,8 @@ void ManagerGame::UpdateLevel() {
     }
     if (idGameType != IDGameType::Normal || data->dataSave == nullptr) return;
     data->dataSave->LevelData().GetItemData(levelSelected + 1)->UpCurMode(idGameMode);
-    // The single-spin offer comes with the live features.
-    if (data->UpgradeLevelUnlock(levelSelected, 1) && data->playerInfo.LevelUnlock() == 5)
-        Logs::Log("[ManagerGame] Single-spin page (not in this build)");
+    const bool raised = data->UpgradeLevelUnlock(levelSelected, 1);
+    SpinSinglePage::Offer(raised && data->playerInfo.LevelUnlock() == 5);
 }
 
 void ManagerGame::SetupFinishGame(bool victoria) {

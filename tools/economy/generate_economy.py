@@ -72,7 +72,8 @@ def chests(data):
     prices = {CHEST_1: video_price(1, 1800), CHEST_2: item_price(COIN, 2500, 0, 0),
               CHEST_3: item_price(GEM, 120, 0, 0), CHEST_ULT: item_price(GEM, 450, 0, 0)}
     for cid, row in rows(data, 5).items():
-        row["skeletonData"] = ""  # the chest animations come with the chest page's art
+        # The animated chests of the cards and the opening panel; the ultimate card shows a picture.
+        row["skeletonData"] = "" if cid == CHEST_ULT else "Skeletons/Chest_%d" % (cid - CHEST_1 + 1)
         row["sprIconBg"] = row["iconsData"]["datastage"][0]["icon"]
         row["priceData"] = prices[cid]
         row["rewardsChange"] = {"slots": [{"datastage": s} for s in slots[cid]]}

@@ -154,7 +154,7 @@ def top_page():
 
 
 TABS = [("Shop", "SHOP", "TabShop", True, 0), ("Mission", "MISSION", "TabMission", False, 0), ("Home", "HOME", "TabHome", False, 0),
-        ("Spin", "SPIN", "TabSpin", True, 0), ("Chest", "CHEST", "TabChest", True, 0), ("Campaign", "CAMPAIGN", "TabCampaign", False, 0),
+        ("Spin", "SPIN", "TabSpin", False, 0), ("Chest", "CHEST", "TabChest", False, 0), ("Campaign", "CAMPAIGN", "TabCampaign", False, 0),
         ("Trials", "TRIALS", "TabTrials", False, 0), ("Endless", "ENDLESS", "TabEndless", False, 3),
         ("Weekend", "WEEKEND", "TabWeekend", False, 0), ("Boss", "BOSS", "TabBoss", False, 2)]
 
@@ -746,6 +746,10 @@ def glitch():
                 [node("Slices", [stretch()], slices)] if False else slices)
 
 
+# Pages whose templates other generators write.
+PAGE_FOLDERS = {"ChestPage": "Prefabs/Features/", "LuckyWheelPage": "Prefabs/Features/", "SpinPage": "Prefabs/Features/"}
+
+
 def main():
     with open(os.path.join(ASSETS, "Data", "ItemsData.json")) as f:
         items = json.load(f)
@@ -785,7 +789,9 @@ def main():
     paths = {p: "Prefabs/Home/" + p for p in pages + ["TopPage", "BotPage"]}
     for p in FEATURE_PAGES:
         paths[p] = "Prefabs/Features/" + p
-    pages += FEATURE_PAGES + ["TopPage", "BotPage"]
+    for p in PAGE_FOLDERS:
+        paths[p] = PAGE_FOLDERS[p] + p
+    pages += FEATURE_PAGES + list(PAGE_FOLDERS) + ["TopPage", "BotPage"]
     manager = {
         "name": "UIHomeManager",
         "components": [rt(), {"type": "Canvas", "sortingOrder": 0},

@@ -12,6 +12,8 @@
 #include "game/framework/ButtonBase.h"
 #include "game/framework/MainCanvasScaler.h"
 #include "game/features/missions/MissionPage.h"
+#include "game/features/chests/ChestPage.h"
+#include "game/features/spinpacks/SpinPage.h"
 #include "game/home/boss/BossBattlePage.h"
 #include "game/home/campaign/CampaignPage.h"
 #include "game/home/dialogs/Glitch.h"
@@ -82,8 +84,9 @@ void BotPage::OnInitialize(HUD* hud) {
     // The pages by tab position; the features of later builds leave their entry empty.
     UIHomeManager* home = UIHomeManager::Current();
     auto page = [home]<class T>(T*) -> Frame* { return home != nullptr ? home->GetFrame<T>() : nullptr; };
-    listPage_ = {nullptr, page(static_cast<MissionPage*>(nullptr)), page(static_cast<HomePage*>(nullptr)), nullptr,
-                 nullptr, page(static_cast<CampaignPage*>(nullptr)), page(static_cast<TrialsPage*>(nullptr)),
+    listPage_ = {nullptr, page(static_cast<MissionPage*>(nullptr)), page(static_cast<HomePage*>(nullptr)),
+                 page(static_cast<SpinPage*>(nullptr)), page(static_cast<ChestPage*>(nullptr)),
+                 page(static_cast<CampaignPage*>(nullptr)), page(static_cast<TrialsPage*>(nullptr)),
                  page(static_cast<EndlessPage*>(nullptr)), page(static_cast<WeekendPage*>(nullptr)),
                  page(static_cast<BossBattlePage*>(nullptr))};
     const int count = std::min<int>(static_cast<int>(listItem_.size()), kMaxTabs);

@@ -1,9 +1,12 @@
 #include "game/home/routing/UIHomeManager.h"
 
 #include "engine/core/World.h"
+#include "game/data/ItemBaseData.h"
 #include "game/data/ItemsDatastageSave.h"
 #include "game/data/ManagerData.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/features/chests/ChestPage.h"
+#include "game/framework/GameHelper.h"
 #include "game/home/boss/BossBattlePage.h"
 #include "game/home/campaign/CampaignPage.h"
 #include "game/home/endless/EndlessPage.h"
@@ -56,8 +59,7 @@ void UIHomeManager::OpenRoute(int code) {
         if (PrebatlePage* page = Show<PrebatlePage>()) page->ShowLevel(match != nullptr ? match->levelSelected : 0);
         break;
     case HomeRoute::Chest: {
-        // The chest tutorials hand out their chest here. The chest page is not in this build,
-        // so the home page opens in its place.
+        // The chest tutorials hand out their chest here and open its card.
         ManagerData* data = ManagerData::Instance();
         const auto chest = match != nullptr ? TutorialChestOf(match->GetIDTutorial()) : std::nullopt;
         if (chest && data != nullptr && data->dataSave) {
@@ -65,7 +67,8 @@ void UIHomeManager::OpenRoute(int code) {
             data->dataSave->tutorialDatastage.UpTutorial();
             HomeServices::CompleteTutoria(static_cast<EnumDefine::IDTutorial>(static_cast<int>(*chest) - 148));
         }
-        Show<HomePage>();
+        ChestPage* page = Show<ChestPage>();
+        if (page != nullptr && chest) page->OnSelectItem(*chest);
         break;
     }
     case HomeRoute::Boss:
@@ -97,9 +100,11 @@ Frame* UIHomeManager::Show(Frame* frame, FrameCallback onCompleted, bool hideCur
 }
 
 void UIHomeManager::OnDirection(IDItem id) {
-    // The chest page, the shop and the energy shop come with their own pages; until then a
-    // tap on a counter has nowhere to go.
-    (void)id;
+    // Debris is found in chests; the shop and the energy shop come with their own pages.
+    const ItemBaseData* item = ManagerData::Instance() != nullptr ? ManagerData::Instance()->dataBase.GetItemData(id) : nullptr;
+    if (item == nullptr || !GameHelper::IsDebris(item->Type())) return;
+    HideAll();
+    Show<ChestPage>();
 }
 
 void UIHomeManager::CheckOpenChest(const StructDefine::OpenChest& open) {

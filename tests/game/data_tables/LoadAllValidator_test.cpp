@@ -27,11 +27,11 @@ protected:
 
     void SetUp() override {
         fs::remove_all(root);
-        // The loader scene with the templates it builds (the popup layer holds home dialogs), and
-        // one file of each other kind.
+        // The loader scene with the templates it builds (the popup layer holds home dialogs, the
+        // home and battle stacks the feature pages), and one file of each other kind.
         for (const char* file : {"Scenes/Loader.json", "Prefabs/UI", "Prefabs/Rewards", "Prefabs/Home", "Prefabs/Features",
-                                 "Prefabs/Items",
-                                 "Skeletons/Boss1.json", "Audio/Effects/coin.json", "Sprites",
+                                 "Prefabs/Items", "Skeletons/Boss1.json", "Skeletons/WheelLights.json",
+                                 "Audio/Effects/coin.json", "Sprites",
                                  "Database/DataConfig.json"}) {
             fs::create_directories((root / file).parent_path());
             fs::copy(kShipped / file, root / file, fs::copy_options::recursive);

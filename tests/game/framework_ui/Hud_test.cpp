@@ -211,8 +211,8 @@ TEST_F(HudTest, AuthoredStacksLoadWithTheirOrdersAndDefaultFrames) {
     };
     const Scene scenes[] = {
         {"Prefabs/UI/UILoaderManager", [] { return UILoaderManager::Instance(); }, true, 1},
-        {"Prefabs/UI/UIHomeManager", [] { return UIHomeManager::Instance(); }, false, 16},
-        {"Prefabs/UI/UIIngameManager", [] { return game::UIIngameManager::Instance(); }, false, 4},
+        {"Prefabs/UI/UIHomeManager", [] { return UIHomeManager::Instance(); }, false, 19},
+        {"Prefabs/UI/UIIngameManager", [] { return game::UIIngameManager::Instance(); }, false, 5},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.path);

@@ -1,10 +1,12 @@
 # Every home page as a player reaches it: a fresh data folder is run once, made past the
 # first battle (make_home_fixture.py), then each page of pages.txt is opened with its taps
 # in a headless run whose screenshot goes to SHOTS/<page>.png and whose dump must hold the
-# page's texts. A line may add fixture options in a sixth field (e.g. --daily-due).
+# page's texts. A line may end in a sixth field: more options of the fixture ("--daily-due",
+# joined by /), or with -DEXTRA=<script> the arguments of that second fixture script, run on the
+# page's data folder after the first ("--chest 151=2 --spins 3").
 #   cmake -DZENTRIX=... -DASSETS=... -DWORK=... -DMODE=fresh -P home_pages.cmake      (the fresh folder)
 #   cmake -DZENTRIX=... -DASSETS=... -DPYTHON=... -DFIXTURE=... -DPAGES=... -DWORK=... -DSHOTS=...
-#         [-DONLY=<page>] -P home_pages.cmake                                        (the pages)
+#         [-DEXTRA=...] [-DONLY=<page>] -P home_pages.cmake                                        (the pages)
 # Without MODE=fresh the fresh folder is made first unless it is there; ONLY opens one page.
 if(MODE STREQUAL "fresh" OR NOT EXISTS ${WORK}/fresh/prefs.sqlite)
   file(REMOVE_RECURSE ${WORK}/fresh)
@@ -33,12 +35,17 @@ foreach(line ${lines})
   if(DEFINED ONLY AND NOT page STREQUAL ONLY)
     continue()
   endif()
-  # An optional sixth field: more fixture options, joined by /.
+  # An optional sixth field: options of the fixture, or the arguments of the EXTRA script.
   set(fixture_args "")
+  set(extra "")
   list(LENGTH fields field_count)
   if(field_count GREATER 5)
-    list(GET fields 5 fixture_args)
-    string(REPLACE "/" ";" fixture_args "${fixture_args}")
+    list(GET fields 5 sixth)
+    if(DEFINED EXTRA)
+      separate_arguments(extra UNIX_COMMAND "${sixth}")
+    else()
+      string(REPLACE "/" ";" fixture_args "${sixth}")
+    endif()
   endif()
   set(dir ${WORK}/${page})
   file(REMOVE_RECURSE ${dir})
@@ -48,6 +55,21 @@ foreach(line ${lines})
   execute_process(COMMAND ${PYTHON} ${FIXTURE} ${dir}/data --level ${level} ${fixture_args} RESULT_VARIABLE code)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "${page}: the fixture could not be made")
+  endif()
+  if(extra)
+    execute_process(COMMAND ${PYTHON} ${EXTRA} ${dir}/data ${extra} RESULT_VARIABLE code)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "${page}: the extra fixture could not be made")
+    endif()
+  endif()
+  list(LENGTH fields count)
+  if(count GREATER 5 AND DEFINED EXTRA)
+    list(GET fields 5 extra)
+    separate_arguments(extra)
+    execute_process(COMMAND ${PYTHON} ${EXTRA} ${dir}/data ${extra} RESULT_VARIABLE code)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "${page}: the extra fixture could not be made")
+    endif()
   endif()
   set(script "")
   if(taps STREQUAL "-")

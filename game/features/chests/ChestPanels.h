@@ -1,0 +1,178 @@
+#pragma once
+// The two panels of the chest page.
+//
+// ContainsChestPanel: what a chest can give (each item and reward type once) and its buy button
+// (the owned count "{0}/1", else the price). Buying spends an owned chest first, else pays the
+// price; on success it sends the chest's quests and OpenChest, hides, restarts the card's
+// countdown, counts the opening and hands over to the opening panel.
+//
+// OpenChestPanel: rolls one reward per slot and grants them at once (a save taken now holds
+// them; leaving the page or a closed game loses nothing), then plays the chest's idle and open
+// animations and flies the rewards out one every 0.1 s behind the popup layer's input cover.
+// Claim only closes what was already granted; opening an owned chest again grants its own new
+// roll. Buying again stays hidden.
+//
+// Template fields. ContainsChestPanel: previewIcon, previewRank, txtButtonBuy, rectMain, btnClose,
+// btnBuy, mainRewardsPanel, smallRewrdsPanel, notiGraphic. OpenChestPanel: spacing, itemPrefab,
+// contents, btnClaim, btnAgian, btnOpenAgain, txtPriceOrigin, txtOpenAgain, skeChest, keyIdle,
+// keyAttack.
+#include "engine/core/SceneObject.h"
+#include "engine/fx/components/SkeletonGraphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/data/views/RewardItem.h"
+#include "game/data/views/RewardsPanel.h"
+#include "game/features/chests/ChestItem.h"
+#include "game/framework/ButtonBase.h"
+#include "engine/core/FieldList.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "game/data/RewardsData.h"
+#include "game/framework/Panel.h"
+#include "game/framework/UNotiGraphic.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Image;
+class RectTransform;
+class SceneObject;
+class SkeletonGraphic;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class ButtonBase;
+class ChestItem;
+class OpenChestPanel;
+class RewardItem;
+class RewardsPanel;
+
+class ContainsChestPanel : public Panel {
+public:
+    static constexpr std::string_view location = "ContainsChestPanel";
+
+    void Initialize(OpenChestPanel* openChestPanel);
+    void RegisterContains(ChestItem* chestItem);
+    void ButtonBuy();
+    void ButtonClose();
+    void OnBuyComplete();
+    void OnBuyFail();
+
+    ChestItem* chestItem() const { return chestItem_.Get(); }
+    RewardsPanel* mainRewardsPanel() const { return mainRewardsPanel_.Get(); }
+    std::string BuyText() const;
+    bool NotiShown() const { return noti_.Active(); }
+
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("previewIcon", previewIcon_);
+        visit("previewRank", previewRank_);
+        visit("txtButtonBuy", txtButtonBuy_);
+        visit("rectMain", rectMain_);
+        visit("btnClose", btnClose_);
+        visit("btnBuy", btnBuy_);
+        visit("mainRewardsPanel", mainRewardsPanel_);
+        visit("smallRewrdsPanel", smallRewrdsPanel_);
+        visit("notiGraphic", notiGraphic_);
+    }
+
+protected:
+    void OnShow(PanelCallback onComplete) override;
+    void OnHide(PanelCallback onComplete) override;
+
+private:
+    engine::Ref<ChestItem> chestItem_;
+    engine::Ref<OpenChestPanel> openChestPanel_;
+    engine::Ref<engine::Image> previewIcon_;
+    engine::Ref<engine::Text> previewRank_;
+    engine::Ref<engine::Text> txtButtonBuy_;
+    engine::Ref<engine::RectTransform> rectMain_;
+    engine::Ref<ButtonBase> btnClose_;
+    engine::Ref<ButtonBase> btnBuy_;
+    engine::Ref<RewardsPanel> mainRewardsPanel_;
+    engine::Ref<RewardsPanel> smallRewrdsPanel_;
+    engine::Ref<engine::SceneObject> notiGraphic_;
+    UNotiGraphic noti_;
+    bool paying_ = false;
+};
+
+class OpenChestPanel : public Panel {
+public:
+    static constexpr std::string_view location = "OpenChestPanel";
+    static constexpr float kWait = 0.8f;
+    static constexpr float kStep = 0.1f;
+    static constexpr float kFly = 0.2f;
+
+    void Initialize() override;
+    void RegisterChest(ChestItem* chestItem, std::function<void()> onComplete);
+    void PlayAmin();
+    void GendererRewards();
+    void ShowRewards(int index);
+    void ButtonClaim();
+    void ButtonBuyAgian();
+    void ButtonOpenAgain();
+    void OnBuyComplete();
+    void OnBuyFail();
+
+    const RewardsData& rewardsRecive() const { return rewardsRecive_; }
+    std::vector<RewardItem*> listItem() const;
+    ChestItem* chestItem() const { return chestItem_.Get(); }
+    // The reveal has ended (the claim button shows).
+    bool Ready() const;
+    bool OpenAgainShown() const;
+    bool BuyAgainShown() const;
+
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("spacing", spacing_);
+        visit("itemPrefab", itemPrefab_);
+        visit("contents", contents_);
+        visit("btnClaim", btnClaim_);
+        visit("btnAgian", btnAgian_);
+        visit("btnOpenAgain", btnOpenAgain_);
+        visit("txtPriceOrigin", txtPriceOrigin_);
+        visit("txtOpenAgain", txtOpenAgain_);
+        visit("skeChest", skeChest_);
+        visit("keyIdle", keyIdle_);
+        visit("keyAttack", keyAttack_);
+    }
+
+protected:
+    // A hide in the middle of an opening stops its calls and lifts the input cover.
+    void OnHide(PanelCallback onComplete) override;
+    void OnDestroy() override;
+
+private:
+    void StopSequence();
+    void Lock(bool locked);
+
+    std::function<void()> onComplete_;
+    engine::Ref<ChestItem> chestItem_;
+    RewardsData rewardsRecive_;
+    std::vector<engine::Ref<RewardItem>> listItem_;
+    engine::Vec2 spacing_{20.0f, 20.0f};
+    std::string itemPrefab_;
+    engine::Ref<engine::RectTransform> contents_;
+    engine::Ref<ButtonBase> btnClaim_;
+    engine::Ref<ButtonBase> btnAgian_;
+    engine::Ref<ButtonBase> btnOpenAgain_;
+    engine::Ref<engine::Text> txtPriceOrigin_;
+    engine::Ref<engine::Text> txtOpenAgain_;
+    engine::Ref<engine::SkeletonGraphic> skeChest_;
+    std::string keyIdle_;
+    std::string keyAttack_;
+    bool isBuy_ = false;
+    bool locked_ = false;
+    engine::Tween sequence_;
+};
+
+}  // namespace game

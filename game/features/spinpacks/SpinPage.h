@@ -1,0 +1,134 @@
+#pragma once
+// The spin packs page on the home stack: one card per spin pack, in catalogue order. The free
+// pack opens the lucky wheel; a paid pack counts rewarded videos toward its price (a bar
+// "1/3", "2/3" for packs of several videos) and grants its rewards when the count is reached,
+// with maxWatchAdInDay videos a day ("You are out of use" after).
+//
+// Template fields. SpinPage: those of Frame, Items (the cards). SpinItem: those of the item
+// cells (imgIcon, txtName, btnSelect, ...), imgBackground, txtContainer, rewardsPanel,
+// processPanel, goAmountEnable, txtAmountEnable, sprButtonWatchAd, sprButtonUnWatchAd,
+// sprButtonSpin, notiGraphic. ProcessPanel: processType, processImg, processText.
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/data/views/RewardsPanel.h"
+#include "engine/core/FieldList.h"
+#include "engine/core/Ref.h"
+#include "game/data/SpinDataBase.h"
+#include "game/data/SpinDataSave.h"
+#include "game/data/views/ItemViewDefine.h"
+#include "game/framework/Frame.h"
+#include "game/framework/Panel.h"
+#include "game/framework/UNotiGraphic.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Image;
+class RectTransform;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class RewardsPanel;
+class SpinPage;
+
+enum class ProcessType { FillImage = 0, FillRect = 10 };
+ZX_ENUM_NAMES(ProcessType, {"FillImage", ProcessType::FillImage}, {"FillRect", ProcessType::FillRect})
+
+class ProcessPanel : public Panel {
+public:
+    void Initialize() override;
+    void UpdateView(float current, float total, const std::string& description);
+    using Panel::UpdateView;
+    std::string Text() const;
+    float Fill() const;
+
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        visit("processType", processType_);
+        visit("processImg", processImg_);
+        visit("processText", processText_);
+    }
+
+private:
+    engine::Ref<engine::RectTransform> processRect_;
+    engine::Vec2 processBounds_{};
+    ProcessType processType_ = ProcessType::FillImage;
+    engine::Ref<engine::Image> processImg_;
+    engine::Ref<engine::Text> processText_;
+};
+
+class SpinItem : public ItemViewDefine<SpinDataBase, SpinDataSave> {
+public:
+    static constexpr std::string_view location = "SpinPage";
+
+    using ItemViewDefine::Initialize;
+    void Initialize(SpinPage* spinPage);
+    void UpdateView() override;
+    void ButtonSelect() override;
+    void OnBuyComplete();
+    void OnBuyFail();
+
+    bool NotiShown() const { return noti_.Active(); }
+    ProcessPanel* processPanel() const { return processPanel_.Get(); }
+    engine::Text* txtAmountEnable() const { return txtAmountEnable_.Get(); }
+
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        ItemViewWidgets::ZxVisitComponentFields(visit);
+        visit("imgBackground", imgBackground_);
+        visit("txtContainer", txtContainer_);
+        visit("rewardsPanel", rewardsPanel_);
+        visit("processPanel", processPanel_);
+        visit("goAmountEnable", goAmountEnable_);
+        visit("txtAmountEnable", txtAmountEnable_);
+        visit("sprButtonWatchAd", sprButtonWatchAd_);
+        visit("sprButtonUnWatchAd", sprButtonUnWatchAd_);
+        visit("sprButtonSpin", sprButtonSpin_);
+        visit("notiGraphic", notiGraphic_);
+    }
+
+private:
+    void SetButton(const std::string& text, const std::string& sprite);
+
+    engine::Ref<SpinPage> spinPage_;
+    engine::Ref<engine::Image> imgBackground_;
+    engine::Ref<engine::Text> txtContainer_;
+    engine::Ref<RewardsPanel> rewardsPanel_;
+    engine::Ref<ProcessPanel> processPanel_;
+    engine::Ref<engine::SceneObject> goAmountEnable_;
+    engine::Ref<engine::Text> txtAmountEnable_;
+    std::string sprButtonWatchAd_;
+    std::string sprButtonUnWatchAd_;
+    std::string sprButtonSpin_;
+    engine::Ref<engine::SceneObject> notiGraphic_;
+    UNotiGraphic noti_;
+};
+
+class SpinPage : public Frame {
+public:
+    std::vector<SpinItem*> Items() const;
+
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Frame::ZxVisitComponentFields(visit);
+        visit("Items", items_);
+    }
+
+protected:
+    void OnInitialize(HUD* hud) override;
+    void OnShow(FrameCallback onCompleted, bool instant) override;
+
+private:
+    std::vector<engine::Ref<SpinItem>> items_;
+};
+
+}  // namespace game
