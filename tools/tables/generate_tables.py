@@ -654,6 +654,12 @@ def pick_enemy(rng, level_id):
     return row if row is not None else ROW_OF[(design, None)]
 
 
+# Boss-wave HP before the level's growth, where the default (300 + 40 per boss) is off: about 1.3 times
+# the HP of the level's other waves, counting what the boss brings along (the scarab's guns, a fifth
+# more in the harrier's claws).
+BOSS_WAVE_HP = {10: 390, 11: 850, 13: 545, 14: 610}
+
+
 def campaign_level(level_id):
     """One campaign level: the early ones teach a new idle pattern, path or design at a time; the later
     ones mix every wave kind, idle pattern, path family, fire style and dives."""
@@ -700,7 +706,7 @@ def campaign_level(level_id):
                                ease=rng.choice([0, 0, 6])))
     if boss_level:
         boss = BOSS_ORDER[level_id // 5 - 1]
-        waves.append(boss_wave(level_id, boss, 300 + 40 * BOSS_ORDER.index(boss)))
+        waves.append(boss_wave(level_id, boss, BOSS_WAVE_HP.get(boss, 300 + 40 * BOSS_ORDER.index(boss))))
     parts = 2 + level_id // 10 if level_id % 5 == 0 else 0
     return level(level_id, waves, int(650 * 1.075 ** (level_id - 3)), ship_parts=parts,
                  drone_parts=parts if level_id % 10 == 0 else 0)
