@@ -48,8 +48,8 @@ void RevivePanel::OnShow(FrameCallback onCompleted, bool instant) {
     Mediation* mediation = Mediation::Instance();
     const bool canVideo = mediation != nullptr && mediation->HasRewardVideo();
     if (!canGem && !canVideo) {
-        Hide({}, true);
-        if (UIIngameManager* stack = UIIngameManager::Instance()) stack->OnDEFEATED();
+        // Nothing to pay with: the defeat opens once this panel is gone (and time runs again).
+        HideToDefeat();
         return;
     }
 

@@ -18,6 +18,7 @@
 #include "game/match/screens/UIIngamePage.h"
 #include "game/match/screens/VictoriaPanel.h"
 #include "game/match/squad/ManagerPlayer.h"
+#include "game/services/Mediation.h"
 #include "game/services/SFX.h"
 
 #include <gtest/gtest.h>
@@ -117,9 +118,9 @@ TEST_F(ScreensTest, EachReviveCostsMoreGemsAndCountsToThree) {
         panel->ButtonReviveGem();
         EXPECT_EQ(Owned(IDItem::Gem), 100 - c.price);
         EXPECT_EQ(Match().countTimeRevive, c.used + 1);
-        EXPECT_EQ(world.time().timeScale(), 1.0f);
         Play(0.5);
         EXPECT_EQ(Top<game::RevivePanel>(), nullptr);
+        EXPECT_EQ(world.time().timeScale(), 1.0f);
     }
     EXPECT_EQ(game::RevivePanel::GetGemRevive(4), 25);
     Match().PlayerOnDeath();  // a fourth death: no revive left
@@ -149,7 +150,9 @@ TEST_F(ScreensTest, TheCountdownRunsFiveToZeroWhilePausedThenTheDefeatOpens) {
         Play(1.0 / 60.0);
         for (const char* s : {"5", "4", "3", "2", "1", "0"})
             if (Shows(s) && (seconds.empty() || seconds.back() != s)) seconds.push_back(s);
-        if (seconds.size() < 6) EXPECT_EQ(world.time().timeScale(), 0.0f);
+        if (seconds.size() < 6) {
+            EXPECT_EQ(world.time().timeScale(), 0.0f);
+        }
         defeat = Top<game::DefeatPanel>();
     }
     EXPECT_EQ(seconds, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
@@ -162,6 +165,8 @@ TEST_F(ScreensTest, AVideoClosedEarlyIsTheDefeatAndAWatchedOneRevives) {
     ASSERT_NE(EnterBattle(), nullptr);
     SetOwned(IDItem::Gem, 0);
     for (bool watch : {true, false}) {
+        for (int i = 0; i < 20 && !game::Mediation::Instance()->HasRewardVideo(); ++i) Play(0.5);
+        ASSERT_TRUE(game::Mediation::Instance()->HasRewardVideo());
         Match().PlayerOnDeath();
         Play(0.3);
         auto* panel = Top<game::RevivePanel>();
@@ -178,7 +183,6 @@ TEST_F(ScreensTest, AVideoClosedEarlyIsTheDefeatAndAWatchedOneRevives) {
             EXPECT_NE(Top<game::DefeatPanel>(), nullptr);
             EXPECT_EQ(Match().countTimeRevive, 1);
         }
-        Play(1.0);  // the next video loads
     }
 }
 
@@ -413,6 +417,8 @@ TEST_F(TalkTest, TapsCompleteThenSkipAndALateTapRunsNothingTwice) {
     talk->OnSkip();
     EXPECT_EQ(talk->indexProcess(), 1);
     EXPECT_EQ(talk->Shown(), "GO");
+    talk->OnSkip();  // still typing: completes it
+    EXPECT_EQ(done, 0);
     talk->OnSkip();
     EXPECT_EQ(done, 1);
     talk->OnSkip();
