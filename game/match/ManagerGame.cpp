@@ -46,6 +46,7 @@ void ManagerGame::SetupStartGame(int levelSelectedValue, int curLevel, IDGameTyp
     score = 0;
     rounds = 0;
     rewardsInGame = rewards != nullptr ? rewards->Copy() : RewardsData();
+    rewardsStart = rewardsInGame.Copy();
     countTimeRevive = 0;
     lastBattleWon.reset();
     timeStartGame = NowTicks();
@@ -125,14 +126,18 @@ void ManagerGame::PauseGame(bool pause) {
 }
 
 void ManagerGame::PlayerOnDeath() {
-    // The revive panel comes later; until then a death without lives is the defeat.
-    if (UIIngameManager* screens = UIIngameManager::Instance()) screens->OnDEFEATED();
-    else BackHome(0);
+    UIIngameManager* screens = UIIngameManager::Instance();
+    if (screens == nullptr) {
+        BackHome(0);
+        return;
+    }
+    if (countTimeRevive < kMaxRevive) screens->OnRevive();
+    else screens->OnDEFEATED();
 }
 
 void ManagerGame::SetUpRevive() {
     ++countTimeRevive;
-    if (ManagerPlayer* squad = ManagerPlayer::Current()) squad->OnRevive();
+    if (ManagerPlayer* squad = ManagerPlayer::Current()) squad->ReviveAfterDefeat();
 }
 
 void ManagerGame::UpdataCurWave(int curLevelWay) {

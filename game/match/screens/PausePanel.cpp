@@ -1,11 +1,18 @@
 #include "game/match/screens/PausePanel.h"
 
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/ItemsDatastageSave.h"
 #include "game/data/ManagerData.h"
+#include "game/framework/HUDPopup.h"
 #include "game/framework/Logs.h"
+#include "game/home/dialogs/ConfirmPage.h"
+#include "game/home/settings/SettingPopup.h"
 #include "game/match/ManagerGame.h"
+#include "game/services/SFX.h"
 #include "game/services/SFXInGame.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -13,6 +20,48 @@ void PausePanel::OnInitialize(HUD* hud) {
     Frame::OnInitialize(hud);
     if (btnHome_) btnHome_->AddListener(this, &PausePanel::ButtonHome);
     if (btnResume_) btnResume_->AddListener(this, &PausePanel::ButtonResume);
+    const SFX* sfx = SFX::Instance();
+    engine::Ref<PausePanel> self(*this);
+    if (SliderChangeOnOff* music = sliderMusic_.Get()) {
+        music->Initialize(sfx != nullptr && sfx->BackgroundMusicEnable(), [self](bool on) {
+            if (PausePanel* page = self.Get()) page->OnChangeMusic(on);
+        });
+    }
+    if (SliderChangeOnOff* sound = sliderSound_.Get()) {
+        sound->Initialize(sfx != nullptr && sfx->SoundEffectEnable(), [self](bool on) {
+            if (PausePanel* page = self.Get()) page->OnChangeSound(on);
+        });
+    }
+    if (SliderChangeOnOff* vibration = sliderVibration_.Get()) {
+        vibration->Initialize(sfx == nullptr || sfx->VibrateEnable(), [self](bool on) {
+            if (PausePanel* page = self.Get()) page->OnChangeVibration(on);
+        });
+    }
+    if (engine::Slider* slider = sliderSensitive_.Get()) {
+        if (ManagerData* data = ManagerData::Instance())
+            slider->SetValueWithoutNotify(
+                std::clamp(data->playerInfo.sensitive, SettingPopup::kSensitiveMin, SettingPopup::kSensitiveMax));
+        slider->onValueChanged().AddListener([self](float value) {
+            if (PausePanel* page = self.Get()) page->SensitiveChanged(value);
+        }, *this);
+    }
+}
+
+void PausePanel::OnChangeMusic(bool isON) {
+    if (SFX* sfx = SFX::Instance()) sfx->SetBackgroundMusicEnable(isON);
+}
+
+void PausePanel::OnChangeSound(bool isOn) {
+    if (SFX* sfx = SFX::Instance()) sfx->SetSoundEffectEnable(isOn);
+}
+
+void PausePanel::OnChangeVibration(bool isOn) {
+    if (SFX* sfx = SFX::Instance()) sfx->SetVibrateEnable(isOn);
+}
+
+void PausePanel::SensitiveChanged(float value) {
+    if (ManagerData* data = ManagerData::Instance())
+        data->playerInfo.sensitive = std::clamp(value, SettingPopup::kSensitiveMin, SettingPopup::kSensitiveMax);
 }
 
 void PausePanel::OnShow(FrameCallback onCompleted, bool instant) {
@@ -32,8 +81,27 @@ void PausePanel::ButtonResume() {
 
 void PausePanel::ButtonHome() {
     if (SFXInGame* sfx = SFXInGame::Instance()) sfx->PlaySound(0);
-    // The endless confirmation ("Are you sure?") comes with the popup dialog.
-    OnHome();
+    ManagerGame* match = ManagerGame::Instance();
+    if (match == nullptr || match->idGameType != EnumDefine::IDGameType::Endless) {
+        OnHome();
+        return;
+    }
+    HUDPopup* popup = HUDPopup::Instance();
+    ConfirmPage* confirm = popup != nullptr ? popup->Show<ConfirmPage>() : nullptr;
+    if (confirm == nullptr) {
+        Logs::LogError("[PausePanel] No confirm dialog on the popup stack: leaving at once");
+        OnHome();
+        return;
+    }
+    engine::Ref<PausePanel> self(*this);
+    confirm->SetTitle(kConfirmTitle)
+        ->SetContent(kConfirmContent, engine::Color::Red())
+        ->SetButtonYes(
+            [self] {
+                if (PausePanel* page = self.Get()) page->OnHome();
+            },
+            "YES")
+        ->SetButtonNo(false, {}, "NO");
 }
 
 void PausePanel::OnHome() {
