@@ -5,7 +5,6 @@
 
 Output (relative to assets/):
   Sprites/Bosses/Boss{n}/*.svg     the parts, 100 px per world unit, pivot at the centre
-  Sprites/Bosses/Parts/*.svg       the small HP bar of a boss part
   Skeletons/Boss{n}.json           the skeletons (Boss13Gun for the scarab's two guns)
   Prefabs/BossPreview/Boss{n}.json the pictures of the boss-battle page
 
@@ -294,14 +293,6 @@ def b14_minion():
     return s
 
 
-# ---- the HP bar of a part ----------------------------------------------------------------------
-
-def bar(colour, outline=True):
-    s = Svg(100, 14)
-    s.rect(1, 1, 98, 12, rx=5, fill=colour, stroke="#141833" if outline else None, width=2)
-    return s
-
-
 # ---- skeletons -------------------------------------------------------------------------------
 
 def att(sprite, w, h, x=0.0, y=0.0):
@@ -553,8 +544,6 @@ SPRITES = {
     "Boss14/Body": b14_body, "Boss14/WingL": lambda: b14_wing(False), "Boss14/WingR": lambda: b14_wing(True),
     "Boss14/Eye": b14_eye, "Boss14/ClawL": lambda: b14_claw(False), "Boss14/ClawR": lambda: b14_claw(True),
     "Boss14/Stump": b14_stump, "Boss14/Minion": b14_minion,
-    "Parts/BarBack": lambda: bar("#2a0f1a"), "Parts/BarSlow": lambda: bar("#ffe6a8", False),
-    "Parts/BarFill": lambda: bar("#ff3b4e", False),
 }
 
 

@@ -65,12 +65,8 @@ def skeleton(asset, order=5, scale=None):
 
 
 def hp_bar(y):
-    """A part's bar: the fill and the slow bar grow from their left ends (x = -0.5)."""
-    def strip(name, art, order):
-        return node(name, (-0.5, 0, 0), children=[node("Picture", (0.5, 0, 0), [sprite(ART + "Parts/" + art, order)])])
-    return node("HpBar", (0, y, 0), [{"type": "PartHpBar", "bar": "Fill", "barSlow": "Slow"}],
-                [node("Back", components=[sprite(ART + "Parts/BarBack", 30)]), strip("Slow", "BarSlow", 31),
-                 strip("Fill", "BarFill", 32)])
+    """A part's small bar, the battle's own."""
+    return {"template": "Prefabs/Effects/HpBarInGame", "name": "HpBar", "position": [0, y, 0]}
 
 
 def laser(name, x, y, colour):

@@ -11,12 +11,11 @@
 #include "game/enemies/bosses/boss11/Boss11.h"
 #include "game/enemies/bosses/boss13/Boss13.h"
 #include "game/enemies/bosses/boss14/Boss14.h"
-#include "game/enemies/bosses/parts/PartHpBar.h"
+#include "game/match/screens/HpBarInGame.h"
 
 namespace game {
 
 void Bosses10To14Components::Register(engine::ComponentRegistry& registry) {
-    registry.Register<PartHpBar>("PartHpBar");
     registry.Register<B10BulletFollow>("B10BulletFollow");
     registry.Register<B10ProcessAttack3>("B10ProcessAttack3");
     registry.Register<Boss11>("Boss11");

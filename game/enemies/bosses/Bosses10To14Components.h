@@ -1,6 +1,6 @@
 #pragma once
 // Registers the pieces of bosses 10, 11, 13 and 14 for templates: their bodies, parts, phases and
-// bullets, and the small HP bar of a boss part.
+// bullets.
 namespace engine {
 class ComponentRegistry;
 }

@@ -17,7 +17,7 @@
 #include "game/enemies/bosses/boss11/Boss11.h"
 #include "game/enemies/bosses/boss13/Boss13.h"
 #include "game/enemies/bosses/boss14/Boss14.h"
-#include "game/enemies/bosses/parts/PartHpBar.h"
+#include "game/match/screens/HpBarInGame.h"
 #include "game/enemies/bullets/BulletAngles.h"
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/enemies/bullets/E11BodyBullet.h"
@@ -89,7 +89,7 @@ protected:
     }
     static json Bar() {
         return {{"name", "HpBar"},
-                {"components", {{{"type", "PartHpBar"}, {"bar", "Fill"}, {"barSlow", "Slow"}}}},
+                {"components", {{{"type", "HpBarInGame"}, {"bar", "Fill"}, {"barSlow", "Slow"}}}},
                 {"children", {{{"name", "Fill"}}, {{"name", "Slow"}}}}};
     }
     // Bullets in flight, in spawn order.
@@ -329,7 +329,7 @@ TEST_F(Boss13Test, GunsTakeATenthOfTheRowHpAndThePhaseLastsUntilBothDie) {
     EXPECT_FLOAT_EQ(left->totalHP, 50.0f);
     EXPECT_FLOAT_EQ(left->curHP, 50.0f);
     EXPECT_FLOAT_EQ(right->curHP, 80.0f);
-    EXPECT_TRUE(world.Find("Shield")->activeSelf());
+    EXPECT_TRUE(boss.GetComponent<B13ProcessAttack>()->shield->activeSelf());
     EXPECT_FALSE(boss.enemyCol2D()->gameObject().activeSelf());  // the body is shielded
     EXPECT_NEAR(left->transform().localPosition().x, 2.0f, 1e-3f);
     EXPECT_NEAR(right->transform().localPosition().x, -2.0f, 1e-3f);
@@ -339,7 +339,7 @@ TEST_F(Boss13Test, GunsTakeATenthOfTheRowHpAndThePhaseLastsUntilBothDie) {
     left->enemyCol2D()->TakeDamage(1.0f, EnumDefine::TypeGetDamage::Percent);
     EXPECT_FALSE(left->IsLive);
     EXPECT_FALSE(left->enemyCol2D()->damePerSec()->Listening());  // a dead gun hurts nobody
-    EXPECT_FLOAT_EQ(left->hpBarInGame->Fill(), 0.0f);
+    EXPECT_FLOAT_EQ(left->hpBarInGame->Size(), 0.0f);
     ClearBullets();
     RunSeconds(1.1);
     EXPECT_EQ(programme->handBacks, 0);
@@ -347,7 +347,7 @@ TEST_F(Boss13Test, GunsTakeATenthOfTheRowHpAndThePhaseLastsUntilBothDie) {
     right->TakeDamage(80, EnumDefine::TypeGetDamage::Normal);
     RunSeconds(0.6);
     EXPECT_EQ(programme->handBacks, 1);
-    EXPECT_FALSE(world.Find("Shield")->activeSelf());
+    EXPECT_FALSE(boss.GetComponent<B13ProcessAttack>()->shield->activeSelf());
     EXPECT_TRUE(boss.enemyCol2D()->gameObject().activeSelf());
     EXPECT_FALSE(left->gameObject().activeSelf());
 }
@@ -367,7 +367,7 @@ TEST_F(Boss13Test, ASecondGunsPhaseAimsAgainWithFullBars) {
     for (GunBoss13* gun : {boss.gunLeft.Get(), boss.gunRight.Get()}) {
         EXPECT_TRUE(gun->IsLive);
         EXPECT_TRUE(gun->findPlayer->enabled());
-        EXPECT_FLOAT_EQ(gun->hpBarInGame->Fill(), 1.0f);
+        EXPECT_FLOAT_EQ(gun->hpBarInGame->Size(), 1.0f);
         // Aimed toward the ship (down and to the right), within 30 degrees of straight down.
         EXPECT_GT(gun->Aim().x, 0.1f);
         const float look = std::fmod(gun->findPlayer->transform().rotation() + 360.0f, 360.0f);
@@ -441,7 +441,7 @@ TEST_F(Boss14Test, ClawsTakeATenthEachKeepTheirDamageAndSetTheSkin) {
     right->enemyCol2D()->TakeDamage(0.25f, EnumDefine::TypeGetDamage::Percent);
     EXPECT_FLOAT_EQ(right->curHP, 75.0f);            // a fraction of the claw's own HP
     EXPECT_FLOAT_EQ(boss.curHP, 1000.0f);            // and none of it reaches the body
-    EXPECT_FLOAT_EQ(right->hpBarInGame->Fill(), 0.75f);
+    EXPECT_FLOAT_EQ(right->hpBarInGame->Size(), 0.75f);
     engine::Skeleton& skin = boss.AnimCtrl()->Skeleton()->skeleton();
     right->TakeDamage(75, EnumDefine::TypeGetDamage::Normal);
     EXPECT_EQ(skin.SkinName(), "rage");              // lostRight

@@ -12,7 +12,7 @@
 #include "game/enemies/BattleRandom.h"
 #include "game/enemies/bodies/EnemyCollider2D.h"
 #include "game/enemies/bosses/BossTimer.h"
-#include "game/enemies/bosses/parts/PartHpBar.h"
+#include "game/enemies/bosses/parts/PartBar.h"
 #include "game/enemies/bullets/BulletAngles.h"
 #include "game/framework/PoolExtensions.h"
 
@@ -68,7 +68,7 @@ void GunBoss13::Play(const std::string& name) {
 }
 
 void GunBoss13::ShowBar() {
-    if (PartHpBar* bar = hpBarInGame.Get()) bar->Show(true);
+    ShowPartBar(hpBarInGame.Get(), true);
     if (engine::SkeletonAnimator* s = skele.Get()) s->SetColor(engine::Color::White());
 }
 
@@ -85,7 +85,7 @@ void GunBoss13::Initialize() {
 
 void GunBoss13::InitializeScaleHp(float scaleHp) {
     EnemyBase::InitializeScaleHp(scaleHp);
-    if (PartHpBar* bar = hpBarInGame.Get()) bar->SetSize(totalHP > 0.0f ? curHP / totalHP : 0.0f);
+    if (HpBarInGame* bar = hpBarInGame.Get()) bar->SetSize(totalHP > 0.0f ? curHP / totalHP : 0.0f);
 }
 
 void GunBoss13::TakeDamage(float damage, EnumDefine::TypeGetDamage typeGetDamage) {
@@ -100,7 +100,7 @@ void GunBoss13::TakeDamage(float damage, EnumDefine::TypeGetDamage typeGetDamage
         if (engine::SkeletonAnimator* s = skele.Get()) s->SetColor(kDeadGun);
         SpawnDieEffect();
     }
-    if (PartHpBar* bar = hpBarInGame.Get()) bar->SetSize(totalHP > 0.0f ? curHP / totalHP : 0.0f);
+    if (HpBarInGame* bar = hpBarInGame.Get()) bar->SetSize(totalHP > 0.0f ? curHP / totalHP : 0.0f);
 }
 
 void GunBoss13::SetStatusFire(bool v) {

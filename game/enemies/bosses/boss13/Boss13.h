@@ -25,7 +25,7 @@ class SpriteRenderer;
 namespace game {
 
 class EnemyCollider2D;
-class PartHpBar;
+class HpBarInGame;
 
 // Turns its object toward the ship every frame while aiming; `direction` is the true line to
 // the ship, the object's look is clamped to 150..210 degrees.
@@ -66,7 +66,7 @@ public:
     engine::Ref<engine::SkeletonAnimator> skele;
     std::string fire;
     std::string idel;
-    engine::Ref<PartHpBar> hpBarInGame;
+    engine::Ref<HpBarInGame> hpBarInGame;
 
 protected:
     void OnCreate() override;

@@ -9,7 +9,7 @@
 #include "game/enemies/bodies/EnemyCollider2D.h"
 #include "game/enemies/bosses/AnimationController.h"
 #include "game/enemies/bosses/BossTimer.h"
-#include "game/enemies/bosses/parts/PartHpBar.h"
+#include "game/enemies/bosses/parts/PartBar.h"
 #include "game/enemies/movement/EnemyMoveBase.h"
 #include "game/enemies/paths/PathManager.h"
 #include "game/enemies/waves/ManagerEnemies.h"
@@ -90,13 +90,13 @@ void B14Claws::InitializeScaleHp(float scaleHp) {
     IsLive = true;
     SetPartCollider(*this, true);
     if (EnemyCollider2D* collider = enemyCol2D()) collider->Init(*this);
-    if (PartHpBar* bar = hpBarInGame.Get()) bar->Show(true);
+    ShowPartBar(hpBarInGame.Get(), true);
 }
 
 void B14Claws::TakeDamage(float damage, EnumDefine::TypeGetDamage typeGetDamage) {
     if (typeGetDamage == EnumDefine::TypeGetDamage::Percent) damage *= totalHP;
     curHP -= damage;
-    if (PartHpBar* bar = hpBarInGame.Get()) bar->SetSize(totalHP > 0.0f ? curHP / totalHP : 0.0f);
+    if (HpBarInGame* bar = hpBarInGame.Get()) bar->SetSize(totalHP > 0.0f ? curHP / totalHP : 0.0f);
     if (curHP <= 0.0f && IsLive) {
         EnemyDie(true);
         if (Boss14* boss = bossBase.Get())
@@ -108,7 +108,7 @@ void B14Claws::EnemyDie(bool effect) {
     const Vec3 p = transform().position();
     EventDispatcher::Instance()->Dispatch(StructDefine::EnemyDie{{p.x, p.y, p.z}, enemyData.enemyType, effect});
     if (EnemyCollider2D* collider = enemyCol2D()) collider->OnEnemyDie();
-    if (PartHpBar* bar = hpBarInGame.Get()) bar->Show(false);
+    ShowPartBar(hpBarInGame.Get(), false);
     if (!IsLive) return;
     IsLive = false;
     SetPartCollider(*this, false);

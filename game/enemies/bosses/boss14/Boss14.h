@@ -21,7 +21,7 @@ namespace game {
 class B14Claws;
 class B14EnemySp;
 class B14ProcessAttack2;
-class PartHpBar;
+class HpBarInGame;
 
 class Boss14 : public BossBase {
 public:
@@ -58,7 +58,7 @@ public:
     void EnemyDie(bool effect) override;
 
     engine::Ref<Boss14> bossBase;
-    engine::Ref<PartHpBar> hpBarInGame;
+    engine::Ref<HpBarInGame> hpBarInGame;
 
 protected:
     void OnCreate() override;
