@@ -13,6 +13,7 @@
 #include "game/framework/Logs.h"
 #include "game/match/IDScene.h"
 #include "game/match/ManagerScene.h"
+#include "game/match/screens/PausePanel.h"
 #include "game/match/screens/UIIngameManager.h"
 #include "game/match/squad/ManagerPlayer.h"
 #include "game/services/EventLogCampaignFinish.h"
@@ -131,6 +132,7 @@ void ManagerGame::PlayerOnDeath() {
         BackHome(0);
         return;
     }
+    if (PausePanel* pause = screens->GetFrame<PausePanel>(); pause != nullptr && pause->Showed()) pause->Hide();
     if (countTimeRevive < kMaxRevive) screens->OnRevive();
     else screens->OnDEFEATED();
 }

@@ -1,7 +1,9 @@
 #include "game/match/screens/EndScreens.h"
 
 #include "game/data/ManagerData.h"
+#include "game/match/IDScene.h"
 #include "game/match/ManagerGame.h"
+#include "game/match/ManagerScene.h"
 #include "game/services/ManagerAds.h"
 #include "game/services/SFXInGame.h"
 
@@ -30,6 +32,14 @@ void Leave(int page, std::string_view placement, bool victory) {
             ads->ShowAdsIntersitial(victory ? AdsPlacement(placement, match->levelSelected, unlock) : placement);
     }
     match->BackHome(page);
+}
+
+bool Replay(std::string_view location) {
+    ManagerGame* match = ManagerGame::Instance();
+    if (match == nullptr || !match->SetUpReplayLevel(location, match->ReplayEnergy())) return false;
+    match->PauseGame(false);
+    if (ManagerScene* scenes = ManagerScene::Instance()) scenes->Load(IDScene::Ingame);
+    return true;
 }
 
 }  // namespace game::EndScreens

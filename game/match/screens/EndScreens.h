@@ -10,6 +10,9 @@ void PlayEndSound(bool victory);
 // it when the fifth level was the furthest one); time scale back to 1; `pageBackHome` = page;
 // loads home.
 void Leave(int page, std::string_view placement, bool victory);
+// Plays the match again at once when its energy is held (spent, the match set up afresh, time
+// back to 1, the battle scene reloaded); false, with nothing done, otherwise.
+bool Replay(std::string_view location);
 // The placement shown for `placement` (PASSLV5 when level 5 was the furthest one).
 std::string_view AdsPlacement(std::string_view placement, int levelSelected, int levelUnlock);
 

@@ -10,6 +10,7 @@
 // sliderSound, sliderVibration (on-off toggles), sliderSensitive (slider, optional; child paths).
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Slider.h"
 #include "game/framework/ButtonBase.h"
 #include "game/framework/Frame.h"
 #include "game/framework/SliderChangeOnOff.h"
@@ -19,9 +20,8 @@
 #include <string>
 
 namespace engine {
-class Slider;
 class Text;
-}  // namespace engine
+}
 
 namespace game {
 

@@ -10,8 +10,6 @@
 #include "game/framework/Logs.h"
 #include "game/framework/TextNotify.h"
 #include "game/home/dialogs/ConfirmPage.h"
-#include "game/match/IDScene.h"
-#include "game/match/ManagerScene.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/BattleTexts.h"
 #include "game/match/screens/EndScreens.h"
@@ -209,12 +207,7 @@ void VictoriaPanel::OnReplay() {
     ManagerGame* match = ManagerGame::Instance();
     if (match == nullptr) return;
     ClaimOnce();
-    if (!match->SetUpReplayLevel(kLocation, match->ReplayEnergy())) {
-        match->BackHome(0);
-        return;
-    }
-    match->PauseGame(false);
-    if (ManagerScene* scenes = ManagerScene::Instance()) scenes->Load(IDScene::Ingame);
+    if (!EndScreens::Replay(kLocation)) match->BackHome(0);
 }
 
 }  // namespace game

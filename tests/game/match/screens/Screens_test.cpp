@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
+#include "game/enemies/bodies/EnemyNormal.h"
 #include "game/enemies/bosses/IBossHpBar.h"
 #include "game/framework/HUDPopup.h"
 #include "game/home/dialogs/ConfirmPage.h"
@@ -91,6 +92,21 @@ TEST_F(ScreensTest, TheSmallBarClampsAndItsSlowBarRestartsTowardTheNewestHit) {
     EXPECT_GT(bar->SlowSize(), 0.6f);
     Play(2.6);
     EXPECT_NEAR(bar->SlowSize(), 0.6f, 1e-4f);
+}
+
+TEST_F(ScreensTest, AMiniBossCarriesItsBarFullFromSpawnAndLowerAfterEachHit) {
+    ASSERT_NE(EnterBattle(), nullptr);
+    engine::SceneObject* object = world.templates().Instantiate("Prefabs/Enemies/Enemy10");
+    ASSERT_NE(object, nullptr);
+    auto* enemy = object->GetComponent<game::EnemyNormal>();
+    auto* bar = object->GetComponentInChildren<game::HpBarInGame>();
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_NE(bar, nullptr);
+    bar->SetSize(0.2f);
+    enemy->InitializeScaleHp(200.0f);
+    EXPECT_FLOAT_EQ(bar->Size(), 1.0f);
+    enemy->TakeDamage(50.0f, EnumDefine::TypeGetDamage::Normal);
+    EXPECT_FLOAT_EQ(bar->Size(), 0.75f);
 }
 
 // ---- revive ----
