@@ -2,10 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "game/enemies/BattleRandom.h"
 #include "game/enemies/bodies/EnemyBase.h"
 #include "game/enemies/bosses/BossTimer.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/enemies/bosses/parts/StyledShot.h"
 
 namespace game {
 
@@ -47,20 +46,10 @@ Task B10ProcessAttack3::SpawnColBullet(Ref<Transform> parSys, float angleBullet)
     for (int k = 0; k < rowBullet; ++k) {
         Transform* point = parSys.Get();
         if (point == nullptr) co_return;
-        if (auto* shot = PoolExtensions::Spawn<BulletBase>(bulletPre, point->position())) {
+        const float angle = angleBullet + static_cast<float>(k) * angleRotate;
+        if (BulletBase* shot = StyledShot(bulletPre, styleBullet, *point, eBase.Get(),
+                                          [angle](BulletBase& b) { b.SetDirect(angle); }))
             bullet = shot;
-            switch (styleBullet) {
-                case StyleBullet::RANDOM: shot->SetDirect(static_cast<float>(BattleRandom::Range(0, 360))); break;
-                case StyleBullet::TARGET: shot->SetDirect(AngleTargetPlayer(*point)); break;
-                case StyleBullet::DEFAUL:
-                case StyleBullet::DEFAUL_TARGET:
-                    shot->SetDirect(angleBullet + static_cast<float>(k) * angleRotate);
-                    break;
-                case StyleBullet::DEFAULT_INPUT: break;
-            }
-            if (const EnemyBase* body = eBase.Get()) shot->SetDamage(body->enemyData.BulletDam);
-            shot->Init();
-        }
         if (timeRowDelay > kNoWait) co_await engine::Wait(timeRowDelay);
     }
 }

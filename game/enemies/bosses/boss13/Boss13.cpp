@@ -13,6 +13,7 @@
 #include "game/enemies/bodies/EnemyCollider2D.h"
 #include "game/enemies/bosses/BossTimer.h"
 #include "game/enemies/bosses/parts/PartBar.h"
+#include "game/enemies/bosses/parts/StyledShot.h"
 #include "game/enemies/bullets/BulletAngles.h"
 #include "game/framework/PoolExtensions.h"
 
@@ -220,21 +221,11 @@ Task B13ProcessAttack::SpawnColBullet(Ref<Transform> parSys, float) {
         if (timeRowDelay > kNoWait) co_await engine::Wait(timeRowDelay);
         Transform* point = parSys.Get();
         if (point == nullptr) co_return;
-        if (auto* shot = PoolExtensions::Spawn<BulletBase>(bulletPre, point->position())) {
-            if (shot->TypeAttack() == EnumDefine::TypeAttack::Laser) shot->transform().SetParent(&transform(), true);
+        auto alongAim = [gunRef](BulletBase& b) {
+            if (const GunBoss13* g = gunRef.Get()) b.SetDirect(g->Aim());
+        };
+        if (BulletBase* shot = StyledShot(bulletPre, styleBullet, *point, eBase.Get(), alongAim, &transform()))
             bullet = shot;
-            switch (styleBullet) {
-                case StyleBullet::RANDOM: shot->SetDirect(static_cast<float>(BattleRandom::Range(0, 360))); break;
-                case StyleBullet::TARGET: shot->SetDirect(AngleTargetPlayer(*point)); break;
-                case StyleBullet::DEFAUL:
-                case StyleBullet::DEFAUL_TARGET:
-                    if (const GunBoss13* g = gunRef.Get()) shot->SetDirect(g->Aim());
-                    break;
-                case StyleBullet::DEFAULT_INPUT: break;
-            }
-            if (const EnemyBase* body = eBase.Get()) shot->SetDamage(body->enemyData.BulletDam);
-            shot->Init();
-        }
         if (timeRowDelay > kNoWait) co_await engine::Wait(timeRowDelay);
     }
     if (GunBoss13* g = gunRef.Get()) g->SetStatusFire(false);

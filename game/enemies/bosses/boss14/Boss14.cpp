@@ -225,13 +225,13 @@ void B14ProcessAttack2::EnemyDeath(Vec3) {
 }
 
 void B14ProcessAttack2::EndProcess() {
-    --curNumberTurn;
-    tween.Kill();
-    if (curNumberTurn > 0) {
-        if (!endAnim.empty()) PlayPhase(endAnim, false);
-        tween = BossTimer::After<B14ProcessAttack2>(*this, firerate, [](B14ProcessAttack2& self) { self.StartBaseFire(); });
+    // Further turns run as in every phase; the last one brings the boss back.
+    if (curNumberTurn > 1) {
+        ProcessAttack::EndProcess();
         return;
     }
+    --curNumberTurn;
+    tween.Kill();
     if (endAnim.empty()) {
         CallNextProcess();
         return;
