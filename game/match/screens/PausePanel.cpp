@@ -4,13 +4,13 @@
 #include "engine/ui/Text.h"
 #include "game/data/ItemsDatastageSave.h"
 #include "game/data/ManagerData.h"
-#include "game/framework/HUDPopup.h"
 #include "game/framework/Logs.h"
-#include "game/home/dialogs/ConfirmPage.h"
 #include "game/home/settings/SettingPopup.h"
 #include "game/match/ManagerGame.h"
+#include "game/match/screens/EndScreens.h"
 #include "game/services/SFX.h"
 #include "game/services/SFXInGame.h"
+#include "game/services/SoundToggles.h"
 
 #include <algorithm>
 
@@ -20,23 +20,8 @@ void PausePanel::OnInitialize(HUD* hud) {
     Frame::OnInitialize(hud);
     if (btnHome_) btnHome_->AddListener(this, &PausePanel::ButtonHome);
     if (btnResume_) btnResume_->AddListener(this, &PausePanel::ButtonResume);
-    const SFX* sfx = SFX::Instance();
+    SoundToggles::Bind(sliderMusic_.Get(), sliderSound_.Get(), sliderVibration_.Get());
     engine::Ref<PausePanel> self(*this);
-    if (SliderChangeOnOff* music = sliderMusic_.Get()) {
-        music->Initialize(sfx != nullptr && sfx->BackgroundMusicEnable(), [self](bool on) {
-            if (PausePanel* page = self.Get()) page->OnChangeMusic(on);
-        });
-    }
-    if (SliderChangeOnOff* sound = sliderSound_.Get()) {
-        sound->Initialize(sfx != nullptr && sfx->SoundEffectEnable(), [self](bool on) {
-            if (PausePanel* page = self.Get()) page->OnChangeSound(on);
-        });
-    }
-    if (SliderChangeOnOff* vibration = sliderVibration_.Get()) {
-        vibration->Initialize(sfx == nullptr || sfx->VibrateEnable(), [self](bool on) {
-            if (PausePanel* page = self.Get()) page->OnChangeVibration(on);
-        });
-    }
     if (engine::Slider* slider = sliderSensitive_.Get()) {
         if (ManagerData* data = ManagerData::Instance())
             slider->SetValueWithoutNotify(
@@ -86,22 +71,11 @@ void PausePanel::ButtonHome() {
         OnHome();
         return;
     }
-    HUDPopup* popup = HUDPopup::Instance();
-    ConfirmPage* confirm = popup != nullptr ? popup->Show<ConfirmPage>() : nullptr;
-    if (confirm == nullptr) {
-        Logs::LogError("[PausePanel] No confirm dialog on the popup stack: leaving at once");
-        OnHome();
-        return;
-    }
     engine::Ref<PausePanel> self(*this);
-    confirm->SetTitle(kConfirmTitle)
-        ->SetContent(kConfirmContent, engine::Color::Red())
-        ->SetButtonYes(
-            [self] {
-                if (PausePanel* page = self.Get()) page->OnHome();
-            },
-            "YES")
-        ->SetButtonNo(false, {}, "NO");
+    const bool asked = EndScreens::ShowYesOnly(kConfirmTitle, kConfirmContent, engine::Color::Red(), [self] {
+        if (PausePanel* page = self.Get()) page->OnHome();
+    });
+    if (!asked) OnHome();
 }
 
 void PausePanel::OnHome() {

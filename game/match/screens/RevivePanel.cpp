@@ -7,11 +7,11 @@
 #include "game/data/ItemsDatastageSave.h"
 #include "game/data/ManagerData.h"
 #include "game/enemies/waves/ManagerEnemies.h"
-#include "game/home/dialogs/ConfirmPage.h"
-#include "game/framework/HUDPopup.h"
 #include "game/framework/Logs.h"
+#include "game/home/routing/InlineIcons.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/BattleTexts.h"
+#include "game/match/screens/EndScreens.h"
 #include "game/match/screens/UIIngameManager.h"
 #include "game/services/ManagerAds.h"
 #include "game/services/Mediation.h"
@@ -32,6 +32,8 @@ std::string RevivePanel::ReviveLine(int timeRevive) {
 
 void RevivePanel::OnInitialize(HUD* hud) {
     Frame::OnInitialize(hud);
+    // The gem price draws the gem inline, also in a battle entered without the home scene.
+    InlineIcons::Install(world());
     if (btnReviveAds_) btnReviveAds_->AddListener(this, &RevivePanel::ButtonReviveAds);
     if (btnReviveGem_) btnReviveGem_->AddListener(this, &RevivePanel::ButtonReviveGem);
 }
@@ -149,22 +151,11 @@ void RevivePanel::ButtonReviveGem() {
         Hide();
         return;
     }
-    HUDPopup* popup = HUDPopup::Instance();
-    ConfirmPage* confirm = popup != nullptr ? popup->Show<ConfirmPage>() : nullptr;
-    if (confirm == nullptr) {
-        Logs::LogError("[RevivePanel] No confirm dialog on the popup stack: the defeat");
-        HideToDefeat();
-        return;
-    }
     engine::Ref<RevivePanel> self(*this);
-    confirm->SetTitle("Fail")
-        ->SetContent("Dont enought Gem")
-        ->SetButtonYes(
-            [self] {
-                if (RevivePanel* panel = self.Get()) panel->HideToDefeat();
-            },
-            "YES")
-        ->SetButtonNo(false, {}, "NO");
+    const bool asked = EndScreens::ShowYesOnly("Fail", "Dont enought Gem", engine::Color{0, 0, 0, 0}, [self] {
+        if (RevivePanel* panel = self.Get()) panel->HideToDefeat();
+    });
+    if (!asked) HideToDefeat();
 }
 
 void RevivePanel::OnHide(FrameCallback onCompleted, bool instant) {

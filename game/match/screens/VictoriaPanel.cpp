@@ -9,7 +9,6 @@
 #include "game/framework/HUDPopup.h"
 #include "game/framework/Logs.h"
 #include "game/framework/TextNotify.h"
-#include "game/home/dialogs/ConfirmPage.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/BattleTexts.h"
 #include "game/match/screens/EndScreens.h"
@@ -157,13 +156,7 @@ void VictoriaPanel::OnComplete() {
 }
 
 void VictoriaPanel::OnFail() {
-    HUDPopup* popup = HUDPopup::Instance();
-    ConfirmPage* confirm = popup != nullptr ? popup->Show<ConfirmPage>() : nullptr;
-    if (confirm == nullptr) {
-        Logs::LogError("[VictoriaPanel] The coin bonus failed and no dialog can tell it");
-        return;
-    }
-    confirm->SetTitle("FAILED")->SetContent(x2PriceData_.NotifyBuyFail())->SetButtonYes({}, "YES")->SetButtonNo(false, {}, "NO");
+    EndScreens::ShowYesOnly("FAILED", x2PriceData_.NotifyBuyFail(), engine::Color{0, 0, 0, 0}, {});
 }
 
 void VictoriaPanel::ButtonHome() {

@@ -14,6 +14,7 @@
 #include "game/data/views/RewardsPanel.h"
 #include "game/match/screens/DefeatPanel.h"
 #include "game/match/screens/PausePanel.h"
+#include "game/match/screens/ScreensComponents.h"
 #include "game/match/screens/UIIngameManager.h"
 #include "game/match/screens/UIIngamePage.h"
 #include "game/match/screens/VictoriaPanel.h"
@@ -198,6 +199,7 @@ TEST_F(HudTest, AuthoredStacksLoadWithTheirOrdersAndDefaultFrames) {
     registry.Register<game::PausePanel>("PausePanel");
     registry.Register<game::VictoriaPanel>("VictoriaPanel");
     registry.Register<game::DefeatPanel>("DefeatPanel");
+    game::ScreensComponents::Register(registry);  // the revive panel, the tutorial page, the bars
     game::DataViewComponents::Register(registry);  // the popup layer's reward popups
     HUDManager::Instance();
 
@@ -220,7 +222,7 @@ TEST_F(HudTest, AuthoredStacksLoadWithTheirOrdersAndDefaultFrames) {
     const Scene scenes[] = {
         {"Prefabs/UI/UILoaderManager", [] { return UILoaderManager::Instance(); }, true, 1},
         {"Prefabs/UI/UIHomeManager", [] { return UIHomeManager::Instance(); }, false, 9},
-        {"Prefabs/UI/UIIngameManager", [] { return game::UIIngameManager::Instance(); }, false, 4},
+        {"Prefabs/UI/UIIngameManager", [] { return game::UIIngameManager::Instance(); }, false, 6},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.path);

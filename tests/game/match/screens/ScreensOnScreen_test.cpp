@@ -65,7 +65,7 @@ TEST(ScreensOnScreenTest, TheReviveOfferShowsOverTheBattleWithTheBossBar) {
                 bar->UpDateInfo(0.6f);
             }
             if (engine::SceneObject* small = world.templates().Instantiate("Prefabs/Effects/HpBarInGame")) {
-                small->transform().SetPosition({0.0f, 3.0f, 0.0f});
+                small->transform().SetPosition({-2.5f, -6.3f, 0.0f});
                 small->transform().SetLocalScale({2.0f, 2.0f, 1.0f});
                 if (auto* hp = small->GetComponent<game::HpBarInGame>()) hp->SetSize(0.35f);
             }
