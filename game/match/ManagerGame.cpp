@@ -15,6 +15,7 @@
 #include "game/framework/Logs.h"
 #include "game/match/IDScene.h"
 #include "game/match/ManagerScene.h"
+#include "game/match/screens/PausePanel.h"
 #include "game/match/screens/UIIngameManager.h"
 #include "game/match/squad/ManagerPlayer.h"
 #include "game/services/EventLogCampaignFinish.h"
@@ -48,6 +49,7 @@ void ManagerGame::SetupStartGame(int levelSelectedValue, int curLevel, IDGameTyp
     score = 0;
     rounds = 0;
     rewardsInGame = rewards != nullptr ? rewards->Copy() : RewardsData();
+    rewardsStart = rewardsInGame.Copy();
     countTimeRevive = 0;
     lastBattleWon.reset();
     timeStartGame = NowTicks();
@@ -127,14 +129,19 @@ void ManagerGame::PauseGame(bool pause) {
 }
 
 void ManagerGame::PlayerOnDeath() {
-    // The revive panel comes later; until then a death without lives is the defeat.
-    if (UIIngameManager* screens = UIIngameManager::Instance()) screens->OnDEFEATED();
-    else BackHome(0);
+    UIIngameManager* screens = UIIngameManager::Instance();
+    if (screens == nullptr) {
+        BackHome(0);
+        return;
+    }
+    if (PausePanel* pause = screens->GetFrame<PausePanel>(); pause != nullptr && pause->Showed()) pause->Hide();
+    if (countTimeRevive < kMaxRevive) screens->OnRevive();
+    else screens->OnDEFEATED();
 }
 
 void ManagerGame::SetUpRevive() {
     ++countTimeRevive;
-    if (ManagerPlayer* squad = ManagerPlayer::Current()) squad->OnRevive();
+    if (ManagerPlayer* squad = ManagerPlayer::Current()) squad->ReviveAfterDefeat();
 }
 
 void ManagerGame::UpdataCurWave(int curLevelWay) {

@@ -29,6 +29,8 @@ class ManagerGame : public SingletonFreeAlive<ManagerGame>, public IMatchState {
 public:
     // The tutorial level's index.
     static constexpr int kTutorialLevel = -1;
+    // Revives a match can buy on the revive panel.
+    static constexpr int kMaxRevive = 3;
 
     // Starts a match: level, start wave, type and mode, a copy of the rewards (an empty list
     // without), score, rounds and revives at 0, the start time now; logs the start event.
@@ -72,6 +74,12 @@ public:
     void SaveRewards(const RewardsData& rewards, std::string_view location, bool isGamePlay);
     // The next campaign level, revives reset.
     void SetUpNextLevel();
+    // What a replay of this match costs in energy: the mode's in the campaign, 10 otherwise.
+    int ReplayEnergy() const;
+    // Sets this match up afresh for a replay when `energy` is held: spends it, takes fresh
+    // rewards (the campaign level's own, else those the match started with), no boosters, score,
+    // start time and revives reset. False (nothing spent) with less energy.
+    bool SetUpReplayLevel(std::string_view location, int energy);
     // The coin multiplier of the owned coin talent (1 without one).
     float GetPlusCoinFromPassiveSkill() const;
 
@@ -89,6 +97,8 @@ public:
     EnumDefine::IDGameType idGameType = EnumDefine::IDGameType::Normal;
     EnumDefine::IDGameMode idGameMode = EnumDefine::IDGameMode::Easy;
     RewardsData rewardsInGame;
+    // The rewards the match was set up with, untouched by play (what a replay starts with).
+    RewardsData rewardsStart;
     bool isPause = false;
     std::vector<EnumDefine::IDItem> listItemBosster;
     int countTimeRevive = 0;

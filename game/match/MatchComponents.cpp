@@ -20,6 +20,7 @@
 #include "game/match/scenery/BackGround.h"
 #include "game/match/screens/DefeatPanel.h"
 #include "game/match/screens/PausePanel.h"
+#include "game/match/screens/ScreensComponents.h"
 #include "game/match/screens/UIIngameManager.h"
 #include "game/match/screens/UIIngamePage.h"
 #include "game/match/screens/VictoriaPanel.h"
@@ -66,6 +67,7 @@ void MatchComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<PausePanel>("PausePanel");
     registry.Register<VictoriaPanel>("VictoriaPanel");
     registry.Register<DefeatPanel>("DefeatPanel");
+    ScreensComponents::Register(registry);
     // The home page stack is a plain stack until its screens arrive; those register their own
     // class under this name in place of this one.
     if (!registry.Contains("UIHomeManager")) registry.Register<HUD>("UIHomeManager");

@@ -1,5 +1,5 @@
 // A campaign battle as the program plays it from the command line (--battle 2): start-up, the
-// squad flying in, a scripted drag steering the ship left and then right while it fires at the
+// squad flying in, the first battle's talk tapped through, a scripted drag steering the ship left and then right while it fires at the
 // first formation; the last frame is written as a picture.
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/Runtime.h"
@@ -34,6 +34,10 @@ TEST(BattleByTouchTest, TheSquadFliesInSteersByTheFingerAndShootsTheFirstFormati
     {
         // The window is 540 x 960: x 100 is far left, x 440 far right.
         std::ofstream input(script);
+        // A fresh save plays the first battle's talk: four taps on its box, then the movement
+        // hand lets the first wave in.
+        for (int f = 300; f <= 330; f += 10) input << "frame " << f << " down 270 680\nframe " << f + 2 << " up 270 680\n";
+        input << "frame 345 down 270 730\nframe 347 up 270 730\n";
         input << "frame 400 down 270 800\nframe 405 move 250 800\n";
         for (int f = 410; f <= 470; f += 5) input << "frame " << f << " move " << 270 - (f - 405) * 3 << " 800\n";
         for (int f = 560; f <= 680; f += 5) input << "frame " << f << " move " << 90 + (f - 560) * 3 << " 800\n";

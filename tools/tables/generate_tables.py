@@ -359,6 +359,16 @@ BOSS_NAMES = {5: "Hive Tyrant", 6: "Crimson Warden", 7: "Acid Colossus", 9: "Tal
               11: "Ember Matriarch", 13: "Iron Scarab", 14: "Storm Harrier", 15: "Brood Mother",
               16: "Solar Hydra", 17: "Abyss Lord", 18: "Starfall Titan"}
 TABLE_ROWS = 47
+# Rows after the designs and bosses, for the parts bosses bring along: (row, name, enemyType, Hp, MinHp,
+# BodyDam, BulletDam, Score). A gun of boss 13 gets a tenth of its boss row's Hp and at least its own
+# MinHp; a claw of boss 14 a tenth of the boss's scaled HP; a minion of boss 14 its MinHp.
+PART_ROWS = [
+    (47, "Scarab Gun", "Normal", 60, 60, 20, 12, 150),
+    (48, "Harrier Claw", "Normal", 100, 1, 25, 0, 200),
+    (49, "Harrier Drone", "Normal", 40, 40, 18, 12, 60),
+]
+# A boss row's Hp only sizes the parts it brings: the scarab's guns take a tenth of it.
+BOSS_ROW_HP = {13: 6000}
 # Tougher tints of a design: (tint colour, stat factor), cycled over the designs for the rows left.
 TINTS = [("#ffd0a0", 1.6), ("#b0e0ff", 2.2), ("#ffffff", 3.0)]
 
@@ -440,7 +450,7 @@ def enemies_table():
         if design == "boss":
             # A boss's least HP stays well below what its Easy battle gives it, so Easy is easier.
             n = BOSS_ROWS[row]
-            hp = 400 + 60 * BOSS_ORDER.index(n)
+            hp = BOSS_ROW_HP.get(n, 400 + 60 * BOSS_ORDER.index(n))
             datas.append({"Index": row, "EnemyName": BOSS_NAMES[n], "enemyType": ENEMY_TYPE["Boss"], "Hp": hp,
                           "MinHp": 100, "NumberBarHp": 3, "BodyDam": 30, "BulletDam": 15, "Score": 1000,
                           "CanAttack": True})
@@ -449,6 +459,9 @@ def enemies_table():
         datas.append({"Index": row, "EnemyName": name, "enemyType": ENEMY_TYPE[kind], "Hp": round(min_hp * 10),
                       "MinHp": min_hp, "NumberBarHp": 1, "BodyDam": body, "BulletDam": bullet,
                       "Score": int(10 * min_hp), "CanAttack": can_attack})
+    for row, name, kind, hp, min_hp, body, bullet, score in PART_ROWS:
+        datas.append({"Index": row, "EnemyName": name, "enemyType": ENEMY_TYPE[kind], "Hp": hp, "MinHp": min_hp,
+                      "NumberBarHp": 1, "BodyDam": body, "BulletDam": bullet, "Score": score, "CanAttack": False})
     rocks = [{"Index": i, "EnemyName": n, "enemyType": ENEMY_TYPE["Rock"], "Hp": hp, "MinHp": hp, "NumberBarHp": 1,
               "BodyDam": dam, "BulletDam": 0, "Score": 5 * (i + 1), "CanAttack": False}
              for i, (n, hp, dam) in enumerate([("Pebble", 3, 10), ("Boulder", 8, 20), ("Meteor", 20, 35)])]
@@ -646,6 +659,13 @@ def pick_enemy(rng, level_id):
     return row if row is not None else ROW_OF[(design, None)]
 
 
+# Boss-wave HP before the level's growth, where the default (300 + 40 per boss) is off: about 1.3 times
+# the HP of the level's other waves, counting what the boss brings along (the scarab's guns, a fifth
+# more in the harrier's claws).
+# Bases (before the level factor 1.08 ** level) of the boss waves of levels 25 to 40.
+BOSS_WAVE_BASE_HP = {10: 390, 11: 850, 13: 545, 14: 610}
+
+
 def campaign_level(level_id):
     """One campaign level: the early ones teach a new idle pattern, path or design at a time; the later
     ones mix every wave kind, idle pattern, path family, fire style and dives."""
@@ -692,7 +712,7 @@ def campaign_level(level_id):
                                ease=rng.choice([0, 0, 6])))
     if boss_level:
         boss = BOSS_ORDER[level_id // 5 - 1]
-        base = 300 + 40 * BOSS_ORDER.index(boss)
+        base = BOSS_WAVE_BASE_HP.get(boss, 300 + 40 * BOSS_ORDER.index(boss))
         if boss in BOSS_WAVE_HP:
             base = BOSS_WAVE_HP[boss] / 1.08 ** level_id
         waves.append(boss_wave(level_id, boss, base))

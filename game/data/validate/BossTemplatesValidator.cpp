@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -16,10 +17,14 @@ namespace game {
 
 namespace {
 
-const std::set<std::string> kBodies{"BossBase", "Boss7"};
+const std::set<std::string> kBodies{"BossBase", "Boss7", "Boss11", "Boss13", "Boss14"};
+const std::set<std::string> kProgrammes{"BossAttackBase", "B14AttackProcess"};
 const std::set<std::string> kControllers{"AnimationController", "B7AnimationController"};
 const std::set<std::string> kPhases{"ProcessAttack",    "ProcessAttackLaser", "E8ProcessAttack",  "E11ProcessAttack",
-                                    "B6ProcessAttack2", "B7ProcessAttack1",   "B7ProcessAttack2", "B9ProcessAttack3"};
+                                    "B6ProcessAttack2", "B7ProcessAttack1",   "B7ProcessAttack2", "B9ProcessAttack3",
+                                    "B10ProcessAttack3", "B13ProcessAttack", "B14ProcessAttack1", "B14ProcessAttack2"};
+// Phases that move the boss or send out minions and fire nothing of their own.
+const std::set<std::string> kNoFire{"B14ProcessAttack1", "B14ProcessAttack2"};
 const std::set<std::string> kNeedLive{"B6ProcessAttack2", "B9ProcessAttack3"};
 
 const nlohmann::json* FindComponent(const nlohmann::json& node, const std::set<std::string>& types) {
@@ -57,6 +62,99 @@ const nlohmann::json* Child(const nlohmann::json& root, const std::string& path)
     return at;
 }
 
+
+bool HasComponent(const nlohmann::json* node, const char* type) {
+    return node != nullptr && FindComponent(*node, {type}) != nullptr;
+}
+
+// The phase components of the root in order ("[n]" in processAttacks is entry n).
+std::vector<const nlohmann::json*> Phases(const nlohmann::json& root) {
+    std::vector<const nlohmann::json*> phases;
+    if (auto c = root.find("components"); c != root.end() && c->is_array())
+        for (const nlohmann::json& component : *c)
+            if (component.is_object() && kPhases.count(component.value("type", std::string())) > 0)
+                phases.push_back(&component);
+    return phases;
+}
+
+// The parts that bosses 11, 13 and 14 carry beside their body: falling pieces, guns, claws and
+// the minion phase.
+void CheckParts(const nlohmann::json& root, const nlohmann::json& body, const std::set<std::string>& skins,
+                engine::AssetDatabase& assets, const std::function<void(const std::string&)>& fail) {
+    const std::string type = body.value("type", std::string());
+    auto partRef = [&](const nlohmann::json& c, const char* key, const char* component) {
+        const std::string path = c.value(key, std::string());
+        if (!HasComponent(path.empty() ? nullptr : Child(root, path), component))
+            fail(fmt::format("{} {} '{}' is no child carrying a {}", c.value("type", std::string()), key, path, component));
+    };
+    if (type == "Boss11") {
+        auto paths = body.find("Paths");
+        float last = 1.0f;
+        if (paths != body.end() && paths->is_array()) {
+            for (const nlohmann::json& entry : *paths) {
+                if (!entry.is_object()) {
+                    fail("Boss11 Paths entry is no {path, health} record");
+                    continue;
+                }
+                partRef(entry, "path", "E11BodyBullet");
+                const float health = entry.value("health", -1.0f);
+                if (!(health >= 0.0f && health <= 1.0f)) fail(fmt::format("Boss11 piece health {} is outside 0..1", health));
+                // The drop check stops at the first piece that does not drop: thresholds fall.
+                else if (health > last) fail(fmt::format("Boss11 piece health {} comes after a lower one", health));
+                else last = health;
+            }
+        }
+    }
+    const std::vector<const nlohmann::json*> phases = Phases(root);
+    if (type == "Boss13") {
+        partRef(body, "gunLeft", "GunBoss13");
+        partRef(body, "gunRight", "GunBoss13");
+        for (const nlohmann::json* phase : phases) {
+            if (phase->value("type", std::string()) != "B13ProcessAttack") continue;
+            partRef(*phase, "gunLeft", "GunBoss13");
+            partRef(*phase, "gunRight", "GunBoss13");
+            partRef(*phase, "enemyCollider2D", "EnemyCollider2D");
+            if (Child(root, phase->value("shield", std::string())) == nullptr) fail("B13ProcessAttack shield names no child");
+            // Each column fires from the gun above its point.
+            for (const nlohmann::json& point : phase->value("attackPoints", nlohmann::json::array())) {
+                const std::string path = point.is_string() ? point.get<std::string>() : std::string();
+                bool underGun = false;
+                for (std::size_t slash = path.find('/'); slash != std::string::npos && !underGun; slash = path.find('/', slash + 1))
+                    underGun = HasComponent(Child(root, path.substr(0, slash)), "GunBoss13");
+                if (!underGun) fail(fmt::format("B13ProcessAttack fire point '{}' lies under no gun", path));
+            }
+        }
+    }
+    if (type == "Boss14") {
+        partRef(body, "rightClaws", "B14Claws");
+        partRef(body, "leftClaws", "B14Claws");
+        for (const char* key : {"fullAlll", "lostRight", "lostLeft", "lostboth"}) {
+            const std::string skin = body.value(key, std::string());
+            if (skins.count(skin) == 0) fail(fmt::format("Boss14 {} '{}' is no skin of the boss's skeleton", key, skin));
+        }
+        const nlohmann::json* programme = FindComponent(root, {"B14AttackProcess"});
+        if (programme == nullptr) fail("boss 14 needs a B14AttackProcess, which keeps its last phase for the minions");
+        const nlohmann::json list = programme != nullptr ? programme->value("processAttacks", nlohmann::json::array())
+                                                         : nlohmann::json::array();
+        const std::string lastRef = !list.empty() && list.back().is_string() ? list.back().get<std::string>() : "";
+        std::size_t index = phases.size();
+        if (lastRef.size() > 2 && lastRef.front() == '[' && lastRef.back() == ']')
+            index = static_cast<std::size_t>(std::atoi(lastRef.substr(1, lastRef.size() - 2).c_str()));
+        const nlohmann::json* minions = index < phases.size() ? phases[index] : nullptr;
+        if (minions == nullptr || minions->value("type", std::string()) != "B14ProcessAttack2") {
+            fail("boss 14's last phase is no B14ProcessAttack2 (the minions)");
+        } else {
+            // Without an end animation the boss would wait above the screen for good.
+            if (minions->value("endAnim", std::string()).empty()) fail("B14ProcessAttack2 needs an endAnim");
+            const std::string minion = minions->value("prefEnemy", std::string());
+            const nlohmann::json* tree = minion.empty() ? nullptr : assets.LoadJson(minion);
+            if (tree == nullptr || !HasComponent(tree, "B14EnemySp"))
+                fail(fmt::format("B14ProcessAttack2 prefEnemy '{}' is no template with a B14EnemySp", minion));
+            if (minions->value("numberEnemy", 0) < 1) fail("B14ProcessAttack2 numberEnemy must be at least 1");
+        }
+    }
+}
+
 }  // namespace
 
 BossTemplatesValidator::BossTemplatesValidator(engine::AssetDatabase& assets, AssetValidator& report)
@@ -91,11 +189,11 @@ bool BossTemplatesValidator::ValidateBoss(const std::string& name, const nlohman
     };
     const nlohmann::json* body = FindComponent(root, kBodies);
     if (body == nullptr) fail("the root carries no boss body (BossBase or Boss7)");
-    if (FindComponent(root, {"BossAttackBase"}) == nullptr) fail("the root carries no BossAttackBase");
+    if (FindComponent(root, kProgrammes) == nullptr) fail("the root carries no BossAttackBase");
     if (FindComponent(root, {"BossMoveBase"}) == nullptr) fail("the root carries no BossMoveBase");
     const nlohmann::json* controller = FindComponent(root, kControllers);
     if (controller == nullptr) fail("the root carries no AnimationController");
-    if (const nlohmann::json* programme = FindComponent(root, {"BossAttackBase"})) {
+    if (const nlohmann::json* programme = FindComponent(root, kProgrammes)) {
         auto list = programme->find("processAttacks");
         if (list == programme->end() || !list->is_array() || list->empty())
             fail("BossAttackBase lists no phase in processAttacks");
@@ -138,6 +236,7 @@ bool BossTemplatesValidator::ValidateBoss(const std::string& name, const nlohman
             for (const char* key : {"startAnim", "liveAnim", "endAnim"}) animation(phase, key, where);
             if (kNeedLive.count(type) > 0 && phase.value("liveAnim", std::string()).empty())
                 fail(where + " needs a liveAnim");
+            if (kNoFire.count(type) > 0) continue;
             if (type == "ProcessAttackLaser") {
                 auto lasers = phase.find("lstBulletLaser");
                 if (lasers == phase.end() || !lasers->is_array() || lasers->empty()) fail(where + " names no laser");
@@ -166,6 +265,8 @@ bool BossTemplatesValidator::ValidateBoss(const std::string& name, const nlohman
             }
         }
     }
+
+    if (body != nullptr) CheckParts(root, *body, skins, assets_, fail);
 
     if (body != nullptr && body->value("type", std::string()) == "Boss7") {
         if (controller == nullptr || controller->value("type", std::string()) != "B7AnimationController")

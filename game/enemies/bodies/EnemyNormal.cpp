@@ -26,12 +26,14 @@ engine::Transform* EnemyNormal::ViewObj() const { return viewObj_.Get(); }
 void EnemyNormal::InitializeScaleHp(float scaleHp) {
     timeOutScene = 0.0f;
     if (engine::Transform* view = ViewObj()) view->SetLocalPosition(OriPosition);
+    if (HpBarInGame* bar = hpBarInGame_.Get()) bar->SetSize(1.0f);
     EnemyBase::InitializeScaleHp(scaleHp);
 }
 
 void EnemyNormal::TakeDamage(float damage, EnumDefine::TypeGetDamage typeGetDamage) {
     if (EnemyMoveBase* mover = eMove()) mover->PushBack();
     EnemyBase::TakeDamage(damage, typeGetDamage);
+    if (HpBarInGame* bar = hpBarInGame_.Get(); bar != nullptr && totalHP > 0.0f) bar->SetSize(curHP / totalHP);
 }
 
 void EnemyNormal::SpawnDieEffect() {

@@ -2,8 +2,11 @@
 // A formation enemy: an EnemyBase with its fire pattern, an optional small HP bar and the
 // picture child "Render" that dives and is nudged by hits while the body keeps its formation
 // slot. Its death first decides the pickup drop, then runs the base death.
+//
+// Template fields: those of EnemyBase, hpBarInGame (the small bar, optional; child path).
 #include "engine/core/Math.h"
 #include "game/enemies/bodies/EnemyBase.h"
+#include "game/match/screens/HpBarInGame.h"
 
 namespace engine {
 class Transform;
@@ -15,6 +18,8 @@ class EnemyAttackBase;
 
 class EnemyNormal : public EnemyBase {
 public:
+    ZX_COMPONENT_FIELDS(EnemyBase, hpBarInGame_)
+
     void InitializeScaleHp(float scaleHp) override;
     void TakeDamage(float damage, EnumDefine::TypeGetDamage typeGetDamage) override;
     void SpawnDieEffect() override;
@@ -38,6 +43,7 @@ protected:
 private:
     engine::Ref<EnemyAttackBase> eAttack_;
     engine::Ref<engine::Transform> viewObj_;
+    engine::Ref<HpBarInGame> hpBarInGame_;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/enemies/bullets/BulletAngles.h"
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/framework/PoolExtensions.h"
+#include "game/framework/PoolManager.h"
 
 
 namespace game {
@@ -38,8 +39,18 @@ engine::Task E11BodyBullet::RemoveLater() {
 bool E11BodyBullet::CheckOutScene() {
     if (!BulletBase::IsOutOfScene(transform().position(), maxSize)) return false;
     tweenTimeLife.Kill();
-    PoolExtensions::Recycle(gameObject());
+    Remove();
     return true;
+}
+
+void E11BodyBullet::Remove() {
+    droping = false;
+    StopAllTasks();
+    // A piece of a boss's own body came with its boss, not from a pool: it is hidden, and the
+    // boss shows it again when it is spawned anew.
+    const PoolManager* pools = PoolManager::Instance();
+    if (pools != nullptr && pools->HasSpawned(gameObject())) PoolExtensions::Recycle(gameObject());
+    else gameObject().SetActive(false);
 }
 
 void E11BodyBullet::Update() {
@@ -63,7 +74,7 @@ void E11BodyBullet::RecycleBullet() {
     }
     if (IBattleSide* side = IBattleSide::Find()) side->ShakeCamera(0.2f);
     tweenTimeLife.Kill();
-    PoolExtensions::Recycle(gameObject());
+    Remove();
 }
 
 }  // namespace game

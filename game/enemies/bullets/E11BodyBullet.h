@@ -2,7 +2,8 @@
 // A piece of a boss's body that breaks off and falls like a bullet. It rests inside its boss
 // (hurting the ship at every contact and staying put) until Init; then it falls, and is removed
 // by a hit, by the edge of the view or after 1 s of real time, with a burst and a short camera
-// shake. It moves its transform itself (no rigid body).
+// shake. It moves its transform itself (no rigid body). A piece that belongs to a boss's own
+// template is hidden rather than recycled, so the boss can show it again.
 #include "engine/core/Component.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
@@ -46,6 +47,8 @@ public:
 
 private:
     engine::Task RemoveLater();
+    // Back to its pool, or hidden when it is a piece of a boss's own body.
+    void Remove();
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/home/routing/TopPage.h"
 #include "game/home/routing/UIHomeManager.h"
 #include "game/services/SFX.h"
+#include "game/services/SoundToggles.h"
 
 #include <algorithm>
 
@@ -21,23 +22,8 @@ void SettingPopup::OnInitialize(HUD* hud) {
     if (ButtonBase* b = btnClose_.Get()) b->AddListener(this, &SettingPopup::ClickClose);
     if (ButtonBase* b = btnModeDiff_.Get()) b->AddListener(this, &SettingPopup::ClickChangeModeDiff);
     if (ButtonBase* b = btnModeMove_.Get()) b->AddListener(this, &SettingPopup::ClickChangeModeToTarget);
-    SFX* sfx = SFX::Instance();
+    SoundToggles::Bind(sliderMusic_.Get(), sliderSound_.Get(), sliderVibration_.Get());
     engine::Ref<SettingPopup> self(*this);
-    if (SliderChangeOnOff* music = sliderMusic_.Get()) {
-        music->Initialize(sfx != nullptr && sfx->BackgroundMusicEnable(), [self](bool on) {
-            if (SettingPopup* page = self.Get()) page->OnChangeMusic(on);
-        });
-    }
-    if (SliderChangeOnOff* sound = sliderSound_.Get()) {
-        sound->Initialize(sfx != nullptr && sfx->SoundEffectEnable(), [self](bool on) {
-            if (SettingPopup* page = self.Get()) page->OnChangeSound(on);
-        });
-    }
-    if (SliderChangeOnOff* vibration = sliderVibration_.Get()) {
-        vibration->Initialize(sfx == nullptr || sfx->VibrateEnable(), [self](bool on) {
-            if (SettingPopup* page = self.Get()) page->OnChangeVibration(on);
-        });
-    }
     if (engine::Slider* slider = sliderSensitive_.Get()) {
         slider->onValueChanged().AddListener([self](float value) {
             if (SettingPopup* page = self.Get()) page->SensitiveChanged(value);

@@ -6,6 +6,7 @@
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/BattleTexts.h"
 #include "game/match/screens/EndScreens.h"
+#include "game/services/ManagerAds.h"
 
 namespace game {
 
@@ -41,6 +42,11 @@ void DefeatPanel::ButtonMap() {
     ManagerGame* match = ManagerGame::Instance();
     if (match == nullptr) return;
     EndScreens::Leave(BattleTexts::DefeatPage(match->idGameType, 2), "", false);
+}
+
+void DefeatPanel::OnReplay() {
+    if (ManagerAds* ads = ManagerAds::Instance()) ads->ShowAdsIntersitial("REPLAY");
+    EndScreens::Replay("DefeatPanel");
 }
 
 void DefeatPanel::ButtonUpgrade() { EndScreens::Leave(1, "UPGRADE", false); }

@@ -24,6 +24,9 @@ public:
     void ButtonReplay();
     void ButtonMap();
     void ButtonUpgrade();
+    // Plays the level again at once for its energy (no button leads here: Replay opens the
+    // level's entry page).
+    void OnReplay();
 
     template <class V>
     void ZxVisitComponentFields(V& visit) {

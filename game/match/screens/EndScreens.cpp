@@ -1,7 +1,12 @@
 #include "game/match/screens/EndScreens.h"
 
 #include "game/data/ManagerData.h"
+#include "game/framework/HUDPopup.h"
+#include "game/framework/Logs.h"
+#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/IDScene.h"
 #include "game/match/ManagerGame.h"
+#include "game/match/ManagerScene.h"
 #include "game/services/ManagerAds.h"
 #include "game/services/SFXInGame.h"
 
@@ -30,6 +35,26 @@ void Leave(int page, std::string_view placement, bool victory) {
             ads->ShowAdsIntersitial(victory ? AdsPlacement(placement, match->levelSelected, unlock) : placement);
     }
     match->BackHome(page);
+}
+
+bool Replay(std::string_view location) {
+    ManagerGame* match = ManagerGame::Instance();
+    if (match == nullptr || !match->SetUpReplayLevel(location, match->ReplayEnergy())) return false;
+    match->PauseGame(false);
+    if (ManagerScene* scenes = ManagerScene::Instance()) scenes->Load(IDScene::Ingame);
+    return true;
+}
+
+bool ShowYesOnly(const std::string& title, const std::string& content, engine::Color color,
+                 std::function<void()> onYes) {
+    HUDPopup* popup = HUDPopup::Instance();
+    ConfirmPage* confirm = popup != nullptr ? popup->Show<ConfirmPage>() : nullptr;
+    if (confirm == nullptr) {
+        Logs::LogError("[BattleScreens] No confirm dialog on the popup stack for '" + title + "'");
+        return false;
+    }
+    confirm->SetTitle(title)->SetContent(content, color)->SetButtonYes(std::move(onYes), "YES")->SetButtonNo(false, {}, "NO");
+    return true;
 }
 
 }  // namespace game::EndScreens

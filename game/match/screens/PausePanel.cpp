@@ -1,11 +1,18 @@
 #include "game/match/screens/PausePanel.h"
 
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/ItemsDatastageSave.h"
 #include "game/data/ManagerData.h"
 #include "game/framework/Logs.h"
+#include "game/home/settings/SettingPopup.h"
 #include "game/match/ManagerGame.h"
+#include "game/match/screens/EndScreens.h"
+#include "game/services/SFX.h"
 #include "game/services/SFXInGame.h"
+#include "game/services/SoundToggles.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -13,6 +20,33 @@ void PausePanel::OnInitialize(HUD* hud) {
     Frame::OnInitialize(hud);
     if (btnHome_) btnHome_->AddListener(this, &PausePanel::ButtonHome);
     if (btnResume_) btnResume_->AddListener(this, &PausePanel::ButtonResume);
+    SoundToggles::Bind(sliderMusic_.Get(), sliderSound_.Get(), sliderVibration_.Get());
+    engine::Ref<PausePanel> self(*this);
+    if (engine::Slider* slider = sliderSensitive_.Get()) {
+        if (ManagerData* data = ManagerData::Instance())
+            slider->SetValueWithoutNotify(
+                std::clamp(data->playerInfo.sensitive, SettingPopup::kSensitiveMin, SettingPopup::kSensitiveMax));
+        slider->onValueChanged().AddListener([self](float value) {
+            if (PausePanel* page = self.Get()) page->SensitiveChanged(value);
+        }, *this);
+    }
+}
+
+void PausePanel::OnChangeMusic(bool isON) {
+    if (SFX* sfx = SFX::Instance()) sfx->SetBackgroundMusicEnable(isON);
+}
+
+void PausePanel::OnChangeSound(bool isOn) {
+    if (SFX* sfx = SFX::Instance()) sfx->SetSoundEffectEnable(isOn);
+}
+
+void PausePanel::OnChangeVibration(bool isOn) {
+    if (SFX* sfx = SFX::Instance()) sfx->SetVibrateEnable(isOn);
+}
+
+void PausePanel::SensitiveChanged(float value) {
+    if (ManagerData* data = ManagerData::Instance())
+        data->playerInfo.sensitive = std::clamp(value, SettingPopup::kSensitiveMin, SettingPopup::kSensitiveMax);
 }
 
 void PausePanel::OnShow(FrameCallback onCompleted, bool instant) {
@@ -32,8 +66,16 @@ void PausePanel::ButtonResume() {
 
 void PausePanel::ButtonHome() {
     if (SFXInGame* sfx = SFXInGame::Instance()) sfx->PlaySound(0);
-    // The endless confirmation ("Are you sure?") comes with the popup dialog.
-    OnHome();
+    ManagerGame* match = ManagerGame::Instance();
+    if (match == nullptr || match->idGameType != EnumDefine::IDGameType::Endless) {
+        OnHome();
+        return;
+    }
+    engine::Ref<PausePanel> self(*this);
+    const bool asked = EndScreens::ShowYesOnly(kConfirmTitle, kConfirmContent, engine::Color::Red(), [self] {
+        if (PausePanel* page = self.Get()) page->OnHome();
+    });
+    if (!asked) OnHome();
 }
 
 void PausePanel::OnHome() {

@@ -2,11 +2,18 @@
 // The pause panel: freezes the battle under its level line ("LEVEL 3-EASY", "ROUND 5"), then
 // resumes it or leaves for home (nothing claimed; leaving the first battle ends its tutorial).
 //
-// Template fields: those of Frame, txtLevel (text), btnHome, btnResume (buttons; child paths).
+// The music, sound and vibration toggles read and write the stored sound settings; the
+// sensitivity slider writes the profile's touch sensitivity (the one the home settings show).
+// Leaving an endless run asks "Are you sure?" first.
+//
+// Template fields: those of Frame, txtLevel (text), btnHome, btnResume (buttons), sliderMusic,
+// sliderSound, sliderVibration (on-off toggles), sliderSensitive (slider, optional; child paths).
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Slider.h"
 #include "game/framework/ButtonBase.h"
 #include "game/framework/Frame.h"
+#include "game/framework/SliderChangeOnOff.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -24,6 +31,13 @@ public:
     void ButtonHome();
     void OnHome();
     void ButtonResume();
+    void OnChangeMusic(bool isON);
+    void OnChangeSound(bool isOn);
+    void OnChangeVibration(bool isOn);
+    void SensitiveChanged(float value);
+
+    static constexpr const char* kConfirmTitle = "Are you sure?";
+    static constexpr const char* kConfirmContent = "You will only get rewards. The scores will not be count.";
 
     template <class V>
     void ZxVisitComponentFields(V& visit) {
@@ -31,6 +45,10 @@ public:
         visit("txtLevel", txtLevel_);
         visit("btnHome", btnHome_);
         visit("btnResume", btnResume_);
+        visit("sliderMusic", sliderMusic_);
+        visit("sliderSound", sliderSound_);
+        visit("sliderVibration", sliderVibration_);
+        visit("sliderSensitive", sliderSensitive_);
     }
 
 protected:
@@ -40,6 +58,8 @@ protected:
 private:
     engine::Ref<engine::Text> txtLevel_;
     engine::Ref<ButtonBase> btnHome_, btnResume_;
+    engine::Ref<SliderChangeOnOff> sliderMusic_, sliderSound_, sliderVibration_;
+    engine::Ref<engine::Slider> sliderSensitive_;
 };
 
 }  // namespace game

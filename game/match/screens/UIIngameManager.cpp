@@ -3,6 +3,7 @@
 #include "game/framework/Logs.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/DefeatPanel.h"
+#include "game/match/screens/RevivePanel.h"
 #include "game/match/screens/VictoriaPanel.h"
 
 namespace game {
@@ -27,6 +28,13 @@ void UIIngameManager::OnDEFEATED() {
     }
     panel->Defeat();
     if (ManagerGame* match = ManagerGame::Instance()) match->SetupFinishGame(false);
+}
+
+void UIIngameManager::OnRevive() {
+    if (Show<RevivePanel>() == nullptr) {
+        Logs::LogError("[UIIngameManager] The battle stack has no RevivePanel: the defeat");
+        OnDEFEATED();
+    }
 }
 
 }  // namespace game

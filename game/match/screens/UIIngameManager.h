@@ -5,6 +5,8 @@
 //     UIIngameManager::Instance()->OnDEFEATED();   // no squad and no revive left
 //
 // Both open their panel over the overlay (animated), run it, then finish the match.
+//
+//     UIIngameManager::Instance()->OnRevive();     // no squad left, revives left
 #include "game/framework/HUDSingleton.h"
 
 namespace game {
@@ -13,6 +15,8 @@ class UIIngameManager : public HUDSingleton<UIIngameManager> {
 public:
     void OnVictoria();
     void OnDEFEATED();
+    // The squad is lost with revives left: the revive panel (it leads to the defeat itself).
+    void OnRevive();
 };
 
 }  // namespace game

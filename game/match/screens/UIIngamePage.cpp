@@ -24,6 +24,7 @@ void UIIngamePage::OnInitialize(HUD* hud) {
     if (warningPanel_) warningPanel_->gameObject().SetActive(false);
     if (rectWave_) rectWave_->SetAnchoredPosition({-kReferenceWidth, rectWave_->anchoredPosition().y});
     if (btnPause_) btnPause_->AddListener(this, &UIIngamePage::ButtonPause);
+    if (bossHpBar_) bossHpBar_->SetActive(false);
     if (moveTutorial_) {
         moveTutorial_->gameObject().SetActive(false);
         moveTutorial_->onPointerDown().Add(this, &UIIngamePage::ButtonMoveTutoria);

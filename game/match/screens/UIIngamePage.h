@@ -10,12 +10,13 @@
 //
 // Template fields: those of Frame, btnPause (button), txtScore, txtWave (texts), rectWave
 // (banner), warningPanel (object shown for the boss warning), moveTutorial (button of the
-// movement hand; all child paths).
+// movement hand; all child paths), bossHpBar (the boss bar, an HpBarManager).
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/task/TaskHandle.h"
 #include "game/framework/ButtonBase.h"
 #include "game/framework/Frame.h"
+#include "game/match/screens/HpBarManager.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -48,6 +49,7 @@ public:
     // The end-of-wave notice's length in seconds (0: this layout shows none).
     float ShowNotifyEndWave() { return 0.0f; }
     void ShowNotifyWarning();
+    HpBarManager* GetHpBarManager() const { return bossHpBar_.Get(); }
     void AppearMoveTutorial();
     void ButtonMoveTutoria();
     Frame* OnBack() override { return this; }
@@ -61,6 +63,7 @@ public:
         visit("rectWave", rectWave_);
         visit("warningPanel", warningPanel_);
         visit("moveTutorial", moveTutorial_);
+        visit("bossHpBar", bossHpBar_);
     }
 
 protected:
@@ -72,6 +75,7 @@ private:
     engine::Ref<ButtonBase> btnPause_, moveTutorial_;
     engine::Ref<engine::Text> txtScore_, txtWave_;
     engine::Ref<engine::RectTransform> rectWave_, warningPanel_;
+    engine::Ref<HpBarManager> bossHpBar_;
     engine::TaskHandle warningWait_;
 };
 

@@ -4,17 +4,34 @@
 #include "engine/ui/Text.h"
 #include "game/data/ItemsDatastageSave.h"
 #include "game/data/ManagerData.h"
+#include "game/data/TutorialDatastage.h"
+#include "game/data/views/CongratulatePage.h"
+#include "game/framework/HUDPopup.h"
 #include "game/framework/Logs.h"
+#include "game/framework/TextNotify.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/BattleTexts.h"
 #include "game/match/screens/EndScreens.h"
+#include "game/services/SFXInGame.h"
 
+#include <cctype>
 #include <string>
 
 namespace game {
 
 using IDTutorial = EnumDefine::IDTutorial;
 using IDGameType = EnumDefine::IDGameType;
+using IDItem = EnumDefine::IDItem;
+
+std::optional<VictoriaPanel::TutorialGift> VictoriaPanel::GiftOf(IDTutorial step) {
+    switch (step) {
+        case IDTutorial::EquipmentDrone: return TutorialGift{IDItem::Drone_01, 0};
+        case IDTutorial::EquipmentSkill: return TutorialGift{IDItem::Skill_Active_04, 0};
+        case IDTutorial::OpenChest_2: return TutorialGift{IDItem::Chest_2, 4};
+        case IDTutorial::OpenChest_3: return TutorialGift{IDItem::Chest_3, 4};
+        default: return std::nullopt;
+    }
+}
 
 void VictoriaPanel::OnInitialize(HUD* hud) {
     Frame::OnInitialize(hud);
@@ -66,8 +83,8 @@ void VictoriaPanel::OnVictoria() {
             if (data != nullptr && data->dataSave != nullptr) data->dataSave->TutorialDatastage().UpTutorial();
             return;
         }
-        // The tutorial gift page comes with the home screens; its step starts here all the same.
         match->StartTutorial(step);
+        ShowTutorialGift(step);
         return;
     }
     if (match->idGameType == IDGameType::Boss || match->idGameType == IDGameType::Normal)
@@ -84,15 +101,62 @@ void VictoriaPanel::ClaimOnce() {
     if (ManagerGame* match = ManagerGame::Instance()) match->SaveRewards(curRewards_, kLocation, true);
 }
 
+void VictoriaPanel::ShowTutorialGift(IDTutorial step) {
+    const std::optional<TutorialGift> gift = GiftOf(step);
+    if (!gift) return;
+    ManagerData* data = ManagerData::Instance();
+    std::string line;
+    if (data != nullptr) {
+        if (const std::vector<std::string>* lines = data->smallsData.tutorial.TalkLines(step); lines != nullptr && !lines->empty())
+            line = lines->front();
+    }
+    for (char& c : line) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    HUDPopup* popup = HUDPopup::Instance();
+    CongratulatePage* page = popup != nullptr ? popup->Show<CongratulatePage>() : nullptr;
+    const int pageBackHome = gift->pageBackHome;
+    engine::Ref<VictoriaPanel> self(*this);
+    auto close = [self, pageBackHome] {
+        // The match's rewards are claimed before the tutorial takes the player home.
+        if (VictoriaPanel* panel = self.Get()) panel->ClaimOnce();
+        ManagerGame* match = ManagerGame::Instance();
+        if (match != nullptr) match->BackHome(pageBackHome);
+    };
+    if (page == nullptr) {
+        Logs::LogError("[VictoriaPanel] No gift page on the popup stack: the gift is skipped");
+        return;
+    }
+    page->ShowCongratulate(line, RewardsData({RewardData(gift->item, 1)}), close);
+}
+
 void VictoriaPanel::ButtonX2Rewards() {
     ManagerData* data = ManagerData::Instance();
     if (data == nullptr) return;
     if (data->playerInfo.AmountRewardVideoVictoria() <= 0) {
-        Logs::Log("[VictoriaPanel] No Times");
+        if (TextNotify* notice = TextNotify::Instance()) notice->ShowNotify("No Times", NoticeType::Notice, 2.0f, -100.0f, 100.0f);
         return;
     }
-    // The rewarded video's price comes with the shop; the bonus is logged until then.
-    Logs::Log("[VictoriaPanel] x2Rewards video (not in this build)");
+    engine::Ref<VictoriaPanel> self(*this);
+    x2PriceData_.Buy(
+        [self] {
+            if (VictoriaPanel* panel = self.Get()) panel->OnComplete();
+        },
+        [self] {
+            if (VictoriaPanel* panel = self.Get()) panel->OnFail();
+        },
+        false, "x2Rewards", "victoria", true);
+}
+
+void VictoriaPanel::OnComplete() {
+    for (RewardData& reward : curRewards_.datastage)
+        if (reward.idItem == IDItem::Coin) reward.MutiAmount(kCoinBonus);
+    if (rewardsPanel_) rewardsPanel_->ShowRewards(curRewards_, kLocation, true, true);
+    SetShown(btnX2Rewards_.Get(), false);
+    if (ManagerData* data = ManagerData::Instance()) data->playerInfo.AddAmountRewardVideoVictoria(-1);
+    ShowRemain();
+}
+
+void VictoriaPanel::OnFail() {
+    EndScreens::ShowYesOnly("FAILED", x2PriceData_.NotifyBuyFail(), engine::Color{0, 0, 0, 0}, {});
 }
 
 void VictoriaPanel::ButtonHome() {
@@ -116,9 +180,27 @@ void VictoriaPanel::ButtonNextLevel() {
 }
 
 void VictoriaPanel::ButtonReplay() {
-    // The replay goes through the level's pre-battle page, which checks and spends its energy.
+    ManagerGame* match = ManagerGame::Instance();
+    ManagerData* data = ManagerData::Instance();
+    if (match == nullptr || data == nullptr || data->dataSave == nullptr) return;
+    if (SFXInGame* sfx = SFXInGame::Instance()) sfx->PlaySound(0);
+    const int energy = match->ReplayEnergy();
+    if (data->dataSave->CheckEnought(IDItem::Energy, energy)) {
+        OnReplay();
+        return;
+    }
+    // The shop popup that sells energy is not part of the battle scene yet: its close comes at
+    // once, with the energy as it is.
+    Logs::Log("[VictoriaPanel] Not enough energy to replay: the shop popup is not in this build");
     ClaimOnce();
-    EndScreens::Leave(3, "", true);
+    match->BackHome(0);
+}
+
+void VictoriaPanel::OnReplay() {
+    ManagerGame* match = ManagerGame::Instance();
+    if (match == nullptr) return;
+    ClaimOnce();
+    if (!EndScreens::Replay(kLocation)) match->BackHome(0);
 }
 
 }  // namespace game

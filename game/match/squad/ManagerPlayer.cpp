@@ -3,6 +3,7 @@
 
 #include "game/match/screens/UIIngameManager.h"
 #include "game/match/screens/UIIngamePage.h"
+#include "game/match/screens/TutorialPage.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/SceneObject.h"
@@ -13,6 +14,7 @@
 #include "game/data/EnumNames.h"
 #include "game/data/ItemsDatastageSave.h"
 #include "game/data/ManagerData.h"
+#include "game/data/TutorialDatastage.h"
 #include "game/enemies/BattleRandom.h"
 #include "game/framework/GameServices.h"
 #include "game/framework/Logs.h"
@@ -205,15 +207,41 @@ void ManagerPlayer::DroneMoveStartDone() {
 void ManagerPlayer::CheckTutorial() {
     ManagerGame* match = ManagerGame::Instance();
     if (match != nullptr && match->GetIDTutorial() == EnumDefine::IDTutorial::Ingame) {
-        // The talk and the move tutorial come with the battle screens; until then each would
-        // call back at once: the talk ends, the move tutorial is done, the enemies start.
-        Logs::Log("[ManagerPlayer] Tutorial talk and move tutorial (not in this build)");
-        OnShipStartAttack();
-        match->StartEnemy();
+        ShowTalk();
         return;
     }
     OnShipStartAttack();
     if (match != nullptr) match->StartEnemy();
+}
+
+void ManagerPlayer::ShowTalk() {
+    ManagerData* data = ManagerData::Instance();
+    const std::vector<std::string>* lines =
+        data != nullptr ? data->smallsData.tutorial.TalkLines(EnumDefine::IDTutorial::Ingame) : nullptr;
+    UIIngameManager* screens = UIIngameManager::Instance();
+    TutorialPage* page = screens != nullptr ? screens->Show<TutorialPage>() : nullptr;
+    if (page == nullptr) {
+        Logs::LogError("[ManagerPlayer] The battle stack has no TutorialPage: the talk is skipped");
+        ShowTutorial();
+        return;
+    }
+    engine::Ref<ManagerPlayer> self(*this);
+    page->ShowTextTalk(lines != nullptr ? *lines : std::vector<std::string>{}, [self] {
+        if (ManagerPlayer* squad = self.Get()) squad->ShowTutorial();
+    }, 0.0f, true);
+}
+
+void ManagerPlayer::ShowTutorial() {
+    UIIngameManager* screens = UIIngameManager::Instance();
+    if (screens != nullptr) screens->Hide<TutorialPage>();
+    UIIngamePage* page = UIIngamePage::Current();
+    OnShipStartAttack();
+    if (page != nullptr) {
+        page->AppearMoveTutorial();
+        return;
+    }
+    // No overlay to hold the first wave back: it starts now.
+    if (ManagerGame* match = ManagerGame::Instance()) match->StartEnemy();
 }
 
 void ManagerPlayer::OnShipStartAttack() {
@@ -315,6 +343,13 @@ void ManagerPlayer::OnRevive() {
     const int pick = BattleRandom::Range(0, static_cast<int>(listAirport.size()));
     std::vector<DesignPositionShopDataSave> one{listAirport[static_cast<std::size_t>(pick)]};
     LoadAirport(one, true, true);
+}
+
+void ManagerPlayer::ReviveAfterDefeat() {
+    if (!battleEnded_ || won_) return;
+    battleEnded_ = false;
+    if (ManagerGame* match = ManagerGame::Instance()) match->lastBattleWon.reset();
+    OnRevive();
 }
 
 void ManagerPlayer::EndBattle(bool victory) {

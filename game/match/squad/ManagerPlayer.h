@@ -47,6 +47,12 @@ public:
     void BuildSquads(std::vector<DesignPositionShopDataSave> squads);
     void OnDeath();
     void OnRevive();
+    // A revive bought on the revive panel: the lost battle goes on with a squad at the death
+    // point (nothing after a win).
+    void ReviveAfterDefeat();
+    // The first battle's talk, then the movement hand that starts the first wave.
+    void ShowTalk();
+    void ShowTutorial();
     void DroneMoveStartDone();
     void ActiveSkill(EnumDefine::IDItem skill);
     // The finish flight has ended: the victory.

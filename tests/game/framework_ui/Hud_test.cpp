@@ -13,6 +13,7 @@
 #include "game/data/views/RewardsPanel.h"
 #include "game/match/screens/DefeatPanel.h"
 #include "game/match/screens/PausePanel.h"
+#include "game/match/screens/ScreensComponents.h"
 #include "game/match/screens/UIIngameManager.h"
 #include "game/match/screens/UIIngamePage.h"
 #include "game/match/screens/VictoriaPanel.h"
@@ -212,7 +213,7 @@ TEST_F(HudTest, AuthoredStacksLoadWithTheirOrdersAndDefaultFrames) {
     const Scene scenes[] = {
         {"Prefabs/UI/UILoaderManager", [] { return UILoaderManager::Instance(); }, true, 1},
         {"Prefabs/UI/UIHomeManager", [] { return UIHomeManager::Instance(); }, false, 19},
-        {"Prefabs/UI/UIIngameManager", [] { return game::UIIngameManager::Instance(); }, false, 5},
+        {"Prefabs/UI/UIIngameManager", [] { return game::UIIngameManager::Instance(); }, false, 7},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.path);

@@ -1,0 +1,52 @@
+#include "game/match/screens/TutorialPage.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/task/Task.h"
+#include "game/data/StructDefine.h"
+#include "game/framework/EventDispatcher.h"
+#include "game/framework/Logs.h"
+
+namespace game {
+
+void TutorialPage::OnInitialize(HUD* hud) {
+    Frame::OnInitialize(hud);
+    if (textTalk_) textTalk_->Hide();
+    if (btnHowToPlay_) btnHowToPlay_->AddListener(this, &TutorialPage::ButtonHowToPlay);
+}
+
+void TutorialPage::ShowTextTalk(std::vector<std::string> text, Action callback, float delayCall, bool isAnim) {
+    delayCall_ = delayCall;
+    callback_ = std::move(callback);
+    TextTalkBase* talk = textTalk_.Get();
+    if (talk == nullptr) {
+        Logs::LogError("[TutorialPage] No talk box: the talk is skipped");
+        OnTalkDone();
+        return;
+    }
+    talk->Show();
+    engine::Ref<TutorialPage> self(*this);
+    talk->RunAnimDescription(std::move(text), [self] {
+        if (TutorialPage* page = self.Get()) page->OnTalkDone();
+    }, isAnim);
+}
+
+void TutorialPage::OnTalkDone() {
+    if (gameObject().activeInHierarchy()) {
+        StartTask(DelayCall(delayCall_));
+        return;
+    }
+    if (textTalk_) textTalk_->Hide();
+    if (Action done = callback_) done();
+}
+
+engine::Task TutorialPage::DelayCall(float seconds) {
+    co_await engine::WaitRealtime(seconds);
+    if (textTalk_) textTalk_->Hide();
+    if (Action done = callback_) done();
+}
+
+void TutorialPage::ButtonHowToPlay() {
+    if (EventDispatcher* bus = EventDispatcher::Instance()) bus->Dispatch(StructDefine::HowToPlay{});
+}
+
+}  // namespace game

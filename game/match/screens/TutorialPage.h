@@ -1,0 +1,58 @@
+#pragma once
+// The battle scene's tutorial page: the talk box with its lines, and a how-to-play button.
+//
+//     page->ShowTextTalk(lines, [this] { ShowTutorial(); }, 0.0f, true);
+//
+// After the last line (and `delayCall` seconds of real time) the box hides and the callback
+// runs.
+//
+// Template fields: those of Frame, delayCall, btnHowToPlay (button), textTalk (the talk box;
+// child paths).
+#include "engine/core/FieldList.h"
+#include "engine/core/Ref.h"
+#include "game/framework/ButtonBase.h"
+#include "game/framework/Frame.h"
+#include "game/match/screens/TextTalkBase.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Task;
+}
+
+namespace game {
+
+class TutorialPage : public Frame {
+public:
+    using Action = std::function<void()>;
+
+    void ShowTextTalk(std::vector<std::string> text, Action callback, float delayCall, bool isAnim);
+    void ButtonHowToPlay();
+    TextTalkBase* textTalk() const { return textTalk_.Get(); }
+
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        Frame::ZxVisitComponentFields(visit);
+        visit("delayCall", delayCall_);
+        visit("btnHowToPlay", btnHowToPlay_);
+        visit("textTalk", textTalk_);
+    }
+
+protected:
+    void OnInitialize(HUD* hud) override;
+
+private:
+    void OnTalkDone();
+    engine::Task DelayCall(float seconds);
+
+    float delayCall_ = 0.0f;
+    Action callback_;
+    engine::Ref<ButtonBase> btnHowToPlay_;
+    engine::Ref<TextTalkBase> textTalk_;
+};
+
+}  // namespace game

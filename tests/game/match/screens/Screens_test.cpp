@@ -1,0 +1,476 @@
+// The battle screens on a real battle: the boss and small HP bars, the revive panel's offers and
+// roads to the defeat, the pause panel's settings and endless confirmation, the victory's coin
+// video and replay, and the first battle's talk.
+#include "ScreensFixture.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/TemplateLibrary.h"
+#include "game/enemies/bodies/EnemyNormal.h"
+#include "game/enemies/bosses/IBossHpBar.h"
+#include "game/framework/HUDPopup.h"
+#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/DefeatPanel.h"
+#include "game/match/screens/HpBarInGame.h"
+#include "game/match/screens/HpBarManager.h"
+#include "game/match/screens/PausePanel.h"
+#include "game/match/screens/RevivePanel.h"
+#include "game/match/screens/TextTalkBase.h"
+#include "game/match/screens/TutorialPage.h"
+#include "game/match/screens/UIIngamePage.h"
+#include "game/match/screens/VictoriaPanel.h"
+#include "game/match/squad/ManagerPlayer.h"
+#include "game/services/Mediation.h"
+#include "game/services/SFX.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using game::EnumDefine;
+using IDItem = game::EnumDefine::IDItem;
+using zxscreens::ScreensFixture;
+
+class ScreensTest : public ScreensFixture {};
+
+// ---- HP bars ----
+
+TEST_F(ScreensTest, TheBossBarIsTheWorldsBossBarHiddenUntilABossEnters) {
+    ASSERT_NE(EnterBattle(), nullptr);
+    game::UIIngamePage* page = game::UIIngamePage::Current();
+    ASSERT_NE(page, nullptr);
+    game::HpBarManager* bar = page->GetHpBarManager();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(game::IBossHpBar::Find(), bar);
+    EXPECT_FALSE(bar->Shown());
+
+    bar->Init(1.0f);
+    EXPECT_TRUE(bar->Shown());
+    EXPECT_EQ(bar->curColor(), engine::Color::Red());
+    bar->UpDateInfo(1.4f);  // a body raised over its total
+    EXPECT_FLOAT_EQ(bar->Fill(), 1.0f);
+    bar->UpDateInfo(0.5f);
+    EXPECT_FLOAT_EQ(bar->Fill(), 0.5f);
+    Play(2.5);
+    EXPECT_GT(bar->SlowFill(), 0.5f);
+    EXPECT_LT(bar->SlowFill(), 1.0f);
+    Play(2.6);
+    EXPECT_NEAR(bar->SlowFill(), 0.5f, 1e-4f);
+    bar->SetActive(false);
+    EXPECT_FALSE(bar->Shown());
+    bar->Init(0.3f);  // shown again, at the new fraction
+    EXPECT_TRUE(bar->Shown());
+    EXPECT_FLOAT_EQ(bar->Fill(), 0.3f);
+}
+
+TEST_F(ScreensTest, TheSmallBarClampsAndItsSlowBarRestartsTowardTheNewestHit) {
+    ASSERT_NE(EnterBattle(), nullptr);
+    engine::SceneObject* object = world.templates().Instantiate("Prefabs/Effects/HpBarInGame");
+    ASSERT_NE(object, nullptr);
+    auto* bar = object->GetComponent<game::HpBarInGame>();
+    ASSERT_NE(bar, nullptr);
+    struct Case {
+        float in, shown;
+    };
+    for (const Case c : {Case{1.3f, 1.0f}, Case{-0.2f, 0.0f}, Case{0.4f, 0.4f}}) {
+        bar->SetSize(c.in);
+        EXPECT_FLOAT_EQ(bar->Size(), c.shown) << c.in;
+    }
+    bar->SetSize(1.0f);
+    Play(5.1);
+    ASSERT_NEAR(bar->SlowSize(), 1.0f, 1e-4f);
+    bar->SetSize(0.8f);
+    Frames(6);  // 0.1 s later a second hit
+    bar->SetSize(0.6f);
+    EXPECT_FLOAT_EQ(bar->Size(), 0.6f);
+    const float from = bar->SlowSize();
+    EXPECT_GT(from, 0.95f);
+    Play(2.5);
+    EXPECT_LT(bar->SlowSize(), from);
+    EXPECT_GT(bar->SlowSize(), 0.6f);
+    Play(2.6);
+    EXPECT_NEAR(bar->SlowSize(), 0.6f, 1e-4f);
+}
+
+TEST_F(ScreensTest, AMiniBossCarriesItsBarFullFromSpawnAndLowerAfterEachHit) {
+    ASSERT_NE(EnterBattle(), nullptr);
+    engine::SceneObject* object = world.templates().Instantiate("Prefabs/Enemies/Enemy10");
+    ASSERT_NE(object, nullptr);
+    auto* enemy = object->GetComponent<game::EnemyNormal>();
+    auto* bar = object->GetComponentInChildren<game::HpBarInGame>();
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_NE(bar, nullptr);
+    bar->SetSize(0.2f);
+    enemy->InitializeScaleHp(200.0f);
+    EXPECT_FLOAT_EQ(bar->Size(), 1.0f);
+    enemy->TakeDamage(50.0f, EnumDefine::TypeGetDamage::Normal);
+    EXPECT_FLOAT_EQ(bar->Size(), 0.75f);
+}
+
+// ---- revive ----
+
+TEST_F(ScreensTest, EachReviveCostsMoreGemsAndCountsToThree) {
+    UseAds("nofill");
+    ASSERT_NE(EnterBattle(), nullptr);
+    struct Case {
+        int used, price;
+        const char* line;
+    };
+    for (const Case c : {Case{0, 10, "REVIVE <color=#22a8e5>1/3</color>"}, Case{1, 15, "REVIVE <color=#22a8e5>2/3</color>"},
+                         Case{2, 20, "REVIVE <color=#22a8e5>3/3</color>"}}) {
+        Match().countTimeRevive = c.used;
+        SetOwned(IDItem::Gem, 100);
+        Match().PlayerOnDeath();
+        Play(0.5);
+        auto* panel = Top<game::RevivePanel>();
+        ASSERT_NE(panel, nullptr) << c.used;
+        EXPECT_EQ(panel->timeRevive(), c.used + 1);
+        EXPECT_EQ(game::RevivePanel::GetGemRevive(c.used + 1), c.price);
+        EXPECT_TRUE(Shows(c.line)) << c.line;
+        EXPECT_TRUE(Shows("<sprite=\"icon_gem\" name=\"icon_gem\"> " + std::to_string(c.price)));
+        EXPECT_EQ(world.time().timeScale(), 0.0f);
+        panel->ButtonReviveGem();
+        EXPECT_EQ(Owned(IDItem::Gem), 100 - c.price);
+        EXPECT_EQ(Match().countTimeRevive, c.used + 1);
+        Play(0.5);
+        EXPECT_EQ(Top<game::RevivePanel>(), nullptr);
+        EXPECT_EQ(world.time().timeScale(), 1.0f);
+    }
+    EXPECT_EQ(game::RevivePanel::GetGemRevive(4), 25);
+    Match().PlayerOnDeath();  // a fourth death: no revive left
+    Play(0.5);
+    EXPECT_NE(Top<game::DefeatPanel>(), nullptr);
+}
+
+TEST_F(ScreensTest, WithoutGemsOrAVideoTheDeathGoesStraightToTheDefeat) {
+    UseAds("nofill");
+    ASSERT_NE(EnterBattle(), nullptr);
+    Match().countTimeRevive = 1;
+    SetOwned(IDItem::Gem, 12);  // the price is 15
+    Match().PlayerOnDeath();
+    Play(0.5);
+    EXPECT_NE(Top<game::DefeatPanel>(), nullptr);
+    EXPECT_EQ(Owned(IDItem::Gem), 12);
+}
+
+TEST_F(ScreensTest, TheCountdownRunsFiveToZeroWhilePausedThenTheDefeatOpens) {
+    UseAds("nofill");
+    ASSERT_NE(EnterBattle(), nullptr);
+    SetOwned(IDItem::Gem, 50);
+    Match().PlayerOnDeath();
+    std::vector<std::string> seconds;
+    game::DefeatPanel* defeat = nullptr;
+    for (int i = 0; i < 60 * 7 && defeat == nullptr; ++i) {
+        Play(1.0 / 60.0);
+        for (const char* s : {"5", "4", "3", "2", "1", "0"})
+            if (Shows(s) && (seconds.empty() || seconds.back() != s)) seconds.push_back(s);
+        if (seconds.size() < 6) {
+            EXPECT_EQ(world.time().timeScale(), 0.0f);
+        }
+        defeat = Top<game::DefeatPanel>();
+    }
+    EXPECT_EQ(seconds, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+    ASSERT_NE(defeat, nullptr);
+    EXPECT_EQ(Owned(IDItem::Gem), 50);
+}
+
+TEST_F(ScreensTest, AVideoClosedEarlyIsTheDefeatAndAWatchedOneRevives) {
+    UseAds("fill", /*autoClose=*/false);
+    ASSERT_NE(EnterBattle(), nullptr);
+    SetOwned(IDItem::Gem, 0);
+    for (bool watch : {true, false}) {
+        for (int i = 0; i < 20 && !game::Mediation::Instance()->HasRewardVideo(); ++i) Play(0.5);
+        ASSERT_TRUE(game::Mediation::Instance()->HasRewardVideo());
+        Match().PlayerOnDeath();
+        Play(0.3);
+        auto* panel = Top<game::RevivePanel>();
+        ASSERT_NE(panel, nullptr) << watch;
+        panel->ButtonReviveAds();
+        Play(watch ? 1.0 : 0.1);
+        EXPECT_TRUE(ads->Close());
+        Play(1.0);
+        if (watch) {
+            EXPECT_EQ(Match().countTimeRevive, 1);
+            EXPECT_EQ(Top<game::RevivePanel>(), nullptr);
+            EXPECT_EQ(world.time().timeScale(), 1.0f);
+        } else {
+            EXPECT_NE(Top<game::DefeatPanel>(), nullptr);
+            EXPECT_EQ(Match().countTimeRevive, 1);
+        }
+    }
+}
+
+TEST_F(ScreensTest, GemsSpentWhileTheOfferShowsOpenFailAndItsYesIsTheDefeat) {
+    UseAds("nofill");
+    ASSERT_NE(EnterBattle(), nullptr);
+    SetOwned(IDItem::Gem, 30);
+    Match().PlayerOnDeath();
+    Play(0.5);
+    auto* panel = Top<game::RevivePanel>();
+    ASSERT_NE(panel, nullptr);
+    SetOwned(IDItem::Gem, 3);
+    panel->ButtonReviveGem();
+    Play(0.5);
+    auto* confirm = game::HUDPopup::Instance()->GetFrame<game::ConfirmPage>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->Title(), "Fail");
+    EXPECT_EQ(confirm->Content(), "Dont enought Gem");
+    EXPECT_FALSE(confirm->NoShown());
+    Play(6.0);  // the countdown stopped: the panel waits for the dialog
+    EXPECT_EQ(Top<game::RevivePanel>(), panel);
+    confirm->ButtonYes();
+    Play(1.0);
+    EXPECT_NE(Top<game::DefeatPanel>(), nullptr);
+}
+
+TEST_F(ScreensTest, ALostSquadOffersARevivesAndTheShipFliesBackIn) {
+    UseAds("nofill");
+    ASSERT_NE(EnterBattle(), nullptr);
+    Play(3.0);
+    SetOwned(IDItem::Gem, 10);
+    game::RevivePanel* panel = nullptr;
+    for (int death = 0; death < 6 && panel == nullptr; ++death) {
+        if (game::ManagerPlayer* squad = game::ManagerPlayer::Current(); squad != nullptr && squad->GetShip() != nullptr)
+            squad->OnDeath();
+        Play(3.0);
+        panel = Top<game::RevivePanel>();
+    }
+    ASSERT_NE(panel, nullptr);
+    panel->ButtonReviveGem();
+    Play(2.0);
+    game::ManagerPlayer* squad = game::ManagerPlayer::Current();
+    ASSERT_NE(squad, nullptr);
+    EXPECT_FALSE(squad->BattleEnded());
+    EXPECT_NE(squad->GetShip(), nullptr);
+    EXPECT_FALSE(Match().lastBattleWon.has_value());
+}
+
+TEST_F(ScreensTest, ALostBattleEndsOnTheDefeatAndItsMapExitLoadsHome) {
+    UseAds("nofill");
+    ASSERT_NE(EnterBattle(), nullptr);
+    SetOwned(IDItem::Gem, 0);
+    Match().PlayerOnDeath();
+    Play(0.5);
+    auto* defeat = Top<game::DefeatPanel>();
+    ASSERT_NE(defeat, nullptr);
+    defeat->ButtonMap();
+    EXPECT_EQ(Match().pageBackHome, 2);
+    Play(2.0);
+    EXPECT_EQ(ActiveScene(), 1);
+}
+
+// ---- pause ----
+
+TEST_F(ScreensTest, ThePausePanelsTogglesWriteTheStoredSettings) {
+    ASSERT_NE(EnterBattle(), nullptr);
+    game::SFX* sfx = game::SFX::Instance();
+    ASSERT_NE(sfx, nullptr);
+    sfx->SetVibrateEnable(false);
+    game::UIIngamePage::Current()->ButtonPause();
+    Play(0.5);
+    auto* pause = Top<game::PausePanel>();
+    ASSERT_NE(pause, nullptr);
+    pause->OnChangeVibration(true);
+    EXPECT_TRUE(sfx->VibrateEnable());
+    pause->OnChangeMusic(false);
+    EXPECT_FALSE(sfx->BackgroundMusicEnable());
+    pause->OnChangeSound(false);
+    EXPECT_FALSE(sfx->SoundEffectEnable());
+    pause->SensitiveChanged(1.6f);
+    EXPECT_FLOAT_EQ(game::ManagerData::Instance()->playerInfo.sensitive, 1.6f);
+    pause->SensitiveChanged(9.0f);
+    EXPECT_FLOAT_EQ(game::ManagerData::Instance()->playerInfo.sensitive, 2.0f);
+}
+
+TEST_F(ScreensTest, LeavingAnEndlessRunAsksFirstWithYesOnly) {
+    ASSERT_NE(EnterBattle(), nullptr);
+    Match().idGameType = EnumDefine::IDGameType::Endless;
+    game::UIIngamePage::Current()->ButtonPause();
+    Play(0.5);
+    auto* pause = Top<game::PausePanel>();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(Shows("ROUND 1"));
+    pause->ButtonHome();
+    Play(0.5);
+    auto* confirm = game::HUDPopup::Instance()->GetFrame<game::ConfirmPage>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->Title(), "Are you sure?");
+    EXPECT_EQ(confirm->Content(), "You will only get rewards. The scores will not be count.");
+    EXPECT_FALSE(confirm->NoShown());
+    EXPECT_EQ(ActiveScene(), 2);
+    confirm->ButtonYes();
+    Play(2.0);
+    EXPECT_EQ(Match().pageBackHome, 6);
+    EXPECT_EQ(ActiveScene(), 1);
+}
+
+// ---- victory ----
+
+TEST_F(ScreensTest, TheCoinVideoQuadruplesTheCoinsAndUsesOneOfTheDay) {
+    UseAds("fill");
+    ASSERT_NE(EnterBattle(), nullptr);
+    Play(0.5);
+    game::PlayerInfo& player = game::ManagerData::Instance()->playerInfo;
+    player.AddAmountRewardVideoVictoria(3 - player.AmountRewardVideoVictoria());
+    Match().rewardsInGame = game::RewardsData({game::RewardData(IDItem::Coin, 120)});
+    Match().dicPassiveSkill.clear();
+    game::UIIngameManager::Instance()->OnVictoria();
+    Play(0.5);
+    auto* panel = Top<game::VictoriaPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->curRewards().Datastage().size(), 1u);
+    ASSERT_EQ(panel->curRewards().Datastage()[0].amountMin, 120);
+    panel->ButtonX2Rewards();
+    Play(2.0);
+    EXPECT_EQ(panel->curRewards().Datastage()[0].amountMin, 480);
+    EXPECT_EQ(player.AmountRewardVideoVictoria(), 2);
+    EXPECT_TRUE(Shows("Remain Time: 2/10"));
+
+    player.AddAmountRewardVideoVictoria(-2);
+    panel->ButtonX2Rewards();  // none left today
+    Play(0.3);
+    EXPECT_TRUE(Shows("No Times"));
+    EXPECT_EQ(panel->curRewards().Datastage()[0].amountMin, 480);
+}
+
+TEST_F(ScreensTest, AReplayClaimsOnceAndStartsTheLevelAfreshForItsEnergy) {
+    ASSERT_NE(EnterBattle(), nullptr);
+    Play(0.5);
+    SetOwned(IDItem::Energy, 20);
+    const int coins = Owned(IDItem::Coin);
+    Match().rewardsInGame = game::RewardsData({game::RewardData(IDItem::Coin, 70)});
+    Match().dicPassiveSkill.clear();
+    Match().countTimeRevive = 2;
+    Match().listItemBosster = {IDItem::Booster_04};
+    game::UIIngameManager::Instance()->OnVictoria();
+    Play(0.5);
+    auto* panel = Top<game::VictoriaPanel>();
+    ASSERT_NE(panel, nullptr);
+    const int energy = Match().ReplayEnergy();
+    EXPECT_EQ(energy, 5);  // easy
+    panel->ButtonReplay();
+    EXPECT_EQ(Owned(IDItem::Coin), coins + 70);
+    EXPECT_EQ(Owned(IDItem::Energy), 20 - energy);
+    EXPECT_EQ(Match().countTimeRevive, 0);
+    EXPECT_TRUE(Match().listItemBosster.empty());
+    const game::RewardsData fresh = Match().RewardsLevelCampaign(Match().levelSelected + 1, Match().idGameMode);
+    ASSERT_EQ(Match().rewardsInGame.Datastage().size(), fresh.Datastage().size());
+    Play(3.0);
+    EXPECT_EQ(ActiveScene(), 2);
+    EXPECT_NE(Top<game::UIIngamePage>(), nullptr);
+    EXPECT_EQ(Owned(IDItem::Coin), coins + 70);  // claimed once
+}
+
+TEST_F(ScreensTest, WithoutEnergyAReplayClaimsAndGoesHome) {
+    ASSERT_NE(EnterBattle(), nullptr);
+    Play(0.5);
+    SetOwned(IDItem::Energy, 2);
+    game::UIIngameManager::Instance()->OnVictoria();
+    Play(0.5);
+    auto* panel = Top<game::VictoriaPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->ButtonReplay();
+    EXPECT_TRUE(panel->claimed());
+    EXPECT_EQ(Owned(IDItem::Energy), 2);
+    EXPECT_EQ(Match().pageBackHome, 0);
+    Play(2.0);
+    EXPECT_EQ(ActiveScene(), 1);
+}
+
+// ---- tutorial talk ----
+
+class TalkTest : public ScreensFixture {
+protected:
+    game::TextTalkBase* talk = nullptr;
+    int done = 0;
+
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        ASSERT_NE(EnterBattle(), nullptr);
+        auto* page = game::UIIngameManager::Instance()->Show<game::TutorialPage>();
+        ASSERT_NE(page, nullptr);
+        Play(0.5);
+        talk = page->textTalk();
+        ASSERT_NE(talk, nullptr);
+        talk->gameObject().SetActive(true);
+        game::ManagerGame::Instance()->PauseGame(true);  // a talk runs on real time
+    }
+    // The distinct texts the box showed frame by frame until the callback.
+    std::vector<std::string> Run(std::vector<std::string> lines, bool isAnim, int maxFrames = 600) {
+        std::vector<std::string> shown;
+        talk->RunAnimDescription(std::move(lines), [this] { ++done; }, isAnim);
+        for (int i = 0; i < maxFrames && done == 0; ++i) {
+            if (shown.empty() || shown.back() != talk->Shown()) shown.push_back(talk->Shown());
+            Frames(1);
+        }
+        return shown;
+    }
+};
+
+TEST_F(TalkTest, LinesTypeInCapitalsHoldASecondAndEndInTheCallback) {
+    const std::vector<std::string> typed = Run({"ab", "cd"}, true);
+    EXPECT_EQ(typed, (std::vector<std::string>{"AB", "CD"}));
+    EXPECT_EQ(done, 1);
+    done = 0;
+    const std::vector<std::string> instant = Run({"hi", ""}, false);
+    EXPECT_EQ(instant, (std::vector<std::string>{"HI", ""}));
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(TalkTest, ATagIsTypedInOneStepAndKeepsItsOwnCase) {
+    const std::vector<std::string> typed = Run({"ab<color=#22a8e5>cd</color>ef"}, true);
+    EXPECT_EQ(typed, (std::vector<std::string>{"AB", "AB<color=#22a8e5>CD</color>", "AB<color=#22a8e5>CD</color>E",
+                                               "AB<color=#22a8e5>CD</color>EF"}));
+}
+
+TEST_F(TalkTest, TapsCompleteThenSkipAndALateTapRunsNothingTwice) {
+    talk->RunAnimDescription({"hello pilot", "go"}, [this] { ++done; }, true);
+    EXPECT_TRUE(talk->Typing());
+    talk->OnSkip();
+    EXPECT_EQ(talk->Shown(), "HELLO PILOT");
+    talk->OnSkip();
+    EXPECT_EQ(talk->indexProcess(), 1);
+    EXPECT_EQ(talk->Shown(), "GO");
+    talk->OnSkip();  // still typing: completes it
+    EXPECT_EQ(done, 0);
+    talk->OnSkip();
+    EXPECT_EQ(done, 1);
+    talk->OnSkip();
+    Play(2.0);
+    EXPECT_EQ(done, 1);
+}
+
+TEST(TalkIndex, TypingJumpsFromATagToTheLastClosingMark) {
+    struct Case {
+        const char* s;
+        int at, next;
+    };
+    for (const Case c : {Case{"ABCD", 1, 1}, Case{"AB<b>C</b>D", 2, 9}, Case{"AB<b", 2, 2}, Case{"AB<", 2, 2}}) {
+        EXPECT_EQ(game::TextTalkBase::GetIndex(c.s, c.at), c.next) << c.s;
+    }
+    EXPECT_EQ(game::TextTalkBase::Upper("go <color=#22a8e5>now</color>!"), "GO <color=#22a8e5>NOW</color>!");
+}
+
+TEST_F(ScreensTest, TheFirstBattleTalksThenTheHandHoldsTheFirstWave) {
+    ASSERT_NE(EnterBattle(0, /*launch=*/false), nullptr);
+    bool talked = false;
+    for (int i = 0; i < 60 * 8 && !talked; ++i) {
+        Play(1.0 / 60.0);
+        talked = Shows("WELCOME, PILOT! DRAG ANYWHERE TO STEER YOUR SHIP.");
+    }
+    EXPECT_TRUE(talked);
+    auto* page = game::UIIngameManager::Instance()->GetFrame<game::TutorialPage>();
+    ASSERT_NE(page, nullptr);
+    for (int tap = 0; tap < 4; ++tap) {
+        page->textTalk()->OnSkip();
+        Play(0.1);
+    }
+    Play(0.5);
+    EXPECT_FALSE(page->textTalk()->gameObject().activeInHierarchy());
+    const nlohmann::json dump = engine::UiDump::Collect(world);
+    EXPECT_NE(dump.dump().find("MoveTutorial"), std::string::npos) << "the movement hand shows";
+}
+
+}  // namespace
