@@ -9,7 +9,7 @@
 #include "game/enemies/bullets/BulletLaser.h"
 
 #include <cmath>
-#include <memory>
+#include <array>
 
 namespace game {
 
@@ -126,16 +126,25 @@ Task B15AttackProcess::StartSupperAttackProcess() {
 }
 
 Task B15AttackProcess::AttackProcesses(int, int index2, int) {
-    auto reported = std::make_shared<int>(0);
+    const int started = StartTogether(index2);
+    co_await engine::WaitUntil([this, started] { return superReports_ >= started; });
+}
+
+int B15AttackProcess::StartTogether(int index2) {
+    superReports_ = 0;
     int started = 0;
-    for (int entry : {1, index2, 4}) {
+    const std::array<int, 3> entries{1, index2, 4};
+    for (int entry : entries) {
         if (entry < 0 || entry >= static_cast<int>(processAttacks.size())) continue;
         ProcessAttack* phase = processAttacks[static_cast<std::size_t>(entry)].Get();
         if (phase == nullptr) continue;
         ++started;
-        phase->StartFireWithOutAnim([reported] { ++*reported; });
+        engine::Ref<B15AttackProcess> self(*this);
+        phase->StartFireWithOutAnim([self] {
+            if (B15AttackProcess* programme = self.Get()) ++programme->superReports_;
+        });
     }
-    co_await engine::WaitUntil([reported, started] { return *reported >= started; });
+    return started;
 }
 
 // ---- B15ProcessAttack2 ----

@@ -78,7 +78,11 @@ public:
     std::string part2All;
 
 private:
+    // Starts the fire-only turns of entries 1, index2 and 4; how many started.
+    int StartTogether(int index2);
+
     int timeProcess = 0;
+    int superReports_ = 0;
     engine::TaskHandle super_;
 };
 
