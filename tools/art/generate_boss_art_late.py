@@ -234,10 +234,10 @@ LAYOUT = {
     16: ([("hatch", "Hatch", 0, -0.1, 1.0, 1.0)],
          {"idle": ("idle", 2), "hello": ("hello", 1.2), "attack": ("attack", 1.0), "open": ("open", 0.8),
           "close": ("close", 0.6), "weave": ("spin", 1.2), "hit": ("hit", 0.3)}),
-    17: ([("crown", "Crown", 0, 1.05, 2.2, 1.1)],
+    17: ([("crown", "Crown", 0, 1.3, 2.2, 1.1)],
          {"idle": ("idle", 2), "hello": ("hello", 1.4), "attack": ("attack", 1.0), "grow": ("charge", 1.2),
           "hover": ("spin", 1.2), "sweep": ("charge", 1.0), "spiral": ("spin", 1.0), "hit": ("hit", 0.3)}),
-    18: ([("cannonL", "CannonL", -1.05, -0.6, 0.7, 1.5), ("cannonR", "CannonR", 1.05, -0.6, 0.7, 1.5)],
+    18: ([("cannonL", "CannonL", -1.05, -1.1, 0.7, 1.5), ("cannonR", "CannonR", 1.05, -1.1, 0.7, 1.5)],
          {"idle": ("idle", 2), "hello": ("hello", 1.2), "attack": ("attack", 1.0), "throw": ("charge", 1.2),
           "hit": ("hit", 0.3)}),
 }
