@@ -22,6 +22,8 @@
 #include "game/framework/GameServices.h"
 #include "game/framework/PoolExtensions.h"
 
+#include "StillSquad.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -30,30 +32,7 @@
 
 namespace {
 
-// The player's side reduced to a ship standing at the bottom of the view.
-class StillSquad final : public game::IBattleSide {
-public:
-    game::EnumDefine::IDGameType GameType() const override { return game::EnumDefine::IDGameType::Normal; }
-    game::EnumDefine::IDGameMode GameMode() const override { return game::EnumDefine::IDGameMode::Easy; }
-    int LevelSelected() const override { return 0; }
-    game::EnumDefine::IDTutorial TutorialDue() const override { return game::EnumDefine::IDTutorial::TutorialFinish; }
-    void UpdataCurWave(int) override {}
-    void AbortBattle(std::string_view) override {}
-    game::StructDefine::ShipPossition GetShipPossition() const override {
-        return {game::EnumDefine::View::Show, {0.0f, -7.0f, 0.0f}};
-    }
-    std::optional<ShipRank> LiveShip() const override { return ShipRank{}; }
-    void SetShipFinish() override {}
-    void OnFinish() override {}
-    engine::Vec2 ViewHalfSize() const override { return {5.4f, 9.6f}; }
-    void ShakeCamera(float) override {}
-    void ShowNotifyWave(std::string_view) override {}
-    void ShowNotifyWarning() override {}
-    float ShowNotifyEndWave() override { return 0.0f; }
-    int DropItemCount() const override { return 0; }
-    void SpawnDropItem(int, engine::Vec3, int, bool) override {}
-    void SpawnCoin(std::string_view, engine::Vec3) override {}
-};
+using zxbench::StillSquad;
 
 void FormationFiring(benchmark::State& state) {
     engine::Application app;

@@ -43,18 +43,18 @@ void B16BulletSin::Update() {
 // ---- B16ProcessAttack ----
 
 void B16ProcessAttack::Awake() {
-    ProcessAttack::Awake();
+    ColumnPhase::Awake();
     if (!bMove) bMove = GetComponent<BossMoveBase>();
 }
 
 Task B16ProcessAttack::Fire() {
     HoldPatrol(bMove, true);
-    co_await ProcessAttack::Fire();
+    co_await ColumnPhase::Fire();
 }
 
 void B16ProcessAttack::EndProcess() {
     HoldPatrol(bMove, false);
-    ProcessAttack::EndProcess();
+    ColumnPhase::EndProcess();
 }
 
 // ---- B16ProcessAttack2 ----
@@ -78,30 +78,24 @@ bool B16ProcessAttack2::WeakPointOpen() const {
     return weak != nullptr && weak->gameObject().activeSelf();
 }
 
+void B16ProcessAttack2::OnDisable() {
+    opening_.Kill();
+    ColumnPhase::OnDisable();
+}
+
 void B16ProcessAttack2::InitFire() {
-    curNumberTurn = numberTurn;
-    tween.Kill();
-    if (startAnim.empty()) {
-        StartBaseFire();
-        return;
-    }
-    time = PlayPhase(startAnim, false);
-    tween = BossTimer::After<B16ProcessAttack2>(*this, time + kStartPause, [](B16ProcessAttack2& self) {
-        self.SetWeakPoint(true);
-        self.StartBaseFire();
-    });
+    // The base plays the start animation and fires after its length + 1 s; the point opens then.
+    ColumnPhase::InitFire();
+    opening_.Kill();
+    if (startAnim.empty()) return;
+    opening_ = BossTimer::After<B16ProcessAttack2>(*this, time + kStartPause,
+                                                   [](B16ProcessAttack2& self) { self.SetWeakPoint(true); });
 }
 
 void B16ProcessAttack2::EndProcess() {
-    --curNumberTurn;
-    tween.Kill();
-    if (curNumberTurn > 0) {
-        if (!endAnim.empty()) PlayPhase(endAnim, false);
-        tween = BossTimer::After<B16ProcessAttack2>(*this, firerate, [](B16ProcessAttack2& self) { self.StartBaseFire(); });
-        return;
-    }
-    if (!endAnim.empty()) SetWeakPoint(false);
-    FinishPhase();
+    // The last turn closes the point when it plays an end animation.
+    if (curNumberTurn <= 1 && !endAnim.empty()) SetWeakPoint(false);
+    ColumnPhase::EndProcess();
 }
 
 void B16ProcessAttack2::BeforeInit(BulletBase& shot, const Transform&) {
@@ -127,21 +121,6 @@ B16ProcessAttack4::Weave B16ProcessAttack4::WeaveOf(int pointIndex) {
         case 3: return {0.5f, 180.0f};
         default: return {1.0f, 0.0f};
     }
-}
-
-void B16ProcessAttack4::Awake() {
-    ColumnPhase::Awake();
-    if (!bMove) bMove = GetComponent<BossMoveBase>();
-}
-
-Task B16ProcessAttack4::Fire() {
-    HoldPatrol(bMove, true);
-    co_await ProcessAttack::Fire();
-}
-
-void B16ProcessAttack4::EndProcess() {
-    HoldPatrol(bMove, false);
-    ProcessAttack::EndProcess();
 }
 
 void B16ProcessAttack4::BeforeInit(BulletBase& shot, const Transform& point) {

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
+#include "engine/tween/Tween.h"
 #include "game/enemies/bosses/b15to18/ColumnPhase.h"
 #include "game/enemies/bullets/BulletBase.h"
 
@@ -42,7 +43,7 @@ private:
 };
 
 // The boss holds its patrol while each turn fires.
-class B16ProcessAttack : public ProcessAttack {
+class B16ProcessAttack : public ColumnPhase {
 public:
     // Template fields: ProcessAttack's and {"bMove": ""} (the boss's own patrol by default).
     ZX_COMPONENT_FIELDS(ProcessAttack, bMove)
@@ -65,6 +66,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void InitFire() override;
     void EndProcess() override;
     bool WeakPointOpen() const;
@@ -78,6 +80,7 @@ protected:
 private:
     void SetWeakPoint(bool open);
     bool templateOpen_ = false;
+    engine::Tween opening_;
 };
 
 // Entry 2 of attackPoints fires rowBullet rows at bulletSpeed; the others rowBullet / 3 rows at
@@ -88,10 +91,11 @@ protected:
     float SpeedAt(const engine::Transform& point) const override;
 };
 
-class B16ProcessAttack4 : public ColumnPhase {
+// Holds still like B16ProcessAttack, and weaves.
+class B16ProcessAttack4 : public B16ProcessAttack {
 public:
-    // Template fields: ProcessAttack's and {"bMove": "", "rangeMoveX": 1, "speedAngle": 180}.
-    ZX_COMPONENT_FIELDS(ProcessAttack, bMove, rangeMoveX, speedAngle)
+    // Template fields: B16ProcessAttack's and {"rangeMoveX": 1, "speedAngle": 180}.
+    ZX_COMPONENT_FIELDS(B16ProcessAttack, rangeMoveX, speedAngle)
 
     // The weave of a fire point's bullets: {width factor, starting phase in degrees}.
     struct Weave {
@@ -100,15 +104,10 @@ public:
     };
     static Weave WeaveOf(int pointIndex);
 
-    void Awake() override;
-    void EndProcess() override;
-
-    engine::Ref<BossMoveBase> bMove;
     float rangeMoveX = 1.0f;
     float speedAngle = 180.0f;
 
 protected:
-    engine::Task Fire() override;
     void BeforeInit(BulletBase& shot, const engine::Transform& point) override;
 };
 
