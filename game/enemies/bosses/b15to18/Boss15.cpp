@@ -15,14 +15,6 @@ namespace game {
 
 using engine::Task;
 
-// ---- RotateBase ----
-
-void RotateBase::Update() {
-    if (!turnOn) return;
-    // Kept within one turn, as an angle read back from the part is.
-    transform().SetLocalRotation(std::fmod(transform().localRotation() + speedRotate * time().deltaTime(), 360.0f));
-}
-
 // ---- B15AnimationController ----
 
 void B15AnimationController::Init() {

@@ -13,6 +13,7 @@
 #include "game/enemies/bosses/AnimationController.h"
 #include "game/enemies/bosses/BossBase.h"
 #include "game/enemies/bosses/ProcessAttack.h"
+#include "game/enemies/bosses/b15to18/RotateBase.h"
 
 #include <functional>
 #include <string>
@@ -20,18 +21,6 @@
 namespace game {
 
 class BulletLaser;
-
-// Turns its object about the view axis at speedRotate degrees per second (game time) while on.
-class RotateBase : public engine::Component {
-public:
-    // Template fields: {"speedRotate": 60, "turnOn": true}.
-    ZX_COMPONENT_FIELDS(engine::Component, speedRotate, turnOn)
-
-    void Update() override;
-
-    float speedRotate = 60.0f;
-    bool turnOn = true;
-};
 
 class B15AnimationController : public AnimationController {
 public:
