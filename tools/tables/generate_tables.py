@@ -359,9 +359,6 @@ BOSS_NAMES = {5: "Hive Tyrant", 6: "Crimson Warden", 7: "Acid Colossus", 9: "Tal
               11: "Ember Matriarch", 13: "Iron Scarab", 14: "Storm Harrier", 15: "Brood Mother",
               16: "Solar Hydra", 17: "Abyss Lord", 18: "Starfall Titan"}
 TABLE_ROWS = 47
-# The HP of the last bosses' waves per point of the level's recommended power: their programmes
-# run long cycles, and a fixed growth per level would outrun the squads the levels ask for.
-BOSS_HP_PER_POWER = {15: 1.45, 16: 1.45, 17: 1.5, 18: 1.55}
 # Tougher tints of a design: (tint colour, stat factor), cycled over the designs for the rows left.
 TINTS = [("#ffd0a0", 1.6), ("#b0e0ff", 2.2), ("#ffffff", 3.0)]
 
@@ -644,6 +641,12 @@ def pick_enemy(rng, level_id):
     return row if row is not None else ROW_OF[(design, None)]
 
 
+# Boss-wave HP before the level's growth, where the default (300 + 40 per boss) is off: the last four
+# bosses run long programmes (a super attack, hover-and-drop, returning shots), so their waves stay
+# at about 1.45 to 1.55 times the level's recommended power instead of outgrowing it.
+BOSS_WAVE_HP = {15: 615, 16: 600, 17: 610, 18: 615}
+
+
 def campaign_level(level_id):
     """One campaign level: the early ones teach a new idle pattern, path or design at a time; the later
     ones mix every wave kind, idle pattern, path family, fire style and dives."""
@@ -688,14 +691,11 @@ def campaign_level(level_id):
         dives = 0 if level_id < 6 else min(4, 1 + int(3 * t * rng.random() + t))
         waves.append(formation(level_id, idle, paths, fire=fire, dives=dives, time_move=r2(1 + rng.random() * 1.5),
                                ease=rng.choice([0, 0, 6])))
-    combat = int(650 * 1.075 ** (level_id - 3))
     if boss_level:
         boss = BOSS_ORDER[level_id // 5 - 1]
-        waves.append(boss_wave(level_id, boss, 300 + 40 * BOSS_ORDER.index(boss)))
-        if boss in BOSS_HP_PER_POWER:
-            waves[-1]["Hp"] = hp(BOSS_HP_PER_POWER[boss] * combat)
+        waves.append(boss_wave(level_id, boss, BOSS_WAVE_HP.get(boss, 300 + 40 * BOSS_ORDER.index(boss))))
     parts = 2 + level_id // 10 if level_id % 5 == 0 else 0
-    return level(level_id, waves, combat, ship_parts=parts,
+    return level(level_id, waves, int(650 * 1.075 ** (level_id - 3)), ship_parts=parts,
                  drone_parts=parts if level_id % 10 == 0 else 0)
 
 
