@@ -1,16 +1,17 @@
 #pragma once
-// The player's side of the enemies' benchmarks reduced to a ship standing at the bottom of the
-// view: the enemies aim at it, nothing else happens.
+// The player's side reduced to a ship standing at the bottom of the view, for benchmarks that
+// run the hostile side alone.
 #include "game/data/IBattleSide.h"
 
-namespace bench {
+namespace zxbench {
 
 class StillSquad final : public game::IBattleSide {
 public:
-    explicit StillSquad(engine::Vec2 view = {5.4f, 9.6f}, float shipY = -7.0f) : view_(view), shipY_(shipY) {}
+    explicit StillSquad(engine::Vec2 viewHalf = {5.4f, 9.6f}, int level = 0, float shipY = -7.0f)
+        : viewHalf_(viewHalf), level_(level), shipY_(shipY) {}
     game::EnumDefine::IDGameType GameType() const override { return game::EnumDefine::IDGameType::Normal; }
     game::EnumDefine::IDGameMode GameMode() const override { return game::EnumDefine::IDGameMode::Easy; }
-    int LevelSelected() const override { return 0; }
+    int LevelSelected() const override { return level_; }
     game::EnumDefine::IDTutorial TutorialDue() const override { return game::EnumDefine::IDTutorial::TutorialFinish; }
     void UpdataCurWave(int) override {}
     void AbortBattle(std::string_view) override {}
@@ -20,7 +21,7 @@ public:
     std::optional<ShipRank> LiveShip() const override { return ShipRank{}; }
     void SetShipFinish() override {}
     void OnFinish() override {}
-    engine::Vec2 ViewHalfSize() const override { return view_; }
+    engine::Vec2 ViewHalfSize() const override { return viewHalf_; }
     void ShakeCamera(float) override {}
     void ShowNotifyWave(std::string_view) override {}
     void ShowNotifyWarning() override {}
@@ -30,8 +31,9 @@ public:
     void SpawnCoin(std::string_view, engine::Vec3) override {}
 
 private:
-    engine::Vec2 view_;
+    engine::Vec2 viewHalf_;
+    int level_;
     float shipY_;
 };
 
-}  // namespace bench
+}  // namespace zxbench

@@ -5,6 +5,10 @@
 // The world keeps running between measured frames; each frame reports the simulated part
 // (everything up to the Render stage) and the drawn part (the Render stage) separately.
 //
+// BM_BattleFrameBoss17 is the same frame with the Abyss Lord (the game's own template and
+// components) in its growing-bullet phase: seeds that grow and burst into rings of spiralling
+// arrows while the squad's fire hits it.
+//
 // BM_PlainSdlUprightSprites and BM_EngineUprightSprites draw the same upright sprites of a
 // battle frame (the drones and bullets, at the sizes they are shown) with plain SDL rectangle
 // copies and with the engine's draw list, side by side in one run.
@@ -43,7 +47,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/tween/TweenSystem.h"
+#include "game/GameComponents.h"
+#include "game/data/IBattleSide.h"
+#include "game/enemies/EnemyLayers.h"
+#include "game/enemies/bodies/EnemyCollider2D.h"
+#include "game/enemies/bosses/BossBase.h"
+#include "game/enemies/bosses/b15to18/Boss17.h"
+#include "game/enemies/bullets/BulletBase.h"
+#include "game/framework/GameServices.h"
+#include "game/framework/PoolExtensions.h"
 #include "game/framework/PoolManager.h"
+
+#include "StillSquad.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -51,6 +67,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <functional>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -252,15 +269,12 @@ struct BattleFrame {
     }
 };
 
-// One frame of the running battle: simulated = everything before the Render stage (and after
-// it), drawn = the Render stage (clear, world pass, overlay pass, present).
-// Argument 0: the engine's rasteriser; 1: SDL's renderer with turned rectangle copies (the
-// software path before the rasteriser), for comparison in the same run.
-void BM_BattleFrame(benchmark::State& state) {
-    BattleFrame battle;
-    if (state.range(0) == 1) battle.render->SetSoftwarePath(SoftwarePath::SdlCopies);
+// Runs the measured frames (`beforeFrame` first, untimed) and reports the mean simulated and drawn
+// milliseconds of a frame.
+void MeasureFrames(BattleFrame& battle, benchmark::State& state, const std::function<void()>& beforeFrame) {
     double simulated = 0.0, drawn = 0.0;
     for (auto _ : state) {
+        beforeFrame();
         const Clock::time_point start = Clock::now();
         battle.app->RunFrame();
         const Clock::time_point end = Clock::now();
@@ -271,6 +285,16 @@ void BM_BattleFrame(benchmark::State& state) {
     const double n = static_cast<double>(state.iterations());
     state.counters["sim_ms"] = simulated / n;
     state.counters["draw_ms"] = drawn / n;
+}
+
+// One frame of the running battle: simulated = everything before the Render stage (and after
+// it), drawn = the Render stage (clear, world pass, overlay pass, present).
+// Argument 0: the engine's rasteriser; 1: SDL's renderer with turned rectangle copies (the
+// software path before the rasteriser), for comparison in the same run.
+void BM_BattleFrame(benchmark::State& state) {
+    BattleFrame battle;
+    if (state.range(0) == 1) battle.render->SetSoftwarePath(SoftwarePath::SdlCopies);
+    MeasureFrames(battle, state, [] {});
     state.counters["commands"] = battle.render->lastStats().commands;
     state.counters["triangles"] = battle.render->lastStats().triangles;
     state.counters["pixels"] = static_cast<double>(battle.render->lastStats().pixels);
@@ -283,6 +307,51 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["particles"] = particles;
 }
 BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+
+void BM_BattleFrameBoss17(benchmark::State& state) {
+    BattleFrame battle;
+    World& world = battle.app->world();
+    game::GameServices::Scope services(nullptr, &battle.assets);
+    TweenSystem::Install(*battle.app);
+    game::RegisterGameComponents(world.components());
+    world.templates().SetLoader([&battle](std::string_view path) -> const nlohmann::json* {
+        return path == kBulletTemplate ? &battle.bulletTemplate : battle.assets.LoadJson(path);
+    });
+    zxbench::StillSquad side({kHalfWidth, kHalfHeight}, 54);
+    world.services().Set<game::IBattleSide>(side);
+    game::EnemyLayers::Apply(world);
+    auto* boss = game::PoolExtensions::Spawn<game::BossBase>("Prefabs/Bosses/Boss17", Vec3{0.0f, 6.0f, 0.0f});
+    if (boss == nullptr || boss->BAttack() == nullptr || boss->BAttack()->processAttacks.empty()) {
+        state.SkipWithError("no boss 17 template");
+        world.services().Remove<game::IBattleSide>();
+        return;
+    }
+    boss->InitializeScaleHp(1.0e9f);
+    boss->BAttack()->processAttacks.resize(1);  // the growing-bullet phase, turn after turn
+    boss->StartAttack();
+    battle.app->RunFrames(60 * 6);  // the greeting, then seeds growing and bursting
+    int frame = 0;
+    MeasureFrames(battle, state, [&] {
+        // The squad's fire: ten hits a second on the boss's collider.
+        if (++frame % 6 != 0) return;
+        if (game::EnemyCollider2D* collider = boss->enemyCol2D())
+            collider->TakeDamage(50.0f, game::EnumDefine::TypeGetDamage::Normal);
+    });
+    int arrows = 0, seeds = 0;
+    for (game::B17BulletArrow* a : world.FindObjectsOfType<game::B17BulletArrow>()) arrows += a->gameObject().activeInHierarchy() ? 1 : 0;
+    for (game::B17BulletGrowUp* g : world.FindObjectsOfType<game::B17BulletGrowUp>()) seeds += g->gameObject().activeInHierarchy() ? 1 : 0;
+    state.counters["bullets"] = static_cast<double>(battle.stream->live.size() + arrows + seeds);
+    state.counters["arrows"] = arrows;
+    int particles = 0;
+    world.ForEachObject([&](SceneObject& o) {
+        if (auto* p = o.GetComponent<ParticleSystem>()) particles += p->particleCount();
+        return true;
+    });
+    state.counters["particles"] = particles;
+    world.services().Remove<game::IBattleSide>();
+}
+BENCHMARK(BM_BattleFrameBoss17)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The upright sprites of one battle frame as screen rectangles, with the pixels they show.
 struct UprightScene {

@@ -132,7 +132,7 @@ void BM_BossBattleFrame(benchmark::State& state) {
     world.scenes().Register(0, "Ingame", [](engine::World&, const engine::Scene&) {});
     world.scenes().LoadScene(0);
     app->RunFrame();
-    bench::StillSquad ship({kHalfWidth, kHalfHeight}, -6.5f);
+    zxbench::StillSquad ship({kHalfWidth, kHalfHeight}, 0, -6.5f);
     world.services().Set<game::IBattleSide>(ship);
     game::EnemyLayers::Apply(world);
 

@@ -31,6 +31,8 @@
 
 namespace {
 
+using zxbench::StillSquad;
+
 void FormationFiring(benchmark::State& state) {
     engine::Application app;
     engine::World& world = app.world();
@@ -48,7 +50,7 @@ void FormationFiring(benchmark::State& state) {
     world.scenes().Register(0, "Ingame", [](engine::World&, const engine::Scene&) {});
     world.scenes().LoadScene(0);
     app.RunFrame();
-    bench::StillSquad squad;
+    StillSquad squad;
     world.services().Set<game::IBattleSide>(squad);
     game::EnemyLayers::Apply(world);  // as the battle scene's wave manager does
 

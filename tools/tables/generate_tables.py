@@ -659,11 +659,12 @@ def pick_enemy(rng, level_id):
     return row if row is not None else ROW_OF[(design, None)]
 
 
-# Boss-wave HP before the level's growth, where the default (300 + 40 per boss) is off: about 1.3 times
-# the HP of the level's other waves, counting what the boss brings along (the scarab's guns, a fifth
-# more in the harrier's claws).
-# Bases (before the level factor 1.08 ** level) of the boss waves of levels 25 to 40.
-BOSS_WAVE_BASE_HP = {10: 390, 11: 850, 13: 545, 14: 610}
+# Boss-wave HP before the level's growth (the factor 1.08 ** level), where the default (300 + 40 per
+# boss) is off. Levels 25 to 40: about 1.3 times the HP of the level's other waves, counting what the
+# boss brings along (the scarab's guns, a fifth more in the harrier's claws). Levels 45 to 60: the last
+# four bosses run long programmes (a super attack, hover-and-drop, returning shots), so their waves stay
+# at about 1.45 to 1.55 times the level's recommended power instead of outgrowing it.
+BOSS_WAVE_BASE_HP = {10: 390, 11: 850, 13: 545, 14: 610, 15: 615, 16: 600, 17: 610, 18: 615}
 
 
 def campaign_level(level_id):

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "game/data/validate/AssetValidator.h"
+#include "game/data/validate/LateBossRules.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -18,8 +19,8 @@ namespace game {
 namespace {
 
 const std::set<std::string> kBodies{"BossBase", "Boss7", "Boss11", "Boss13", "Boss14"};
-const std::set<std::string> kProgrammes{"BossAttackBase", "B14AttackProcess"};
-const std::set<std::string> kControllers{"AnimationController", "B7AnimationController"};
+const std::set<std::string> kProgrammes{"BossAttackBase", "B14AttackProcess", "B15AttackProcess"};
+const std::set<std::string> kControllers{"AnimationController", "B7AnimationController", "B15AnimationController"};
 const std::set<std::string> kPhases{"ProcessAttack",    "ProcessAttackLaser", "E8ProcessAttack",  "E11ProcessAttack",
                                     "B6ProcessAttack2", "B7ProcessAttack1",   "B7ProcessAttack2", "B9ProcessAttack3",
                                     "B10ProcessAttack3", "B13ProcessAttack", "B14ProcessAttack1", "B14ProcessAttack2"};
@@ -220,7 +221,7 @@ bool BossTemplatesValidator::ValidateBoss(const std::string& name, const nlohman
     });
     auto animation = [&](const nlohmann::json& c, const char* key, const std::string& where) {
         const std::string value = c.value(key, std::string());
-        if (!value.empty() && animations.count(value) == 0)
+        if (!value.empty() && animations.count(value) == 0 && !LateBossRules::TurnsPart(controller, value))
             fail(fmt::format("{} {} '{}' is no animation of the boss's skeleton", where, key, value));
     };
     if (controller != nullptr) {
@@ -228,16 +229,18 @@ bool BossTemplatesValidator::ValidateBoss(const std::string& name, const nlohman
         animation(*controller, "hello", "AnimationController");
     }
 
+    std::vector<const nlohmann::json*> phases;
     if (auto c = root.find("components"); c != root.end() && c->is_array()) {
         for (const nlohmann::json& phase : *c) {
             const std::string type = phase.is_object() ? phase.value("type", std::string()) : std::string();
-            if (kPhases.count(type) == 0) continue;
+            if (kPhases.count(type) == 0 && !LateBossRules::IsPhase(type)) continue;
+            phases.push_back(&phase);
             const std::string where = fmt::format("phase {} '{}'", type, phase.value("nameProcess", std::string()));
             for (const char* key : {"startAnim", "liveAnim", "endAnim"}) animation(phase, key, where);
             if (kNeedLive.count(type) > 0 && phase.value("liveAnim", std::string()).empty())
                 fail(where + " needs a liveAnim");
-            if (kNoFire.count(type) > 0) continue;
-            if (type == "ProcessAttackLaser") {
+            if (kNoFire.count(type) > 0 || LateBossRules::IsBeamPhase(type)) continue;
+            if (type == "ProcessAttackLaser" || LateBossRules::IsLaserPhase(type)) {
                 auto lasers = phase.find("lstBulletLaser");
                 if (lasers == phase.end() || !lasers->is_array() || lasers->empty()) fail(where + " names no laser");
                 continue;
@@ -267,6 +270,10 @@ bool BossTemplatesValidator::ValidateBoss(const std::string& name, const nlohman
     }
 
     if (body != nullptr) CheckParts(root, *body, skins, assets_, fail);
+    LateBossRules::Check(
+        root, phases, [&](const std::string& path) { return Child(root, path); },
+        [&](const std::string& path) { return assets_.LoadJson(path); },
+        [&](const std::string& name) { return animations.count(name) > 0; }, fail);
 
     if (body != nullptr && body->value("type", std::string()) == "Boss7") {
         if (controller == nullptr || controller->value("type", std::string()) != "B7AnimationController")

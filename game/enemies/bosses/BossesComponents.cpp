@@ -5,6 +5,7 @@
 #include "game/enemies/bosses/BossBase.h"
 #include "game/enemies/bosses/Bosses10To14Components.h"
 #include "game/enemies/bosses/ProcessAttack.h"
+#include "game/enemies/bosses/b15to18/Bosses15To18.h"
 #include "game/enemies/bosses/programmes/Boss5.h"
 #include "game/enemies/bosses/programmes/Boss6.h"
 #include "game/enemies/bosses/programmes/Boss7.h"
@@ -31,6 +32,7 @@ void BossesComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<B7ProcessAttack2>("B7ProcessAttack2");
     registry.Register<B9ProcessAttack3>("B9ProcessAttack3");
     Bosses10To14Components::Register(registry);
+    Bosses15To18::Register(registry);
 }
 
 }  // namespace game
