@@ -272,6 +272,9 @@ TEST_F(ScreensTest, ThePausePanelsTogglesWriteTheStoredSettings) {
     Play(0.5);
     auto* pause = Top<game::PausePanel>();
     ASSERT_NE(pause, nullptr);
+    // Set up while the panel was hidden: the toggles show the stored switches all the same.
+    EXPECT_TRUE(Shows("ON")) << "the stored switches start on";
+    EXPECT_FALSE(Shows("OFF"));
     pause->OnChangeVibration(true);
     EXPECT_TRUE(sfx->VibrateEnable());
     pause->OnChangeMusic(false);
