@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
+#include "game/data/views/CongratulatePage.h"
 #include "game/enemies/bodies/EnemyNormal.h"
 #include "game/enemies/bosses/IBossHpBar.h"
 #include "game/framework/HUDPopup.h"
@@ -377,6 +378,26 @@ TEST_F(ScreensTest, WithoutEnergyAReplayClaimsAndGoesHome) {
     panel->ButtonReplay();
     EXPECT_TRUE(panel->claimed());
     EXPECT_EQ(Owned(IDItem::Energy), 2);
+    EXPECT_EQ(Match().pageBackHome, 0);
+    Play(2.0);
+    EXPECT_EQ(ActiveScene(), 1);
+}
+
+TEST_F(ScreensTest, AWinWithTheDroneTutorialDueShowsItsGiftAndItsCloseClaimsAndGoesHome) {
+    ASSERT_NE(EnterBattle(static_cast<int>(EnumDefine::IDTutorial::EquipmentDrone)), nullptr);
+    Play(0.5);
+    const int coins = Owned(IDItem::Coin);
+    Match().rewardsInGame = game::RewardsData({game::RewardData(IDItem::Coin, 30)});
+    Match().dicPassiveSkill.clear();
+    game::UIIngameManager::Instance()->OnVictoria();
+    Play(0.5);
+    auto* gift = game::HUDPopup::Instance()->GetFrame<game::CongratulatePage>();
+    ASSERT_NE(gift, nullptr);
+    EXPECT_TRUE(gift->Showed());
+    EXPECT_EQ(Owned(IDItem::Coin), coins) << "nothing claimed before the close";
+    gift->ButtonYes();
+    Play(0.5);
+    EXPECT_EQ(Owned(IDItem::Coin), coins + 30);
     EXPECT_EQ(Match().pageBackHome, 0);
     Play(2.0);
     EXPECT_EQ(ActiveScene(), 1);
