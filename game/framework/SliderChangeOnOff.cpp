@@ -1,5 +1,6 @@
 #include "game/framework/SliderChangeOnOff.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -23,13 +24,21 @@ void SliderChangeOnOff::ChangeOnOff(bool ON) {
     if (onChange_) onChange_(ON);
     engine::Slider* slider = sliderOnOff_.Get();
     if (slider == nullptr) return;
+    if (!slider->gameObject().activeInHierarchy()) {
+        // A hidden toggle cannot slide (its tween would die at once): it shows the state now.
+        slider->SetValueWithoutNotify(ON ? 1.0f : 0.0f);
+        ShowState(ON);
+        return;
+    }
     engine::Ref<SliderChangeOnOff> self(this);
     tweenOnOff_ = engine::DOValue(*slider, ON ? 1.0f : 0.0f, kSlideSeconds).SetUpdate(true).OnComplete([self, ON] {
-        SliderChangeOnOff* s = self.Get();
-        if (s == nullptr) return;
-        if (engine::Text* caption = s->txtOnOff_.Get()) caption->SetText(ON ? "ON" : "OFF");
-        if (engine::Image* image = s->imgOnOff_.Get()) image->SetSprite(ON ? s->sprOn_ : s->sprOff_);
+        if (SliderChangeOnOff* s = self.Get()) s->ShowState(ON);
     });
+}
+
+void SliderChangeOnOff::ShowState(bool ON) {
+    if (engine::Text* caption = txtOnOff_.Get()) caption->SetText(ON ? "ON" : "OFF");
+    if (engine::Image* image = imgOnOff_.Get()) image->SetSprite(ON ? sprOn_ : sprOff_);
 }
 
 void SliderChangeOnOff::ButtonChange() { ChangeOnOff(!isON_); }

@@ -3,7 +3,8 @@
 // button flips the state: the callback hears the new state at once, then the knob slides to
 // 1 (on) or 0 (off) over 0.1 s of unscaled time (so it moves while a battle is paused), and
 // when it arrives the caption shows "ON" or "OFF" and the image the matching sprite. A tap
-// during the slide cancels it; only the final state is shown.
+// during the slide cancels it; only the final state is shown. A toggle that is not on screen
+// takes its state at once.
 //
 //     sound.Initialize(settings.soundOn, [](bool on) { settings.soundOn = on; });
 //
@@ -55,6 +56,7 @@ protected:
 
 private:
     void ButtonChange();
+    void ShowState(bool ON);
 
     bool isON_ = false;
     engine::Tween tweenOnOff_;

@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
+#include "game/data/views/CongratulatePage.h"
 #include "game/enemies/bodies/EnemyNormal.h"
 #include "game/enemies/bosses/IBossHpBar.h"
 #include "game/framework/HUDPopup.h"
@@ -272,6 +273,9 @@ TEST_F(ScreensTest, ThePausePanelsTogglesWriteTheStoredSettings) {
     Play(0.5);
     auto* pause = Top<game::PausePanel>();
     ASSERT_NE(pause, nullptr);
+    // Set up while the panel was hidden: the toggles show the stored switches all the same.
+    EXPECT_TRUE(Shows("ON")) << "the stored switches start on";
+    EXPECT_FALSE(Shows("OFF"));
     pause->OnChangeVibration(true);
     EXPECT_TRUE(sfx->VibrateEnable());
     pause->OnChangeMusic(false);
@@ -374,6 +378,26 @@ TEST_F(ScreensTest, WithoutEnergyAReplayClaimsAndGoesHome) {
     panel->ButtonReplay();
     EXPECT_TRUE(panel->claimed());
     EXPECT_EQ(Owned(IDItem::Energy), 2);
+    EXPECT_EQ(Match().pageBackHome, 0);
+    Play(2.0);
+    EXPECT_EQ(ActiveScene(), 1);
+}
+
+TEST_F(ScreensTest, AWinWithTheDroneTutorialDueShowsItsGiftAndItsCloseClaimsAndGoesHome) {
+    ASSERT_NE(EnterBattle(static_cast<int>(EnumDefine::IDTutorial::EquipmentDrone)), nullptr);
+    Play(0.5);
+    const int coins = Owned(IDItem::Coin);
+    Match().rewardsInGame = game::RewardsData({game::RewardData(IDItem::Coin, 30)});
+    Match().dicPassiveSkill.clear();
+    game::UIIngameManager::Instance()->OnVictoria();
+    Play(0.5);
+    auto* gift = game::HUDPopup::Instance()->GetFrame<game::CongratulatePage>();
+    ASSERT_NE(gift, nullptr);
+    EXPECT_TRUE(gift->Showed());
+    EXPECT_EQ(Owned(IDItem::Coin), coins) << "nothing claimed before the close";
+    gift->ButtonYes();
+    Play(0.5);
+    EXPECT_EQ(Owned(IDItem::Coin), coins + 30);
     EXPECT_EQ(Match().pageBackHome, 0);
     Play(2.0);
     EXPECT_EQ(ActiveScene(), 1);
