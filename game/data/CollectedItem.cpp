@@ -21,7 +21,6 @@ namespace game {
 
 void CollectedItem::OnAwake() {
     world().services().Set<ICollectedItems>(*this);
-    if (!targetPath_.empty()) target_ = ChildRect(targetPath_);
 }
 
 void CollectedItem::OnDestroy() {
@@ -29,12 +28,9 @@ void CollectedItem::OnDestroy() {
     SingletonBindAlive<CollectedItem>::OnDestroy();
 }
 
-engine::RectTransform* CollectedItem::ChildRect(const std::string& path) const {
-    engine::Transform* child = path.empty() ? &transform() : transform().Find(path);
-    return dynamic_cast<engine::RectTransform*>(child);
+engine::RectTransform* CollectedItem::contents() const {
+    return contents_ ? contents_.Get() : dynamic_cast<engine::RectTransform*>(&transform());
 }
-
-engine::RectTransform* CollectedItem::contents() const { return ChildRect(contentsPath_); }
 engine::RectTransform* CollectedItem::target() const { return target_.Get(); }
 void CollectedItem::SetTarget(engine::RectTransform* target) { target_ = target; }
 

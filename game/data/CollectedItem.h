@@ -14,6 +14,7 @@
 // (child paths; "" the effect's own object).
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/ICollectedItems.h"
 #include "game/framework/SingletonBindAlive.h"
 
@@ -50,8 +51,8 @@ public:
     void ZxVisitComponentFields(V& visit) {
         SingletonBindAlive<CollectedItem>::ZxVisitComponentFields(visit);
         visit("itemPrefab", itemPrefab_);
-        visit("contents", contentsPath_);
-        visit("target", targetPath_);
+        visit("contents", contents_);
+        visit("target", target_);
     }
     void OnDestroy() override;
 
@@ -59,11 +60,8 @@ protected:
     void OnAwake() override;
 
 private:
-    engine::RectTransform* ChildRect(const std::string& path) const;
-
     std::string itemPrefab_;
-    std::string contentsPath_;
-    std::string targetPath_;
+    engine::Ref<engine::RectTransform> contents_;  // none: the object's own rectangle
     engine::Ref<engine::RectTransform> target_;
 };
 

@@ -146,9 +146,9 @@ private:
                 break;
             case WaveType::Boss: {
                 const std::string path = "Prefabs/Bosses/Boss" + std::to_string(wave.Boss.BossIndex);
-                if (!Exists(path) && warnedBosses_.insert(wave.Boss.BossIndex).second)
-                    report_.AddWarning(fmt::format("{}: boss {} not built yet (its wave counts as won at once)", at,
-                                                   wave.Boss.BossIndex));
+                if (!Exists(path))
+                    Fail(at, fmt::format("boss {} has no template {}", wave.Boss.BossIndex, path),
+                         "every boss wave has its boss");
                 break;
             }
         }
@@ -158,7 +158,6 @@ private:
     AssetValidator& report_;
     std::map<std::string, std::optional<Shape>> shapes_;
     std::set<std::string> checked_;
-    std::set<int> warnedBosses_;
 };
 
 // Load errors of the item root are the item catalogue's own rules' to report.

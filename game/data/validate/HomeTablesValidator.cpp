@@ -88,9 +88,10 @@ bool HomeTablesValidator::ValidateBossPictures(std::string_view itemsPath) {
                                          itemsPath, i));
             ok = false;
         } else if (!file || !std::filesystem::exists(*file)) {
-            // The boss's own work brings its picture; until then the page shows none.
-            report_.AddWarning(fmt::format("{}.json dataBossBattles row {}: renderBoss '{}' is not built yet", itemsPath, i,
-                                           picture));
+            report_.AddError(fmt::format("{}.json dataBossBattles row {}: renderBoss '{}' has no template (rule: every "
+                                         "boss battle names its picture template)",
+                                         itemsPath, i, picture));
+            ok = false;
         } else if (!assets_.LoadJson(picture)) {
             report_.AddError(fmt::format("{}.json dataBossBattles row {}: renderBoss '{}' is not a template (rule: every boss "
                                          "battle names its picture template)",

@@ -11,16 +11,6 @@
 
 namespace game {
 
-template <class T>
-T* CongratulatePage::Child(const std::string& path) const {
-    engine::Transform* child = path.empty() ? nullptr : transform().Find(path);
-    return child != nullptr ? child->gameObject().GetComponent<T>() : nullptr;
-}
-
-engine::Text* CongratulatePage::txtContent() const { return Child<engine::Text>(txtContentPath_); }
-RewardsPanel* CongratulatePage::rewardsPanel() const { return Child<RewardsPanel>(rewardsPanelPath_); }
-engine::Button* CongratulatePage::btnYes() const { return Child<engine::Button>(btnYesPath_); }
-
 void CongratulatePage::Awake() {
     Frame::Awake();
     WireButtons();

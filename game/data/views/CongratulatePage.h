@@ -7,6 +7,10 @@
 //     page.ShowCongratulate("Chapter cleared!", rewards, [this] { NextChapter(); });
 //
 // Template fields: txtContent, rewardsPanel, btnYes (child paths).
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/data/views/RewardsPanel.h"
 #include "game/framework/Frame.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -15,15 +19,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class Button;
-class Text;
-}  // namespace engine
-
 namespace game {
 
 class RewardsData;
-class RewardsPanel;
 
 class CongratulatePage : public Frame {
 public:
@@ -33,16 +31,16 @@ public:
     void ButtonYes();
 
 
-    engine::Text* txtContent() const;
-    RewardsPanel* rewardsPanel() const;
-    engine::Button* btnYes() const;
+    engine::Text* txtContent() const { return txtContent_.Get(); }
+    RewardsPanel* rewardsPanel() const { return rewardsPanel_.Get(); }
+    engine::Button* btnYes() const { return btnYes_.Get(); }
 
     template <class V>
     void ZxVisitComponentFields(V& visit) {
         Frame::ZxVisitComponentFields(visit);
-        visit("txtContent", txtContentPath_);
-        visit("rewardsPanel", rewardsPanelPath_);
-        visit("btnYes", btnYesPath_);
+        visit("txtContent", txtContent_);
+        visit("rewardsPanel", rewardsPanel_);
+        visit("btnYes", btnYes_);
     }
 
 protected:
@@ -51,13 +49,10 @@ protected:
     void WireButtons();
 
 private:
-    template <class T>
-    T* Child(const std::string& path) const;
-
     std::function<void()> callback_;
-    std::string txtContentPath_;
-    std::string rewardsPanelPath_;
-    std::string btnYesPath_;
+    engine::Ref<engine::Text> txtContent_;
+    engine::Ref<RewardsPanel> rewardsPanel_;
+    engine::Ref<engine::Button> btnYes_;
 };
 
 }  // namespace game

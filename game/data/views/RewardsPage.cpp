@@ -12,13 +12,7 @@
 namespace game {
 
 RewardsPanel* RewardsPage::rewardsPanel() const {
-    engine::Transform* child = rewardsPanelPath_.empty() ? &transform() : transform().Find(rewardsPanelPath_);
-    return child != nullptr ? child->gameObject().GetComponent<RewardsPanel>() : nullptr;
-}
-
-engine::Button* RewardsPage::btnClaim() const {
-    engine::Transform* child = btnClaimPath_.empty() ? nullptr : transform().Find(btnClaimPath_);
-    return child != nullptr ? child->gameObject().GetComponent<engine::Button>() : nullptr;
+    return rewardsPanel_ ? rewardsPanel_.Get() : gameObject().GetComponent<RewardsPanel>();
 }
 
 void RewardsPage::Awake() {
@@ -28,13 +22,13 @@ void RewardsPage::Awake() {
 
 void RewardsPage::WireButtons() {
     if (engine::Button* button = btnClaim()) button->onClick().AddListener([this] { ButtonClaim(); }, *this);
-    else engine::Log::Error("[RewardsPage] {}: no claim button at '{}'", gameObject().name(), btnClaimPath_);
+    else engine::Log::Error("[RewardsPage] {}: no claim button (btnClaim)", gameObject().name());
 }
 
 void RewardsPage::ShowRewards(const RewardsData& rewards, std::string_view location, bool isGamePlay) {
     RewardsPanel* panel = rewardsPanel();
     if (panel == nullptr) {
-        engine::Log::Error("[RewardsPage] {}: no reward panel at '{}'", gameObject().name(), rewardsPanelPath_);
+        engine::Log::Error("[RewardsPage] {}: no reward panel (rewardsPanel)", gameObject().name());
         return;
     }
     panel->ShowRewards(rewards, location, true, isGamePlay);

@@ -7,8 +7,10 @@
 //     page.ShowRewards(chest.rewards, "ChestPage", false);      // rolled, shown, kept to claim
 //
 // Template fields: rewardsPanel (child path of the panel), btnClaim (child path of the button).
-#include "game/framework/Frame.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "game/data/views/RewardsPanel.h"
+#include "game/framework/Frame.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -16,14 +18,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class Button;
-}
-
 namespace game {
 
 class RewardsData;
-class RewardsPanel;
 
 class RewardsPage : public Frame {
 public:
@@ -32,14 +29,15 @@ public:
     void ButtonClaim();
 
 
+    // The panel (the page's own when no path is given) and the claim button.
     RewardsPanel* rewardsPanel() const;
-    engine::Button* btnClaim() const;
+    engine::Button* btnClaim() const { return btnClaim_.Get(); }
 
     template <class V>
     void ZxVisitComponentFields(V& visit) {
         Frame::ZxVisitComponentFields(visit);
-        visit("rewardsPanel", rewardsPanelPath_);
-        visit("btnClaim", btnClaimPath_);
+        visit("rewardsPanel", rewardsPanel_);
+        visit("btnClaim", btnClaim_);
     }
 
 protected:
@@ -47,8 +45,8 @@ protected:
     void WireButtons();
 
 private:
-    std::string rewardsPanelPath_;
-    std::string btnClaimPath_;
+    engine::Ref<RewardsPanel> rewardsPanel_;
+    engine::Ref<engine::Button> btnClaim_;
     bool claimed_ = true;  // nothing to claim before the first ShowRewards
 };
 

@@ -16,8 +16,8 @@
 namespace game {
 
 engine::RectTransform* RewardsPanel::contents() const {
-    engine::Transform* parent = contentsPath_.empty() ? &transform() : transform().Find(contentsPath_);
-    return dynamic_cast<engine::RectTransform*>(parent);
+    if (contents_) return contents_.Get();
+    return dynamic_cast<engine::RectTransform*>(&transform());
 }
 
 std::vector<RewardItem*> RewardsPanel::listItem() const {
@@ -30,8 +30,7 @@ std::vector<RewardItem*> RewardsPanel::listItem() const {
 RewardItem* RewardsPanel::MakeItem(bool active) {
     engine::RectTransform* parent = contents();
     if (parent == nullptr) {
-        engine::Log::Error("[RewardsPanel] {}: contents '{}' is not a rectangle under the panel", gameObject().name(),
-                           contentsPath_);
+        engine::Log::Error("[RewardsPanel] {}: the cells' parent (contents) is no rectangle", gameObject().name());
         return nullptr;
     }
     engine::SceneObject* copy = world().templates().Instantiate(itemPrefab_, &parent->gameObject());

@@ -18,6 +18,7 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/RewardsData.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -26,9 +27,6 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class RectTransform;
-}
 
 namespace game {
 
@@ -58,7 +56,7 @@ public:
     void ZxVisitComponentFields(V& visit) {
         visit("isGamePlay", isGamePlay_);
         visit("location", location_);
-        visit("contents", contentsPath_);
+        visit("contents", contents_);
         visit("itemPrefab", itemPrefab_);
     }
 
@@ -71,7 +69,7 @@ private:
     RewardsData rewards_;
     RewardsData rewardsClaim_;
     std::vector<engine::Ref<RewardItem>> listItem_;
-    std::string contentsPath_;
+    engine::Ref<engine::RectTransform> contents_;
     std::string itemPrefab_;
 };
 

@@ -1,5 +1,5 @@
 // The validator's rules for what waves spawn, on a broken fixture: missing and incomplete enemy
-// templates, rocks that never leave, showers without their bodies, and a boss not built yet.
+// templates, rocks that never leave, showers without their bodies, and a boss without its template.
 #include "game/data/validate/AssetValidator.h"
 #include "game/data/validate/EnemyWavesValidator.h"
 
@@ -91,9 +91,9 @@ TEST(EnemyWavesValidatorTest, EachBreakNamesItsWaveAndRule) {
     EXPECT_TRUE(AnyContains(errors, "wave 1: the rocks do not move down"));
     EXPECT_TRUE(AnyContains(errors, "wave 1: no template Prefabs/Rocks/Rock0"));
     EXPECT_TRUE(AnyContains(errors, "wave 2: Prefabs/Gifts/Gift0 has no GiftBase"));
-    EXPECT_EQ(errors.size(), 7u);
-    ASSERT_EQ(report.Warnings().size(), 1u);
-    EXPECT_TRUE(AnyContains(report.Warnings(), "wave 3: boss 3 not built yet"));
+    EXPECT_TRUE(AnyContains(errors, "wave 3: boss 3 has no template Prefabs/Bosses/Boss3"));
+    EXPECT_EQ(errors.size(), 8u);
+    EXPECT_TRUE(report.Warnings().empty());
 }
 
 }  // namespace
