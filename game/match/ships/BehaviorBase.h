@@ -24,6 +24,7 @@
 
 namespace game {
 
+class ActiveSkillComponentBase;
 class ShipAttackerBase;
 class ShipDataSave;
 struct ShipLevelData;
@@ -61,8 +62,11 @@ public:
     void Attack() { Attack(level); }
     void PauseAttack();
     void PlayPsSoundFire();
-    // The active skills come with their components; until then the button only logs.
+    // Fires an active skill: its component under this entity (spawned at the first use) ends its
+    // previous use, takes the level row of the owned skill and starts. A skill without owned
+    // record, catalogue entry or component template only logs.
     void ActiveSkill(EnumDefine::IDItem skill);
+    const std::vector<engine::Ref<ActiveSkillComponentBase>>& ActiveSkillComponents() const { return listActiveSkillComponent; }
     StructDefine::ShipPossition GetShipPossition() const;
     EnumDefine::IDRank MaxRank() const { return EnumDefine::IDRank::S; }
     int MaxLevelInRank() const { return static_cast<int>(rank) + 5; }
@@ -98,6 +102,7 @@ protected:
     void LoadTables();
 
     std::vector<engine::Ref<ShipAttackerBase>> listAttackComponent;
+    std::vector<engine::Ref<ActiveSkillComponentBase>> listActiveSkillComponent;
     std::vector<PropertySkill> lstPassiProperty;
     RanksAttackData rankAttackData;
     ShipBulletsData bulletsData;

@@ -1,0 +1,15 @@
+#pragma once
+// Registers the squad's beams, active skills and their objects, boosters and pickups.
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+class SkillComponents {
+public:
+    SkillComponents() = delete;
+    static void Register(engine::ComponentRegistry& registry);
+};
+
+}  // namespace game
