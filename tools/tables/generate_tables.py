@@ -296,7 +296,7 @@ TALENTS = {
 # number: ([(property, start, end)], (duration start, end), (cool-down start, end), purchase gems). Each
 # skill carries the properties its component reads (NumberBullet, Damage, Speed, Firerate).
 ACTIVES = {
-    1: ([], (3, 6), (20, 12), 120),                                                  # shield: duration only
+    1: ([("Value", 3, 6)], (3, 6), (20, 12), 120),                                   # shield: Value shows its duration
     2: ([("Damage", 1, 4), ("Firerate", 1, 0.6)], (4, 6), (25, 15), 150),            # spiralling pows
     3: ([("Damage", 1, 1.6)], (6, 10), (30, 18), 160),                               # extra drones (damage factor)
     4: ([("NumberBullet", 6, 16)], (3, 3), (25, 15), 320),                           # rockets from below
