@@ -51,6 +51,13 @@ def sprite(name, layer, order=0, additive=False, colour=None):
     return c
 
 
+def skins(y, size):
+    """The rank trims: one child per rank, named as the ship's skins; the ship shows its rank's."""
+    return {"name": "Skins", "position": [0, y, 0], "scale": [size, size, 1],
+            "children": [{"name": "Skin_Lv%d" % r, "active": r == 0,
+                          "components": [sprite("Sprites/Ranks/Trim_Lv%d" % r, "Player", 3)]} for r in range(5)]}
+
+
 def ship(n):
     ident = "Ship_%02d" % n
     return {
@@ -59,7 +66,7 @@ def ship(n):
             {"type": "ShipBehaviorBase", "idShip": ship_id(n), "skeAnimation": "Body",
              "psFire": "Prefabs/Effects/PlayerFire", "efExplosion": "Prefabs/Effects/PlayerExplode",
              "shipStats": "", "shipMovement": "", "shipCollider": "Hit", "goSuperEf": "SuperEffect",
-             "boosterItems": "Boosters"},
+             "boosterItems": "Boosters", "skins": "Skins"},
             {"type": "ShipStatsBase", "healthBase": SHIP_HEALTH},
             {"type": "ShipMovementBase"},
         ],
@@ -69,6 +76,7 @@ def ship(n):
              "components": [sprite("Sprites/Effects/EngineFlame", "Player", 1, True)]},
             {"name": "SuperEffect", "active": False, "scale": [2.2, 2.2, 1],
              "components": [sprite("Sprites/Effects/Glow", "Player", 0, True, "#ffd75aff")]},
+            skins(-0.5, 0.9),
             {"name": "Boosters"},
             {"name": "Hit", "tag": "Player", "layer": PLAYER_LAYER,
              "components": [{"type": "CircleCollider2D", "radius": 0.3},
@@ -84,13 +92,14 @@ def drone(n):
         "name": ident,
         "components": [
             {"type": "DroneBehaviorBase", "idShip": drone_id(n), "skeAnimation": "Body",
-             "droneMovement": "", "psBottom": "EngineGlow"},
+             "droneMovement": "", "psBottom": "EngineGlow", "skins": "Skins"},
             {"type": "DroneMovementBase", "distancePlayer": 1.0, "speed": 8.0},
         ],
         "children": [
             {"name": "Body", "scale": [0.8, 0.8, 1], "components": [sprite("Sprites/Drones/" + ident, "Player", 2)]},
             {"name": "EngineGlow", "position": [0, -0.35, 0], "scale": [0.5, 0.5, 1],
              "components": [sprite("Sprites/Effects/EngineFlame", "Player", 1, True)]},
+            skins(-0.3, 0.5),
         ],
     }
 
@@ -142,6 +151,25 @@ def effect(name, art, size, life, colour=None):
     }
 
 
+# Decor of each background: (sprite, position, scale, move type, speed, tint). Move types: 0 falls,
+# 2 spins, 3 falls and spins; they start where they are placed.
+DECOR = {
+    1: [("Backgrounds/Planet_01", (-2.8, 6.0), 1.6, 0, 0.35, "#ffffffb0"), ("Rocks/Rock1", (3.2, 11.0), 0.5, 3, 0.9, "#8a93a6a0")],
+    2: [("Backgrounds/Planet_02", (3.0, 9.0), 1.2, 0, 0.3, "#ffffffa0"), ("Rocks/Rock0", (-3.5, 4.0), 0.45, 3, 0.8, "#8a93a6a0")],
+    3: [("Backgrounds/Planet_01", (2.5, 3.0), 1.0, 0, 0.25, "#ffd8e8a0"), ("Rocks/Rock2", (-2.0, 12.0), 0.55, 3, 1.1, "#8a93a6a0")],
+}
+
+
+def decor(n):
+    children = []
+    for k, (art, (x, y), size, kind, speed, tint) in enumerate(DECOR[n]):
+        children.append({"name": "Decor%d" % (k + 1), "position": [x, y, 5], "scale": [size, size, 1],
+                         "components": [sprite("Sprites/" + art, "Background", 1 + k, False, tint),
+                                        {"type": "BackgroundObject", "_moveType": kind, "_speed": speed,
+                                         "_isChild": True}]})
+    return children
+
+
 def background(n, tint):
     tile = lambda y: {"name": "Tile%d" % (1 if y == 0 else 2), "position": [0, y, 10],
                       "components": [sprite("Sprites/Backgrounds/Battle_%02d" % n, "Background", 0, False, tint)]}
@@ -149,7 +177,7 @@ def background(n, tint):
         "name": "Background_%02d" % n,
         "components": [{"type": "BackGround", "speed": 1.2, "speedStart": 6, "timeChange": 2.5,
                         "layers": ["Tile1", "Tile2"]}],
-        "children": [tile(0), tile(20)],
+        "children": [tile(0), tile(20)] + decor(n),
     }
 
 

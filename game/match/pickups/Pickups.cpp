@@ -103,23 +103,19 @@ void ItemDropInGameBase::EndSlowDown() {
     hint_.Reset();
 }
 
+void ItemDropInGameBase::CompleteSlowDown() {
+    if (!tweenTutorial.IsRunning()) return;
+    tweenTutorial.Stop();
+    tweenTutorial = {};
+    EndSlowDown();
+}
+
 void ItemDropInGameBase::Recycle() {
-    // A running slow-down ends at once.
-    if (tweenTutorial.IsRunning()) {
-        tweenTutorial.Stop();
-        tweenTutorial = {};
-        EndSlowDown();
-    }
+    CompleteSlowDown();  // a running slow-down ends at once
     PoolExtensions::Recycle(gameObject());
 }
 
-void ItemDropInGameBase::OnDisable() {
-    if (tweenTutorial.IsRunning()) {
-        tweenTutorial.Stop();
-        tweenTutorial = {};
-        EndSlowDown();
-    }
-}
+void ItemDropInGameBase::OnDisable() { CompleteSlowDown(); }
 
 void ItemDropInGameBase::OnTriggerEnter2D(engine::SceneObject& other) {
     if (!gameObject().activeInHierarchy() || !other.CompareTag("Player")) return;

@@ -90,6 +90,8 @@ private:
     void CheckTutorial();
     void StartSlowDown();
     void EndSlowDown();
+    // Ends a running slow-down now, as if its time were up.
+    void CompleteSlowDown();
     engine::Task SlowDown();
 
     engine::TaskHandle tweenTutorial;

@@ -92,6 +92,7 @@ void BehaviorBase::Initialized(EnumDefine::IDDirect) {
         }
     }
 
+    SetSkin(rank);
     if (engine::SpriteRenderer* sprite = body()) sprite->SetColor(engine::Color::White());
 
     for (auto& entry : listAttackComponent) {
@@ -151,6 +152,40 @@ void BehaviorBase::OnDeath() {
     status = StatusShip::Death;
     PauseAttack();
     PoolExtensions::Recycle(gameObject());
+}
+
+std::string BehaviorBase::SkinName(EnumDefine::IDRank value) {
+    return "Skin_Lv" + std::to_string(static_cast<int>(value));
+}
+
+void BehaviorBase::SetSkin(EnumDefine::IDRank value) {
+    engine::Transform* holder = skins_.Get();
+    if (holder == nullptr) return;
+    const std::string wanted = SkinName(value);
+    for (std::size_t i = 0; i < holder->childCount(); ++i) {
+        engine::SceneObject& skin = holder->GetChild(i).gameObject();
+        skin.SetActive(skin.name() == wanted);
+    }
+}
+
+std::string BehaviorBase::CurrentSkin() const {
+    const engine::Transform* holder = skins_.Get();
+    if (holder == nullptr) return {};
+    for (std::size_t i = 0; i < holder->childCount(); ++i)
+        if (holder->GetChild(i).gameObject().activeSelf()) return holder->GetChild(i).gameObject().name();
+    return {};
+}
+
+void BehaviorBase::ChangeRank() {
+    const int next = static_cast<int>(rank) + 1;
+    ChangeRank(next > static_cast<int>(MaxRank()) ? EnumDefine::IDRank::D : static_cast<EnumDefine::IDRank>(next));
+}
+
+void BehaviorBase::ChangeRank(EnumDefine::IDRank value) {
+    rank = value;
+    SetSkin(rank);
+    PauseAttack();
+    Attack(level);
 }
 
 void BehaviorBase::PlayPsSoundFire() {

@@ -10,6 +10,7 @@
 #include "game/framework/CountDownTime.h"
 #include "game/match/weapons/ShipDamagePerSecends.h"
 #include "game/match/pickups/Pickups.h"
+#include "game/match/scenery/Decor.h"
 #include "game/match/screens/SkillView.h"
 #include "game/match/skills/ActiveSkills.h"
 #include "game/match/skills/SkillObjects.h"
@@ -49,6 +50,10 @@ void SkillComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<BoosterPower5>("BoosterPower5");
     registry.Register<BoosterSuper>("BoosterSuper");
     registry.Register<BoosterLife>("BoosterLife");
+    // Background decor.
+    registry.Register<BackgroundObject>("BackgroundObject");
+    registry.Register<RotateBase>("RotateBase");
+    registry.Register<AutoRotate>("AutoRotate");
     // The battle overlay's skill buttons.
     registry.Register<SkillView>("SkillView");
     registry.Register<SkillViewPower>("SkillViewPower");

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the squad's beams, active skills and their objects, boosters and pickups.
+// Registers the squad's beams, active skills and their objects, boosters and pickups, and the
+// backgrounds' decor.
 namespace engine {
 class ComponentRegistry;
 }

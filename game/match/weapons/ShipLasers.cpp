@@ -42,15 +42,6 @@ float AngleBetween(engine::Vec2 a, engine::Vec2 b) {
 
 // ---- the attack component ----
 
-void ShipAttackLaserComponent::Fire() {
-    if (BehaviorBase* owner = ship()) owner->PlayPsSoundFire();
-    const float width = typeAttackData_.GetWithBulletLaser();
-    for (const AttackData& row : typeAttackData_.dataAttack) {
-        if (row.timeDelay == 0.0f) CreateBullet(row, width, damage_);
-        else StartTask(TimeDelay(row.timeDelay, row, width));
-    }
-}
-
 void ShipAttackLaserComponent::CreateBullet(const AttackData& row, float width, float damage) {
     if (bulletData_ == nullptr) return;
     const ShipBulletData* entry = bulletData_->GetBullet(row.idBullet);
@@ -205,8 +196,7 @@ void ShipBulletLaserRotate::CreateLaser() {
     direction = FloatToAngle(curAngle);
     const engine::Vec3 o = transform().position();
     const engine::Vec3 edge = EdgeOfView(direction);
-    const float length = std::sqrt((edge.x - o.x) * (edge.x - o.x) + (edge.y - o.y) * (edge.y - o.y));
-    const engine::Physics2DHit* hit = CastForEnemy(direction, length);
+    const engine::Physics2DHit* hit = CastForEnemy(direction, (edge - o).Length());
     DrawTo(hit != nullptr ? GetPosition2(hit->point, direction, o) : edge);
     TakeDame(hit != nullptr ? hit->object->id() : engine::ObjectId{}, hit);
     makeEft();
@@ -263,8 +253,7 @@ void Drone5BulletLaser::CreateLaser() {
         return;
     }
     const engine::Vec3 edge = EdgeOfView(direction);
-    const float length = std::sqrt((edge.x - o.x) * (edge.x - o.x) + (edge.y - o.y) * (edge.y - o.y));
-    const engine::Physics2DHit* hit = CastForEnemy(direction, length);
+    const engine::Physics2DHit* hit = CastForEnemy(direction, (edge - o).Length());
     DrawTo(hit != nullptr ? engine::Vec3{hit->point.x, hit->point.y, o.z} : edge);
     TakeDame(hit != nullptr ? hit->object->id() : engine::ObjectId{}, hit);
 }

@@ -45,7 +45,7 @@ public:
     const std::vector<engine::Ref<ShipBulletLaser>>& BulletLasers() const { return bulletLasers; }
 
 protected:
-    void Fire() override;
+    float RowArgument() const override { return typeAttackData_.GetWithBulletLaser(); }
     // The float is the beam's width.
     void CreateBullet(const AttackData& row, float width, float damage) override;
 

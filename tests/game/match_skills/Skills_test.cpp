@@ -230,3 +230,25 @@ TEST_F(SkillTest, TheBallsChargeThenBurstIntoTwelve) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SkillTest, ShipsAndDronesWearTheSkinOfTheirRank) {
+    GiveSquads(1);
+    Save().GetItemData(IDItem::Ship_01)->rank = EnumDefine::IDRank::B;
+    Save().GetItemData(IDItem::Drone_01)->rank = EnumDefine::IDRank::S;
+    ManagerPlayer& squad = StartSceneBattle();
+    ShipBehaviorBase* ship = squad.GetShip();
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ship->CurrentSkin(), "Skin_Lv2");
+    ASSERT_EQ(squad.ListDrone().size(), 1u);
+    EXPECT_EQ(squad.ListDrone()[0]->CurrentSkin(), "Skin_Lv4");
+    ship->ChangeRank();
+    EXPECT_EQ(ship->CurrentSkin(), "Skin_Lv3");
+    ship->ChangeRank(EnumDefine::IDRank::S);
+    ship->ChangeRank();  // S wraps to D
+    EXPECT_EQ(ship->CurrentSkin(), "Skin_Lv0");
+    EXPECT_EQ(ship->Rank(), EnumDefine::IDRank::D);
+}
+
+}  // namespace
