@@ -66,7 +66,8 @@ public:
         visit("layerDetect", layerDetect);
         visit("lineRenderer", lineRenderer_);
         visit("efHit", efHit_);
-        visit("fireRate", fireRate);
+        // The rhythm of a beam no component sets (the laser gun's) comes from here.
+        visit("fireRate", fireRate, [](float v) { return v > 0.0f ? std::string() : "must be above 0"; });
         visit("laserEfxPref", laserEfxPref);
         visit("timeCreateLaserEfx", timeCreateLaserEfx);
     }
