@@ -3,6 +3,7 @@
 // removes its beams.
 #include "SkillFixture.h"
 
+#include "game/enemies/waves/ManagerEnemies.h"
 #include "game/framework/PoolExtensions.h"
 #include "game/match/weapons/ShipLasers.h"
 
@@ -122,6 +123,37 @@ TEST_F(BeamTest, EdgeOfTheViewAlongASlantedBeam) {
         EXPECT_NEAR(end.x, dir.x * t, 0.01f) << angle;
         EXPECT_NEAR(end.y, -9.0f + dir.y * t, 0.01f) << angle;
     }
+}
+
+TEST_F(BeamTest, TheDronePulseShowsNothingWithoutEnemiesAndCatchesUpOnTheFirst) {
+    Camera(8.889f);
+    world.templates().InstantiateJson(nlohmann::json::parse(R"({"name": "ManagerEnemies",
+        "components": [{"type": "ManagerEnemies"}]})"), nullptr);
+    app.RunFrame();
+    auto* beam = dynamic_cast<Drone5BulletLaser*>(Beam("Prefabs/ShipBullets/Drone_5_Bullet_laser", {0.0f, -5.0f, 0.0f}, 0.2f));
+    ASSERT_NE(beam, nullptr);
+    Seconds(3.0);
+    EXPECT_FALSE(beam->StatusOn());
+    EXPECT_NEAR(beam->EndPoint().y, -5.0f, 1e-4f);  // no visible beam
+
+    zxskills::HitCounter* enemy = Enemy(1.0f, 3.0f);
+    auto* body = enemy->transform().parent()->gameObject().GetComponent<EnemyBase>();
+    body->IsLive = true;
+    ManagerEnemies::Current()->AddEnemyToEnemies(body->transform());
+    app.RunFrames(2);
+    EXPECT_TRUE(beam->StatusOn());
+    EXPECT_EQ(enemy->hits, 1);
+    EXPECT_NEAR(beam->EndPoint().x, 1.0f, 0.4f);  // aimed at it
+    // Missed seconds are made up one a frame, then one pulse a second.
+    app.RunFrames(4);
+    const float now = static_cast<float>(world.time().time());
+    EXPECT_GT(beam->TimeNextTarget(), now);
+    EXPECT_LT(beam->TimeNextTarget(), now + 1.0f);
+    Seconds(0.3);  // the (caught-up) pulse's 0.2 s are over
+    EXPECT_FALSE(beam->StatusOn());
+    const int before = enemy->hits;
+    Seconds(1.0);
+    EXPECT_EQ(enemy->hits, before + 1);  // the next pulse hits once more
 }
 
 TEST_F(BeamTest, ALaserShipPlacesItsBeamsAndTheirEndComesWithThePause) {
