@@ -22,6 +22,8 @@
 #include "game/match/weapons/ShipLasers.h"
 #include "game/services/ServicesComponents.h"
 
+#include "support/GameWorld.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,25 +56,10 @@ TEST(SkillButtonsTest, TapsFireTheLaserGunsAndTheSuperPowerOfALaserShip) {
     options.assetsDir = (std::filesystem::path(ZENTRIX_SOURCE_DIR) / "assets").string();
     options.inputScript = script.string();
     options.seed = 3;
-    auto runtime = engine::Runtime::Create(options, "zentrix");
+    game::LaunchBattle battle{1, game::EnumDefine::IDGameMode::Easy};
+    auto runtime = zxtest::BattleRuntime(options, battle);
     ASSERT_NE(runtime, nullptr);
     engine::World& world = runtime->app().world();
-    auto& registry = world.components();
-    game::FrameworkCoreComponents::Register(registry);
-    game::FrameworkUiComponents::Register(registry);
-    game::ServicesComponents::Register(registry);
-    game::MatchComponents::Register(registry);
-    game::DataViewComponents::Register(registry);
-    game::EnemiesComponents::Register(registry);
-    const char* names[] = {"Loader", "Home", "Ingame"};
-    for (int index = 0; index < 3; ++index) {
-        const std::string path = std::string("Scenes/") + names[index];
-        world.scenes().Register(index, names[index], [path](engine::World& w, const engine::Scene&) {
-            w.templates().InstantiateScene(path);
-        });
-    }
-    game::LaunchBattle battle{1, game::EnumDefine::IDGameMode::Easy};
-    world.services().Set<game::LaunchBattle>(battle);
 
     bool prepared = false, super = false, border = false, skillShown = false;
     int guns = 0, beams = 0;
