@@ -69,6 +69,8 @@ public:
     // Logs the campaign's finish event (victory or defeat) with its first-win count.
     void SetupFinishGame(bool victoria);
     // The match's rewards with the coin talent applied (in place; called once, at the win).
+    // One reward more for this battle (a coin picked up).
+    void AddReward(const RewardData& reward) { rewardsInGame.Add(reward); }
     RewardsData& GetTotalRewardsEndGame();
     // Rolls the list and claims the roll into the owned items.
     void SaveRewards(const RewardsData& rewards, std::string_view location, bool isGamePlay);

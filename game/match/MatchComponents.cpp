@@ -28,6 +28,7 @@
 #include "game/match/ships/ShieldBase.h"
 #include "game/match/ships/ShipBehaviorBase.h"
 #include "game/match/ships/ShipStatsBase.h"
+#include "game/match/skills/SkillComponents.h"
 #include "game/match/squad/ManagerPlayer.h"
 #include "game/match/weapons/ShipAttackerBase.h"
 #include "game/match/weapons/ShipBulletNormal.h"
@@ -61,6 +62,7 @@ void MatchComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<RocketFollow>("RocketFollow");
     registry.Register<BackgroundInGameController>("BackgroundInGameController");
     registry.Register<BackGround>("BackGround");
+    SkillComponents::Register(registry);
     // The battle screens.
     registry.Register<UIIngameManager>("UIIngameManager");
     registry.Register<UIIngamePage>("UIIngamePage");

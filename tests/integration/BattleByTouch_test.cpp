@@ -15,12 +15,13 @@
 #include "game/match/squad/ManagerPlayer.h"
 #include "game/match/weapons/ShipBulletNormal.h"
 
+#include "support/GameWorld.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include "support/GameWorld.h"
 
 namespace {
 
@@ -51,20 +52,10 @@ TEST(BattleByTouchTest, TheSquadFliesInSteersByTheFingerAndShootsTheFirstFormati
     options.assetsDir = (std::filesystem::path(ZENTRIX_SOURCE_DIR) / "assets").string();
     options.inputScript = script.string();
     options.seed = 9;
-    auto runtime = engine::Runtime::Create(options, "zentrix");
+    game::LaunchBattle battle{2, game::EnumDefine::IDGameMode::Easy};
+    auto runtime = zxtest::BattleRuntime(options, battle);
     ASSERT_NE(runtime, nullptr);
     engine::World& world = runtime->app().world();
-    auto& registry = world.components();
-    zxtest::RegisterGameComponents(registry);
-    const char* names[] = {"Loader", "Home", "Ingame"};
-    for (int index = 0; index < 3; ++index) {
-        const std::string path = std::string("Scenes/") + names[index];
-        world.scenes().Register(index, names[index], [path](engine::World& w, const engine::Scene&) {
-            w.templates().InstantiateScene(path);
-        });
-    }
-    game::LaunchBattle battle{2, game::EnumDefine::IDGameMode::Easy};
-    world.services().Set<game::LaunchBattle>(battle);
 
     float leftMost = 0.0f;
     float rightMost = 0.0f;

@@ -1,6 +1,19 @@
 #include "support/GameWorld.h"
 
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/ServiceRegistry.h"
+#include "engine/core/TemplateLibrary.h"
 #include "game/GameComponents.h"
+#include "game/data/views/DataViewComponents.h"
+#include "game/enemies/EnemiesComponents.h"
+#include "game/framework/FrameworkCoreComponents.h"
+#include "game/framework/FrameworkUiComponents.h"
+#include "game/match/LaunchBattle.h"
+#include "game/match/MatchComponents.h"
+#include "game/services/ServicesComponents.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/Excutor.h"
 #include "game/services/Mediation.h"
@@ -19,6 +32,28 @@ void ResetGameSingletons() {
     game::EventDispatcher::Dispose();
     game::VarnocAdsConfig::SetInstance(nullptr);
     game::ServicesProfile::Clear();
+}
+
+std::unique_ptr<engine::Runtime> BattleRuntime(const engine::LaunchOptions& options, game::LaunchBattle& battle) {
+    auto runtime = engine::Runtime::Create(options, "zentrix");
+    if (runtime == nullptr) return nullptr;
+    engine::World& world = runtime->app().world();
+    auto& registry = world.components();
+    game::FrameworkCoreComponents::Register(registry);
+    game::FrameworkUiComponents::Register(registry);
+    game::ServicesComponents::Register(registry);
+    game::MatchComponents::Register(registry);
+    game::DataViewComponents::Register(registry);
+    game::EnemiesComponents::Register(registry);
+    const char* names[] = {"Loader", "Home", "Ingame"};
+    for (int index = 0; index < 3; ++index) {
+        const std::string path = std::string("Scenes/") + names[index];
+        world.scenes().Register(index, names[index], [path](engine::World& w, const engine::Scene&) {
+            w.templates().InstantiateScene(path);
+        });
+    }
+    world.services().Set<game::LaunchBattle>(battle);
+    return runtime;
 }
 
 }  // namespace zxtest

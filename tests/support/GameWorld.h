@@ -4,8 +4,17 @@
 //
 //     zxtest::RegisterGameComponents(world.components());   // in SetUp
 //     zxtest::ResetGameSingletons();                         // in TearDown
+//     auto runtime = zxtest::BattleRuntime(options, battle);    // the program, set to go to a battle
+#include <memory>
+
 namespace engine {
 class ComponentRegistry;
+class Runtime;
+struct LaunchOptions;
+}  // namespace engine
+
+namespace game {
+struct LaunchBattle;
 }
 
 namespace zxtest {
@@ -14,5 +23,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry);
 // Runs the queued delayed calls, then drops the ad mediator, the event dispatcher, the ads
 // configuration and the services profile.
 void ResetGameSingletons();
+// The program as it starts from the command line with those options, its three scenes and the
+// battle's components registered and `battle` (kept by the caller until the run ends) as the
+// level to go to; nullptr when it cannot start. Load scene 0, then Run.
+std::unique_ptr<engine::Runtime> BattleRuntime(const engine::LaunchOptions& options, game::LaunchBattle& battle);
 
 }  // namespace zxtest

@@ -897,6 +897,40 @@ def battle_02():
 def battle_03():
     return battle_background(33, "#140818", [(280, 420, 260, "#5a1a48"), (120, 950, 200, "#6a3a1a")], "#ffe0f0")
 
+def planet(base, ring):
+    """A far planet for the background decor: a shaded disc, a soft rim light and, when given, a ring."""
+    s = Svg(200, 200)
+    soft_disc(s, 100, 100, 98, light(base, 0.2), layers=6, peak=0.35)
+    s.circle(100, 100, 70, fill=s.radial(75, 70, 95, [(0, light(base, 0.35)), (0.6, base), (1, dark(base, 0.6))]),
+             stroke=None)
+    s.path("M46 120 Q100 150 154 112", stroke=dark(base, 0.3), width=9, opacity=0.45)
+    s.path("M52 84 Q100 104 150 80", stroke=light(base, 0.25), width=6, opacity=0.35)
+    s.shine(76, 66, 22, 12, angle=-30, opacity=0.3)
+    if ring:
+        s.ellipse(100, 104, 96, 22, stroke=ring, width=7, opacity=0.7, transform="rotate(-12 100 104)")
+    return s
+
+
+# ---- rank trims ---------------------------------------------------------------------------------
+# The colour of each rank, D to S.
+RANK_COLOURS = ["#9aa3b5", "#5fe08a", "#4aa8ff", "#c07bff", "#ffc83a"]
+
+
+def rank_trim(rank):
+    """The trim a ship or drone wears for its rank: a chevron under the body in the rank's colour,
+    with one diamond for each rank above D."""
+    colour = RANK_COLOURS[rank]
+    s = Svg(80, 40)
+    s.path("M6 6 L40 30 L74 6", stroke=OUTLINE, width=11)
+    s.path("M6 6 L40 30 L74 6", stroke=s.linear(0, 0, 0, 30, [(0, light(colour, 0.35)), (1, colour)]), width=6)
+    s.path("M14 9 L40 27", stroke="#ffffff", width=2, opacity=0.45)
+    for k in range(rank):
+        cx = 40 + (k - (rank - 1) / 2) * 12
+        s.path(f"M{f(cx)} 31 L{f(cx + 5)} 36 L{f(cx)} 41 L{f(cx - 5)} 36 Z".replace(" 41", " 39.5"),
+               fill=light(colour, 0.2), stroke=OUTLINE, width=1.5)
+    return s
+
+
 # ---- output ------------------------------------------------------------------------------------
 
 def sprites():
@@ -919,6 +953,10 @@ def sprites():
     effects = {"Spark": spark, "Glow": glow, "Smoke": smoke, "Shield": shield, "EngineFlame": engine_flame}
     for name, make in effects.items():
         out[f"Effects/{name}"] = make()
+    for rank in range(5):
+        out[f"Ranks/Trim_Lv{rank}"] = rank_trim(rank)
+    out["Backgrounds/Planet_01"] = planet("#3a5fa8", "#9fc4ff")
+    out["Backgrounds/Planet_02"] = planet("#a8553a", None)
     for n, make in enumerate([battle_01, battle_02, battle_03], 1):
         out[f"Backgrounds/Battle_{n:02d}"] = make()
     return out

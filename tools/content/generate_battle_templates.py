@@ -11,6 +11,13 @@ PREFABS = os.path.join(ROOT, "assets", "Prefabs")
 # Enemy bullets deal 6: ten of them bring a ship down.
 SHIP_HEALTH = 60
 
+# The battle's physics layers (game/match/BattleLayers.h) and the enemy layer as a mask.
+PLAYER_LAYER = 8
+ENEMY_LAYER = 9
+PLAYER_BULLET_LAYER = 10
+ITEM_LAYER = 12
+ENEMY_MASK = 1 << ENEMY_LAYER
+
 
 # Item ids of the ships and drones (they alternate from 50) and the bullet kinds' numbers.
 def ship_id(n):
@@ -44,6 +51,13 @@ def sprite(name, layer, order=0, additive=False, colour=None):
     return c
 
 
+def skins(y, size):
+    """The rank trims: one child per rank, named as the ship's skins; the ship shows its rank's."""
+    return {"name": "Skins", "position": [0, y, 0], "scale": [size, size, 1],
+            "children": [{"name": "Skin_Lv%d" % r, "active": r == 0,
+                          "components": [sprite("Sprites/Ranks/Trim_Lv%d" % r, "Player", 3)]} for r in range(5)]}
+
+
 def ship(n):
     ident = "Ship_%02d" % n
     return {
@@ -51,7 +65,8 @@ def ship(n):
         "components": [
             {"type": "ShipBehaviorBase", "idShip": ship_id(n), "skeAnimation": "Body",
              "psFire": "Prefabs/Effects/PlayerFire", "efExplosion": "Prefabs/Effects/PlayerExplode",
-             "shipStats": "", "shipMovement": "", "shipCollider": "Hit", "goSuperEf": "SuperEffect"},
+             "shipStats": "", "shipMovement": "", "shipCollider": "Hit", "goSuperEf": "SuperEffect",
+             "boosterItems": "Boosters", "skins": "Skins"},
             {"type": "ShipStatsBase", "healthBase": SHIP_HEALTH},
             {"type": "ShipMovementBase"},
         ],
@@ -61,7 +76,9 @@ def ship(n):
              "components": [sprite("Sprites/Effects/EngineFlame", "Player", 1, True)]},
             {"name": "SuperEffect", "active": False, "scale": [2.2, 2.2, 1],
              "components": [sprite("Sprites/Effects/Glow", "Player", 0, True, "#ffd75aff")]},
-            {"name": "Hit", "tag": "Player",
+            skins(-0.5, 0.9),
+            {"name": "Boosters"},
+            {"name": "Hit", "tag": "Player", "layer": PLAYER_LAYER,
              "components": [{"type": "CircleCollider2D", "radius": 0.3},
                             {"type": "Rigidbody2D", "bodyType": "Dynamic"},
                             {"type": "ShipColliderBase"}]},
@@ -75,13 +92,14 @@ def drone(n):
         "name": ident,
         "components": [
             {"type": "DroneBehaviorBase", "idShip": drone_id(n), "skeAnimation": "Body",
-             "droneMovement": "", "psBottom": "EngineGlow"},
+             "droneMovement": "", "psBottom": "EngineGlow", "skins": "Skins"},
             {"type": "DroneMovementBase", "distancePlayer": 1.0, "speed": 8.0},
         ],
         "children": [
             {"name": "Body", "scale": [0.8, 0.8, 1], "components": [sprite("Sprites/Drones/" + ident, "Player", 2)]},
             {"name": "EngineGlow", "position": [0, -0.35, 0], "scale": [0.5, 0.5, 1],
              "components": [sprite("Sprites/Effects/EngineFlame", "Player", 1, True)]},
+            skins(-0.3, 0.5),
         ],
     }
 
@@ -113,6 +131,7 @@ BULLETS = {
 def bullet(ident, kind, art):
     return {
         "name": ident,
+        "layer": PLAYER_BULLET_LAYER,
         "components": [
             {"type": kind, "idBullet": BULLET_IDS.index(ident), "efExplosion": "Prefabs/Effects/PlayerBulletHit"},
             {"type": "CircleCollider2D", "radius": 0.12},
@@ -132,6 +151,25 @@ def effect(name, art, size, life, colour=None):
     }
 
 
+# Decor of each background: (sprite, position, scale, move type, speed, tint). Move types: 0 falls,
+# 2 spins, 3 falls and spins; they start where they are placed.
+DECOR = {
+    1: [("Backgrounds/Planet_01", (-2.8, 6.0), 1.6, 0, 0.35, "#ffffffb0"), ("Rocks/Rock1", (3.2, 11.0), 0.5, 3, 0.9, "#8a93a6a0")],
+    2: [("Backgrounds/Planet_02", (3.0, 9.0), 1.2, 0, 0.3, "#ffffffa0"), ("Rocks/Rock0", (-3.5, 4.0), 0.45, 3, 0.8, "#8a93a6a0")],
+    3: [("Backgrounds/Planet_01", (2.5, 3.0), 1.0, 0, 0.25, "#ffd8e8a0"), ("Rocks/Rock2", (-2.0, 12.0), 0.55, 3, 1.1, "#8a93a6a0")],
+}
+
+
+def decor(n):
+    children = []
+    for k, (art, (x, y), size, kind, speed, tint) in enumerate(DECOR[n]):
+        children.append({"name": "Decor%d" % (k + 1), "position": [x, y, 5], "scale": [size, size, 1],
+                         "components": [sprite("Sprites/" + art, "Background", 1 + k, False, tint),
+                                        {"type": "BackgroundObject", "_moveType": kind, "_speed": speed,
+                                         "_isChild": True}]})
+    return children
+
+
 def background(n, tint):
     tile = lambda y: {"name": "Tile%d" % (1 if y == 0 else 2), "position": [0, y, 10],
                       "components": [sprite("Sprites/Backgrounds/Battle_%02d" % n, "Background", 0, False, tint)]}
@@ -139,8 +177,229 @@ def background(n, tint):
         "name": "Background_%02d" % n,
         "components": [{"type": "BackGround", "speed": 1.2, "speedStart": 6, "timeChange": 2.5,
                         "layers": ["Tile1", "Tile2"]}],
-        "children": [tile(0), tile(20)],
+        "children": [tile(0), tile(20)] + decor(n),
     }
+
+
+# ---- beams ------------------------------------------------------------------------------
+# Straight beams of the laser ships by bullet id name: colour and spark tint.
+LASERS = {
+    "Bullet_Laser_1": ("#6fe3ffff", "#c8f6ffff"),
+    "Bullet_Laser_2": ("#ff6fd8ff", "#ffd0f4ff"),
+    "Bullet_Laser_3": ("#ffe16fff", "#fff4c8ff"),
+}
+
+
+def beam(ident, kind, colour, spark, fire_rate=None, extra=None):
+    comp = {"type": kind, "idBullet": BULLET_IDS.index(ident) if ident in BULLET_IDS else 0,
+            "layerDetect": ENEMY_MASK, "lineRenderer": "", "efHit": "HitFx",
+            "laserEfxPref": "Prefabs/Effects/LaserSpark_" + ident if spark else "", "timeCreateLaserEfx": 0.12}
+    if fire_rate is not None:
+        comp["fireRate"] = fire_rate
+    comp.update(extra or {})
+    return {
+        "name": ident,
+        "layer": PLAYER_BULLET_LAYER,
+        "components": [comp,
+                       {"type": "LineRenderer", "width": 0.2, "worldSpace": True, "additive": True, "color": colour,
+                        "sprite": "Sprites/Bullets/Player_Laser", "sortingLayer": "Bullet"}],
+        "children": [{"name": "HitFx", "scale": [0.7, 0.7, 1],
+                      "components": [sprite("Sprites/Effects/Spark", "Effect", 1, True, colour)]}],
+    }
+
+
+def spark(ident, tint):
+    return effect("LaserSpark_" + ident, "Spark", 0.25, 0.12, tint)
+
+
+# ---- skills -----------------------------------------------------------------------------
+def skill(name, comp, children=None):
+    tree = {"name": name, "components": [comp]}
+    if children:
+        tree["children"] = children
+    return tree
+
+
+def pow_object():
+    return {
+        "name": "Pow",
+        "components": [{"type": "PowBase", "speedRadius": 3.0, "speedRotate": -120, "tf": "Hit",
+                        "damagePerSecends": "Hit", "fxHit": "Prefabs/Effects/PlayerBulletHit"}],
+        "children": [{"name": "Hit", "layer": PLAYER_BULLET_LAYER,
+                      "components": [sprite("Sprites/Effects/Glow", "Bullet", 0, True, "#b98cffff"),
+                                     {"type": "CircleCollider2D", "radius": 0.35},
+                                     {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                                     {"type": "ShipDamagePerSecends"}]}],
+    }
+
+
+def ball():
+    return {
+        "name": "BallAround",
+        "layer": PLAYER_BULLET_LAYER,
+        "components": [{"type": "BulletBallAround", "idBullet": 0, "efExplosion": "Prefabs/Effects/PlayerBulletHit"},
+                       {"type": "CircleCollider2D", "radius": 0.3},
+                       {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                       {"type": "ShipDamagePerSecends"}],
+        "children": [{"name": "Picture", "scale": [0.9, 0.9, 1],
+                      "components": [sprite("Sprites/Bullets/Player_Plasma", "Bullet", 0, True, "#9effc8ff")]}],
+    }
+
+
+def flying(name, kind, art, speed, damage, extra=None, size=1.0):
+    comp = {"type": kind, "idBullet": 0, "efExplosion": "Prefabs/Effects/PlayerBulletHit", "speedMovement": speed,
+            "damage": damage}
+    comp.update(extra or {})
+    return {
+        "name": name,
+        "layer": PLAYER_BULLET_LAYER,
+        "components": [comp, {"type": "CircleCollider2D", "radius": 0.18 * size},
+                       {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "ShipDamagePerSecends"}],
+        "children": [{"name": "Picture", "scale": [size, size, 1],
+                      "components": [sprite("Sprites/Bullets/" + art, "Bullet")]}],
+    }
+
+
+def globe():
+    return {
+        "name": "LaserGlobe",
+        "layer": PLAYER_BULLET_LAYER,
+        "components": [{"type": "ShipLaserGloble", "idBullet": 0, "speedMovement": 3.0, "radius": 1.2,
+                        "lineRenderer": "", "ballOne": "BallOne", "ballTwo": "BallTwo", "render": "Spin"},
+                       {"type": "LineRenderer", "width": 0.25, "worldSpace": True, "additive": True,
+                        "color": "#7ff0ffff", "sprite": "Sprites/Bullets/Player_Laser", "sortingLayer": "Bullet"},
+                       {"type": "BoxCollider2D", "size": [0.1, 2.4]},
+                       {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                       {"type": "ShipDamagePerSecends"}],
+        "children": [{"name": "Spin", "scale": [1.4, 1.4, 1],
+                      "components": [sprite("Sprites/Effects/Glow", "Bullet", 0, True, "#7ff0ffff")]},
+                     {"name": "BallOne", "scale": [0.6, 0.6, 1],
+                      "components": [sprite("Sprites/Bullets/Player_Plasma", "Bullet", 1, True)]},
+                     {"name": "BallTwo", "scale": [0.6, 0.6, 1],
+                      "components": [sprite("Sprites/Bullets/Player_Plasma", "Bullet", 1, True)]}],
+    }
+
+
+def gun():
+    return {
+        "name": "GunLaser",
+        "components": [{"type": "GunLaser", "bulletPrefab": "Prefabs/Skills/SweepBeam", "offset": [0, 0.4, 0],
+                        "withLaser": 0.35}],
+        "children": [{"name": "Body", "scale": [0.7, 0.7, 1],
+                      "components": [sprite("Sprites/Drones/Drone_05", "Player", 2)]}],
+    }
+
+
+def skill_templates():
+    write("Skills/Pow", pow_object())
+    write("Skills/BallAround", ball())
+    write("Skills/SkillRocket", flying("SkillRocket", "ShipBulletNormal", "Player_Missile", 12.0, 6.0, size=1.4))
+    write("Skills/ChaseRocket", flying("ChaseRocket", "RocketFollow", "Player_Missile", 10.0, 2.0, size=1.2))
+    write("Skills/RingBullet", flying("RingBullet", "ShipBulletNormal", "Player_Heavy", 8.0, 2.0, size=1.5))
+    write("Skills/LaserGlobe", globe())
+    write("Skills/GunLaser", gun())
+    write("Skills/SweepBeam", beam("SweepBeam", "ShipBulletLaserRotate", "#ff9b5aff", True, 0.25, {"speedAngle": 12}))
+    write("Effects/LaserSpark_SweepBeam", spark("SweepBeam", "#ffd2b4ff"))
+    write("Shields/ShieldSkill", {
+        "name": "ShieldSkill",
+        "layer": PLAYER_LAYER,
+        "components": [{"type": "ShieldBase", "damagePerSecends": ""},
+                       {"type": "ShipDamagePerSecends"},
+                       {"type": "CircleCollider2D", "radius": 1.0},
+                       {"type": "Rigidbody2D", "bodyType": "Kinematic"}],
+        "children": [{"name": "Bubble", "scale": [1.9, 1.9, 1],
+                      "components": [sprite("Sprites/Effects/Shield", "Effect", 0, True, "#8fe9ffff")]}],
+    })
+    write("Skills/ActiveSkillShield", skill("ActiveSkillShield", {"type": "ActiveSkillShield",
+                                                                "shieldPrefab": "Prefabs/Shields/ShieldSkill"}))
+    write("Skills/ActiveSkillPow", skill("ActiveSkillPow", {"type": "ActiveSkillPow", "powPrefab": "Prefabs/Skills/Pow"}))
+    write("Skills/ActiveSkillDrone", skill("ActiveSkillDrone", {"type": "ActiveSkillDrone"}))
+    write("Skills/ActiveSkillRocket", skill("ActiveSkillRocket", {"type": "ActiveSkillRocket",
+                                                                "rocketPre": "Prefabs/Skills/SkillRocket"}))
+    write("Skills/ActiveSkillRocketChase", skill("ActiveSkillRocketChase", {"type": "ActiveSkillRocketChase",
+                                                                          "rocketPre": "Prefabs/Skills/ChaseRocket"}))
+    write("Skills/ActiveSkillMultiDirection", skill("ActiveSkillMultiDirection", {
+        "type": "ActiveSkillMultiDirection", "bigBullet": "Prefabs/Skills/RingBullet"}))
+    # The charge shows as a growing glow over the ship; the countdown sits on the skill.
+    write("Skills/ActiveSkillBallAround", {
+        "name": "ActiveSkillBallAround",
+        "components": [{"type": "ActiveSkillBallAround", "bulletPrefab": "Prefabs/Skills/BallAround",
+                        "countDownTime": "", "percenload": "Charge", "timeNextProcess": 3.0},
+                       {"type": "CountDownTime"}],
+        "children": [{"name": "Charge", "active": False, "position": [0, 1.1, 0], "scale": [0.8, 0.8, 1],
+                      "components": [sprite("Sprites/Effects/Glow", "Effect", 0, True, "#9effc8ff")]}],
+    })
+    write("Skills/ActiveSkillLaserBeam", skill("ActiveSkillLaserBeam", {"type": "ActiveSkillLaserBeam",
+                                                                      "gunLaser": "Prefabs/Skills/GunLaser"}))
+    write("Skills/ActiveSkillLaserGloble", skill("ActiveSkillLaserGloble", {"type": "ActiveSkillLaserGloble",
+                                                                          "bullet": "Prefabs/Skills/LaserGlobe"}))
+    write("Skills/ActiveSkillShoot", skill("ActiveSkillShoot", {"type": "ActiveSkillShoot"}))
+
+
+SKILL_TEMPLATES = ["ActiveSkillShield", "ActiveSkillPow", "ActiveSkillDrone", "ActiveSkillRocket",
+                   "ActiveSkillRocketChase", "ActiveSkillMultiDirection", "ActiveSkillBallAround",
+                   "ActiveSkillLaserBeam", "ActiveSkillLaserGloble", "ActiveSkillShoot"]
+
+
+# ---- boosters and pickups ------------------------------------------------------------------
+def booster(kind):
+    return {"name": kind, "components": [{"type": kind}]}
+
+
+def pickup(name, kind, icon, tint, item_type, extra=None):
+    comp = {"type": kind, "itemType": item_type, "speed": 1.6, "speedRotate": 90, "inRotate": "Inner",
+            "outRotate": "Outer", "fxTutorial": "Highlight"}
+    comp.update(extra or {})
+    return {
+        "name": name,
+        "layer": ITEM_LAYER,
+        "components": [comp, {"type": "CircleCollider2D", "radius": 0.4},
+                       {"type": "Rigidbody2D", "bodyType": "Kinematic"}],
+        "children": [{"name": "Outer", "scale": [1.3, 1.3, 1],
+                      "components": [sprite("Sprites/Effects/Glow", "Effect", 0, True, tint)]},
+                     {"name": "Inner", "scale": [0.75, 0.75, 1],
+                      "components": [sprite("Sprites/Effects/Shield", "Effect", 1, True, tint)]},
+                     {"name": "Icon", "scale": [0.55, 0.55, 1],
+                      "components": [sprite("Sprites/Icons/" + icon, "Effect", 2)]},
+                     {"name": "Highlight", "active": False, "scale": [2.4, 2.4, 1],
+                      "components": [sprite("Sprites/Effects/Glow", "Effect", -1, True, "#ffffffff")]}],
+    }
+
+
+# The battle's drop list, by index: 0 level-up, 1 rocket salvo, 2 maximum level, 3 power (the rarest).
+PICKUPS = ["ItemLevelUp", "ItemRocket", "ItemMax", "ItemPower"]
+
+
+def pickup_templates():
+    for kind in ("BoosterPower3", "BoosterPower5", "BoosterSuper", "BoosterLife"):
+        write("Boosters/" + kind, booster(kind))
+    write("Pickups/ItemLevelUp", pickup("ItemLevelUp", "ItemLevelUp", "BoosterPower", "#6fff9bff", 1))
+    write("Pickups/ItemRocket", pickup("ItemRocket", "ItemRocket", "Skill_Active_05", "#ff9b5aff", 4,
+                                       {"rocket": "Prefabs/Skills/ChaseRocket"}))
+    write("Pickups/ItemMax", pickup("ItemMax", "ItemMax", "BoosterMax", "#6fe3ffff", 5))
+    write("Pickups/ItemPower", pickup("ItemPower", "ItemPower", "BoosterMaxPower", "#ffd75aff", 0))
+    write("Pickups/Coin", {
+        "name": "Coin",
+        "layer": ITEM_LAYER,
+        "components": [{"type": "Coin", "speed": 4.0, "rg2D": "", "mass": 0.25, "gravity": 5.0,
+                        "drag": 1.2},
+                       {"type": "CircleCollider2D", "radius": 0.3},
+                       {"type": "Rigidbody2D", "bodyType": "Kinematic"}],
+        "children": [{"name": "Icon", "scale": [0.4, 0.4, 1], "components": [sprite("Sprites/Icons/Coin", "Effect", 2)]}],
+    })
+    write("Effects/CollectHint", {
+        "name": "CollectHint",
+        "scale": [1.6, 1.6, 1],
+        "components": [sprite("Sprites/UI/MoveHand", "Effect", 3, False)],
+    })
+
+
+def beam_templates():
+    write("Attacks/ShipAttackLaser", {"name": "ShipAttackLaser", "components": [{"type": "ShipAttackLaserComponent"}]})
+    for ident, (colour, tint) in LASERS.items():
+        write("ShipBullets/" + ident, beam(ident, "ShipBulletLaser", colour, True))
+        write("Effects/LaserSpark_" + ident, spark(ident, tint))
+    write("ShipBullets/Drone_5_Bullet_laser", beam("Drone_5_Bullet_laser", "Drone5BulletLaser", "#b98cffff", False))
 
 
 def main():
@@ -155,6 +414,7 @@ def main():
     write("Effects/PlayerExplode", effect("PlayerExplode", "Glow", 2.0, 0.5, "#ffb45aff"))
     write("Shields/ShieldProtect", {
         "name": "ShieldProtect",
+        "layer": PLAYER_LAYER,
         "components": [{"type": "ShieldBase", "damagePerSecends": ""},
                        {"type": "ShipDamagePerSecends"},
                        {"type": "CircleCollider2D", "radius": 0.9},
@@ -162,6 +422,9 @@ def main():
         "children": [{"name": "Bubble", "scale": [1.6, 1.6, 1],
                       "components": [sprite("Sprites/Effects/Shield", "Effect", 0, True)]}],
     })
+    beam_templates()
+    skill_templates()
+    pickup_templates()
     for n, tint in ((1, None), (2, "#c8d8ffff"), (3, "#ffd8e8ff")):
         write("Backgrounds/Background_%02d" % n, background(n, tint))
 

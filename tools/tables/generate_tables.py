@@ -293,18 +293,30 @@ TALENTS = {
     9: ("Skill", [("Value", 0.05, 0.3)], 1200),                # Cool Head
     10: ("Ship", [("Damage", 0.02, 0.22), ("Speed", 0.02, 0.2), ("Firerate", -0.01, -0.1)], 2500),  # Ace Instinct
 }
-# number: ([(property, start, end)], (duration start, end), (cool-down start, end), purchase gems)
+# number: ([(property, start, end)], (duration start, end), (cool-down start, end), purchase gems). Each
+# skill carries the properties its component reads (NumberBullet, Damage, Speed, Firerate).
 ACTIVES = {
-    1: ([("NumberBullet", 6, 16), ("Damage", 2, 9)], (3, 3), (20, 12), 120),        # Missile Swarm
-    2: ([("NumberBullet", 1, 3), ("Damage", 0.5, 2.2)], (4, 6), (25, 15), 150),     # Ion Lance
-    3: ([("NumberBullet", 1, 1), ("Damage", 0.15, 0.45)], (1, 1), (30, 18), 160),   # Shock Nova (share of HP)
-    4: ([("NumberBullet", 2, 6), ("Damage", 1, 4.5), ("Speed", 2, 4)], (6, 10), (25, 15), 320),   # Blade Orbit
-    5: ([("Value", 2, 5)], (4, 8), (30, 20), 340),                                   # Plasma Wall
-    6: ([("NumberBullet", 8, 20), ("Damage", 3, 11)], (3, 3), (30, 18), 650),       # Meteor Call
-    7: ([("Value", 0.5, 0.2)], (4, 8), (35, 20), 700),                               # Time Warp (fire speed)
-    8: ([("NumberBullet", 3, 8), ("Damage", 2, 7.5), ("Firerate", 0.5, 0.25)], (4, 4), (25, 15), 1200),  # Chain Lightning
-    9: ([("Value", 1.5, 3), ("Damage", 0.5, 2)], (4, 7), (35, 22), 1300),           # Gravity Well
-    10: ([("Damage", 0.3, 0.8)], (1, 1), (60, 35), 2600),                           # Star Breaker (share of HP)
+    1: ([("Value", 3, 6)], (3, 6), (20, 12), 120),                                   # shield: Value shows its duration
+    2: ([("Damage", 1, 4), ("Firerate", 1, 0.6)], (4, 6), (25, 15), 150),            # spiralling pows
+    3: ([("Damage", 1, 1.6)], (6, 10), (30, 18), 160),                               # extra drones (damage factor)
+    4: ([("NumberBullet", 6, 16)], (3, 3), (25, 15), 320),                           # rockets from below
+    5: ([("NumberBullet", 2, 4), ("Damage", 1, 4), ("Speed", 8, 11), ("Firerate", 1, 0.6)], (4, 6), (30, 20), 340),
+    6: ([("Damage", 1.5, 5), ("Speed", 7, 10), ("Firerate", 1, 0.6)], (3, 5), (30, 18), 650),  # rings of eight
+    7: ([("Damage", 1, 4.5)], (4, 4), (35, 20), 700),                                # orbiting balls
+    8: ([("NumberBullet", 1, 3), ("Damage", 0.5, 2.2)], (4, 6), (25, 15), 1200),     # sweeping laser guns
+    9: ([("Value", 1.5, 3), ("Damage", 0.5, 2)], (4, 7), (35, 22), 1300),           # Gravity Well (no component yet)
+    10: ([("Damage", 0.3, 0.8)], (1, 1), (60, 35), 2600),                           # Star Breaker (no component yet)
+}
+# Names and descriptions of the active skills that play in battle.
+ACTIVE_TEXTS = {
+    1: ("Aegis Shield", "Wraps the ship in a shield that blocks every hit for a few seconds."),
+    2: ("Nova Spiral", "Releases spiralling novas that sweep through nearby enemies."),
+    3: ("Wingman Call", "Calls extra drones to the squad for a while."),
+    4: ("Missile Swarm", "Launches a swarm of missiles from below the screen."),
+    5: ("Hunter Salvo", "Fires fans of homing rockets at the enemy."),
+    6: ("Star Burst", "Blasts rings of shots in eight directions."),
+    7: ("Blade Orbit", "Charges two orbiting blades, then bursts them outwards."),
+    8: ("Ion Lance", "Raises laser guns that sweep the screen with beams."),
 }
 
 
@@ -842,6 +854,8 @@ def main():
                     debris = ITEM["Golden_Skill_Talent_Debris"]
                 else:
                     props, duration, countdown, gems = ACTIVES[number]
+                    if number in ACTIVE_TEXTS:
+                        row["displayName"], row["displayDescription"] = ACTIVE_TEXTS[number]
                     row["typeActive"] = TYPE_ACTIVE["Ship"]
                     row["levelsData"] = skill_rows(props, True, duration, countdown)
                     debris = 700 + number if number <= 8 else ITEM["Golden_Skill_Active_Debris"]

@@ -12,10 +12,12 @@
 #include "game/data/ShipDataBase.h"
 #include "game/data/ShipDataSave.h"
 #include "game/data/SkillDataBase.h"
+#include "game/data/SkillDataSave.h"
 #include "game/framework/GameServices.h"
 #include "game/framework/Logs.h"
 #include "game/framework/PoolExtensions.h"
 #include "game/match/ManagerGame.h"
+#include "game/match/skills/ActiveSkills.h"
 #include "game/match/squad/ManagerPlayer.h"
 #include "game/match/weapons/ShipAttackerBase.h"
 #include "game/services/SFX.h"
@@ -90,6 +92,7 @@ void BehaviorBase::Initialized(EnumDefine::IDDirect) {
         }
     }
 
+    SetSkin(rank);
     if (engine::SpriteRenderer* sprite = body()) sprite->SetColor(engine::Color::White());
 
     for (auto& entry : listAttackComponent) {
@@ -99,6 +102,10 @@ void BehaviorBase::Initialized(EnumDefine::IDDirect) {
         }
     }
     listAttackComponent.clear();
+    // Skill components of an earlier life go back to their pools with their uses ended.
+    for (auto& entry : listActiveSkillComponent)
+        if (ActiveSkillComponentBase* skill = entry.Get()) PoolExtensions::Recycle(skill->gameObject());
+    listActiveSkillComponent.clear();
 }
 
 void BehaviorBase::Attack(int attackLevel) {
@@ -147,6 +154,40 @@ void BehaviorBase::OnDeath() {
     PoolExtensions::Recycle(gameObject());
 }
 
+std::string BehaviorBase::SkinName(EnumDefine::IDRank value) {
+    return "Skin_Lv" + std::to_string(static_cast<int>(value));
+}
+
+void BehaviorBase::SetSkin(EnumDefine::IDRank value) {
+    engine::Transform* holder = skins_.Get();
+    if (holder == nullptr) return;
+    const std::string wanted = SkinName(value);
+    for (std::size_t i = 0; i < holder->childCount(); ++i) {
+        engine::SceneObject& skin = holder->GetChild(i).gameObject();
+        skin.SetActive(skin.name() == wanted);
+    }
+}
+
+std::string BehaviorBase::CurrentSkin() const {
+    const engine::Transform* holder = skins_.Get();
+    if (holder == nullptr) return {};
+    for (std::size_t i = 0; i < holder->childCount(); ++i)
+        if (holder->GetChild(i).gameObject().activeSelf()) return holder->GetChild(i).gameObject().name();
+    return {};
+}
+
+void BehaviorBase::ChangeRank() {
+    const int next = static_cast<int>(rank) + 1;
+    ChangeRank(next > static_cast<int>(MaxRank()) ? EnumDefine::IDRank::D : static_cast<EnumDefine::IDRank>(next));
+}
+
+void BehaviorBase::ChangeRank(EnumDefine::IDRank value) {
+    rank = value;
+    SetSkin(rank);
+    PauseAttack();
+    Attack(level);
+}
+
 void BehaviorBase::PlayPsSoundFire() {
     if (!psFire.empty()) PoolExtensions::Spawn(psFire, &transform(), transform().position());
     if (!audioClip.empty()) {
@@ -155,7 +196,40 @@ void BehaviorBase::PlayPsSoundFire() {
 }
 
 void BehaviorBase::ActiveSkill(EnumDefine::IDItem skill) {
-    Logs::Log("[BehaviorBase] Active skill " + std::string(EnumNames::Text(skill)) + " (not in this build)");
+    const std::string name(EnumNames::Text(skill));
+    ActiveSkillComponentBase* found = nullptr;
+    for (auto& ref : listActiveSkillComponent) {
+        ActiveSkillComponentBase* component = ref.Get();
+        if (component != nullptr && component->idActiveSkill() == skill && component->gameObject().activeInHierarchy()) {
+            found = component;
+            break;
+        }
+    }
+    ManagerData* data = ManagerData::Instance();
+    const auto* owned = data != nullptr && data->dataSave != nullptr ? data->dataSave->GetItemData<SkillDataSave>(skill) : nullptr;
+    const auto* entry = data != nullptr ? data->dataBase.GetItemData<SkillDataBase>(skill) : nullptr;
+    if (owned == nullptr || entry == nullptr) {
+        Logs::LogError("[BehaviorBase] No owned record or catalogue entry of the skill " + name);
+        return;
+    }
+    const SkillLevelData& row = entry->GetLevelData(std::max(0, owned->Level()));
+    if (found == nullptr) {
+        ManagerPlayer* squad = ManagerPlayer::Current();
+        const std::string* path = squad != nullptr ? squad->GetActiveSkillComponent(skill) : nullptr;
+        if (path == nullptr) {
+            Logs::Log("[BehaviorBase] The skill " + name + " has no component in this battle");
+            return;
+        }
+        found = PoolExtensions::Spawn<ActiveSkillComponentBase>(*path, &transform(), transform().position());
+        if (found == nullptr) {
+            Logs::LogError("[BehaviorBase] The template " + *path + " holds no skill component");
+            return;
+        }
+        found->transform().SetLocalPosition({});
+        listActiveSkillComponent.emplace_back(found);
+    }
+    found->PauseSkill();  // a new use first ends the one before
+    found->Initialize(row).StartSkill();
 }
 
 StructDefine::ShipPossition BehaviorBase::GetShipPossition() const {

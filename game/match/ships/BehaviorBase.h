@@ -24,6 +24,7 @@
 
 namespace game {
 
+class ActiveSkillComponentBase;
 class ShipAttackerBase;
 class ShipDataSave;
 struct ShipLevelData;
@@ -41,7 +42,10 @@ public:
         visit("rankAttackData", rankAttackDataPath);
         visit("psFire", psFire);
         visit("audioClip", audioClip);
+        visit("skins", skins_);
     }
+    // The name of a rank's skin: "Skin_Lv{0}" with the rank number.
+    static std::string SkinName(EnumDefine::IDRank rank);
 
     // The damage per hit of an attack entry: a ship's scale + 0.025 per owned level, a drone's
     // Damage stat x (scale + 0.05 per owned level).
@@ -56,13 +60,23 @@ public:
     virtual bool CheckDronOrShip(EnumDefine::TypeActive) const { return false; }
     virtual void ChangeLevel(int level);
     virtual void SetLevel(int value) { level = value; }
+    // The next rank (S wraps to D), or that rank: the skin changes and the attack is rebuilt.
+    virtual void ChangeRank();
+    virtual void ChangeRank(EnumDefine::IDRank value);
+    // Shows the rank's skin (the child of that name under the skins holder) and hides the others.
+    void SetSkin(EnumDefine::IDRank value);
+    // The skin shown now ("" without a skins holder).
+    std::string CurrentSkin() const;
     virtual void OnDeath();
 
     void Attack() { Attack(level); }
     void PauseAttack();
     void PlayPsSoundFire();
-    // The active skills come with their components; until then the button only logs.
+    // Fires an active skill: its component under this entity (spawned at the first use) ends its
+    // previous use, takes the level row of the owned skill and starts. A skill without owned
+    // record, catalogue entry or component template only logs.
     void ActiveSkill(EnumDefine::IDItem skill);
+    const std::vector<engine::Ref<ActiveSkillComponentBase>>& ActiveSkillComponents() const { return listActiveSkillComponent; }
     StructDefine::ShipPossition GetShipPossition() const;
     EnumDefine::IDRank MaxRank() const { return EnumDefine::IDRank::S; }
     int MaxLevelInRank() const { return static_cast<int>(rank) + 5; }
@@ -98,6 +112,7 @@ protected:
     void LoadTables();
 
     std::vector<engine::Ref<ShipAttackerBase>> listAttackComponent;
+    std::vector<engine::Ref<ActiveSkillComponentBase>> listActiveSkillComponent;
     std::vector<PropertySkill> lstPassiProperty;
     RanksAttackData rankAttackData;
     ShipBulletsData bulletsData;
@@ -106,6 +121,7 @@ protected:
     float lastDamage_ = 0.0f;
     bool tablesLoaded_ = false;
     engine::Ref<engine::SpriteRenderer> body_;
+    engine::Ref<engine::Transform> skins_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "game/match/squad/ManagerPlayer.h"
 
 #include "game/match/screens/UIIngameManager.h"
+#include "game/match/screens/SkillView.h"
 #include "game/match/screens/UIIngamePage.h"
 #include "game/match/screens/TutorialPage.h"
 
@@ -11,6 +12,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenShortcuts.h"
+
+#include <nlohmann/json.hpp>
 #include "game/data/EnumNames.h"
 #include "game/data/ItemsDatastageSave.h"
 #include "game/data/ManagerData.h"
@@ -23,7 +26,9 @@
 #include "game/match/camera/BattleView.h"
 #include "game/match/camera/MainCamera.h"
 #include "game/match/ships/DroneBehaviorBase.h"
+#include "game/match/pickups/Pickups.h"
 #include "game/match/ships/ShipBehaviorBase.h"
+#include "game/match/skills/ActiveSkills.h"
 #include "game/services/SFXInGame.h"
 
 namespace game {
@@ -123,6 +128,9 @@ void ManagerPlayer::LoadAirport(std::vector<DesignPositionShopDataSave>& list, b
     ++squadsBrought_;
     // The battle overlay's squad list shows the squads still waiting.
     if (AirportPanel* waiting = world().FindObjectOfType<AirportPanel>()) waiting->LoadAirport(list);
+    // The battle overlay's skill button takes the squad's skill slot.
+    if (IngameSkillRow* row = IngameSkillRow::Current())
+        row->LoadActiveSkill(squad.EquipmentDatastage().GetDataItem(ItemType::Skill, IDDirect::Left));
     if (revive) OnShipStartAttack();
     else {
         intro_.Stop();
@@ -280,6 +288,20 @@ const std::string* ManagerPlayer::GetAttackComponent(EnumDefine::TypeAttack type
     return nullptr;
 }
 
+const std::string* ManagerPlayer::GetActiveSkillComponent(IDItem skill) const {
+    engine::AssetDatabase* assets = GameServices::Assets();
+    if (assets == nullptr) return nullptr;
+    for (const std::string& path : activeSkillsComponent) {
+        const nlohmann::json* tree = assets->LoadJson(path);
+        if (tree == nullptr || !tree->contains("components") || !(*tree)["components"].is_array()) continue;
+        for (const nlohmann::json& component : (*tree)["components"]) {
+            if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) continue;
+            if (ActiveSkillComponentBase::IdOfType(component["type"].get<std::string>()) == skill) return &path;
+        }
+    }
+    return nullptr;
+}
+
 void ManagerPlayer::ActiveSkill(IDItem skill) {
     if (ShipBehaviorBase* ship = GetShip()) ship->ActiveSkill(skill);
 }
@@ -290,7 +312,9 @@ void ManagerPlayer::SpawnBooster(const std::string& templatePath, ShipBehaviorBa
         missingTemplates_[templatePath] = true;
         return;
     }
-    PoolExtensions::Spawn(templatePath, ship.BoosterItems(), ship.transform().position());
+    engine::SceneObject* made = PoolExtensions::Spawn(templatePath, ship.BoosterItems(), ship.transform().position());
+    if (made == nullptr) return;
+    if (BoostItemInit* booster = made->GetComponent<BoostItemInit>()) booster->Init();
 }
 
 void ManagerPlayer::RecycleBoosters(ShipBehaviorBase& ship) {
@@ -448,10 +472,21 @@ float ManagerPlayer::ShowNotifyEndWave() {
     return page != nullptr ? page->ShowNotifyEndWave() : 0.0f;
 }
 
-int ManagerPlayer::DropItemCount() const { return 0; }
+int ManagerPlayer::DropItemCount() const {
+    const ManagerDataIngame* holder = ManagerDataIngame::Current();
+    return holder != nullptr ? static_cast<int>(holder->Items.size()) : 0;
+}
 
-void ManagerPlayer::SpawnDropItem(int, engine::Vec3, int, bool) {}
+void ManagerPlayer::SpawnDropItem(int index, engine::Vec3 position, int countOfKind, bool isTutorial) {
+    const ManagerDataIngame* holder = ManagerDataIngame::Current();
+    if (holder == nullptr || index < 0 || index >= static_cast<int>(holder->Items.size())) return;
+    const std::string& path = holder->Items[static_cast<std::size_t>(index)];
+    if (auto* item = PoolExtensions::Spawn<ItemDropInGameBase>(path, position)) item->Init(countOfKind, isTutorial);
+    else Logs::LogError("[ManagerPlayer] No pickup in " + path);
+}
 
-void ManagerPlayer::SpawnCoin(std::string_view, engine::Vec3) {}
+void ManagerPlayer::SpawnCoin(std::string_view templatePath, engine::Vec3 position) {
+    if (auto* coin = PoolExtensions::Spawn<ItemDropInGameBase>(templatePath, position)) coin->Init(0, false);
+}
 
 }  // namespace game

@@ -31,8 +31,9 @@ class ShipBehaviorBase;
 class ManagerPlayer : public SingletonBind<ManagerPlayer>, public IBattleSide {
 public:
     // Template fields: "attacksComponent": one template per attack kind, by the kind's number
-    // (0 bullets, 1 beams); "shieldProtect": the protection shield's template.
-    ZX_COMPONENT_FIELDS(engine::Component, attacksComponent, shieldProtect)
+    // (0 bullets, 1 beams); "shieldProtect": the protection shield's template;
+    // "activeSkillsComponent": the active-skill templates, one per skill.
+    ZX_COMPONENT_FIELDS(engine::Component, attacksComponent, shieldProtect, activeSkillsComponent)
 
     static constexpr float kDeathWait = 2.0f;
 
@@ -60,6 +61,8 @@ public:
 
     const std::string* GetAttackComponent(EnumDefine::TypeAttack type) const;
     const std::string& GetShieldProtect() const { return shieldProtect; }
+    // The first active-skill template whose component plays that skill, or nullptr.
+    const std::string* GetActiveSkillComponent(EnumDefine::IDItem skill) const;
     ShipBehaviorBase* GetShip() const;
     ShipBehaviorBase* ShipBehavior() const { return GetShip(); }
     std::vector<DroneBehaviorBase*> ListDrone() const;
@@ -101,6 +104,7 @@ public:
 
     std::vector<std::string> attacksComponent;
     std::string shieldProtect;
+    std::vector<std::string> activeSkillsComponent;
 
 protected:
     void OnAwake() override;

@@ -38,9 +38,10 @@ void ShipAttackerBase::PauseAttack() { StopAllTasks(); }
 
 void ShipAttackerBase::Fire() {
     if (BehaviorBase* owner = ship()) owner->PlayPsSoundFire();
+    const float argument = RowArgument();
     for (const AttackData& row : typeAttackData_.dataAttack) {
-        if (row.timeDelay == 0.0f) CreateBullet(row, typeAttackData_.speedBullet, damage_);
-        else StartTask(TimeDelay(row.timeDelay, row, typeAttackData_.speedBullet));
+        if (row.timeDelay == 0.0f) CreateBullet(row, argument, damage_);
+        else StartTask(TimeDelay(row.timeDelay, row, argument));
     }
 }
 

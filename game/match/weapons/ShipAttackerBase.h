@@ -36,6 +36,8 @@ public:
     void OnDisable() override;
 
 protected:
+    // What a row's bullet gets besides its damage: the bullet speed (beams: their width).
+    virtual float RowArgument() const { return typeAttackData_.speedBullet; }
     virtual void Fire();
     engine::Task TimeDelay(float time, AttackData row, float speed);
     virtual void CreateBullet(const AttackData& row, float speed, float damage);

@@ -23,7 +23,8 @@ class ShipDamagePerSecends;
 
 class ShipBulletBase : public engine::Component {
 public:
-    ZX_COMPONENT_FIELDS(engine::Component, idBullet)
+    // "damage" is authored on bullets no spawner sets it for (skill rockets).
+    ZX_COMPONENT_FIELDS(engine::Component, idBullet, damage)
 
     virtual ShipBulletBase& Initialized();
     // Back to the pool.

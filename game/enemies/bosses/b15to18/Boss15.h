@@ -13,7 +13,7 @@
 #include "game/enemies/bosses/AnimationController.h"
 #include "game/enemies/bosses/BossBase.h"
 #include "game/enemies/bosses/ProcessAttack.h"
-#include "game/enemies/bosses/b15to18/RotateBase.h"
+#include "game/match/scenery/Decor.h"
 
 #include <functional>
 #include <string>

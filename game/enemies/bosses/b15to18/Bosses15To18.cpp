@@ -12,7 +12,6 @@
 namespace game {
 
 void Bosses15To18::Register(engine::ComponentRegistry& registry) {
-    registry.Register<RotateBase>("RotateBase");
     registry.Register<B15AnimationController>("B15AnimationController");
     registry.Register<B15AttackProcess>("B15AttackProcess");
     registry.Register<B15ProcessAttack2>("B15ProcessAttack2");
