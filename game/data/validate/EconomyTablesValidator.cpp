@@ -16,9 +16,11 @@
 #include "game/data/SpinsDataBase.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +28,21 @@
 namespace game {
 
 namespace {
+
+// Components of `type` anywhere in a template's object tree (not inside nested template files).
+std::size_t CountComponents(const nlohmann::json& node, std::string_view type) {
+    std::size_t count = 0;
+    if (node.is_object()) {
+        if (auto components = node.find("components"); components != node.end() && components->is_array()) {
+            for (const auto& component : *components)
+                count += component.is_object() && component.value("type", std::string()) == type ? 1 : 0;
+        }
+        if (auto children = node.find("children"); children != node.end() && children->is_array()) {
+            for (const auto& child : *children) count += CountComponents(child, type);
+        }
+    }
+    return count;
+}
 
 using IDItem = EnumDefine::IDItem;
 using IDRank = EnumDefine::IDRank;
@@ -378,6 +395,18 @@ bool EconomyTablesValidator::ValidateEconomy(std::string_view assetPath) {
             if (pack.priceData.amount > 0 && pack.maxWatchAdInDay <= 0)
                 check.Fail(where, "no video allowed per day", "a paid pack allows videos each day");
             check.Rewards(where, pack.rewardsData);
+        }
+        // The spin packs page shows one card per pack, in catalogue order.
+        const auto pageFile = assets_.FileFor("Prefabs/Features/SpinPage.json");
+        std::error_code missing;
+        const nlohmann::json* page = pageFile && std::filesystem::is_regular_file(*pageFile, missing)
+                                         ? assets_.LoadJson("Prefabs/Features/SpinPage")
+                                         : nullptr;
+        if (page != nullptr) {
+            const std::size_t cards = CountComponents(*page, "SpinItem");
+            if (cards != spins->datastage.size())
+                check.Fail("Prefabs/Features/SpinPage", fmt::format("{} cards for {} spin packs", cards, spins->datastage.size()),
+                           "the spin packs page has one card per spin pack");
         }
     }
 

@@ -77,11 +77,15 @@ TEST(EconomyValidator, NamesTheFileTheRowAndTheRuleOfEveryBreak) {
            "rewardsChange": {"slots": [{"datastage": [{"idItem": 0, "amountMin": 5}]}, {"datastage": []},
                                        {"datastage": [{"idItem": 1, "amountMin": 5}]}]}},
           {"id": 151, "type": 5, "priceData": {"type": 0, "idItem": 0, "amount": 200, "discount": 0.6}}]},
+        {"itemType": 8, "datastage": [{"id": 450, "type": 8, "priceData": {"type": 2, "amount": 0}},
+                                      {"id": 451, "type": 8, "priceData": {"type": 2, "amount": 1}, "maxWatchAdInDay": 5}]},
         {"itemType": 13, "datastage": [{"id": 900, "type": 13, "rate": 50, "rewardsData": {"datastage": [{"idItem": 0, "amountMin": 1}]}}]},
         {"itemType": 7, "datastage": [{"id": 424, "type": 7, "specialRewardIndex": 3}],
          "weekQueues": [{"queueDay": 0, "queues": [{"id": 424, "type": 7, "saleTime": 0, "specialRewardIndex": 3}]}]}
       ]
     })");
+    folder.Write("Prefabs/Features/SpinPage.json",
+                 R"({"name": "SpinPage", "children": [{"name": "Free", "components": [{"type": "SpinItem"}]}]})");
     engine::AssetDatabase assets(folder.Root());
     AssetValidator validator(assets);
     EXPECT_FALSE(EconomyTablesValidator(assets, validator).ValidateAll());
@@ -118,6 +122,7 @@ TEST(EconomyValidator, NamesTheFileTheRowAndTheRuleOfEveryBreak) {
         {"Data/SmallsData.json sprButtonNocor: \"\" has no sprite", "every button colour names a sprite"},
         {"designPositionShipDatastage id 1: needs 5 stars of the 0 the 0 levels give", "every target can be reached"},
         {"missionsData id 3 quest 0: collect 2 of the 0 ships there are", "every target can be reached"},
+        {"Prefabs/Features/SpinPage: 1 cards for 2 spin packs", "the spin packs page has one card per spin pack"},
         {"Shop row (id 424): saleTime missing where weekQueues 1 pack 1 has 0", "a sale pack's shop row keeps its sale fields"},
     };
     for (const Expect& e : expected) EXPECT_TRUE(HasLine(validator, e.where, "(rule: " + e.rule)) << e.where;
