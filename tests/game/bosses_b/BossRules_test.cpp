@@ -4,6 +4,7 @@
 #include "game/data/validate/BossTemplatesValidator.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "support/BossRuleBreaks.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,65 +18,37 @@ using nlohmann::json;
 
 namespace {
 
-struct Break {
-    const char* boss;
-    const char* rule;
-    std::function<void(json&)> edit;
-    const char* error;
-};
-
-// The n-th component of the root with that type.
-json& Component(json& boss, const std::string& type) {
-    for (json& c : boss["components"])
-        if (c["type"] == type) return c;
-    ADD_FAILURE() << "no " << type;
-    return boss;
-}
+using zxtest::RootComponent;
 
 TEST(BossRulesTest, AuthoredBossesPassAndEachBreakNamesItsRule) {
     engine::AssetDatabase assets(std::filesystem::path(ZENTRIX_SOURCE_DIR) / "assets");
-    for (const char* name : {"Boss10", "Boss11", "Boss13", "Boss14"}) {
-        AssetValidator report(assets);
-        const json* boss = assets.LoadJson(std::string("Prefabs/Bosses/") + name);
-        ASSERT_NE(boss, nullptr) << name;
-        EXPECT_TRUE(BossTemplatesValidator(assets, report).ValidateBoss(name, *boss)) << name;
-        EXPECT_TRUE(report.Errors().empty()) << name << ": " << report.Errors().front();
-    }
-    const std::vector<Break> breaks = {
-        {"Boss11", "a piece that is no body bullet", [](json& b) { Component(b, "Boss11")["Paths"][1]["path"] = "Guns/Core"; },
+    zxtest::ExpectBossesPass(assets, {"Boss10", "Boss11", "Boss13", "Boss14"});
+    const std::vector<zxtest::BossRuleBreak> breaks = {
+        {"Boss11", "a piece that is no body bullet", [](json& b) { RootComponent(b, "Boss11")["Paths"][1]["path"] = "Guns/Core"; },
          "path 'Guns/Core' is no child carrying a E11BodyBullet"},
-        {"Boss11", "thresholds that rise", [](json& b) { Component(b, "Boss11")["Paths"][2]["health"] = 0.7; },
+        {"Boss11", "thresholds that rise", [](json& b) { RootComponent(b, "Boss11")["Paths"][2]["health"] = 0.7; },
          "health 0.7 comes after a lower one"},
-        {"Boss11", "a threshold above 1", [](json& b) { Component(b, "Boss11")["Paths"][0]["health"] = 1.5; },
+        {"Boss11", "a threshold above 1", [](json& b) { RootComponent(b, "Boss11")["Paths"][0]["health"] = 1.5; },
          "outside 0..1"},
         {"Boss13", "a guns phase firing from the body",
-         [](json& b) { Component(b, "B13ProcessAttack")["attackPoints"][1] = "Guns/Mouth"; },
+         [](json& b) { RootComponent(b, "B13ProcessAttack")["attackPoints"][1] = "Guns/Mouth"; },
          "fire point 'Guns/Mouth' lies under no gun"},
-        {"Boss13", "a gun that is no gun", [](json& b) { Component(b, "Boss13")["gunRight"] = "Guns/Core"; },
+        {"Boss13", "a gun that is no gun", [](json& b) { RootComponent(b, "Boss13")["gunRight"] = "Guns/Core"; },
          "gunRight 'Guns/Core' is no child carrying a GunBoss13"},
         {"Boss14", "a minion phase that never brings the boss back",
-         [](json& b) { Component(b, "B14ProcessAttack2")["endAnim"] = ""; }, "B14ProcessAttack2 needs an endAnim"},
+         [](json& b) { RootComponent(b, "B14ProcessAttack2")["endAnim"] = ""; }, "B14ProcessAttack2 needs an endAnim"},
         {"Boss14", "minions that are not last",
-         [](json& b) { Component(b, "B14AttackProcess")["processAttacks"] = {"[3]", "[0]", "[1]", "[2]"}; },
+         [](json& b) { RootComponent(b, "B14AttackProcess")["processAttacks"] = {"[3]", "[0]", "[1]", "[2]"}; },
          "last phase is no B14ProcessAttack2"},
         {"Boss14", "a minion template without its minion",
-         [](json& b) { Component(b, "B14ProcessAttack2")["prefEnemy"] = "Prefabs/Bullets/EnemyRound"; },
+         [](json& b) { RootComponent(b, "B14ProcessAttack2")["prefEnemy"] = "Prefabs/Bullets/EnemyRound"; },
          "is no template with a B14EnemySp"},
-        {"Boss14", "a skin the skeleton lacks", [](json& b) { Component(b, "Boss14")["lostLeft"] = "noLeft"; },
+        {"Boss14", "a skin the skeleton lacks", [](json& b) { RootComponent(b, "Boss14")["lostLeft"] = "noLeft"; },
          "lostLeft 'noLeft' is no skin"},
-        {"Boss14", "a plain programme", [](json& b) { Component(b, "B14AttackProcess")["type"] = "BossAttackBase"; },
+        {"Boss14", "a plain programme", [](json& b) { RootComponent(b, "B14AttackProcess")["type"] = "BossAttackBase"; },
          "needs a B14AttackProcess"},
     };
-    for (const Break& b : breaks) {
-        SCOPED_TRACE(b.rule);
-        json boss = *assets.LoadJson(std::string("Prefabs/Bosses/") + b.boss);
-        b.edit(boss);
-        AssetValidator report(assets);
-        EXPECT_FALSE(BossTemplatesValidator(assets, report).ValidateBoss(b.boss, boss));
-        bool named = false;
-        for (const std::string& error : report.Errors()) named = named || error.find(b.error) != std::string::npos;
-        EXPECT_TRUE(named) << (report.Errors().empty() ? std::string("no error") : report.Errors().front());
-    }
+    zxtest::ExpectBreaksNamed(assets, breaks);
 }
 
 }  // namespace
