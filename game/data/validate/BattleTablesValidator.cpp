@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -312,6 +313,22 @@ private:
         if (opening < 5)
             Fail(file, fmt::format("levels 0 to 2 hold {} formation or rock waves", opening),
                  "the endless opening draws from at least five waves");
+        // Each endless rank's two later passes draw from levels 6r + 3 to 6r + 8; one of them holds a
+        // boss, which closes the rank's blocks.
+        const int ranks = static_cast<int>(root_.endlessRankDatastage.datastage.size());
+        const int levels = static_cast<int>(table.datastage.size());
+        for (int r = 0; r < ranks; ++r) {
+            const int first = 6 * r + 3;
+            const int last = std::min(6 * r + 8, levels - 1);
+            if (first > last) break;  // the rank draws from random levels
+            bool boss = false;
+            for (int id = first; id <= last && !boss; ++id)
+                for (const WaveData& wave : table.datastage[static_cast<std::size_t>(id)].Waves)
+                    boss = boss || wave.WaveType == WaveType::Boss;
+            if (!boss)
+                Fail(fmt::format("{} levels {} to {}", file, first, last),
+                     fmt::format("no boss wave for endless rank {}", r), "every endless rank's pass levels hold a boss");
+        }
     }
 
     // A boss's least HP (MinHp) lies below the HP every boss wave gives it at Easy: otherwise the
@@ -369,6 +386,10 @@ private:
             if (i > 0 && row.id <= rows[i - 1].id) Fail(at, "the id does not rise", "sorted by rising id");
             if (FindEntry(root_.levelData.datastage, row.levelInGame + 1) == nullptr || row.levelInGame < 0)
                 Fail(at, fmt::format("levelInGame {} has no campaign level", row.levelInGame), "ids that exist");
+            else if (const LevelData* level = FindEntry(root_.levelData.datastage, row.levelInGame + 1);
+                     level->Waves.empty() || level->Waves.back().WaveType != WaveType::Boss)
+                Fail(at, fmt::format("level {} does not end in a boss wave", row.levelInGame + 1),
+                     "a boss battle's level ends in its boss");
             if (enemies_) {
                 if (row.indexData < 0 || static_cast<std::size_t>(row.indexData) >= enemies_->Datas.size())
                     Fail(at, fmt::format("indexData {} has no enemy row", row.indexData), "ids that exist");

@@ -70,7 +70,7 @@ std::string Items() {
     "levelsRewardsData":{"datastage":[{"id":0,"datastage":[
         {"id":0,"rewardsData":{"datastage":[{"idItem":404,"amountMin":5}]}},
         {"id":1,"rewardsData":{"datastage":[{"rewardType":1,"idItem":0,"amountMin":10,"amountMax":10}]}}]}]},
-    "dataBossBattles":{"lstDataBoss":[{"id":2,"indexData":0,"levelInGame":0},{"id":1,"indexData":3,"levelInGame":7}]}
+    "dataBossBattles":{"lstDataBoss":[{"id":2,"indexData":0,"levelInGame":0},{"id":1,"indexData":3,"levelInGame":7},{"id":3,"indexData":1,"levelInGame":1}]}
     })";
 }
 
@@ -114,6 +114,7 @@ TEST(BattleTablesValidator, ABrokenFixtureNamesFileRowAndRule) {
         "lstDataBoss[1] (id 1): the id does not rise (rule: sorted by rising id)",
         "lstDataBoss[1] (id 1): levelInGame 7 has no campaign level (rule: ids that exist)",
         "lstDataBoss[1] (id 1): indexData 3 has no enemy row (rule: ids that exist)",
+        "lstDataBoss[2] (id 3): level 2 does not end in a boss wave (rule: a boss battle's level ends in its boss)",
         // other tables
         "Data/SmallsData.json modesPlay mode Easy: named \"Easy\" (rule: the mode is named \"EASY\")",
         "Data/SmallsData.json modesPlay mode Medium: named \"\" (rule: the mode is named \"MEDIUM\")",
