@@ -337,10 +337,10 @@ def coin():
 
 def beam(colour):
     s = Svg(64, 40)
-    for half, o in ((20, 0.22), (15, 0.3), (10.5, 0.55)):
+    for half, o in ((20, 0.3), (16.5, 0.45), (13.5, 0.7)):
         s.rect(0, 20 - half, 64, half * 2, fill=colour, stroke=None, opacity=o)
-    s.rect(0, 13, 64, 14, fill=s.linear(0, 13, 0, 27, [(0, colour), (0.5, light(colour, 0.6)), (1, colour)]), stroke=None)
-    s.rect(0, 16.5, 64, 7, fill="#ffffff", stroke=None, opacity=0.95)
+    s.rect(0, 9, 64, 22, fill=s.linear(0, 9, 0, 31, [(0, colour), (0.5, light(colour, 0.65)), (1, colour)]), stroke=None)
+    s.rect(0, 14.5, 64, 11, fill="#ffffff", stroke=None, opacity=0.95)
     return s
 
 

@@ -31,8 +31,14 @@ void BackgroundMoveLoop::Start() {
     }
 }
 
+const engine::Camera* BackgroundMoveLoop::ViewCamera() const {
+    // Looked up once: finding the main camera walks the scene.
+    if (camera_.Get() == nullptr) camera_ = engine::Camera::Main(world());
+    return camera_.Get();
+}
+
 engine::Vec2 BackgroundMoveLoop::BottomLeft() const {
-    if (const engine::Camera* camera = engine::Camera::Main(world())) {
+    if (const engine::Camera* camera = ViewCamera()) {
         const engine::Vec3 at = camera->transform().position();
         const float h = camera->orthographicSize();
         return {at.x - h * camera->aspect(), at.y - h};
@@ -42,7 +48,7 @@ engine::Vec2 BackgroundMoveLoop::BottomLeft() const {
 }
 
 engine::Vec2 BackgroundMoveLoop::UpRight() const {
-    if (const engine::Camera* camera = engine::Camera::Main(world())) {
+    if (const engine::Camera* camera = ViewCamera()) {
         const engine::Vec3 at = camera->transform().position();
         const float h = camera->orthographicSize();
         return {at.x + h * camera->aspect(), at.y + h};
@@ -76,6 +82,7 @@ bool BackgroundMoveLoop::CanDestroy() const {
 
 BackgroundMoveLoop& BackgroundMoveLoop::AddLoopTo(engine::SceneObject& clone) const {
     auto& loop = clone.AddComponent<BackgroundMoveLoop>();
+    loop.camera_ = camera_;
     loop.type = type;
     loop.speedMove = speedMove;
     loop.flip = flip;
@@ -142,6 +149,7 @@ void BackgroundMoveLoopExtend::Update() {
 
 BackgroundMoveLoop& BackgroundMoveLoopExtend::AddLoopTo(engine::SceneObject& clone) const {
     auto& loop = clone.AddComponent<BackgroundMoveLoopExtend>();
+    loop.camera_ = camera_;
     loop.type = type;
     loop.speedMove = speedMove;
     loop.flip = flip;

@@ -23,6 +23,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/json/JsonRecord.h"
+#include "engine/render/components/Camera.h"
 #include "engine/render/components/SpriteRenderer.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
@@ -86,7 +87,9 @@ protected:
     // The follower's own loop component, set up like this one.
     virtual BackgroundMoveLoop& AddLoopTo(engine::SceneObject& clone) const;
     engine::SpriteRenderer* Renderer() const;
+    const engine::Camera* ViewCamera() const;
     engine::Ref<BackgroundMoveLoop> joinObject_;
+    mutable engine::Ref<engine::Camera> camera_;
 };
 
 class BackgroundMoveLoopExtend : public BackgroundMoveLoop {
