@@ -912,12 +912,17 @@ def sprites():
     return out
 
 
-def main():
-    for name, sprite in sprites().items():
+def write_sprites(out):
+    """Writes each sprite of the name -> Svg map under assets/Sprites."""
+    for name, sprite in out.items():
         path = os.path.join(ROOT, name + ".svg")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w") as fh:
             fh.write(sprite.text())
+
+
+def main():
+    write_sprites(sprites())
 
 
 if __name__ == "__main__":

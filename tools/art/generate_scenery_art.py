@@ -20,8 +20,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from generate_player_art import (OUTLINE, ROOT, Svg, dark, f, glow_dot, light, mix, poly, soft_disc,  # noqa: E402
-                                 star, sym)
+from generate_player_art import (OUTLINE, Svg, dark, f, glow_dot, light, mix, poly, soft_disc, star,  # noqa: E402
+                                 sym, write_sprites)
 
 
 # ---- backdrops ----------------------------------------------------------------------------------
@@ -253,29 +253,29 @@ def meteor():
 # A pickup is a glossy orb in its kind's colour with a white sign, inside two white rings that the
 # template tints and turns opposite ways. The coin is a gold disc with a star.
 
-def ring_outer():
-    s = Svg(128, 128)
-    for k in range(12):
-        a0 = math.radians(k * 30 + 4)
-        a1 = math.radians(k * 30 + 22)
-        r = 58
+def arcs(s, count, start, span, r, width, opacity, caps=0.0):
+    """`count` equal arcs round the centre of a 128 px ring, each `span` degrees from `start` on;
+    `caps` puts a round bead of that radius at each arc's end."""
+    for k in range(count):
+        a0 = math.radians(start + k * 360 / count)
+        a1 = math.radians(start + k * 360 / count + span)
         x0, y0 = 64 + r * math.cos(a0), 64 + r * math.sin(a0)
         x1, y1 = 64 + r * math.cos(a1), 64 + r * math.sin(a1)
-        s.path(f"M{f(x0)} {f(y0)} A{r} {r} 0 0 1 {f(x1)} {f(y1)}", stroke="#ffffff", width=5, opacity=0.9)
+        s.path(f"M{f(x0)} {f(y0)} A{r} {r} 0 0 1 {f(x1)} {f(y1)}", stroke="#ffffff", width=width, opacity=opacity)
+        if caps:
+            s.circle(x1, y1, caps, fill="#ffffff", stroke=None)
+
+
+def ring_outer():
+    s = Svg(128, 128)
+    arcs(s, 12, 4, 18, 58, 5, 0.9)
     s.circle(64, 64, 50, stroke="#ffffff", width=1.5, opacity=0.45)
     return s
 
 
 def ring_inner():
     s = Svg(128, 128)
-    for k in range(3):
-        a0 = math.radians(k * 120 + 10)
-        a1 = math.radians(k * 120 + 95)
-        r = 54
-        x0, y0 = 64 + r * math.cos(a0), 64 + r * math.sin(a0)
-        x1, y1 = 64 + r * math.cos(a1), 64 + r * math.sin(a1)
-        s.path(f"M{f(x0)} {f(y0)} A{r} {r} 0 0 1 {f(x1)} {f(y1)}", stroke="#ffffff", width=7, opacity=0.85)
-        s.circle(x1, y1, 4.5, fill="#ffffff", stroke=None)
+    arcs(s, 3, 10, 85, 54, 7, 0.85, caps=4.5)
     return s
 
 
@@ -442,11 +442,7 @@ def sprites():
 
 
 def main():
-    for name, sprite in sprites().items():
-        path = os.path.join(ROOT, name + ".svg")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as fh:
-            fh.write(sprite.text())
+    write_sprites(sprites())
 
 
 if __name__ == "__main__":

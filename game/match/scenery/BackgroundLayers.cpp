@@ -80,12 +80,16 @@ bool BackgroundMoveLoop::CanDestroy() const {
     return flip ? BottomLeft().x > p.x + SizeX() / 2.0f : UpRight().x < p.x - SizeX() / 2.0f;
 }
 
-BackgroundMoveLoop& BackgroundMoveLoop::AddLoopTo(engine::SceneObject& clone) const {
-    auto& loop = clone.AddComponent<BackgroundMoveLoop>();
+void BackgroundMoveLoop::CopyLoopTo(BackgroundMoveLoop& loop) const {
     loop.camera_ = camera_;
     loop.type = type;
     loop.speedMove = speedMove;
     loop.flip = flip;
+}
+
+BackgroundMoveLoop& BackgroundMoveLoop::AddLoopTo(engine::SceneObject& clone) const {
+    auto& loop = clone.AddComponent<BackgroundMoveLoop>();
+    CopyLoopTo(loop);
     return loop;
 }
 
@@ -149,10 +153,7 @@ void BackgroundMoveLoopExtend::Update() {
 
 BackgroundMoveLoop& BackgroundMoveLoopExtend::AddLoopTo(engine::SceneObject& clone) const {
     auto& loop = clone.AddComponent<BackgroundMoveLoopExtend>();
-    loop.camera_ = camera_;
-    loop.type = type;
-    loop.speedMove = speedMove;
-    loop.flip = flip;
+    CopyLoopTo(loop);
     loop._gameSpeed = _gameSpeed;
     loop.settleFrom_ = settleFrom_;
     loop.settleTime_ = settleTime_;

@@ -86,6 +86,7 @@ public:
 protected:
     // The follower's own loop component, set up like this one.
     virtual BackgroundMoveLoop& AddLoopTo(engine::SceneObject& clone) const;
+    void CopyLoopTo(BackgroundMoveLoop& loop) const;
     engine::SpriteRenderer* Renderer() const;
     const engine::Camera* ViewCamera() const;
     engine::Ref<BackgroundMoveLoop> joinObject_;

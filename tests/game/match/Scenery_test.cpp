@@ -1,23 +1,18 @@
 // The battle's scenery: parallax tile layers that keep the view covered while they scroll at their
 // speeds, decor ships that fly a path, rest and fly again, and the validator's refusal of a
 // background that lacks what it draws.
-#include "engine/assets/AssetDatabase.h"
-#include "engine/core/Application.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/SpriteRenderer.h"
-#include "engine/tween/TweenSystem.h"
 #include "game/data/validate/AssetValidator.h"
 #include "game/data/validate/BackgroundTemplatesValidator.h"
 #include "game/enemies/paths/PathManager.h"
-#include "game/framework/GameServices.h"
 #include "game/match/scenery/BackgroundLayers.h"
 #include "game/match/scenery/Decor.h"
 
-#include "support/GameWorld.h"
+#include "game/enemies/EnemiesFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -39,21 +34,10 @@ json& LayersOf(json& bg) {
     return bg;
 }
 
-class SceneryTest : public ::testing::Test {
+class SceneryTest : public zxtest::EnemiesFixture {
 protected:
-    engine::Application app;  // fixed 1/60 s frames
-    engine::World& world = app.world();
-    engine::AssetDatabase assets{std::filesystem::path(ZENTRIX_SOURCE_DIR) / "assets"};
-    std::optional<game::GameServices::Scope> services;
-
     void SetUp() override {
-        services.emplace(nullptr, &assets);
-        engine::TweenSystem::Install(app);
-        zxtest::RegisterGameComponents(world.components());
-        world.templates().SetLoader([this](std::string_view path) { return assets.LoadJson(path); });
-        world.scenes().Register(0, "Ingame", [](engine::World&, const engine::Scene&) {});
-        world.scenes().LoadScene(0);
-        app.RunFrame();
+        EnemiesFixture::SetUp();
         // A 540 x 960 battle view: 5 units either side, 8.89 up and down.
         engine::SceneObject& cam = world.CreateObject("MainCamera");
         cam.SetTag(engine::Camera::kMainTag);
@@ -61,8 +45,6 @@ protected:
         camera.SetViewportSize({540, 960});
         camera.SetOrthographicSize(5.0f * 960.0f / 540.0f);
     }
-    void TearDown() override { zxtest::ResetGameSingletons(); }
-    void RunSeconds(double seconds) { app.RunFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
     static std::shared_ptr<const engine::Sprite> Art(float w, float h) {
         auto sprite = std::make_shared<engine::Sprite>();
