@@ -163,6 +163,40 @@ TEST_F(SceneryTest, ADecorShipFliesAPathRestsTwoSecondsAndFliesAnother) {
     EXPECT_EQ(flights, 4);
 }
 
+TEST_F(SceneryTest, TheMeteorHidesAtSetUpAndStreaksAcrossNowAndThen) {
+    world.CreateObject("PathManager").AddComponent<game::PathManager>();
+    game::PathManager::Instance()->Paths = {
+        {{{-2.0f, 5.0f, 0.0f}, {-2.0f, -5.0f, 0.0f}}, {{2.0f, 5.0f, 0.0f}, {2.0f, -5.0f, 0.0f}}}};
+    auto decor = [](const char* name) {
+        return json{{"name", name},
+                    {"position", {0, 30, 5}},
+                    {"components", {{{"type", "BackgroundObject"}, {"_moveType", 1}, {"_isChild", true}}}}};
+    };
+    const json tree = {{"name", "Layers"},
+                       {"components",
+                        {{{"type", "BackgroundIngame3"}, {"_objs", {"Ship", "Meteor"}}, {"_objSpeed", {5.0, 10.0}}, {"_pathId", {0}}}}},
+                       {"children", {decor("Ship"), decor("Meteor")}}};
+    engine::SceneObject* made = world.templates().InstantiateJson(tree, nullptr);
+    ASSERT_NE(made, nullptr);
+    auto& bg = *made->GetComponent<game::BackgroundIngame3>();
+    app.RunFrame();
+    ASSERT_NE(bg.Meteor(), nullptr);
+    const engine::SceneObject& meteor = bg.Meteor()->gameObject();
+    EXPECT_EQ(meteor.name(), "Meteor");  // the last path object
+    EXPECT_FALSE(meteor.activeSelf());
+    EXPECT_NEAR(made->transform().Find("Ship")->position().y, 30.0f, 1e-3f);  // path decor of this kind flies no path
+    RunSeconds(5.2);
+    ASSERT_TRUE(meteor.activeSelf());
+    const float shifted = meteor.transform().position().y;
+    // The whole path is moved up or down by at most three units: 10 units at 10 a second.
+    EXPECT_LE(shifted, 5.0f + 3.0f);
+    EXPECT_GE(shifted, -5.0f - 3.0f);
+    RunSeconds(1.0);
+    EXPECT_FALSE(meteor.activeSelf());
+    RunSeconds(4.2);
+    EXPECT_TRUE(meteor.activeSelf());  // and streaks again after the next wait
+}
+
 TEST_F(SceneryTest, TheValidatorRefusesABackgroundThatLacksWhatItDraws) {
     const json* authored = assets.LoadJson("Prefabs/Backgrounds/Background_01");
     ASSERT_NE(authored, nullptr);
