@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the battle sprites of the player's side: ships, drones, bullets and effects.
+"""Writes the battle sprites of the player's side: ships, drones, bullets and effects (the scenery,
+pickups, beams and explosions come from generate_scenery_art.py).
 
     python3 tools/art/generate_player_art.py
 
@@ -864,53 +865,6 @@ def engine_flame():
 
 
 
-# ---- battle backgrounds ------------------------------------------------------------------------
-# Tiles that scroll down and repeat: an even base, nebulae kept off the top and bottom edges and
-# stars, so one tile meets the next without a seam. 540 x 1200 px (5.4 x 12 units), scaled by the
-# battle to one unit wider than the view on each side.
-
-def battle_background(seed, base, nebulae, star_tint):
-    import random
-    rnd = random.Random(seed)
-    s = Svg(540, 1200)
-    s.rect(0, 0, 540, 1200, fill=base, stroke=None)
-    for cx, cy, r, colour in nebulae:
-        s.circle(cx, cy, r, fill=s.radial(cx, cy, r, [(0, colour, 0.55), (1, base, 0.3)]), stroke=None)
-    for _ in range(140):
-        x, y = rnd.uniform(4, 536), rnd.uniform(4, 1196)
-        r = rnd.choice([0.8, 1.0, 1.2, 1.6, 2.2])
-        s.circle(x, y, r, fill=star_tint if r < 2 else "#ffffff", stroke=None, opacity=rnd.uniform(0.45, 1.0))
-    for _ in range(6):
-        x, y = rnd.uniform(40, 500), rnd.uniform(60, 1140)
-        glow_dot(s, x, y, 3.2, star_tint)
-    return s
-
-
-def battle_01():
-    return battle_background(11, "#070b22", [(150, 360, 230, "#23307a"), (420, 860, 260, "#3a1a6a")], "#cfe0ff")
-
-
-def battle_02():
-    return battle_background(22, "#06141c", [(380, 300, 240, "#0f4a5a"), (140, 820, 280, "#1b3a6e")], "#c8fff4")
-
-
-def battle_03():
-    return battle_background(33, "#140818", [(280, 420, 260, "#5a1a48"), (120, 950, 200, "#6a3a1a")], "#ffe0f0")
-
-def planet(base, ring):
-    """A far planet for the background decor: a shaded disc, a soft rim light and, when given, a ring."""
-    s = Svg(200, 200)
-    soft_disc(s, 100, 100, 98, light(base, 0.2), layers=6, peak=0.35)
-    s.circle(100, 100, 70, fill=s.radial(75, 70, 95, [(0, light(base, 0.35)), (0.6, base), (1, dark(base, 0.6))]),
-             stroke=None)
-    s.path("M46 120 Q100 150 154 112", stroke=dark(base, 0.3), width=9, opacity=0.45)
-    s.path("M52 84 Q100 104 150 80", stroke=light(base, 0.25), width=6, opacity=0.35)
-    s.shine(76, 66, 22, 12, angle=-30, opacity=0.3)
-    if ring:
-        s.ellipse(100, 104, 96, 22, stroke=ring, width=7, opacity=0.7, transform="rotate(-12 100 104)")
-    return s
-
-
 # ---- rank trims ---------------------------------------------------------------------------------
 # The colour of each rank, D to S.
 RANK_COLOURS = ["#9aa3b5", "#5fe08a", "#4aa8ff", "#c07bff", "#ffc83a"]
@@ -955,19 +909,20 @@ def sprites():
         out[f"Effects/{name}"] = make()
     for rank in range(5):
         out[f"Ranks/Trim_Lv{rank}"] = rank_trim(rank)
-    out["Backgrounds/Planet_01"] = planet("#3a5fa8", "#9fc4ff")
-    out["Backgrounds/Planet_02"] = planet("#a8553a", None)
-    for n, make in enumerate([battle_01, battle_02, battle_03], 1):
-        out[f"Backgrounds/Battle_{n:02d}"] = make()
     return out
 
 
-def main():
-    for name, sprite in sprites().items():
+def write_sprites(out):
+    """Writes each sprite of the name -> Svg map under assets/Sprites."""
+    for name, sprite in out.items():
         path = os.path.join(ROOT, name + ".svg")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w") as fh:
             fh.write(sprite.text())
+
+
+def main():
+    write_sprites(sprites())
 
 
 if __name__ == "__main__":

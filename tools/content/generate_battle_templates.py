@@ -151,33 +151,130 @@ def effect(name, art, size, life, colour=None):
     }
 
 
-# Decor of each background: (sprite, position, scale, move type, speed, tint). Move types: 0 falls,
-# 2 spins, 3 falls and spins; they start where they are placed.
-DECOR = {
-    1: [("Backgrounds/Planet_01", (-2.8, 6.0), 1.6, 0, 0.35, "#ffffffb0"), ("Rocks/Rock1", (3.2, 11.0), 0.5, 3, 0.9, "#8a93a6a0")],
-    2: [("Backgrounds/Planet_02", (3.0, 9.0), 1.2, 0, 0.3, "#ffffffa0"), ("Rocks/Rock0", (-3.5, 4.0), 0.45, 3, 0.8, "#8a93a6a0")],
-    3: [("Backgrounds/Planet_01", (2.5, 3.0), 1.0, 0, 0.25, "#ffd8e8a0"), ("Rocks/Rock2", (-2.0, 12.0), 0.55, 3, 1.1, "#8a93a6a0")],
+# ---- explosions ----------------------------------------------------------------------------
+# A blast is a few short particle bursts: a white-hot flash, a shock ring, rolling fire, sparks and
+# hull shards. Local space, so the template's scale sizes the whole blast.
+def burst(art, count, life, speed, size, blend="additive", colours=("#ffffffff", "#ffffff00"), grow=(1.0, 1.0),
+          spin=(0, 0), drag=0.0, radius=0.0, start_colour=None):
+    settings = {"duration": 0.2, "looping": False, "rateOverTime": 0, "maxParticles": count,
+                "bursts": [{"time": 0, "count": count}], "lifetime": life, "startSpeed": speed, "startSize": size,
+                "startRotation": [0, 360], "angularVelocity": list(spin), "drag": drag,
+                "shape": {"type": "circle", "radius": radius} if radius else {"type": "point"},
+                "colorOverLifetime": [{"t": 0, "color": colours[0]}] +
+                                     ([{"t": 0.5, "color": colours[1]}, {"t": 1, "color": colours[2]}]
+                                      if len(colours) > 2 else [{"t": 1, "color": colours[1]}]),
+                "sizeOverLifetime": [{"t": 0, "value": grow[0]}, {"t": 1, "value": grow[1]}],
+                "space": "local", "blend": blend, "sprite": "Sprites/Effects/" + art}
+    if start_colour:
+        settings["startColor"] = start_colour
+    return settings
+
+
+def explosion(name, size, ring_tint, life=0.9):
+    parts = [
+        ("Fire", 1, burst("Fireball", 6, [0.35, 0.6], [0.4, 1.6], [0.35, 0.6], "alpha",
+                          ("#ffffffff", "#ffffffc0", "#50505000"), (0.7, 1.5), (-90, 90), 2.0, 0.15)),
+        ("Debris", 2, burst("Debris", 4, [0.4, 0.7], [1.5, 3.5], [0.12, 0.2], "alpha", ("#ffffffff", "#ffffff00"),
+                            (1.0, 0.8), (-360, 360), 1.0)),
+        ("Flash", 3, burst("ExplosionFlash", 1, [0.22, 0.22], [0, 0], [1.3, 1.3], grow=(0.6, 1.3))),
+        ("Ring", 4, burst("ExplosionRing", 1, [0.35, 0.35], [0, 0], [0.5, 0.5], colours=(ring_tint, ring_tint[:7] + "00"),
+                          grow=(0.6, 3.2))),
+        ("Sparks", 5, burst("Spark", 10, [0.2, 0.5], [3, 7], [0.07, 0.14], colours=("#ffffffff", "#ffffff00"),
+                            grow=(1.0, 0.3), drag=3.0, start_colour=["#fff2b0", "#ffa040"])),
+    ]
+    return {
+        "name": name,
+        "scale": [size, size, 1],
+        "components": [{"type": "AutoRecycle", "timeRecycle": life}],
+        "children": [{"name": part, "components": [{"type": "ParticleSystem", "sortingLayer": "Effect",
+                                                    "orderInLayer": order, "settings": settings}]}
+                     for part, order, settings in parts],
+    }
+
+
+# ---- backgrounds --------------------------------------------------------------------------
+# Each battle background is a far backdrop of two leapfrogging tiles (BackGround) with a layered
+# background over it: one parallax star layer that scrolls faster than the backdrop, far planets
+# and rocks falling slower or faster than it, and decor ships flying the enemies' through-paths.
+# Speeds are world units a second; the backdrop and the star layer rush in with the squad and
+# settle. Draw orders inside the Background sorting layer: backdrop 0, stars 1, planets 2-3,
+# ships 4, rocks 5.
+BACKDROP_SPEED, BACKDROP_START, BACKDROP_RAMP = 0.6, 6, 2.5
+STAR_SPEED, STAR_RUSH = 1.8, 3
+# Paths that cross the whole view from top to bottom (Data/PathsData).
+THROUGH_PATHS = [5, 13, 14]
+
+# Per background: star layer art, decor as (name, sprite, position, scale, move type, speed, tint,
+# order[, extra components, children]). Move types: 0 falls, 1 is flown along paths, 2 spins,
+# 3 falls and spins. The third background keeps its last path object as a meteor.
+SHIP_TINT = "#c8d2ecb0"
+SCENERY = {
+    1: ("Stars_01", "BackgroundIngame1", [
+        ("Planet", "Backgrounds/Planet_01", (-2.8, 6.0), 1.6, 0, 0.35, "#ffffffc0", 2),
+        ("Rock", "Rocks/Rock1", (3.2, 11.0), 0.5, 3, 2.4, "#8a93a6c0", 5),
+        ("Freighter", "Backgrounds/DecorShip_01", (0, 30), 0.55, 1, 1.5, SHIP_TINT, 4),
+        ("Escort", "Backgrounds/DecorShip_02", (0, 30), 0.5, 1, 2.2, SHIP_TINT, 4),
+    ]),
+    2: ("Stars_02", "BackgroundIngame1", [
+        ("Planet", "Backgrounds/Planet_02", (3.0, 9.0), 1.2, 0, 0.3, "#ffffffb0", 2),
+        ("Rock", "Rocks/Rock0", (-3.5, 4.0), 0.45, 3, 2.2, "#8a93a6c0", 5),
+        ("Cruiser", "Backgrounds/DecorShip_03", (0, 30), 0.6, 1, 1.2, SHIP_TINT, 4),
+    ]),
+    3: ("Stars_03", "BackgroundIngame3", [
+        ("Planet", "Backgrounds/Planet_01", (2.5, 3.0), 1.0, 0, 0.25, "#ffd8e8b0", 2),
+        ("Rock", "Rocks/Rock2", (-2.0, 12.0), 0.55, 3, 2.6, "#8a93a6c0", 5),
+        ("Escort", "Backgrounds/DecorShip_02", (0, 30), 0.5, 1, 2.0, SHIP_TINT, 4),
+        ("Meteor", "Backgrounds/Meteor", (0, 30), 0.7, 1, 7.0, "#ffffffe0", 5),
+    ]),
+    4: ("Stars_01", "BackgroundIngame1", [
+        ("Planet", "Backgrounds/Planet_03", (-2.2, 8.0), 1.4, 0, 0.3, "#ffffffc0", 2, [], [
+            {"name": "Moon", "position": [1.5, 0.4, 0], "scale": [0.45, 0.45, 1],
+             "components": [sprite("Sprites/Backgrounds/Moon_01", "Background", 3, False, "#ffffffc0"),
+                            {"type": "RotatePointBase", "point": "..", "speedRotate": 0.4}]}]),
+        ("Rock", "Rocks/Rock1", (3.0, -2.0), 0.4, 3, 2.3, "#8a93a6c0", 5),
+        ("Freighter", "Backgrounds/DecorShip_01", (0, 30), 0.5, 1, 1.4, SHIP_TINT, 4),
+    ]),
 }
+# Backdrop tints (the art carries its colours; None leaves it as drawn).
+BACKDROP_TINT = {1: None, 2: None, 3: None, 4: None}
 
 
-def decor(n):
-    children = []
-    for k, (art, (x, y), size, kind, speed, tint) in enumerate(DECOR[n]):
-        children.append({"name": "Decor%d" % (k + 1), "position": [x, y, 5], "scale": [size, size, 1],
-                         "components": [sprite("Sprites/" + art, "Background", 1 + k, False, tint),
-                                        {"type": "BackgroundObject", "_moveType": kind, "_speed": speed,
-                                         "_isChild": True}]})
-    return children
+def decor(entry):
+    name, art, (x, y), size, kind, speed, tint, order = entry[:8]
+    extra = entry[8] if len(entry) > 8 else []
+    children = entry[9] if len(entry) > 9 else []
+    node = {"name": name, "position": [x, y, 5], "scale": [size, size, 1],
+            "components": [sprite("Sprites/" + art, "Background", order, False, tint),
+                           {"type": "BackgroundObject", "_moveType": kind, "_speed": speed, "_isChild": True}] + extra}
+    if children:
+        node["children"] = children
+    return node
 
 
-def background(n, tint):
+def layers(n):
+    stars, kind, objs = SCENERY[n]
+    # The star tile is 12 units tall: the first sits low enough to cover the bottom of a 9:20
+    # view, and makes its follower above at once.
+    star_tile = {"name": "Stars", "position": [0, -5.5, 8], "scale": [2, 2, 1],
+                 "components": [sprite("Sprites/Backgrounds/" + stars, "Background", 1),
+                                {"type": "BackgroundMoveLoopExtend", "loopType": 1}]}
+    return {
+        "name": "Layers",
+        "components": [{"type": kind, "_layers": ["Stars"], "_layerInfors": [{"Speed": STAR_SPEED, "GameSpeed": STAR_RUSH}],
+                        "_objs": [o[0] for o in objs], "_objSpeed": [o[5] for o in objs], "_pathId": THROUGH_PATHS}],
+        "children": [star_tile] + [decor(o) for o in objs],
+    }
+
+
+def background(n):
+    tint = BACKDROP_TINT[n]
     tile = lambda y: {"name": "Tile%d" % (1 if y == 0 else 2), "position": [0, y, 10],
                       "components": [sprite("Sprites/Backgrounds/Battle_%02d" % n, "Background", 0, False, tint)]}
     return {
         "name": "Background_%02d" % n,
-        "components": [{"type": "BackGround", "speed": 1.2, "speedStart": 6, "timeChange": 2.5,
-                        "layers": ["Tile1", "Tile2"]}],
-        "children": [tile(0), tile(20)] + decor(n),
+        "components": [{"type": "BackGround", "speed": BACKDROP_SPEED, "speedStart": BACKDROP_START,
+                        "timeChange": BACKDROP_RAMP, "layers": ["Tile1", "Tile2"]}],
+        "children": [tile(0), tile(20), layers(n)],
     }
 
 
@@ -188,6 +285,9 @@ LASERS = {
     "Bullet_Laser_2": ("#ff6fd8ff", "#ffd0f4ff"),
     "Bullet_Laser_3": ("#ffe16fff", "#fff4c8ff"),
 }
+# The beam art of each beam colour (the sprite carries the colour; the line only fades it).
+BEAM_ART = {"#6fe3ffff": "Beam_Cyan", "#ff6fd8ff": "Beam_Magenta", "#ffe16fff": "Beam_Gold", "#b98cffff": "Beam_Violet",
+            "#ff9b5aff": "Beam_Orange", "#7ff0ffff": "Beam_Cyan"}
 
 
 def beam(ident, kind, colour, spark, fire_rate=None, extra=None):
@@ -201,10 +301,11 @@ def beam(ident, kind, colour, spark, fire_rate=None, extra=None):
         "name": ident,
         "layer": PLAYER_BULLET_LAYER,
         "components": [comp,
-                       {"type": "LineRenderer", "width": 0.2, "worldSpace": True, "additive": True, "color": colour,
-                        "sprite": "Sprites/Bullets/Player_Laser", "sortingLayer": "Bullet"}],
-        "children": [{"name": "HitFx", "scale": [0.7, 0.7, 1],
-                      "components": [sprite("Sprites/Effects/Spark", "Effect", 1, True, colour)]}],
+                       {"type": "LineRenderer", "width": 0.2, "worldSpace": True, "additive": True, "color": "#ffffffff",
+                        "sprite": "Sprites/Bullets/" + BEAM_ART[colour], "sortingLayer": "Bullet"}],
+        "children": [{"name": "HitFx", "scale": [0.9, 0.9, 1],
+                      "components": [sprite("Sprites/Effects/Flare", "Effect", 1, True, colour),
+                                     {"type": "AutoRotate", "_speedRotate": 240}]}],
     }
 
 
@@ -267,7 +368,7 @@ def globe():
         "components": [{"type": "ShipLaserGloble", "idBullet": 0, "speedMovement": 3.0, "radius": 1.2,
                         "lineRenderer": "", "ballOne": "BallOne", "ballTwo": "BallTwo", "render": "Spin"},
                        {"type": "LineRenderer", "width": 0.25, "worldSpace": True, "additive": True,
-                        "color": "#7ff0ffff", "sprite": "Sprites/Bullets/Player_Laser", "sortingLayer": "Bullet"},
+                        "color": "#ffffffff", "sprite": "Sprites/Bullets/Beam_Cyan", "sortingLayer": "Bullet"},
                        {"type": "BoxCollider2D", "size": [0.1, 2.4]},
                        {"type": "Rigidbody2D", "bodyType": "Kinematic"},
                        {"type": "ShipDamagePerSecends"}],
@@ -346,21 +447,27 @@ def booster(kind):
     return {"name": kind, "components": [{"type": kind}]}
 
 
-def pickup(name, kind, icon, tint, item_type, extra=None):
-    comp = {"type": kind, "itemType": item_type, "speed": 1.6, "speedRotate": 90, "inRotate": "Inner",
-            "outRotate": "Outer", "fxTutorial": "Highlight"}
+def pickup(name, kind, tint, item_type, extra=None):
+    """A pickup: a glow, two tinted rings turning opposite ways round the kind's orb, all pulsing."""
+    comp = {"type": kind, "itemType": item_type, "speed": 1.6, "speedRotate": 90, "inRotate": "Art/Inner",
+            "outRotate": "Art/Outer", "fxTutorial": "Highlight"}
     comp.update(extra or {})
     return {
         "name": name,
         "layer": ITEM_LAYER,
         "components": [comp, {"type": "CircleCollider2D", "radius": 0.4},
                        {"type": "Rigidbody2D", "bodyType": "Kinematic"}],
-        "children": [{"name": "Outer", "scale": [1.3, 1.3, 1],
-                      "components": [sprite("Sprites/Effects/Glow", "Effect", 0, True, tint)]},
-                     {"name": "Inner", "scale": [0.75, 0.75, 1],
-                      "components": [sprite("Sprites/Effects/Shield", "Effect", 1, True, tint)]},
-                     {"name": "Icon", "scale": [0.55, 0.55, 1],
-                      "components": [sprite("Sprites/Icons/" + icon, "Effect", 2)]},
+        "children": [{"name": "Art",
+                      "components": [{"type": "PulseScale", "amount": 0.1, "period": 0.9}],
+                      "children": [
+                          {"name": "Glow", "scale": [1.5, 1.5, 1],
+                           "components": [sprite("Sprites/Effects/Glow", "Effect", 0, True, tint[:7] + "90")]},
+                          {"name": "Outer", "scale": [0.95, 0.95, 1],
+                           "components": [sprite("Sprites/Pickups/RingOuter", "Effect", 1, True, tint)]},
+                          {"name": "Inner", "scale": [0.8, 0.8, 1],
+                           "components": [sprite("Sprites/Pickups/RingInner", "Effect", 2, True, tint)]},
+                          {"name": "Icon", "scale": [0.72, 0.72, 1],
+                           "components": [sprite("Sprites/Pickups/" + name, "Effect", 3)]}]},
                      {"name": "Highlight", "active": False, "scale": [2.4, 2.4, 1],
                       "components": [sprite("Sprites/Effects/Glow", "Effect", -1, True, "#ffffffff")]}],
     }
@@ -373,11 +480,11 @@ PICKUPS = ["ItemLevelUp", "ItemRocket", "ItemMax", "ItemPower"]
 def pickup_templates():
     for kind in ("BoosterPower3", "BoosterPower5", "BoosterSuper", "BoosterLife"):
         write("Boosters/" + kind, booster(kind))
-    write("Pickups/ItemLevelUp", pickup("ItemLevelUp", "ItemLevelUp", "BoosterPower", "#6fff9bff", 1))
-    write("Pickups/ItemRocket", pickup("ItemRocket", "ItemRocket", "Skill_Active_05", "#ff9b5aff", 4,
+    write("Pickups/ItemLevelUp", pickup("ItemLevelUp", "ItemLevelUp", "#6fff9bff", 1))
+    write("Pickups/ItemRocket", pickup("ItemRocket", "ItemRocket", "#ff9b5aff", 4,
                                        {"rocket": "Prefabs/Skills/ChaseRocket"}))
-    write("Pickups/ItemMax", pickup("ItemMax", "ItemMax", "BoosterMax", "#6fe3ffff", 5))
-    write("Pickups/ItemPower", pickup("ItemPower", "ItemPower", "BoosterMaxPower", "#ffd75aff", 0))
+    write("Pickups/ItemMax", pickup("ItemMax", "ItemMax", "#6fe3ffff", 5))
+    write("Pickups/ItemPower", pickup("ItemPower", "ItemPower", "#ffd75aff", 0))
     write("Pickups/Coin", {
         "name": "Coin",
         "layer": ITEM_LAYER,
@@ -385,7 +492,9 @@ def pickup_templates():
                         "drag": 1.2},
                        {"type": "CircleCollider2D", "radius": 0.3},
                        {"type": "Rigidbody2D", "bodyType": "Kinematic"}],
-        "children": [{"name": "Icon", "scale": [0.4, 0.4, 1], "components": [sprite("Sprites/Icons/Coin", "Effect", 2)]}],
+        "children": [{"name": "Glow", "scale": [0.7, 0.7, 1],
+                      "components": [sprite("Sprites/Effects/Glow", "Effect", 1, True, "#ffc83a70")]},
+                     {"name": "Icon", "scale": [0.5, 0.5, 1], "components": [sprite("Sprites/Pickups/Coin", "Effect", 2)]}],
     })
     write("Effects/CollectHint", {
         "name": "CollectHint",
@@ -409,9 +518,10 @@ def main():
     for ident, (kind, art) in BULLETS.items():
         write("ShipBullets/" + ident, bullet(ident, kind, art))
     write("Attacks/ShipAttackNormal", {"name": "ShipAttackNormal", "components": [{"type": "ShipAttackNormalComponent"}]})
-    write("Effects/PlayerBulletHit", effect("PlayerBulletHit", "Spark", 0.35, 0.15, "#9ee6ffff"))
+    write("Effects/PlayerBulletHit", effect("PlayerBulletHit", "Flare", 0.3, 0.12, "#9ee6ffff"))
     write("Effects/PlayerFire", effect("PlayerFire", "Glow", 0.3, 0.08, "#bfe8ffff"))
-    write("Effects/PlayerExplode", effect("PlayerExplode", "Glow", 2.0, 0.5, "#ffb45aff"))
+    write("Effects/PlayerExplode", explosion("PlayerExplode", 1.6, "#bfe8ffff", 1.0))
+    write("Effects/EnemyExplode", explosion("EnemyExplode", 1.0, "#ffd27aff"))
     write("Shields/ShieldProtect", {
         "name": "ShieldProtect",
         "layer": PLAYER_LAYER,
@@ -425,8 +535,8 @@ def main():
     beam_templates()
     skill_templates()
     pickup_templates()
-    for n, tint in ((1, None), (2, "#c8d8ffff"), (3, "#ffd8e8ff")):
-        write("Backgrounds/Background_%02d" % n, background(n, tint))
+    for n in SCENERY:
+        write("Backgrounds/Background_%02d" % n, background(n))
 
 
 if __name__ == "__main__":

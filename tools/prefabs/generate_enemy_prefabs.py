@@ -187,7 +187,7 @@ def templates():
     out["Bullets/EnemyStrike"] = strike()
     out["Bullets/EnemyBeam"] = beam()
     out["Effects/EnemyHit"] = effect("EnemyHit", "Sprites/Effects/Spark", 0.2, 0.5)
-    out["Effects/EnemyExplode"] = effect("EnemyExplode", "Sprites/Effects/Glow", 0.35, 1.4)
+    # Effects/EnemyExplode, the blast every enemy leaves, comes from tools/content/generate_battle_templates.py.
     return out
 
 

@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "game/data/validate/BattleTablesValidator.h"
 #include "game/data/validate/ContentLimitsValidator.h"
+#include "game/data/validate/BackgroundTemplatesValidator.h"
 #include "game/data/validate/BossTemplatesValidator.h"
 #include "game/data/BoosterDataBase.h"
 #include "game/data/validate/EconomyTablesValidator.h"
@@ -86,6 +87,7 @@ bool AssetValidator::ValidateAll() {
     ContentLimitsValidator(assets_, *this).ValidateAll();
     HomeTablesValidator(assets_, *this).ValidateAll();
     BossTemplatesValidator(assets_, *this).ValidateAll();
+    BackgroundTemplatesValidator(assets_, *this).ValidateAll();
     return errors_.size() == before;
 }
 

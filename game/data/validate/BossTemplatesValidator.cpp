@@ -3,6 +3,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "game/data/validate/AssetValidator.h"
 #include "game/data/validate/LateBossRules.h"
+#include "game/data/validate/TemplateTree.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -28,12 +29,8 @@ const std::set<std::string> kPhases{"ProcessAttack",    "ProcessAttackLaser", "E
 const std::set<std::string> kNoFire{"B14ProcessAttack1", "B14ProcessAttack2"};
 const std::set<std::string> kNeedLive{"B6ProcessAttack2", "B9ProcessAttack3"};
 
-const nlohmann::json* FindComponent(const nlohmann::json& node, const std::set<std::string>& types) {
-    if (auto c = node.find("components"); c != node.end() && c->is_array())
-        for (const nlohmann::json& component : *c)
-            if (component.is_object() && types.count(component.value("type", std::string())) > 0) return &component;
-    return nullptr;
-}
+using templates::Child;
+using templates::FindComponent;
 
 // Every component of the tree with its object, depth first.
 void EachComponent(const nlohmann::json& node, const std::function<void(const nlohmann::json&)>& visit) {
@@ -44,25 +41,6 @@ void EachComponent(const nlohmann::json& node, const std::function<void(const nl
         for (const nlohmann::json& child : *children)
             if (child.is_object()) EachComponent(child, visit);
 }
-
-// The child at a path of names ("Guns/Core"), or nullptr.
-const nlohmann::json* Child(const nlohmann::json& root, const std::string& path) {
-    const nlohmann::json* at = &root;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t slash = std::min(path.find('/', start), path.size());
-        const std::string name = path.substr(start, slash - start);
-        const nlohmann::json* next = nullptr;
-        if (auto children = at->find("children"); children != at->end() && children->is_array())
-            for (const nlohmann::json& child : *children)
-                if (child.is_object() && child.value("name", std::string()) == name) next = &child;
-        if (next == nullptr) return nullptr;
-        at = next;
-        start = slash + 1;
-    }
-    return at;
-}
-
 
 bool HasComponent(const nlohmann::json* node, const char* type) {
     return node != nullptr && FindComponent(*node, {type}) != nullptr;

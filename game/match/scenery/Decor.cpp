@@ -3,6 +3,9 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace game {
 
 void BackgroundObject::Start() {
@@ -48,5 +51,36 @@ void RotateBase::Update() {
 }
 
 void AutoRotate::Update() { transform().Rotate(_speedRotate * time().deltaTime()); }
+
+void RotatePointBase::Update() {
+    const engine::Transform* centre = point.Get();
+    if (centre == nullptr) return;
+    const engine::Vec3 c = centre->position();
+    const engine::Vec3 p = transform().position();
+    const float a = speedRotate * std::numbers::pi_v<float> / 180.0f;
+    const float dx = p.x - c.x;
+    const float dy = p.y - c.y;
+    transform().SetPosition({c.x + dx * std::cos(a) - dy * std::sin(a), c.y + dx * std::sin(a) + dy * std::cos(a), p.z});
+    transform().Rotate(speedRotate);
+}
+
+float PulseScale::Factor(float amount, float period, float t) {
+    if (!(period > 0.0f)) return 1.0f;
+    return 1.0f + amount * std::sin(2.0f * std::numbers::pi_v<float> * t / period);
+}
+
+void PulseScale::OnEnable() {
+    base_ = transform().localScale();
+    time_ = 0.0f;
+}
+
+void PulseScale::OnDisable() { transform().SetLocalScale(base_); }
+
+void PulseScale::Update() {
+    time_ += time().deltaTime();
+    if (period > 0.0f && time_ >= period) time_ = std::fmod(time_, period);
+    const float k = Factor(amount, period, time_);
+    transform().SetLocalScale({base_.x * k, base_.y * k, base_.z});
+}
 
 }  // namespace game

@@ -7,13 +7,22 @@
 // object is flown by its background.
 // RotateBase: turns its object about the view axis at speedRotate degrees a second while on.
 // AutoRotate: turns its object at _speedRotate degrees a second.
+// RotatePointBase: swings its object round point's position by speedRotate degrees a frame.
+// PulseScale: breathes its object's scale by amount either way, once every period seconds
+// (pickups pulse so that they read at a glance).
 //
 //     {"type": "BackgroundObject", "_moveType": 3, "_speed": 1.5}
 #include "engine/core/Component.h"
 #include "engine/core/FieldList.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 
 #include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class Transform;
+}
 
 namespace game {
 
@@ -60,6 +69,32 @@ public:
     void Update() override;
 
     float _speedRotate = 100.0f;
+};
+
+class RotatePointBase : public engine::Component {
+public:
+    ZX_COMPONENT_FIELDS(engine::Component, point, speedRotate)
+    void Update() override;
+
+    engine::Ref<engine::Transform> point;
+    float speedRotate = 0.5f;
+};
+
+class PulseScale : public engine::Component {
+public:
+    ZX_COMPONENT_FIELDS(engine::Component, amount, period)
+    // The scale factor at t seconds into the pulse.
+    static float Factor(float amount, float period, float t);
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    float amount = 0.12f;
+    float period = 0.8f;
+
+private:
+    engine::Vec3 base_{1.0f, 1.0f, 1.0f};
+    float time_ = 0.0f;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/framework/CountDownTime.h"
 #include "game/match/weapons/ShipDamagePerSecends.h"
 #include "game/match/pickups/Pickups.h"
+#include "game/match/scenery/BackgroundLayers.h"
 #include "game/match/scenery/Decor.h"
 #include "game/match/screens/SkillView.h"
 #include "game/match/skills/ActiveSkills.h"
@@ -54,6 +55,14 @@ void SkillComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<BackgroundObject>("BackgroundObject");
     registry.Register<RotateBase>("RotateBase");
     registry.Register<AutoRotate>("AutoRotate");
+    registry.Register<RotatePointBase>("RotatePointBase");
+    registry.Register<PulseScale>("PulseScale");
+    registry.Register<BackgroundMoveLoop>("BackgroundMoveLoop");
+    registry.Register<BackgroundMoveLoopExtend>("BackgroundMoveLoopExtend");
+    registry.Register<BackgroundIngame>("BackgroundIngame");
+    registry.Register<BackgroundIngameWithPath>("BackgroundIngameWithPath");
+    registry.Register<BackgroundIngame1>("BackgroundIngame1");
+    registry.Register<BackgroundIngame3>("BackgroundIngame3");
     // The battle overlay's skill buttons.
     registry.Register<SkillView>("SkillView");
     registry.Register<SkillViewPower>("SkillViewPower");
