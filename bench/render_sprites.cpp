@@ -88,8 +88,9 @@ BENCHMARK(BM_SubmitAndDrawSprites)
     ->Args({2000, 4, 0})
     ->Unit(benchmark::kMillisecond);
 
-// The rasteriser alone: 10,000 turned particles of 4 to 10 pixels in one pass (additive), as
-// the live particles of ten emitters are drawn.
+// The rasteriser alone: 10,000 turned particles of 4 to 10 pixels (additive), as the live
+// particles of ten emitters are drawn. Argument 0: the one-pass path over their bounds; 1: each
+// as two triangles by spans, for comparison.
 void BM_RasterParticles(benchmark::State& state) {
     std::vector<std::uint32_t> target(540 * 960, 0xFF101830u), texels(16 * 16, 0x80804020u);
     SoftwareRaster raster;
@@ -111,12 +112,21 @@ void BM_RasterParticles(benchmark::State& state) {
     const RasterImage image{texels.data(), 16, 16};
     for (auto _ : state) {
         raster.ResetCount();
-        raster.Quads(image, quads, BlendMode::Additive, {0, 0, 540, 960});
+        if (state.range(0) == 0) {
+            raster.Quads(image, quads, BlendMode::Additive, {0, 0, 540, 960});
+        } else {
+            for (const RasterQuad& q : quads) {
+                const RasterVertex a[3] = {q.corners[0], q.corners[1], q.corners[2]};
+                const RasterVertex b[3] = {q.corners[0], q.corners[2], q.corners[3]};
+                raster.Triangle(image, a, q.tint, BlendMode::Additive, {0, 0, 540, 960});
+                raster.Triangle(image, b, q.tint, BlendMode::Additive, {0, 0, 540, 960});
+            }
+        }
         benchmark::DoNotOptimize(target.data());
     }
     state.counters["pixels"] = static_cast<double>(raster.PixelsDrawn());
 }
-BENCHMARK(BM_RasterParticles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RasterParticles)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_LayoutAndDrawText(benchmark::State& state) {
     auto device = OffscreenBackend::Create(540, 960);
