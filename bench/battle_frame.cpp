@@ -9,6 +9,12 @@
 // components) in its growing-bullet phase: seeds that grow and burst into rings of spiralling
 // arrows while the squad's fire hits it.
 //
+// BM_RealBattle is the game itself: the program's own start-up into campaign level 5 (a real
+// level of the level table: its waves, the fresh save's squad, boss 5 last), steered by a
+// scripted finger that sweeps the ship across the screen while it fires. Every frame of the
+// battle is measured as the program runs it; the figures are the mean over the battle, the mean
+// while the boss is on screen, and the 99th-percentile frame.
+//
 // BM_PlainSdlUprightSprites and BM_EngineUprightSprites draw the same upright sprites of a
 // battle frame (the drones and bullets, at the sizes they are shown) with plain SDL rectangle
 // copies and with the engine's draw list, side by side in one run.
@@ -50,7 +56,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "game/GameComponents.h"
 #include "game/data/IBattleSide.h"
-#include "game/enemies/EnemyLayers.h"
+#include "game/match/BattleLayers.h"
 #include "game/enemies/bodies/EnemyCollider2D.h"
 #include "game/enemies/bosses/BossBase.h"
 #include "game/enemies/bosses/b15to18/Boss17.h"
@@ -58,6 +64,13 @@
 #include "game/framework/GameServices.h"
 #include "game/framework/PoolExtensions.h"
 #include "game/framework/PoolManager.h"
+#include "game/match/LaunchBattle.h"
+#include "game/match/squad/ManagerPlayer.h"
+#include "game/match/weapons/ShipBulletNormal.h"
+#include "game/enemies/waves/ManagerEnemies.h"
+#include "game/enemies/bodies/EnemyBase.h"
+
+#include "ProgramRun.h"
 
 #include "StillSquad.h"
 
@@ -66,7 +79,10 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <cmath>
 #include <memory>
@@ -174,9 +190,12 @@ struct BattleFrame {
         Physics2DSystem::Install(*app);
         world.components().Register<PathFlyer>("BenchPathFlyer");
         world.components().Register<BulletStream>("BenchBulletStream");
+        // The enemy bullets' layer, with the battle's layer table: bullets meet the squad, never each other.
+        game::BattleLayers::Apply(*Physics2DSystem::Of(world));
         bulletTemplate = {{"name", "Bullet"},
+                          {"layer", game::BattleLayers::kEnemyBullet},
                           {"components",
-                           {{{"type", "SpriteRenderer"}, {"sprite", "Sprites/Bullets/Enemy_Round"}, {"sortingOrder", 5}},
+                           {{{"type", "SpriteRenderer"}, {"sprite", "Sprites/Bullets/Enemy_Round"}, {"orderInLayer", 5}},
                             {{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}},
                             {{"type", "CircleCollider2D"}, {"radius", 0.08f}, {"isTrigger", true}}}}};
         world.templates().SetLoader([this](std::string_view path) -> const nlohmann::json* {
@@ -320,7 +339,7 @@ void BM_BattleFrameBoss17(benchmark::State& state) {
     });
     zxbench::StillSquad side({kHalfWidth, kHalfHeight}, 54);
     world.services().Set<game::IBattleSide>(side);
-    game::EnemyLayers::Apply(world);
+    game::BattleLayers::Apply(*engine::Physics2DSystem::Of(world));
     auto* boss = game::PoolExtensions::Spawn<game::BossBase>("Prefabs/Bosses/Boss17", Vec3{0.0f, 6.0f, 0.0f});
     if (boss == nullptr || boss->BAttack() == nullptr || boss->BAttack()->processAttacks.empty()) {
         state.SkipWithError("no boss 17 template");
@@ -352,6 +371,125 @@ void BM_BattleFrameBoss17(benchmark::State& state) {
     world.services().Remove<game::IBattleSide>();
 }
 BENCHMARK(BM_BattleFrameBoss17)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The squad's pilot: the talk of a fresh save tapped through, the movement hand touched, then
+// a finger held down and swept from side to side for the rest of the battle.
+std::filesystem::path WritePilotScript(const std::filesystem::path& dir) {
+    const std::filesystem::path script = dir / "pilot.input";
+    std::ofstream input(script);
+    for (int f = 300; f <= 330; f += 10) input << "frame " << f << " down 270 680\nframe " << f + 2 << " up 270 680\n";
+    input << "frame 345 down 270 730\nframe 347 up 270 730\nframe 400 down 270 800\n";
+    for (int f = 405; f < 60 * 60 * 10; f += 5)
+        input << "frame " << f << " move " << std::lround(270.0 + 250.0 * std::sin((f - 405) / 90.0)) << " 800\n";
+    return script;
+}
+
+void BM_RealBattle(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "zentrix-bench-real-battle";
+    struct Frame {
+        double sim = 0.0, draw = 0.0;
+        bool boss = false;
+    };
+    std::vector<Frame> frames;
+    int mostBullets = 0, mostEnemies = 0, mostParticles = 0, wavesReached = 0, waveCount = 0;
+    bool won = false;
+    for (auto _ : state) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        engine::LaunchOptions options;
+        options.headless = true;
+        options.dataDir = (dir / "data").string();
+        options.inputScript = WritePilotScript(dir).string();
+        options.seed = 3;
+        auto runtime = engine::Runtime::Create(options, "bench_battle_frame");
+        if (!runtime) {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+        game::GameProgram::Register(*runtime);
+        game::LaunchBattle battle{5, game::EnumDefine::IDGameMode::Easy};
+        Application& app = runtime->app();
+        World& world = app.world();
+        world.services().Set<game::LaunchBattle>(battle);
+        Clock::time_point renderStart, renderEnd;
+        const auto hook = app.NewHookOwner();
+        app.AddStageCallback(FrameStage::Render, hook, [&](const Time&) { renderStart = Clock::now(); }, -1000000);
+        app.AddStageCallback(FrameStage::Render, hook, [&](const Time&) { renderEnd = Clock::now(); }, 1000000);
+        world.scenes().LoadScene(game::GameProgram::kLoaderScene);
+        frames.clear();
+        bool boss = false;
+        for (int frame = 0; frame < 60 * 60 * 4; ++frame) {
+            const Clock::time_point start = Clock::now();
+            app.RunFrame();
+            const Clock::time_point end = Clock::now();
+            game::ManagerEnemies* enemies = game::ManagerEnemies::Current();
+            if (enemies == nullptr || !enemies->WaveRunning()) {
+                if (!frames.empty() && game::ManagerPlayer::Current() != nullptr &&
+                    game::ManagerPlayer::Current()->BattleEnded())
+                    break;
+                if (frames.empty()) continue;  // start-up, the fly-in and the talk
+            }
+            const double draw = std::chrono::duration<double, std::milli>(renderEnd - renderStart).count();
+            frames.push_back({std::chrono::duration<double, std::milli>(end - start).count() - draw, draw, boss});
+            if (frame % 15 != 0) continue;
+            // Counted between frames, outside the measured time.
+            int bullets = 0, particles = 0, bodies = 0;
+            boss = false;
+            for (game::BulletBase* b : world.FindObjectsOfType<game::BulletBase>())
+                bullets += b->gameObject().activeInHierarchy() ? 1 : 0;
+            for (game::ShipBulletBase* b : world.FindObjectsOfType<game::ShipBulletBase>())
+                bullets += b->gameObject().activeInHierarchy() ? 1 : 0;
+            for (game::EnemyBase* e : world.FindObjectsOfType<game::EnemyBase>()) {
+                if (!e->gameObject().activeInHierarchy()) continue;
+                ++bodies;
+                boss = boss || dynamic_cast<game::BossBase*>(e) != nullptr;
+            }
+            for (ParticleSystem* p : world.FindObjectsOfType<ParticleSystem>()) particles += p->particleCount();
+            mostBullets = std::max(mostBullets, bullets);
+            mostEnemies = std::max(mostEnemies, bodies);
+            mostParticles = std::max(mostParticles, particles);
+            if (enemies != nullptr) wavesReached = std::max(wavesReached, enemies->CurLevelWave() + 1), waveCount = enemies->WaveCount();
+        }
+        won = game::ManagerPlayer::Current() != nullptr && game::ManagerPlayer::Current()->Won();
+        world.services().Remove<game::LaunchBattle>();
+        double total = 0.0;
+        for (const Frame& f : frames) total += f.sim + f.draw;
+        state.SetIterationTime(total / 1000.0);
+    }
+    if (frames.empty()) {
+        state.SkipWithError("the battle did not start");
+        return;
+    }
+    auto mean = [&](bool bossOnly, double Frame::*part) {
+        double sum = 0.0;
+        int n = 0;
+        for (const Frame& f : frames)
+            if (!bossOnly || f.boss) sum += f.*part, ++n;
+        return n ? sum / n : 0.0;
+    };
+    auto percentile = [&](double Frame::*part) {
+        std::vector<double> v;
+        for (const Frame& f : frames) v.push_back(f.*part);
+        std::sort(v.begin(), v.end());
+        return v[std::min(v.size() - 1, v.size() * 99 / 100)];
+    };
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["sim_ms"] = mean(false, &Frame::sim);
+    state.counters["draw_ms"] = mean(false, &Frame::draw);
+    state.counters["boss_sim_ms"] = mean(true, &Frame::sim);
+    state.counters["boss_draw_ms"] = mean(true, &Frame::draw);
+    state.counters["p99_sim_ms"] = percentile(&Frame::sim);
+    state.counters["p99_draw_ms"] = percentile(&Frame::draw);
+    state.counters["most_bullets"] = mostBullets;
+    state.counters["most_enemies"] = mostEnemies;
+    state.counters["most_particles"] = mostParticles;
+    state.counters["waves"] = wavesReached;
+    state.counters["of_waves"] = waveCount;
+    state.counters["won"] = won ? 1 : 0;
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_RealBattle)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The upright sprites of one battle frame as screen rectangles, with the pixels they show.
 struct UprightScene {

@@ -23,7 +23,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/GameComponents.h"
-#include "game/enemies/EnemyLayers.h"
+#include "game/match/BattleLayers.h"
 #include "game/enemies/bosses/BossBase.h"
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/framework/GameServices.h"
@@ -134,7 +134,7 @@ void BM_BossBattleFrame(benchmark::State& state) {
     app->RunFrame();
     zxbench::StillSquad ship({kHalfWidth, kHalfHeight}, 0, -6.5f);
     world.services().Set<game::IBattleSide>(ship);
-    game::EnemyLayers::Apply(world);
+    game::BattleLayers::Apply(*engine::Physics2DSystem::Of(world));
 
     Clock::time_point renderStart, renderEnd;
     const auto hook = app->NewHookOwner();

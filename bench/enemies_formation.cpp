@@ -13,7 +13,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "game/GameComponents.h"
 #include "game/data/WaveData.h"
-#include "game/enemies/EnemyLayers.h"
+#include "game/match/BattleLayers.h"
 #include "game/enemies/bodies/EnemyNormal.h"
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/enemies/fire/EnemyAttackBase.h"
@@ -52,7 +52,7 @@ void FormationFiring(benchmark::State& state) {
     app.RunFrame();
     StillSquad squad;
     world.services().Set<game::IBattleSide>(squad);
-    game::EnemyLayers::Apply(world);  // as the battle scene's wave manager does
+    game::BattleLayers::Apply(*engine::Physics2DSystem::Of(world));  // as the battle scene's wave manager does
 
     std::vector<engine::Ref<engine::Transform>> bodies;
     for (int i = 0; i < 100; ++i) {

@@ -3,6 +3,7 @@
 #include "engine/render/Camera2D.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenBackend.h"
+#include "engine/render/SoftwareRaster.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/FontLibrary.h"
@@ -12,6 +13,8 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <vector>
@@ -84,6 +87,46 @@ BENCHMARK(BM_SubmitAndDrawSprites)
     ->Args({2000, 4, 1})
     ->Args({2000, 4, 0})
     ->Unit(benchmark::kMillisecond);
+
+// The rasteriser alone: 10,000 turned particles of 4 to 10 pixels (additive), as the live
+// particles of ten emitters are drawn. Argument 0: the one-pass path over their bounds; 1: each
+// as two triangles by spans, for comparison.
+void BM_RasterParticles(benchmark::State& state) {
+    std::vector<std::uint32_t> target(540 * 960, 0xFF101830u), texels(16 * 16, 0x80804020u);
+    SoftwareRaster raster;
+    raster.SetTarget({target.data(), 540, 540, 960});
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> x(0.0f, 540.0f), y(0.0f, 960.0f), a(0.0f, 6.28f), size(4.0f, 10.0f);
+    std::vector<RasterQuad> quads;
+    for (int i = 0; i < 10000; ++i) {
+        const float cx = x(random), cy = y(random), angle = a(random), h = size(random) * 0.5f;
+        const float c = std::cos(angle) * h, s = std::sin(angle) * h;
+        RasterQuad q;
+        q.corners[0] = {cx - c + s, cy - s - c, 0, 0};
+        q.corners[1] = {cx + c + s, cy + s - c, 1, 0};
+        q.corners[2] = {cx + c - s, cy + s + c, 1, 1};
+        q.corners[3] = {cx - c - s, cy - s + c, 0, 1};
+        q.tint = {255, 200, 120, 200};
+        quads.push_back(q);
+    }
+    const RasterImage image{texels.data(), 16, 16};
+    for (auto _ : state) {
+        raster.ResetCount();
+        if (state.range(0) == 0) {
+            raster.Quads(image, quads, BlendMode::Additive, {0, 0, 540, 960});
+        } else {
+            for (const RasterQuad& q : quads) {
+                const RasterVertex a[3] = {q.corners[0], q.corners[1], q.corners[2]};
+                const RasterVertex b[3] = {q.corners[0], q.corners[2], q.corners[3]};
+                raster.Triangle(image, a, q.tint, BlendMode::Additive, {0, 0, 540, 960});
+                raster.Triangle(image, b, q.tint, BlendMode::Additive, {0, 0, 540, 960});
+            }
+        }
+        benchmark::DoNotOptimize(target.data());
+    }
+    state.counters["pixels"] = static_cast<double>(raster.PixelsDrawn());
+}
+BENCHMARK(BM_RasterParticles)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_LayoutAndDrawText(benchmark::State& state) {
     auto device = OffscreenBackend::Create(540, 960);

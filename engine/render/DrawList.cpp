@@ -33,6 +33,8 @@ struct DrawList::Command {
     // as turned rectangles, several times faster than rasterising two triangles.
     bool copyable = false;
     bool flipX = false, flipY = false;
+    // Many copies of one image, each one quad with its own tint (particles).
+    bool instanced = false;
     RectF source;  // texture pixels
 };
 
@@ -170,6 +172,7 @@ void DrawList::AddImages(const Sprite& sprite, const RectF& rect, std::span<cons
     if (instances.empty()) return;
     const Uv uv = SpriteUv(sprite, options.flipX, options.flipY);
     Builder builder = Begin(sprite.texture, options);
+    commands_.back().instanced = sprite.texture != nullptr;
     for (const ImageInstance& instance : instances) builder.Rect(instance.transform, rect, uv, instance.tint, YUp());
 }
 
@@ -552,7 +555,7 @@ bool DrawList::RenderSoftware(RenderDevice& device, const Affine2D& world) {
         RasterImage image;
         if (cmd.texture) {
             if (!cmd.texture->Pixels()) continue;  // made before the device drew on the CPU
-            image = {cmd.texture->Pixels(), cmd.texture->Width(), cmd.texture->Height()};
+            image = {cmd.texture->Pixels(), cmd.texture->Width(), cmd.texture->Height(), cmd.texture->Opaque()};
         }
         RasterClip clip = whole;
         if (cmd.clip >= 0) {
@@ -577,6 +580,14 @@ bool DrawList::RenderSoftware(RenderDevice& device, const Affine2D& world) {
             return RasterTint{v.r, v.g, v.b, v.a};
         };
         const std::uint32_t* idx = indices_.data() + cmd.firstIndex;
+        if (cmd.instanced) {
+            // Four corners per copy, in the order Builder::Rect makes them.
+            rasterQuads_.clear();
+            for (std::uint32_t c = 0; c + 4 <= cmd.vertexCount; c += 4)
+                rasterQuads_.push_back({{corner(c), corner(c + 1), corner(c + 2), corner(c + 3)}, tintOf(c)});
+            raster_.Quads(image, rasterQuads_, cmd.blend, clip);
+            continue;
+        }
         for (std::uint32_t k = 0; k + 3 <= cmd.indexCount;) {
             if (IsQuad(idx + k, cmd.indexCount - k)) {
                 const RasterVertex q[4] = {corner(idx[k]), corner(idx[k + 1]), corner(idx[k + 2]), corner(idx[k + 5])};

@@ -151,6 +151,7 @@ private:
     DrawStats stats_;
     SoftwarePath softwarePath_ = SoftwarePath::Raster;
     SoftwareRaster raster_;
+    std::vector<RasterQuad> rasterQuads_;
     // Shapes draw with a white texel: the software renderer ignores additive blending on
     // untextured triangles.
     std::shared_ptr<Texture> white_;

@@ -81,6 +81,16 @@ inline __m128i Blend4(__m128i s, __m128i d, __m128i factors) {
     }
 }
 
+// One to four pixels in and out of a register without a round trip through memory (a small
+// store read back as one wide load stalls the pipeline).
+inline __m128i LoadPartial(const std::uint32_t* p, int n) {
+    auto at = [&](int k) { return k < n ? static_cast<int>(p[k]) : 0; };
+    return _mm_setr_epi32(at(0), at(1), at(2), at(3));
+}
+inline void StorePartial(std::uint32_t* p, __m128i v, int n) {
+    for (int k = 0; k < n; ++k, v = _mm_srli_si128(v, 4)) p[k] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(v));
+}
+
 template <bool Tinted, bool Additive>
 int BlendSpanSse2(std::uint32_t* dst, const std::uint32_t* src, int n, const Factors& f) {
     const __m128i factors = _mm_setr_epi16(static_cast<short>(f.b), static_cast<short>(f.g), static_cast<short>(f.r),
@@ -102,13 +112,13 @@ void BlendSpanT(std::uint32_t* dst, const std::uint32_t* src, int n, const Facto
 #ifdef ZENTRIX_RASTER_SSE2
     i = BlendSpanSse2<Tinted, Additive>(dst, src, n, f);
     if (i < n) {
-        // The last one to three pixels (most of a small particle's row) go through a padded block.
-        std::uint32_t s4[4] = {}, d4[4] = {};
+        // The last one to three pixels (most of a small particle's row) as one partial block.
         const int rest = n - i;
-        std::copy(src + i, src + n, s4);
-        std::copy(dst + i, dst + n, d4);
-        BlendSpanSse2<Tinted, Additive>(d4, s4, 4, f);
-        std::copy(d4, d4 + rest, dst + i);
+        const __m128i factors = _mm_setr_epi16(static_cast<short>(f.b), static_cast<short>(f.g), static_cast<short>(f.r),
+                                               static_cast<short>(f.a), static_cast<short>(f.b), static_cast<short>(f.g),
+                                               static_cast<short>(f.r), static_cast<short>(f.a));
+        StorePartial(dst + i, Blend4<Tinted, Additive>(LoadPartial(src + i, rest), LoadPartial(dst + i, rest), factors),
+                     rest);
         return;
     }
 #endif
@@ -202,12 +212,25 @@ void SoftwareRaster::Quad(const RasterImage& image, const RasterVertex (&q)[4], 
                           RasterClip clip) {
     clip = Bound(clip);
     if (clip.Empty() || tint.a == 0 || !target_.pixels) return;
+    QuadIn(image, q, tint, blend, clip);
+}
+
+void SoftwareRaster::Quads(const RasterImage& image, std::span<const RasterQuad> quads, BlendMode blend,
+                           RasterClip clip) {
+    clip = Bound(clip);
+    if (clip.Empty() || !target_.pixels) return;
+    for (const RasterQuad& quad : quads)
+        if (quad.tint.a != 0) QuadIn(image, quad.corners, quad.tint, blend, clip);
+}
+
+void SoftwareRaster::QuadIn(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
+                            const RasterClip& clip) {
     if (Upright(image, q, tint, blend, clip)) return;
     // A parallelogram has one texture mapping over its whole area; other quads split in two.
     const bool parallelogram = Near(q[0].x + q[2].x, q[1].x + q[3].x) && Near(q[0].y + q[2].y, q[1].y + q[3].y) &&
                                Near(q[0].u + q[2].u, q[1].u + q[3].u) && Near(q[0].v + q[2].v, q[1].v + q[3].v);
     if (parallelogram) {
-        Convex(image, q, 4, tint, blend, clip);
+        if (!Small(image, q, tint, blend, clip)) Convex(image, q, 4, tint, blend, clip);
         return;
     }
     const RasterVertex a[3] = {q[0], q[1], q[2]}, b[3] = {q[0], q[2], q[3]};
@@ -256,6 +279,8 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
     const bool direct = Near(stepX, 1.0f) && Near(sL, static_cast<float>(startTexel));
     const int directStart = startTexel + (cx0 - x0);
     const bool directFits = direct && directStart >= 0 && directStart + n <= image.width;
+    // An opaque image drawn untinted over the picture replaces it.
+    const bool copy = image.opaque && blend == BlendMode::Alpha && tint.IsWhite();
     // Column indices are the same on every row.
     std::vector<std::uint32_t>& columns = columns_;
     if (!directFits) {
@@ -272,11 +297,151 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
         const int ty = std::clamp(FastFloor(t), vlo, vhi);
         const std::uint32_t* texels = image.pixels + static_cast<std::ptrdiff_t>(ty) * image.width;
         if (directFits) {
-            BlendSpan(row, texels + directStart, n, tint, blend);
+            if (copy) std::copy(texels + directStart, texels + directStart + n, row);
+            else BlendSpan(row, texels + directStart, n, tint, blend);
             continue;
         }
-        for (int i = 0; i < n; ++i) span_[static_cast<size_t>(i)] = texels[columns[static_cast<size_t>(i)]];
-        BlendSpan(row, span_.data(), n, tint, blend);
+        std::uint32_t* out = copy ? row : span_.data();
+        for (int i = 0; i < n; ++i) out[i] = texels[columns[static_cast<size_t>(i)]];
+        if (!copy) BlendSpan(row, span_.data(), n, tint, blend);
+    }
+    return true;
+}
+
+namespace {
+
+// The bounds pass of a small parallelogram: s, t its own coordinates (0..1 inside), u, v texels.
+struct SmallMap {
+    float s, dsdx, dsdy, t, dtdx, dtdy, u, dudx, dudy, v, dvdx, dvdy;
+    float uMin, uMax, vMin, vMax;
+};
+
+// Narrows [first, last) to the pixels i of a row where a + d * i can lie in 0..1, widened by
+// one pixel each way (the exact test is made per pixel).
+// inverse is 1 / d, or 0 where d is 0.
+inline void InsideRange(float a, float inverse, int& first, int& last) {
+    if (inverse == 0.0f) {
+        if (!(a >= -1e-3f && a < 1.0f + 1e-3f)) first = last = 0;
+        return;
+    }
+    float lo = -a * inverse, hi = (1.0f - a) * inverse;
+    if (lo > hi) std::swap(lo, hi);
+    first = std::max(first, FastFloor(lo) - 1);
+    last = std::min(last, FastCeil(hi) + 1);
+}
+
+template <bool Tinted, bool Additive>
+void SmallRows(const RasterTarget& target, const RasterImage& image, const SmallMap& m, int x0, int x1, int y0, int y1,
+               const Factors& f) {
+    const int n = x1 - x0;
+    const std::uint32_t* texels = image.pixels;
+    const int width = image.width;
+    std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y0) * target.pitch + x0;
+#ifdef ZENTRIX_RASTER_SSE2
+    const __m128 step = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
+    const __m128 ds = _mm_mul_ps(step, _mm_set1_ps(m.dsdx)), dt = _mm_mul_ps(step, _mm_set1_ps(m.dtdx));
+    const __m128 du = _mm_mul_ps(step, _mm_set1_ps(m.dudx)), dv = _mm_mul_ps(step, _mm_set1_ps(m.dvdx));
+    const __m128 ds4 = _mm_set1_ps(m.dsdx * 4.0f), dt4 = _mm_set1_ps(m.dtdx * 4.0f);
+    const __m128 du4 = _mm_set1_ps(m.dudx * 4.0f), dv4 = _mm_set1_ps(m.dvdx * 4.0f);
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+    const __m128 lu = _mm_set1_ps(m.uMin), hu = _mm_set1_ps(m.uMax), lv = _mm_set1_ps(m.vMin), hv = _mm_set1_ps(m.vMax);
+    const __m128 w = _mm_set1_ps(static_cast<float>(width));
+    const __m128i factors = _mm_setr_epi16(static_cast<short>(f.b), static_cast<short>(f.g), static_cast<short>(f.r),
+                                           static_cast<short>(f.a), static_cast<short>(f.b), static_cast<short>(f.g),
+                                           static_cast<short>(f.r), static_cast<short>(f.a));
+    alignas(16) std::int32_t at[4];
+    const float inverseS = std::fabs(m.dsdx) < 1e-12f ? 0.0f : 1.0f / m.dsdx;
+    const float inverseT = std::fabs(m.dtdx) < 1e-12f ? 0.0f : 1.0f / m.dtdx;
+    for (int y = y0; y < y1; ++y, row += target.pitch) {
+        const float fy = static_cast<float>(y - y0);
+        const float s0 = m.s + m.dsdy * fy, t0 = m.t + m.dtdy * fy;
+        int first = 0, last = n;
+        InsideRange(s0, inverseS, first, last);
+        InsideRange(t0, inverseT, first, last);
+        if (first >= last) continue;
+        const float at0 = static_cast<float>(first);
+        __m128 ss = _mm_add_ps(_mm_set1_ps(s0 + m.dsdx * at0), ds), tt = _mm_add_ps(_mm_set1_ps(t0 + m.dtdx * at0), dt);
+        __m128 uu = _mm_add_ps(_mm_set1_ps(m.u + m.dudy * fy + m.dudx * at0), du);
+        __m128 vv = _mm_add_ps(_mm_set1_ps(m.v + m.dvdy * fy + m.dvdx * at0), dv);
+        for (int i = first; i < last; i += 4) {
+            const __m128 inside = _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(ss, zero), _mm_cmplt_ps(ss, one)),
+                                             _mm_and_ps(_mm_cmpge_ps(tt, zero), _mm_cmplt_ps(tt, one)));
+            const int lanes = _mm_movemask_ps(inside);
+            if (lanes != 0) {
+                const __m128 cu = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(uu, lu), hu)));
+                const __m128 cv = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(vv, lv), hv)));
+                _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(cv, w), cu)));
+                // Pixels outside take a clear texel, which blends to no change either way.
+                auto texel = [&](int k) { return (lanes >> k) & 1 ? static_cast<int>(texels[at[k]]) : 0; };
+                const __m128i s4 = _mm_setr_epi32(texel(0), texel(1), texel(2), texel(3));
+                if (i + 4 <= last) {
+                    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), Blend4<Tinted, Additive>(s4, d, factors));
+                } else {
+                    StorePartial(row + i, Blend4<Tinted, Additive>(s4, LoadPartial(row + i, last - i), factors), last - i);
+                }
+            }
+            ss = _mm_add_ps(ss, ds4), tt = _mm_add_ps(tt, dt4), uu = _mm_add_ps(uu, du4), vv = _mm_add_ps(vv, dv4);
+        }
+    }
+#else
+    for (int y = y0; y < y1; ++y, row += target.pitch) {
+        const float fy = static_cast<float>(y - y0);
+        float s = m.s + m.dsdy * fy, t = m.t + m.dtdy * fy, u = m.u + m.dudy * fy, v = m.v + m.dvdy * fy;
+        for (int i = 0; i < n; ++i, s += m.dsdx, t += m.dtdx, u += m.dudx, v += m.dvdx) {
+            if (!(s >= 0.0f && s < 1.0f && t >= 0.0f && t < 1.0f)) continue;
+            const int tx = static_cast<int>(std::clamp(u, m.uMin, m.uMax));
+            const int ty = static_cast<int>(std::clamp(v, m.vMin, m.vMax));
+            const std::uint32_t p = texels[static_cast<std::ptrdiff_t>(ty) * width + tx];
+            const std::uint32_t c = Tinted ? Scale(p, f) : p;
+            row[i] = Additive ? Add(c, row[i]) : Over(c, row[i]);
+        }
+    }
+#endif
+}
+
+}  // namespace
+
+bool SoftwareRaster::Small(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
+                           const RasterClip& clip) {
+    constexpr float kMost = 32.0f;  // bounds up to 32 x 32 pixels; larger ones go by spans
+    if (!image.pixels) return false;
+    const float minX = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), maxX = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+    const float minY = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), maxY = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+    if (!(maxX - minX <= kMost && maxY - minY <= kMost)) return false;
+    const int x0 = std::max(clip.x0, FastCeil(minX - 0.5f)), x1 = std::min(clip.x1, FastCeil(maxX - 0.5f));
+    const int y0 = std::max(clip.y0, FastCeil(minY - 0.5f)), y1 = std::min(clip.y1, FastCeil(maxY - 0.5f));
+    if (x0 >= x1 || y0 >= y1) return true;
+    const float e1x = q[1].x - q[0].x, e1y = q[1].y - q[0].y, e2x = q[3].x - q[0].x, e2y = q[3].y - q[0].y;
+    const float det = e1x * e2y - e2x * e1y;
+    if (!std::isfinite(det) || std::fabs(det) < 1e-6f) return true;
+    const float W = static_cast<float>(image.width), H = static_cast<float>(image.height);
+    SmallMap m{};
+    m.dsdx = e2y / det, m.dsdy = -e2x / det;
+    m.dtdx = -e1y / det, m.dtdy = e1x / det;
+    const float du1 = (q[1].u - q[0].u) * W, du2 = (q[3].u - q[0].u) * W;
+    const float dv1 = (q[1].v - q[0].v) * H, dv2 = (q[3].v - q[0].v) * H;
+    m.dudx = du1 * m.dsdx + du2 * m.dtdx, m.dudy = du1 * m.dsdy + du2 * m.dtdy;
+    m.dvdx = dv1 * m.dsdx + dv2 * m.dtdx, m.dvdy = dv1 * m.dsdy + dv2 * m.dtdy;
+    const float fx = static_cast<float>(x0) + 0.5f - q[0].x, fy = static_cast<float>(y0) + 0.5f - q[0].y;
+    m.s = m.dsdx * fx + m.dsdy * fy, m.t = m.dtdx * fx + m.dtdy * fy;
+    m.u = q[0].u * W + m.dudx * fx + m.dudy * fy, m.v = q[0].v * H + m.dvdx * fx + m.dvdy * fy;
+    int ulo, uhi, vlo, vhi;
+    TexelRange(std::min({q[0].u, q[1].u, q[2].u, q[3].u}) * W, std::max({q[0].u, q[1].u, q[2].u, q[3].u}) * W,
+               image.width, ulo, uhi);
+    TexelRange(std::min({q[0].v, q[1].v, q[2].v, q[3].v}) * H, std::max({q[0].v, q[1].v, q[2].v, q[3].v}) * H,
+               image.height, vlo, vhi);
+    m.uMin = static_cast<float>(ulo), m.uMax = static_cast<float>(uhi) + 0.999f;
+    m.vMin = static_cast<float>(vlo), m.vMax = static_cast<float>(vhi) + 0.999f;
+    pixels_ += static_cast<std::uint64_t>(x1 - x0) * static_cast<std::uint64_t>(y1 - y0);
+    const Factors f = FactorsOf(tint);
+    const bool tinted = !tint.IsWhite();
+    if (blend == BlendMode::Additive) {
+        if (tinted) SmallRows<true, true>(target_, image, m, x0, x1, y0, y1, f);
+        else SmallRows<false, true>(target_, image, m, x0, x1, y0, y1, f);
+    } else {
+        if (tinted) SmallRows<true, false>(target_, image, m, x0, x1, y0, y1, f);
+        else SmallRows<false, false>(target_, image, m, x0, x1, y0, y1, f);
     }
     return true;
 }

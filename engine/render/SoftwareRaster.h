@@ -6,6 +6,9 @@
 //     mirrored;
 //   - turned or sheared quads and triangles map every pixel centre back into the texture
 //     (nearest texel) along each span;
+//   - small turned quads (particles, bullets) are filled over their bounds in one pass, each
+//     pixel centre mapped back into the texture and kept when it lands inside;
+//   - opaque textures drawn untinted with alpha blending are copied;
 //   - each span is tinted and blended (alpha or additive) in one pass, four pixels at a time
 //     with SSE2 where the compiler offers it, a portable loop elsewhere.
 // Textures are premultiplied ARGB8888; the target is ARGB8888 (or XRGB8888) with straight alpha.
@@ -13,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -21,6 +25,7 @@ namespace engine {
 struct RasterImage {
     const std::uint32_t* pixels = nullptr;
     int width = 0, height = 0;
+    bool opaque = false;  // every pixel's alpha is 255
 };
 
 // Screen position in pixels, texture coordinates in 0..1 of the image.
@@ -46,6 +51,12 @@ struct RasterTint {
     bool IsWhite() const { return r == 255 && g == 255 && b == 255 && a == 255; }
 };
 
+// One copy of an image among many (a particle): its corners as for Quad, and its own tint.
+struct RasterQuad {
+    RasterVertex corners[4];
+    RasterTint tint;
+};
+
 class SoftwareRaster {
 public:
     void SetTarget(const RasterTarget& target) { target_ = target; }
@@ -57,6 +68,10 @@ public:
               RasterClip clip);
     void Triangle(const RasterImage& image, const RasterVertex (&corners)[3], RasterTint tint, BlendMode blend,
                   RasterClip clip);
+    // Many copies of one image in order (the live particles of an emitter), one blend and clip
+    // for all: small turned copies are filled in one pass over their bounds, four pixels at a
+    // time, each pixel centre mapped back into the image and kept when it falls inside.
+    void Quads(const RasterImage& image, std::span<const RasterQuad> quads, BlendMode blend, RasterClip clip);
 
     // Pixels written since the last reset (benchmarks and tests).
     std::uint64_t PixelsDrawn() const { return pixels_; }
@@ -65,6 +80,10 @@ public:
 private:
     bool Upright(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
                  const RasterClip& clip);
+    void QuadIn(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
+                const RasterClip& clip);
+    bool Small(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
+               const RasterClip& clip);
     void Convex(const RasterImage& image, const RasterVertex* points, int count, RasterTint tint, BlendMode blend,
                 RasterClip clip);
     RasterClip Bound(RasterClip clip) const;

@@ -36,6 +36,8 @@ std::shared_ptr<Texture> Texture::FromSurface(RenderDevice& device, SDL_Surface*
                                                                  : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0),
             &SDL_FreeSurface);
         texture->KeepPixels({0, 0, surface->w, surface->h}, argb ? argb.get() : surface);
+        texture->opaque_ = std::all_of(texture->pixels_.begin(), texture->pixels_.end(),
+                                       [](std::uint32_t p) { return (p >> 24) == 0xFF; });
     }
     return texture;
 }
@@ -77,6 +79,8 @@ void Texture::KeepPixels(const SDL_Rect& area, SDL_Surface* argb) {
         std::uint32_t* dst = pixels_.data() + static_cast<size_t>(area.y + y) * static_cast<size_t>(width_) + area.x;
         std::copy(src, src + w, dst);
         Premultiply(dst, static_cast<size_t>(w));
+        // New pixels may let the background through; the test is redone only on a full upload.
+        opaque_ = opaque_ && std::all_of(dst, dst + w, [](std::uint32_t p) { return (p >> 24) == 0xFF; });
     }
     if (lock) SDL_UnlockSurface(argb);
 }

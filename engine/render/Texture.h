@@ -38,6 +38,8 @@ public:
     bool Update(const SDL_Rect& area, SDL_Surface* argbSurface);
     // Premultiplied ARGB pixels, row after row (software devices only; null elsewhere).
     const std::uint32_t* Pixels() const { return pixels_.empty() ? nullptr : pixels_.data(); }
+    // Every kept pixel fully opaque (backgrounds): alpha blending it untinted is a copy.
+    bool Opaque() const { return opaque_; }
 
 private:
     // Frees the texture unless its renderer is gone (which freed it already).
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<SDL_Texture, Release> handle_;
     int width_, height_;
     std::vector<std::uint32_t> pixels_;
+    bool opaque_ = false;
 };
 
 }  // namespace engine

@@ -119,7 +119,8 @@ struct RasterCase {
 
 const RasterCase kCases[] = {
     {"Upright",
-     [](DrawList& l, const Sprite& p, const Sprite&, TextureCache&) {
+     [](DrawList& l, const Sprite& p, const Sprite& w, TextureCache&) {
+         l.AddImage(w, {-2.5f, 2.5f, 1.3f, 0.7f}, Affine2D::Identity());  // opaque: copied, not blended
          l.SetPass(DrawPass::Screen);
          l.AddSprite(p, Affine2D::Translation(100.3f, 120.6f));
          l.AddSprite(p, Affine2D::Translation(300, 200), RGBA::White(), {0, 0, BlendMode::Alpha, true, false});
@@ -158,6 +159,28 @@ const RasterCase kCases[] = {
                                {1, 0.6f, 0.2f, 0.1f + 0.02f * t}});
          }
          l.AddImages(w, {-0.5f, -0.5f, 1, 1}, sparks, add);
+     }},
+    {"Particles",
+     [](DrawList& l, const Sprite& p, const Sprite&, TextureCache&) {
+         // Small turned copies of the pattern in one command, tinted and alpha blended, every
+         // other one over its neighbour, some across the clip's edge; then a few large enough
+         // to go by spans.
+         std::vector<ImageInstance> sparks;
+         for (int i = 0; i < 300; ++i) {
+             const float t = static_cast<float>(i);
+             const float size = 0.1f + 0.003f * static_cast<float>(i % 40);
+             const Vec2F at{-2.4f + 0.25f * static_cast<float>(i % 20) + (i % 2 ? 0.08f : 0.0f),
+                            -4.0f + 0.45f * static_cast<float>(i / 20)};
+             sparks.push_back({Affine2D::TRS(at, 0.37f * t, {size, size}), {1.0f, 0.4f + 0.002f * t, 0.8f, 0.3f + 0.002f * t}});
+         }
+         l.PushClip({-2.0f, -5.0f, 4.0f, 10.0f});
+         l.AddImages(p, {-0.5f, -0.5f, 1, 1}, sparks);
+         l.PopClip();
+         std::vector<ImageInstance> large;
+         for (int i = 0; i < 4; ++i)
+             large.push_back({Affine2D::TRS({-1.5f + static_cast<float>(i), 3.0f}, 0.4f * static_cast<float>(i + 1), {0.9f, 0.9f}),
+                              RGBA::White()});
+         l.AddImages(p, {-0.5f, -0.5f, 1, 1}, large);
      }},
     {"Clipped",
      [](DrawList& l, const Sprite& p, const Sprite&, TextureCache&) {
