@@ -13,7 +13,6 @@
 #include "game/data/ItemsDatastageBase.h"
 #include "game/data/ItemsDatastageSave.h"
 #include "game/data/LocalShopDataSave.h"
-#include "game/data/LuckyWheelDataSave.h"
 #include "game/data/ManagerData.h"
 #include "game/data/MissionsDataBase.h"
 #include "game/data/MissionsDataSave.h"
@@ -24,6 +23,7 @@
 #include "game/data/SpinDataBase.h"
 #include "game/data/SpinDataSave.h"
 #include "game/features/missions/MissionClaim.h"
+#include "game/features/wheels/LuckyWheelPage.h"
 #include "game/framework/UNodeKinds.h"
 #include "game/home/routing/HomeServices.h"
 
@@ -235,18 +235,17 @@ bool SpinNode::CheckCanWatchAds(const SpinDataBase& pack, const ItemsDatastageSa
     return record != nullptr && record->AmountWatchAd() < pack.MaxWatchAdInDay();
 }
 
-std::string SpinNode::Digits(const ItemDatastageBase* spins, const ItemsDatastageSave& save, const LuckyWheelDataSave& wheel,
-                             engine::Ticks now) {
+std::string SpinNode::Digits(const ItemDatastageBase* spins, const ItemsDatastageSave& save, bool wheelVideoSpin) {
     std::string digits;
     for (const SpinDataBase* pack : GetSpinAds(spins)) digits += Digit(CheckCanWatchAds(*pack, save));
-    digits += Digit(!CountingDown(wheel.TargetTimeResetLuckyWheelAds(), now));
+    digits += Digit(wheelVideoSpin);
     return digits;
 }
 
 void SpinNode::OnBuild(std::string& builder) {
     UNode::OnBuild(builder);
     if (ManagerData* hub = Hub())
-        builder += Digits(hub->dataBase.GetItemDatastage(ItemType::Spin), *hub->dataSave, hub->dataSave->luckyWheelData, DataClock::Now());
+        builder += Digits(hub->dataBase.GetItemDatastage(ItemType::Spin), *hub->dataSave, LuckyWheelPage::VideoSpinAvailable());
 }
 
 namespace FeatureNodes {

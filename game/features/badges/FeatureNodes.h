@@ -37,7 +37,6 @@ class DailyLoginInfo;
 class ItemDatastageBase;
 class ItemsDatastageSave;
 class LocalShopDataSave;
-struct LuckyWheelDataSave;
 struct MissionDataBase;
 class MissionsDataBase;
 class MissionsDataSave;
@@ -133,8 +132,8 @@ public:
     // The spin packs whose price asks for at least one video, in table order.
     static std::vector<const SpinDataBase*> GetSpinAds(const ItemDatastageBase* spins);
     static bool CheckCanWatchAds(const SpinDataBase& pack, const ItemsDatastageSave& save);
-    static std::string Digits(const ItemDatastageBase* spins, const ItemsDatastageSave& save, const LuckyWheelDataSave& wheel,
-                              engine::Ticks now);
+    // wheelVideoSpin: the lucky wheel's video spin is free now (the wheel page's own rule).
+    static std::string Digits(const ItemDatastageBase* spins, const ItemsDatastageSave& save, bool wheelVideoSpin);
 };
 
 namespace FeatureNodes {
