@@ -12,9 +12,9 @@ import importlib.util
 import os
 
 HERE = os.path.dirname(__file__)
-spec = importlib.util.spec_from_file_location("home", os.path.join(HERE, "..", "home", "generate_home_prefabs.py"))
-home = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(home)
+module_spec = importlib.util.spec_from_file_location("home", os.path.join(HERE, "..", "home", "generate_home_prefabs.py"))
+home = importlib.util.module_from_spec(module_spec)
+module_spec.loader.exec_module(home)
 node, pinned, img, txt, label, button, stretch, panel, write = (
     home.node, home.pinned, home.img, home.txt, home.label, home.button, home.stretch, home.panel, home.write)
 
