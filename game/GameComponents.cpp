@@ -9,6 +9,8 @@
 #include "game/enemies/EnemiesComponents.h"
 #include "game/features/FeaturesComponentsA.h"
 #include "game/features/FeaturesComponentsB.h"
+#include "game/features/badges/FeatureNodes.h"
+#include "game/features/rating/RatingComponents.h"
 #include "game/framework/FrameworkCoreComponents.h"
 #include "game/framework/FrameworkUiComponents.h"
 #include "game/home/HomeComponents.h"
@@ -33,8 +35,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     EnemiesComponents::Register(registry);
     FeaturesComponentsA::Register(registry);
     FeaturesComponentsB::Register(registry);
+    RatingComponents::Register(registry);
 }
 
-void RegisterGameNodeKinds(UNodeKinds& kinds) { HangarComponents::RegisterNodeKinds(kinds); }
+void RegisterGameNodeKinds(UNodeKinds& kinds) {
+    HangarComponents::RegisterNodeKinds(kinds);
+    FeatureNodes::Register(kinds);
+}
 
 }  // namespace game

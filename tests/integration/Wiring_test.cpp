@@ -101,7 +101,14 @@ TEST_F(WiringTest, ThePopupLayerNoticeCoverAndConsoleComeFromTheLoaderAndLiveOnI
     Play(2.0);
     ASSERT_EQ(ActiveScene(), 1);
     EXPECT_EQ(&game::HUDPopup::Instance()->gameObject(), popupLayer);
-    EXPECT_EQ(game::HUDPopup::Instance()->GetFrameCount(), 7);
+    // Every popup the layer's template lists is one of its frames.
+    const nlohmann::json* layer = assets.LoadJson("Prefabs/UI/HUDPopup");
+    ASSERT_NE(layer, nullptr);
+    std::size_t listed = 0;
+    for (const auto& component : (*layer)["components"])
+        if (component.value("type", "") == "HUDPopup") listed = component["frames"].size();
+    EXPECT_GE(listed, 8u);
+    EXPECT_EQ(game::HUDPopup::Instance()->GetFrameCount(), static_cast<int>(listed));
     EXPECT_TRUE(game::TextNotify::Initialized());
     EXPECT_TRUE(game::Transition::Initialized());
     EXPECT_NE(world.FindObjectOfType<game::IngameConsole>(), nullptr);

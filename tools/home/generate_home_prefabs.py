@@ -159,6 +159,32 @@ TABS = [("Shop", "SHOP", "TabShop", True, 0), ("Mission", "MISSION", "TabMission
         ("Weekend", "WEEKEND", "TabWeekend", False, 0), ("Boss", "BOSS", "TabBoss", False, 2)]
 
 
+# The red dots of the home tabs and buttons: (badge node, acknowledged by a tap). A dot of a state
+# (something to claim now) is never acknowledged, so it shows whenever its feature has something
+# due; the shop's and the sale pack's dots announce something new and go once tapped.
+BADGES = {"TabShop": ("Shop", True), "TabMission": ("Mission", False), "TabSpin": ("Spin", False),
+          "TabChest": ("Chest", False), "TabCampaign": ("BattlePass", False), "BtnDaily": ("DailyReward", False),
+          "BtnOnline": ("OnlineGift", False), "BtnPackSale": ("PackSale", True), "BtnBattlePass": ("BattlePass", False)}
+# What rebuilds them: the feature channels (1 daily reward, 2 shop, 3 missions, 4 lucky wheel,
+# 5 chests, 11 sale packs, 12 battle pass, 13 online rewards) and every item change.
+BADGE_LISTEN = [1, 2, 3, 4, 5, 11, 12, 13]
+
+
+def with_badge(n, x=-10, y=-10, size=46):
+    """Gives a home tab or button its red dot, bound to its node of the badge database."""
+    name, ack = BADGES[n["name"]]
+    # Named after its holder, so a screen dump tells which dots show.
+    dot = "Dot" + n["name"]
+    badge = {"type": "UNoti", "node": name, "graphic": dot, "listeners": ["Listen", "ListenItems"]}
+    if ack:
+        badge["button"] = ""  # the holder itself
+    n.setdefault("components", []).append(badge)
+    n.setdefault("children", []).extend([red_dot(dot, x, y, size),
+                                          node("Listen", [rt(), {"type": "UIntListener", "eventChanels": BADGE_LISTEN}]),
+                                          node("ListenItems", [rt(), {"type": "UItemListener"}])])
+    return n
+
+
 def bot_page():
     tabs = []
     for i, (name, title, sprite, lock, level) in enumerate(TABS):
@@ -178,7 +204,7 @@ def bot_page():
                             img(HOME + "BarBottom", sliced=40),
                             {"type": "BotPage", "isInitStart": False, "listItem": ["Tab" + t[0] for t in TABS],
                              "bgActive": HOME + "TabActive", "bgDeactive": HOME + "TabInactive"}],
-                tabs, active=False)
+                [with_badge(t, -14, -14, 40) if t["name"] in BADGES else t for t in tabs], active=False)
 
 
 # ---------------------------------------------------------------- home page
@@ -186,10 +212,10 @@ def home_page():
     left = node("RectLeft", [pinned(0, 40, 220, 700, 0, 0.5, 0, 0.5)],
                 [icon_button("BtnSetting", HOME + "Settings", "SETTINGS", 110, 240),
                  icon_button("BtnStorage", HOME + "Storage", "STORAGE", 110, 0),
-                 icon_button("BtnDaily", "Sprites/Icons/DailyLogin", "DAILY", 110, -240)])
+                 with_badge(icon_button("BtnDaily", "Sprites/Icons/DailyLogin", "DAILY", 110, -240))])
     right = node("RectRight", [pinned(0, 40, 220, 700, 1, 0.5, 1, 0.5)],
-                 [icon_button("BtnOnline", "Sprites/Icons/SpinTicket", "ONLINE", -110, 240),
-                  icon_button("BtnPackSale", "Sprites/Icons/SalePack", "SALE", -110, 0)])
+                 [with_badge(icon_button("BtnOnline", "Sprites/Icons/SpinTicket", "ONLINE", -110, 240)),
+                  with_badge(icon_button("BtnPackSale", "Sprites/Icons/SalePack", "SALE", -110, 0))])
     view = hangar_view()
     grid = equipment_panel()
     return node("HomePage", [stretch(), img(color="#050818ff"),
@@ -258,7 +284,7 @@ def campaign_page(count):
                  node("Stars", [pinned(-60, -240, 220, 90, 1, 1, 1, 0.5), img(HOME + "CounterBg", sliced=44, raycast=False)],
                       [node("Icon", [pinned(10, 0, 70, 70, 0, 0.5, 0, 0.5), img(HOME + "Star", raycast=False)]),
                        node("Amount", [stretch(offsetMin=[80, 0], offsetMax=[-10, 0]), txt("0", 44)])]),
-                 button("ButtonBlue", "BtnBattlePass", "PASS", 130, -240, 200, 90, ax=0, ay=1, size=40)],
+                 with_badge(button("ButtonBlue", "BtnBattlePass", "PASS", 130, -240, 200, 90, ax=0, ay=1, size=40))],
                 active=False)
 
 

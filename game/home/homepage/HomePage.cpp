@@ -2,6 +2,7 @@
 
 #include "game/features/daily/DailyRewardPage.h"
 #include "game/features/online/OnlineRewardsPage.h"
+#include "game/features/rating/RatePopup.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenManager.h"
@@ -11,7 +12,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/GameConfig.h"
+#include "game/data/PlayerInfo.h"
 #include "game/framework/ButtonBase.h"
+#include "game/framework/HUDPopup.h"
 #include "game/framework/MainCanvasScaler.h"
 #include "game/home/campaign/CampaignPage.h"
 #include "game/home/hangar/EquipmentGrid.h"
@@ -82,7 +85,12 @@ void HomePage::OnShow(FrameCallback onCompleted, bool instant) {
         for (const std::string& name : startGameActions_) steps.push_back(MakeStartupStep(name));
         StartupQueue() = ActionQueue::Start(steps);
     }
-    // The rating popup comes with rating; it is offered here once it exists.
+    // After a chest other than the first was opened in this visit, until the player has rated.
+    const PlayerInfo* player = HomeServices::Player();
+    const UIHomeManager* home = UIHomeManager::Current();
+    if (player != nullptr && !player->VoteRate() && home != nullptr && home->OpenChest()) {
+        if (HUDPopup* popups = HUDPopup::Instance()) popups->Show<RatePopup>();
+    }
 }
 
 void HomePage::OnHide(FrameCallback onCompleted, bool instant) {
