@@ -206,6 +206,9 @@ def home_page():
                  [icon_button("BtnOnline", "Sprites/Icons/SpinTicket", "ONLINE", -inset, 240),
                   icon_button("BtnPackSale", "Sprites/Icons/SalePack", "SALE", -inset, 0)])
     view = hangar_view()
+    # The title rides on the hangar, so that in the equipment view it goes up under the top
+    # bar with the squad row instead of showing through it.
+    view["children"].insert(0, label("Title", "ZENTRIX", 0, 575, 1000, 110, 90, outline="#1fb6ffff", width=5))
     grid = equipment_panel()
     return node("HomePage", [stretch(), img(color="#050818ff"),
                              {"type": "HomePage", "isInitStart": False, "pageType": 1, "rectButtonStart": "BtnStart", "rectEquipmentPanel": "EquipmentPanel",
@@ -214,8 +217,7 @@ def home_page():
                               "btnPackSale": "RectRight/BtnPackSale",
                               "startGameActions": ["CheckDailyRewardAction", "CheckSalePackAction"],
                               "equipmentViewPanel": "Hangar", "equipmentPanel": "EquipmentPanel"}],
-                [background(), label("Title", "ZENTRIX", 0, -185, 1000, 110, 90, ay=1, outline="#1fb6ffff", width=5),
-                 view, left, right, grid, button("ButtonGreen", "BtnStart", "PLAY", 0, 350, 620, 190, ay=0, size=80)],
+                [background(), view, left, right, grid, button("ButtonGreen", "BtnStart", "PLAY", 0, 350, 620, 190, ay=0, size=80)],
                 active=False)
 
 
@@ -525,8 +527,9 @@ def squad_item():
 
 
 def task_button(template, name, text, x):
-    b = button(template, name, text, x, 0, 100, 66, size=22)
-    b["overrides"]["Title:RectTransform"] = {"offsetMin": [6, 6], "offsetMax": [-6, -4]}
+    b = button(template, name, text, x, 0, 100, 66, size=21)
+    b["overrides"]["Title:RectTransform"] = {"offsetMin": [4, 6], "offsetMax": [-4, -4]}
+    b["overrides"]["Title:Text"]["wrap"] = False  # "EQUIPED" and "UNPICK" stay on one line
     return b
 
 
@@ -536,7 +539,8 @@ def equipment_item():
                                                                     "notiGraphic": "BtnPick/Dot"}],
                  [task_button("ButtonBlue", "BtnInfo", "INFO", -50), task_button("ButtonGreen", "BtnPick", "PICK", 50)])
     tasks["children"][1]["children"] = [red_dot("Dot", -6, -6, 34)]
-    return node("EquipmentItem", [pinned(0, 0, 200, 200, 0, 1), img("Sprites/UI/ItemCell", sliced=30), {"type": "Button"},
+    # Placed by its centre (the grid gives cell centres), so a selected card grows about it.
+    return node("EquipmentItem", [pinned(0, 0, 200, 200, 0, 1, 0.5, 0.5), img("Sprites/UI/ItemCell", sliced=30), {"type": "Button"},
                                   {"type": "EquipmentItem", "imgRank": "Rank", "imgIcon": "Icon", "txtRank": "RankLetter",
                                    "goDebris": "Debris", "goSelected": "Selected", "goEquiped": "Equiped", "btnSelect": ".",
                                    "txtDPSEquiped": "Equiped/Text", "txtDirectEquiped": "Direct/Text", "goDirectEquiped": "Direct",
@@ -620,7 +624,8 @@ def evolve_panel():
 
 
 def equipment_panel():
-    layout = {"spacing": [30, 30], "cellSize": [200, 200], "padding": {"left": 55, "right": 0, "top": 30, "bot": 120}}
+    # Four columns of 200 with 30 between them, centred in the 1040 of the scroll view.
+    layout = {"spacing": [30, 30], "cellSize": [200, 200], "padding": {"left": 75, "right": 0, "top": 30, "bot": 120}}
     content = node("Content", [rt(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 1000], anchoredPosition=[0, 0])])
     scroll = node("Scroll", [stretch(offsetMin=[20, 20], offsetMax=[-20, -240]),
                              {"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport", "horizontal": False, "vertical": True}],
