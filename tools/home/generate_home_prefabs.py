@@ -134,6 +134,12 @@ FEATURE_PAGES = ["MissionPage", "DailyRewardPage", "BattlePassPage", "OnlineRewa
 # loaded.
 
 # ---------------------------------------------------------------- bars
+# The time to the next energy point, under the energy counter (hidden at the cap).
+def energy_countdown():
+    return node("Regen", [pinned(48, -4, 200, 36, 0.5, 0, 0.5, 1), {"type": "RegenEnergy", "txtTime": "Time"}],
+                [node("Time", [stretch(), dict(txt("", 28, color="#9fe8ffff", width=2), wrap=False)], active=False)])
+
+
 def top_page():
     counters = []
     for i, (cid, sprite, number) in enumerate([("Energy", "Sprites/Icons/Energy", 2), ("Coin", "Sprites/Icons/Coin", 0), ("Gem", "Sprites/Icons/Gem", 1)]):
@@ -141,11 +147,12 @@ def top_page():
                                    {"type": "ButtonBase"},
                                    {"type": "UICurrencyItem", "idCurrency": number, "txtAmount": "Amount", "imgIcon": "Icon", "btnSelect": "."}],
                              [node("Icon", [pinned(10, 0, 90, 90, 0, 0.5), img(sprite, raycast=False, aspect=True)]),
-                              node("Amount", [stretch(offsetMin=[96, 0], offsetMax=[-10, 0]), dict(txt("0", 36, align="MiddleCenter"), wrap=False)])]))
+                              node("Amount", [stretch(offsetMin=[96, 0], offsetMax=[-10, 0]), dict(txt("0", 36, align="MiddleCenter"), wrap=False)])]
+                             + ([energy_countdown()] if cid == "Energy" else [])))
     return node("TopPage", [rt(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 170], anchoredPosition=[0, 0]),
                             img(HOME + "BarTop", sliced=40),
                             {"type": "TopPage", "isInitStart": False, "rectButtonBack": "BtnBack", "rectProfile": "Profile",
-                             "btnBack": "BtnBack", "currencyPanel": "Currencies"}],
+                             "btnBack": "BtnBack", "regenEnergy": "Currencies/Energy/Regen", "currencyPanel": "Currencies"}],
                 [node("Profile", [pinned(20, 0, 200, 170, 0, 1, 0, 1)],
                       [node("Avatar", [pinned(0, 0, 120, 120), img(HOME + "Profile", raycast=False)])]),
                  node("BtnBack", [pinned(-65, -85, 130, 130, 0, 1, 0.5, 0.5), img(HOME + "Back"), {"type": "ButtonBase"}]),
@@ -208,15 +215,26 @@ def bot_page():
 
 
 # ---------------------------------------------------------------- home page
+# The side panels hold their buttons and captions whole (a caption is 240 wide), so sliding a
+# panel out by its width takes all of it off the screen. The buttons' column sits near the
+# screen's edge, clear of the drone slots.
+SIDE = 300
+COLUMN = 150
+
+
 def home_page():
-    left = node("RectLeft", [pinned(0, 40, 220, 700, 0, 0.5, 0, 0.5)],
-                [icon_button("BtnSetting", HOME + "Settings", "SETTINGS", 110, 240),
-                 icon_button("BtnStorage", HOME + "Storage", "STORAGE", 110, 0),
-                 with_badge(icon_button("BtnDaily", "Sprites/Icons/DailyLogin", "DAILY", 110, -240))])
-    right = node("RectRight", [pinned(0, 40, 220, 700, 1, 0.5, 1, 0.5)],
-                 [with_badge(icon_button("BtnOnline", "Sprites/Icons/SpinTicket", "ONLINE", -110, 240)),
-                  with_badge(icon_button("BtnPackSale", "Sprites/Icons/SalePack", "SALE", -110, 0))])
+    inset = COLUMN - SIDE / 2
+    left = node("RectLeft", [pinned(0, 40, SIDE, 700, 0, 0.5, 0, 0.5)],
+                [icon_button("BtnSetting", HOME + "Settings", "SETTINGS", inset, 240),
+                 icon_button("BtnStorage", HOME + "Storage", "STORAGE", inset, 0),
+                 with_badge(icon_button("BtnDaily", "Sprites/Icons/DailyLogin", "DAILY", inset, -240))])
+    right = node("RectRight", [pinned(0, 40, SIDE, 700, 1, 0.5, 1, 0.5)],
+                 [with_badge(icon_button("BtnOnline", "Sprites/Icons/SpinTicket", "ONLINE", -inset, 240)),
+                  with_badge(icon_button("BtnPackSale", "Sprites/Icons/SalePack", "SALE", -inset, 0))])
     view = hangar_view()
+    # The title rides on the hangar, so that in the equipment view it goes up under the top
+    # bar with the squad row instead of showing through it.
+    view["children"].insert(0, label("Title", "ZENTRIX", 0, 575, 1000, 110, 90, outline="#1fb6ffff", width=5))
     grid = equipment_panel()
     return node("HomePage", [stretch(), img(color="#050818ff"),
                              {"type": "HomePage", "isInitStart": False, "pageType": 1, "rectButtonStart": "BtnStart", "rectEquipmentPanel": "EquipmentPanel",
@@ -225,8 +243,7 @@ def home_page():
                               "btnPackSale": "RectRight/BtnPackSale",
                               "startGameActions": ["CheckDailyRewardAction", "CheckSalePackAction"],
                               "equipmentViewPanel": "Hangar", "equipmentPanel": "EquipmentPanel"}],
-                [background(), label("Title", "ZENTRIX", 0, -185, 1000, 110, 90, ay=1, outline="#1fb6ffff", width=5),
-                 view, left, right, grid, button("ButtonGreen", "BtnStart", "PLAY", 0, 350, 620, 190, ay=0, size=80)],
+                [background(), view, left, right, grid, button("ButtonGreen", "BtnStart", "PLAY", 0, 350, 620, 190, ay=0, size=80)],
                 active=False)
 
 
@@ -536,8 +553,9 @@ def squad_item():
 
 
 def task_button(template, name, text, x):
-    b = button(template, name, text, x, 0, 100, 66, size=22)
-    b["overrides"]["Title:RectTransform"] = {"offsetMin": [6, 6], "offsetMax": [-6, -4]}
+    b = button(template, name, text, x, 0, 100, 66, size=21)
+    b["overrides"]["Title:RectTransform"] = {"offsetMin": [4, 6], "offsetMax": [-4, -4]}
+    b["overrides"]["Title:Text"]["wrap"] = False  # "EQUIPED" and "UNPICK" stay on one line
     return b
 
 
@@ -547,7 +565,8 @@ def equipment_item():
                                                                     "notiGraphic": "BtnPick/Dot"}],
                  [task_button("ButtonBlue", "BtnInfo", "INFO", -50), task_button("ButtonGreen", "BtnPick", "PICK", 50)])
     tasks["children"][1]["children"] = [red_dot("Dot", -6, -6, 34)]
-    return node("EquipmentItem", [pinned(0, 0, 200, 200, 0, 1), img("Sprites/UI/ItemCell", sliced=30), {"type": "Button"},
+    # Placed by its centre (the grid gives cell centres), so a selected card grows about it.
+    return node("EquipmentItem", [pinned(0, 0, 200, 200, 0, 1, 0.5, 0.5), img("Sprites/UI/ItemCell", sliced=30), {"type": "Button"},
                                   {"type": "EquipmentItem", "imgRank": "Rank", "imgIcon": "Icon", "txtRank": "RankLetter",
                                    "goDebris": "Debris", "goSelected": "Selected", "goEquiped": "Equiped", "btnSelect": ".",
                                    "txtDPSEquiped": "Equiped/Text", "txtDirectEquiped": "Direct/Text", "goDirectEquiped": "Direct",
@@ -631,7 +650,8 @@ def evolve_panel():
 
 
 def equipment_panel():
-    layout = {"spacing": [30, 30], "cellSize": [200, 200], "padding": {"left": 55, "right": 0, "top": 30, "bot": 120}}
+    # Four columns of 200 with 30 between them, centred in the 1040 of the scroll view.
+    layout = {"spacing": [30, 30], "cellSize": [200, 200], "padding": {"left": 75, "right": 0, "top": 30, "bot": 120}}
     content = node("Content", [rt(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 1000], anchoredPosition=[0, 0])])
     scroll = node("Scroll", [stretch(offsetMin=[20, 20], offsetMax=[-20, -240]),
                              {"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport", "horizontal": False, "vertical": True}],
@@ -696,20 +716,23 @@ def empty_page(kind, title):
                 [background(), label("Title", title, 0, -240, 700, 100, 72, ay=1, outline="#150a3aff", width=4)], active=False)
 
 
+# One squad still to come in the battle's squad list: a small see-through cell (enemies fly
+# behind it) with the squad's name under it, wider than the cell so that the names fit.
 def airport_item():
-    return node("AirportItem", [pinned(0, 0, 150, 150), img("Sprites/UI/ItemCell", sliced=30, raycast=False),
+    return node("AirportItem", [pinned(0, 0, 120, 120), img("Sprites/UI/ItemCell", color="#ffffffb3", sliced=30, raycast=False),
                                 {"type": "AirportItem", "imgIcon": "Icon", "txtName": "Name", "goSelected": "Selected"}],
                 [node("Selected", [stretch(offsetMin=[-6, -6], offsetMax=[6, 6]), img("Sprites/UI/ItemCellSelected", sliced=30, raycast=False)],
                       active=False),
-                 node("Icon", [stretch(offsetMin=[18, 30], offsetMax=[-18, -10]), img(None, raycast=False, aspect=True)]),
-                 node("Name", [rt(anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], sizeDelta=[0, 36], anchoredPosition=[0, 4]),
-                               dict(txt("", 22), wrap=False)])])
+                 node("Icon", [stretch(offsetMin=[14, 14], offsetMax=[-14, -14]), img(None, raycast=False, aspect=True)]),
+                 node("Name", [rt(anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 1], sizeDelta=[190, 34], anchoredPosition=[0, -2]),
+                               dict(txt("", 24), wrap=False)])])
 
 
+# The battle's squad list: under the pause button, at the screen's right edge.
 def airport_panel():
-    return node("AirportPanel", [pinned(-20, -360, 170, 560, 1, 1, 1, 1), {"type": "AirportPanel", "content": "Content",
+    return node("AirportPanel", [pinned(-30, -330, 190, 560, 1, 1, 1, 1), {"type": "AirportPanel", "content": "Content",
                                                                            "itemPrefab": "Prefabs/Home/AirportItem"}],
-                [node("Content", [stretch(), {"type": "VerticalLayoutGroup", "spacing": 16, "childAlignment": "UpperCenter",
+                [node("Content", [stretch(), {"type": "VerticalLayoutGroup", "spacing": 46, "childAlignment": "UpperCenter",
                                               "childControlWidth": False, "childControlHeight": False,
                                               "childForceExpandWidth": False, "childForceExpandHeight": False}])])
 
@@ -772,6 +795,18 @@ def glitch():
                 [node("Slices", [stretch()], slices)] if False else slices)
 
 
+# The equip tutorials' talk: the battle's talk box, over the middle of the home page, with no
+# how-to-play button (the top bar's back button sits where the battle has it).
+def tutorial_page():
+    box = node("TextTalk", [pinned(0, 120, 980, 300), img("Sprites/UI/TalkBox", sliced=48),
+                            {"type": "TextTalkBase", "txtTalk": "TxtTalk", "timeNext": 1}],
+               [node("Pilot", [pinned(110, 10, 180, 180, 0, 1), img("Sprites/UI/TalkPilot", raycast=False)]),
+                node("TxtTalk", [stretch(offsetMin=[60, 40], offsetMax=[-60, -70]), txt("", 46, align="MiddleLeft", outline="#0b1030ff")]),
+                label("TxtTap", "TAP", -40, 16, 300, 50, 32, ax=1, ay=0, bold=False, color="#9fb4ff", align="MiddleRight", outline=None)])
+    return node("TutorialPage", [stretch(), {"type": "TutorialPage", "isInitStart": False, "textTalk": "TextTalk", "delayCall": 0}],
+                [box], active=False)
+
+
 # Pages whose templates other generators write.
 PAGE_FOLDERS = {"ChestPage": "Prefabs/Features/", "LuckyWheelPage": "Prefabs/Features/", "SpinPage": "Prefabs/Features/"}
 
@@ -796,6 +831,7 @@ def main():
     write("Prefabs/Home/ConfirmPage", confirm_page())
     write("Prefabs/Home/RewardsReceipt", rewards_receipt())
     write("Prefabs/Home/Glitch", glitch())
+    write("Prefabs/Home/TutorialPage", tutorial_page())
     write("Prefabs/Home/DesignPositionShipItem", squad_item())
     write("Prefabs/Home/EquipmentItem", equipment_item())
     write("Prefabs/Home/BuyAirportPage", buy_airport_page())
@@ -811,7 +847,7 @@ def main():
             write("Prefabs/ShipPreview/%s-%02d" % (kind, n), preview(kind, n))
     # The boss-battle pictures (Prefabs/BossPreview) come from each boss's own art generator.
     pages = ["HomePage", "CampaignPage", "PrebatlePage", "EndlessPage", "BossBattlePage", "StoragePage", "SettingPopup",
-             "BuyAirportPage", "TrialsPage", "WeekendPage"]
+             "BuyAirportPage", "TrialsPage", "WeekendPage", "TutorialPage"]
     paths = {p: "Prefabs/Home/" + p for p in pages + ["TopPage", "BotPage"]}
     for p in FEATURE_PAGES:
         paths[p] = "Prefabs/Features/" + p

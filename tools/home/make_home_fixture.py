@@ -6,8 +6,10 @@ so the next run opens the home scene.
     python3 tools/home/make_home_fixture.py DIR [--level N] [--energy N]
 
 --level sets the unlocked campaign level (0-based), --energy the owned energy; each
---set ID.FIELD=VALUE sets a field of the owned record of item ID (--set 50.level=9). The daily
-login is left claimed a minute ago, so no daily popup covers the home page; --daily-due leaves it due.
+--set ID.FIELD=VALUE sets a field of the owned record of item ID (--set 50.level=9). Each
+--squad N=SHIP[,LEFT[,RIGHT]] unlocks squad N and fills its ship slot (and drone slots) with
+those items, owned (--squad 1=52,55). The daily login is left claimed a minute ago, so no daily
+popup covers the home page; --daily-due leaves it due.
 """
 import argparse
 import datetime
@@ -23,6 +25,7 @@ def main():
     parser.add_argument("--tutorial", type=int, default=100)
     parser.add_argument("--daily-due", action="store_true")
     parser.add_argument("--set", action="append", default=[])
+    parser.add_argument("--squad", action="append", default=[])
     args = parser.parse_args()
     db = sqlite3.connect(args.dir + "/prefs.sqlite")
     root = json.loads(db.execute("select value from prefs where key='ZRQ3'").fetchone()[0])
@@ -30,6 +33,18 @@ def main():
     changes = [(int(k.split(".")[0]), k.split(".")[1], int(v)) for k, v in (item.split("=") for item in args.set)]
     if args.energy is not None:
         changes.append((2, "amount", args.energy))
+    squads = root["dpsDatastage"]["datastage"]
+    for entry in args.squad:
+        squad_id, items = entry.split("=")
+        items = [int(i) for i in items.split(",")]
+        squad = next(s for s in squads if s["id"] == int(squad_id))
+        squad["level"] = max(squad["level"], 0)
+        # The ship slot first, then the left and right drone slots (idDirect 4, 2, 3).
+        for direct, item in zip((4, 2, 3), items):
+            slot = next(s for s in squad["equipmentDatastage"]["datastage"] if s["itemType"] == 1 and s["idDirect"] == direct)
+            slot["isEquip"] = True
+            slot["idItem"] = item
+            changes.append((item, "level", 0))
     if changes:
         for section in root.values():
             if isinstance(section, dict) and isinstance(section.get("datastage"), list):

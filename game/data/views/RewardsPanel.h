@@ -14,12 +14,11 @@
 //
 // Template fields: isGamePlay, location, contents (child path of the cells' parent; "" the
 // panel's own object), itemPrefab (template path of one cell).
-// (A plain component until the framework's Panel is merged; it will derive from Panel.)
 #include "engine/core/FieldList.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/RewardsData.h"
+#include "game/framework/Panel.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -32,10 +31,11 @@ namespace game {
 
 class RewardItem;
 
-class RewardsPanel : public engine::Component {
+class RewardsPanel : public Panel {
 public:
-    // GenererRewards(firstItem); callers make three cells ahead.
+    // GenererRewards(firstItem); callers make three cells ahead, as the plain Initialize does.
     void Initialize(int firstItem);
+    void Initialize() override { Initialize(3); }
     // Makes `firstItem` more cells from itemPrefab under contents, hidden, at local scale one.
     void GenererRewards(int firstItem);
     void ShowRewards(const RewardsData& rewards, std::string_view location, bool claim, bool isGamePlay);
@@ -54,6 +54,7 @@ public:
 
     template <class V>
     void ZxVisitComponentFields(V& visit) {
+        Panel::ZxVisitComponentFields(visit);
         visit("isGamePlay", isGamePlay_);
         visit("location", location_);
         visit("contents", contents_);

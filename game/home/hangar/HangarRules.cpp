@@ -57,7 +57,10 @@ std::string Upper(std::string text) {
 
 std::string General(float value) {
     if (!std::isfinite(value)) return "0";
-    std::string text = fmt::format("{:.7g}", value);
+    // Two decimals at most: a float difference such as 108.2 - 100 reads 8.2, not 8.199997.
+    std::string text = fmt::format("{:.2f}", value);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
     return text == "-0" ? "0" : text;
 }
 

@@ -228,9 +228,19 @@ void ViewEquipemntItem::KillTweens() {
     if (engine::RectTransform* rect = RectOf(*this)) engine::DOKill(*rect);
 }
 
-void ViewEquipemntItem::Tranformer(bool tranformer) {
+void ViewEquipemntItem::Tranformer(bool tranformer, bool instant) {
     KillTweens();
-    DOArchonPos(tranformer);
+    if (!instant) {
+        DOArchonPos(tranformer);
+        return;
+    }
+    engine::RectTransform* rect = RectOf(*this);
+    if (rect == nullptr) return;
+    engine::Vec2 end = homePos_;
+    if (tranformer)
+        for (const engine::Vec2& step : localPosTranformer_) end = {end.x + step.x, end.y + step.y};
+    curIndex_ = tranformer && !localPosTranformer_.empty() ? static_cast<int>(localPosTranformer_.size()) - 1 : 0;
+    rect->SetAnchoredPosition(end);
 }
 
 void ViewEquipemntItem::DOArchonPos(bool tranformer) {
@@ -483,16 +493,23 @@ void EquipmentViewPanel::PlayEffectUpgrade() {
     if (ViewEquipemntItem* view = itemSelected_.Get()) view->PlayEffectUpgrade();
 }
 
-void EquipmentViewPanel::Tranformer(bool tranformer) {
+void EquipmentViewPanel::Tranformer(bool tranformer, bool instant) {
     if (engine::RectTransform* rect = RectOf(*this)) {
         engine::DOKill(*rect);
-        const float time = GameConfig::timeShowHide;
-        engine::DOAnchorPos(*rect, {homePos_.x, homePos_.y + (tranformer ? 200.0f : 0.0f)}, time).SetUpdate(true);
+        engine::DOKill(transform());
+        const engine::Vec2 at{homePos_.x, homePos_.y + (tranformer ? 200.0f : 0.0f)};
         const float scale = tranformer ? 0.85f : 1.0f;
-        engine::DOScale(transform(), engine::Vec3{scale, scale, 1.0f}, time).SetUpdate(true);
+        if (instant) {
+            rect->SetAnchoredPosition(at);
+            transform().SetLocalScale({scale, scale, 1.0f});
+        } else {
+            const float time = GameConfig::timeShowHide;
+            engine::DOAnchorPos(*rect, at, time).SetUpdate(true);
+            engine::DOScale(transform(), engine::Vec3{scale, scale, 1.0f}, time).SetUpdate(true);
+        }
     }
     for (const auto& ref : listItems_)
-        if (ViewEquipemntItem* view = ref.Get()) view->Tranformer(tranformer);
+        if (ViewEquipemntItem* view = ref.Get()) view->Tranformer(tranformer, instant);
     if (!tranformer) {
         if (ViewEquipemntItem* view = itemSelected_.Get()) view->OnSelect(false, false);
         itemSelected_.Reset();

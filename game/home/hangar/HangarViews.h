@@ -98,7 +98,9 @@ public:
     void OnPreview(EnumDefine::IDItem id) { ActivePreview(id); }
     void SetActiveAdd(bool active);
     void SetActiveLocked(bool active);
-    void Tranformer(bool tranformer);
+    // Opens or closes the slot's walk through its offsets; instant puts it at the walk's end
+    // at once (the page is going away and nobody sees the walk).
+    void Tranformer(bool tranformer, bool instant = false);
     void DOArchonPos(bool tranformer);
     void PlayEffectUpgrade();
     bool EffectPlaying() const;
@@ -180,7 +182,7 @@ public:
     void OnEquipment(bool isEquip, EnumDefine::IDItem idItem);
     void OnPreview(EnumDefine::IDItem id);
     void PlayEffectUpgrade();
-    void Tranformer(bool tranformer);
+    void Tranformer(bool tranformer, bool instant = false);
     void UpdateView() override;
 
     DesignPositionShipItem* DpsSelected() const { return dpsSelected_.Get(); }

@@ -28,6 +28,8 @@
 #include "game/home/settings/SettingPopup.h"
 #include "game/home/settings/StoragePage.h"
 #include "game/match/ManagerGame.h"
+#include "game/match/screens/TutorialPage.h"
+#include "game/data/ManagerData.h"
 
 namespace game {
 
@@ -95,12 +97,12 @@ void HomePage::OnShow(FrameCallback onCompleted, bool instant) {
 
 void HomePage::OnHide(FrameCallback onCompleted, bool instant) {
     Frame::OnHide(std::move(onCompleted), instant);
-    if (isTranformer_) {
-        TranformerHome();
-        if (TopPage* top = HomeServices::Top()) top->RemoveListerButtonBack(BackCallback::Of(this, &HomePage::TranformerHome));
-    }
     // A pending step belongs to this show.
     tweenWait_.Kill();
+    if (isTranformer_) {
+        BackToHome(true);
+        if (TopPage* top = HomeServices::Top()) top->RemoveListerButtonBack(BackCallback::Of(this, &HomePage::TranformerHome));
+    }
 }
 
 void HomePage::Wait(float seconds, void (HomePage::*then)()) {
@@ -145,28 +147,44 @@ void HomePage::ShowEquipment() {
     }
 }
 
-void HomePage::TranformerHome() {
+void HomePage::TranformerHome() { BackToHome(false); }
+
+void HomePage::BackToHome(bool instant) {
     if (!isTranformer_) return;
     isTranformer_ = false;
     if (UIHomeManager* home = UIHomeManager::Current()) home->Show<BotPage>();
     if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(false, std::nullopt);
     if (engine::RectTransform* start = rectButtonStart_.Get()) {
-        engine::DOAnchorPos(*start, {start->anchoredPosition().x, 350.0f}, GameConfig::timeShowHide).SetUpdate(true);
+        const engine::Vec2 at{start->anchoredPosition().x, 350.0f};
+        engine::DOKill(*start);
+        if (instant) start->SetAnchoredPosition(at);
+        else engine::DOAnchorPos(*start, at, GameConfig::timeShowHide).SetUpdate(true);
     }
     ParkGrid();
-    Wait(GameConfig::timeShowHide, &HomePage::ShowSides);
+    if (instant) {
+        tweenWait_.Kill();
+        PlaceSides(true);
+    } else {
+        Wait(GameConfig::timeShowHide, &HomePage::ShowSides);
+    }
 }
 
-void HomePage::ShowSides() {
+void HomePage::ShowSides() { PlaceSides(false); }
+
+void HomePage::PlaceSides(bool instant) {
     if (EquipmentViewPanel* view = equipmentViewPanel()) {
-        view->Tranformer(false);
+        view->Tranformer(false, instant);
         view->UpdateView();
     }
     engine::RectTransform* left = rectLeft_.Get();
     if (left == nullptr) return;
     const float y = left->anchoredPosition().y;
-    engine::DOAnchorPos(*left, {0.0f, y}, GameConfig::timeShowHide).SetUpdate(true);
-    if (engine::RectTransform* right = rectRight_.Get()) engine::DOAnchorPos(*right, {0.0f, y}, GameConfig::timeShowHide).SetUpdate(true);
+    for (engine::RectTransform* side : {left, rectRight_.Get()}) {
+        if (side == nullptr) continue;
+        engine::DOKill(*side);
+        if (instant) side->SetAnchoredPosition({0.0f, y});
+        else engine::DOAnchorPos(*side, {0.0f, y}, GameConfig::timeShowHide).SetUpdate(true);
+    }
 }
 
 void HomePage::CheckPackSaleButton() {
@@ -179,8 +197,26 @@ void HomePage::CheckTutorial() {
     const IDTutorial due = match != nullptr ? match->GetIDTutorial() : IDTutorial::TutorialFinish;
     if (due == IDTutorial::EquipmentDrone || due == IDTutorial::EquipmentSkill) isTutorial_ = true;
     else if (!isTutorial_) return;
-    // The talk page comes with the tutorial talk; until then the slot to fill opens at once.
-    ShowTutorial();
+    // The talk page opens over the page and the slot to fill opens under it at once; the page
+    // goes when its talk has been said.
+    UIHomeManager* home = UIHomeManager::Current();
+    engine::Ref<HomePage> self(*this);
+    TutorialPage* talk = home != nullptr ? home->Show<TutorialPage>([self] {
+        if (HomePage* page = self.Get()) page->ShowTutorial();
+    }) : nullptr;
+    if (talk == nullptr) {
+        ShowTutorial();
+        return;
+    }
+    const ManagerData* data = ManagerData::Instance();
+    const std::vector<std::string>* lines = data != nullptr ? data->smallsData.tutorial.TalkLines(due) : nullptr;
+    if (lines == nullptr) {
+        home->Hide<TutorialPage>();
+        return;
+    }
+    talk->ShowTextTalk(*lines, [] {
+        if (UIHomeManager* stack = UIHomeManager::Current()) stack->Hide<TutorialPage>();
+    }, 0.0f, true);
 }
 
 void HomePage::ShowTutorial() {

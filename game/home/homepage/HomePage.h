@@ -7,7 +7,8 @@
 // Opening a hangar slot turns the page into the equipment view: the side panels and the start
 // button slide away, the equipment grid slides in and the top bar's back button returns
 // (TranformerEquipment / TranformerHome). A new delayed step always cancels the pending one,
-// so a quick way out leaves no stale back handler.
+// so a quick way out leaves no stale back handler. Leaving the page from the equipment view
+// puts the home view back at once, so the page comes back as it was first shown.
 //
 // The hangar's two panels sit on the page: the squads and slots (equipmentViewPanel) and the
 // equipment grid (equipmentPanel, inside rectEquipmentPanel).
@@ -102,6 +103,9 @@ private:
     void Wait(float seconds, void (HomePage::*then)());
     void ShowEquipment();
     void ShowSides();
+    // Back to the home view; instant puts everything in place at once (the page is hiding).
+    void BackToHome(bool instant);
+    void PlaceSides(bool instant);
     void ParkGrid();
 
     bool isTutorial_ = false;

@@ -22,6 +22,7 @@ TopPage* TopPage::Find() {
 void TopPage::OnInitialize(HUD* hud) {
     Frame::OnInitialize(hud);
     if (CurrencyPanel* currencies = currencyPanel_.Get()) currencies->Initialize();
+    if (RegenEnergy* regen = regenEnergy_.Get()) regen->Initialize();
     gameObject().SetActive(true);
     callsback_.Clear();
     if (ButtonBase* back = btnBack_.Get()) back->AddListener(this, &TopPage::ButtonBack);
@@ -33,6 +34,7 @@ void TopPage::OnRemove() {
     Frame::OnRemove();
     if (auto* rect = dynamic_cast<engine::RectTransform*>(&transform())) engine::DOKill(*rect);
     if (CurrencyPanel* currencies = currencyPanel_.Get()) currencies->OnRemove();
+    if (RegenEnergy* regen = regenEnergy_.Get()) regen->OnRemove();
 }
 
 void TopPage::ChangeProfileToBack(bool value, std::optional<BackCallback> callback) {
@@ -89,12 +91,14 @@ void TopPage::OnShow(FrameCallback onCompleted, bool instant) {
     // The bar stays active: only its slide runs (the base show would draw it on top again).
     (void)instant;
     HomeServices::SlideBar(*this, 0.0f, std::move(onCompleted));
+    if (RegenEnergy* regen = regenEnergy_.Get()) regen->Show();
 }
 
 void TopPage::OnHide(FrameCallback onCompleted, bool instant) {
     (void)instant;
     auto* rect = dynamic_cast<engine::RectTransform*>(&transform());
     HomeServices::SlideBar(*this, rect != nullptr ? rect->size().y : 0.0f, std::move(onCompleted));
+    if (RegenEnergy* regen = regenEnergy_.Get()) regen->Hide();
 }
 
 }  // namespace game

@@ -10,14 +10,18 @@
 // the left; with the stack's last handler gone they slide back. The bar stays open on the home
 // stack (the lookup of the top page skips it); its show and hide only slide it.
 //
+// The energy counter carries the countdown to the next energy point (regenEnergy); it runs
+// while the bar shows.
+//
 // Template fields: those of Frame, rectButtonBack, rectProfile (rectangles), btnBack (button),
-// currencyPanel (the counters).
+// regenEnergy (the energy countdown), currencyPanel (the counters).
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "game/framework/ButtonBase.h"
 #include "game/framework/Frame.h"
 #include "game/home/routing/CurrencyPanel.h"
 #include "game/home/routing/BackStack.h"
+#include "game/data/views/RegenEnergy.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -46,6 +50,7 @@ public:
     void DisappearTutorialButtonBack();
 
     const BackStack& callsback() const { return callsback_; }
+    RegenEnergy* regenEnergy() const { return regenEnergy_.Get(); }
     bool IsIgnoredOnTop() const override { return true; }
     // The top bar takes the back key while a handler is pushed.
     Frame* OnBack() override;
@@ -56,6 +61,7 @@ public:
         visit("rectButtonBack", rectButtonBack_);
         visit("rectProfile", rectProfile_);
         visit("btnBack", btnBack_);
+        visit("regenEnergy", regenEnergy_);
         visit("currencyPanel", currencyPanel_);
     }
 
@@ -72,6 +78,7 @@ private:
     engine::Ref<engine::RectTransform> rectButtonBack_;
     engine::Ref<engine::RectTransform> rectProfile_;
     engine::Ref<ButtonBase> btnBack_;
+    engine::Ref<RegenEnergy> regenEnergy_;
     engine::Ref<CurrencyPanel> currencyPanel_;
 };
 

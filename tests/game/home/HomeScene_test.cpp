@@ -3,6 +3,7 @@
 #include "integration/StartupFixture.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/ItemSaveData.h"
 #include "game/data/ItemsDatastageSave.h"
@@ -13,6 +14,8 @@
 #include "game/framework/TextNotify.h"
 #include "game/home/boss/BossBattlePage.h"
 #include "game/home/campaign/CampaignPage.h"
+#include "game/data/views/RegenEnergy.h"
+#include "game/home/hangar/HangarViews.h"
 #include "game/home/dialogs/ConfirmPage.h"
 #include "game/home/endless/EndlessPage.h"
 #include "game/home/homepage/HomePage.h"
@@ -24,6 +27,7 @@
 #include "game/home/settings/SettingPopup.h"
 #include "game/home/settings/StoragePage.h"
 #include "game/match/ManagerGame.h"
+#include "game/match/screens/TutorialPage.h"
 #include "game/services/SFX.h"
 
 #include <nlohmann/json.hpp>
@@ -34,6 +38,8 @@
 using namespace zxtest;
 using IDItem = game::EnumDefine::IDItem;
 using IDGameMode = game::EnumDefine::IDGameMode;
+using ItemType = game::EnumDefine::ItemType;
+using IDDirect = game::EnumDefine::IDDirect;
 
 namespace {
 
@@ -292,6 +298,81 @@ TEST_F(HomeSceneTest, TheMapOpensReachedLevelsAndNamesLockedOnes) {
     Seconds(0.5);
     EXPECT_EQ(TopPage()->gameObject().name(), "PrebatlePage");
     EXPECT_EQ(game::ManagerGame::Instance()->levelSelected, 0);
+}
+
+
+// Where the home page's parts sit: the side panels, the start button, the equipment grid and
+// the hangar with its slots (anchored positions and the hangar's scale).
+std::vector<float> Layout(game::HomePage& page) {
+    std::vector<float> at;
+    for (const char* path : {"RectLeft", "RectRight", "BtnStart", "EquipmentPanel", "Hangar", "Hangar/SlotShip", "Hangar/SlotDroneLeft",
+                             "Hangar/SlotSkill", "Hangar/SlotTalent"}) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(page.transform().Find(path));
+        if (rect == nullptr) {
+            ADD_FAILURE() << "no " << path;
+            continue;
+        }
+        at.push_back(rect->anchoredPosition().x);
+        at.push_back(rect->anchoredPosition().y);
+    }
+    at.push_back(page.transform().Find("Hangar")->localScale().x);
+    return at;
+}
+
+TEST_F(HomeSceneTest, LeavingThePageFromTheEquipmentViewBringsBackTheHomeView) {
+    BootHome(100, 6);
+    auto* page = home->GetFrame<game::HomePage>();
+    const std::vector<float> homeView = Layout(*page);
+    ASSERT_FALSE(homeView.empty());
+    EXPECT_FLOAT_EQ(homeView[6], -1080.0f) << "the grid waits off to the left";
+    // Left once the view has settled, and left at once while it is still turning.
+    for (double settle : {1.0, 0.1}) {
+        page->OnSelectItem(ItemType::Ship, IDDirect::Center);
+        Seconds(settle);
+        ASSERT_TRUE(page->isTranformer());
+        home->Hide<game::HomePage>();
+        Seconds(1.0);
+        home->Show<game::HomePage>();
+        Seconds(1.5);
+        EXPECT_FALSE(page->isTranformer());
+        EXPECT_EQ(Layout(*page), homeView) << "after " << settle << " s in the equipment view";
+        EXPECT_TRUE(home->GetFrame<game::TopPage>()->callsback().Empty());
+    }
+}
+
+TEST_F(HomeSceneTest, TheDroneTutorialTalksOverThePageAndOpensTheLeftDroneSlot) {
+    BootHome(100, 6);
+    auto* page = home->GetFrame<game::HomePage>();
+    Save().tutorialDatastage.curTutorial = game::EnumDefine::IDTutorial::EquipmentDrone;
+    page->CheckTutorial();
+    auto* talk = home->GetActiveFrame<game::TutorialPage>();
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(home->GetFrameActiveOnTopIgnored(), talk);
+    Seconds(0.5);
+    EXPECT_TRUE(page->isTranformer()) << "the slot opens under the talk";
+    ASSERT_NE(page->equipmentViewPanel()->itemSelected(), nullptr);
+    EXPECT_EQ(page->equipmentViewPanel()->itemSelected()->Direct(), IDDirect::Left);
+    Seconds(2.5);
+    EXPECT_EQ(talk->textTalk()->Shown(), "A DRONE FLIES BESIDE YOUR SHIP AND FIRES WITH IT. EQUIP ONE IN THE HANGAR.");
+    Seconds(2.0);
+    EXPECT_EQ(home->GetActiveFrame<game::TutorialPage>(), nullptr) << "the talk page goes once it has spoken";
+    EXPECT_TRUE(page->isTranformer());
+}
+
+TEST_F(HomeSceneTest, TheTopBarCountsDownToTheNextEnergyPointBelowTheCap) {
+    BootHome();
+    auto* regen = home->GetFrame<game::TopPage>()->regenEnergy();
+    ASSERT_NE(regen, nullptr);
+    const int energy = Owned(IDItem::Energy);
+    Save().AddItemSoftData(IDItem::Energy, 40 - energy, "test", false);
+    ASSERT_NE(regen->txtTime.Get(), nullptr);
+    EXPECT_TRUE(regen->txtTime->gameObject().activeInHierarchy());
+    EXPECT_EQ(regen->txtTime->text(), "02: 30");
+    clock->AdvanceSeconds(1.0);
+    Seconds(1.1);
+    EXPECT_EQ(regen->txtTime->text(), "02: 29");
+    Save().AddItemSoftData(IDItem::Energy, 60, "test", false);
+    EXPECT_FALSE(regen->txtTime->gameObject().activeInHierarchy()) << "at the cap";
 }
 
 }  // namespace

@@ -125,6 +125,9 @@ TEST_F(HangarRules, ACardOffersBuyUpgradeEvolveOrMax) {
         }
         EXPECT_EQ(tasks.evolve.text, c.evolve);
     }
+    EXPECT_EQ(R::DescribeCard(ship, {IDItem::Ship_01, IDRank::D, 0, 0}, wallet, false, false).power,
+              "<color=\"white\">POWER </color><color=\"yellow\"> 100</color><color=\"green\"> +8.2</color>")
+        << "the gain of a level reads as its table writes it";
 }
 
 TEST_F(HangarRules, BuyingAndUpgradingCountOnceAndAnnounceTheirChannel) {

@@ -77,6 +77,17 @@ TEST_F(HangarSceneTest, ASlotOpensTheGridOfItsKindAndClosingClearsIt) {
     ASSERT_EQ(shown.size(), 8u) << "the eight drones";
     for (game::EquipmentItem* card : shown) EXPECT_TRUE(game::HangarRules::IsDrone(*card->DataBase()));
     EXPECT_EQ(shown.front()->DataBase()->id, IDItem::Drone_01);
+    // Every card sits whole inside the scroll view, the columns' centres centred in it.
+    const engine::Rect viewport = static_cast<engine::RectTransform*>(grid->transform().Find("Scroll/Viewport"))->WorldRect();
+    float left = viewport.xMax(), right = viewport.xMin();
+    for (game::EquipmentItem* card : shown) {
+        const engine::Rect cell = static_cast<engine::RectTransform&>(card->transform()).WorldRect();
+        EXPECT_GE(cell.xMin(), viewport.xMin());
+        EXPECT_LE(cell.xMax(), viewport.xMax());
+        left = std::min(left, cell.center().x);
+        right = std::max(right, cell.center().x);
+    }
+    EXPECT_NEAR(left - viewport.xMin(), viewport.xMax() - right, 1.0f);
 
     view->OnSelectItem(ItemType::Skill, IDDirect::Right, false);
     for (game::EquipmentItem* card : grid->shownCards()) EXPECT_TRUE(game::HangarRules::IsTalent(*card->DataBase()));

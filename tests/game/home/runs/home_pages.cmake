@@ -1,7 +1,7 @@
 # Every home page as a player reaches it: a fresh data folder is run once, made past the
 # first battle (make_home_fixture.py), then each page of pages.txt is opened with its taps
 # in a headless run whose screenshot goes to SHOTS/<page>.png and whose dump must hold the
-# page's texts. A line may end in a sixth field: more options of the fixture ("--daily-due",
+# page's texts (a text written "!TEXT" must not show). A line may end in a sixth field: more options of the fixture ("--daily-due",
 # joined by /), or with -DEXTRA=<script> the arguments of that second fixture script, run on the
 # page's data folder after the first ("--chest 151=2 --spins 3").
 #   cmake -DZENTRIX=... -DASSETS=... -DWORK=... -DMODE=fresh -P home_pages.cmake      (the fresh folder)
@@ -98,6 +98,14 @@ foreach(line ${lines})
   file(READ ${dir}/ui.json dump)
   string(REPLACE "/" ";" texts "${texts}")
   foreach(text ${texts})
+    # "!TEXT": the screen must not show TEXT.
+    if(text MATCHES "^!(.*)")
+      string(FIND "${dump}" "\"${CMAKE_MATCH_1}\"" found)
+      if(NOT found EQUAL -1)
+        message(FATAL_ERROR "${page}: the screen still shows \"${CMAKE_MATCH_1}\" (${SHOTS}/${page}.png, ${dir}/ui.json)")
+      endif()
+      continue()
+    endif()
     string(FIND "${dump}" "\"${text}\"" found)
     if(found EQUAL -1)
       message(FATAL_ERROR "${page}: the screen shows no \"${text}\" (${SHOTS}/${page}.png, ${dir}/ui.json)")
