@@ -9,6 +9,7 @@
 #include "game/enemies/EnemiesComponents.h"
 #include "game/features/FeaturesComponentsA.h"
 #include "game/features/FeaturesComponentsB.h"
+#include "game/features/shop/ShopComponents.h"
 #include "game/framework/FrameworkCoreComponents.h"
 #include "game/framework/FrameworkUiComponents.h"
 #include "game/home/HomeComponents.h"
@@ -33,6 +34,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     EnemiesComponents::Register(registry);
     FeaturesComponentsA::Register(registry);
     FeaturesComponentsB::Register(registry);
+    ShopComponents::Register(registry);
 }
 
 void RegisterGameNodeKinds(UNodeKinds& kinds) { HangarComponents::RegisterNodeKinds(kinds); }

@@ -13,6 +13,7 @@
 #include "game/framework/TextNotify.h"
 #include "game/home/boss/BossBattlePage.h"
 #include "game/home/campaign/CampaignPage.h"
+#include "game/features/shop/ShopPopup.h"
 #include "game/home/dialogs/ConfirmPage.h"
 #include "game/home/endless/EndlessPage.h"
 #include "game/home/homepage/HomePage.h"
@@ -205,8 +206,11 @@ TEST_F(HomeSceneTest, PlaySpendsTheModesEnergyAndOneOfEachPickAndLoadsTheBattle)
 
     page->boostersPanel()->listItem()[3]->ButtonSelect();
     page->boostersPanel()->listItem()[0]->ButtonSelect();
-    page->ButtonPlay();  // 4 of 5: nothing spent
+    page->ButtonPlay();  // 4 of 5: nothing spent, the energy shop opens
     EXPECT_EQ(Owned(IDItem::Energy), 4);
+    auto* shop = game::HUDPopup::Instance()->GetFrameActiveOnTop<game::ShopPopup>();
+    ASSERT_NE(shop, nullptr);
+    shop->ButtonClose();
     EXPECT_EQ(Owned(IDItem::Booster_01), 2);
     EXPECT_EQ(plays, 0);
 
