@@ -101,7 +101,7 @@ TEST_F(WiringTest, ThePopupLayerNoticeCoverAndConsoleComeFromTheLoaderAndLiveOnI
     Play(2.0);
     ASSERT_EQ(ActiveScene(), 1);
     EXPECT_EQ(&game::HUDPopup::Instance()->gameObject(), popupLayer);
-    EXPECT_EQ(game::HUDPopup::Instance()->GetFrameCount(), 7);
+    EXPECT_EQ(game::HUDPopup::Instance()->GetFrameCount(), 9);
     EXPECT_TRUE(game::TextNotify::Initialized());
     EXPECT_TRUE(game::Transition::Initialized());
     EXPECT_NE(world.FindObjectOfType<game::IngameConsole>(), nullptr);

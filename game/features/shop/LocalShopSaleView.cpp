@@ -17,6 +17,7 @@
 #include "game/features/livekit/FeatureTexts.h"
 #include "game/features/livekit/GameRandom.h"
 #include "game/features/livekit/RefList.h"
+#include "game/features/shop/ShopPanel.h"
 #include "game/framework/ButtonBase.h"
 #include "game/framework/PoolExtensions.h"
 #include "game/home/dialogs/ConfirmPage.h"
@@ -206,19 +207,9 @@ void LocalShopSaleView::OnCooldownCompleted() {
     countdownTime_.DisposeStream();
 }
 
-std::vector<RewardItem*> LocalShopSaleView::NormalCells() const {
-    std::vector<RewardItem*> shown;
-    for (RewardItem* cell : LiveOf(noramlViews_))
-        if (cell->gameObject().activeSelf()) shown.push_back(cell);
-    return shown;
-}
+std::vector<RewardItem*> LocalShopSaleView::NormalCells() const { return ShownOf(noramlViews_); }
 
-std::vector<RewardItem*> LocalShopSaleView::SpecialCells() const {
-    std::vector<RewardItem*> shown;
-    for (RewardItem* cell : LiveOf(specialViews_))
-        if (cell->gameObject().activeSelf()) shown.push_back(cell);
-    return shown;
-}
+std::vector<RewardItem*> LocalShopSaleView::SpecialCells() const { return ShownOf(specialViews_); }
 
 // ---------------------------------------------------------------- the ship view
 

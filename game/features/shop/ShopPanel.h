@@ -36,6 +36,15 @@ class ShopsDataBase;
 // The shop table of the running data hub (nullptr before it loaded).
 const ShopsDataBase* ShopTable();
 
+// The cells of a list that still exist and are shown, in order.
+template <class T>
+std::vector<T*> ShownOf(const std::vector<engine::Ref<T>>& list) {
+    std::vector<T*> shown;
+    for (const auto& ref : list)
+        if (T* cell = ref.Get(); cell != nullptr && cell->gameObject().activeSelf()) shown.push_back(cell);
+    return shown;
+}
+
 class ShopPanel : public Panel {
 public:
     using Panel::Initialize;

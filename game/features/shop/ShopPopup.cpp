@@ -100,12 +100,7 @@ Frame* ShopPopup::OnBack() {
     return this;
 }
 
-std::vector<ShopItem*> ShopPopup::Cells() const {
-    std::vector<ShopItem*> shown;
-    for (ShopItem* cell : LiveOf(lstShopItem_))
-        if (cell->gameObject().activeSelf()) shown.push_back(cell);
-    return shown;
-}
+std::vector<ShopItem*> ShopPopup::Cells() const { return ShownOf(lstShopItem_); }
 
 ShopItem* ShopPopup::Cell(EnumDefine::IDItem id) const {
     for (ShopItem* cell : Cells())

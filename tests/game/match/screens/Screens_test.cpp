@@ -378,6 +378,9 @@ protected:
         Play(0.5);
         SetOwned(IDItem::Energy, 2);
         SetOwned(IDItem::Gem, 100);
+        const int coins = Owned(IDItem::Coin);
+        Match().rewardsInGame = game::RewardsData({game::RewardData(IDItem::Coin, 70)});
+        Match().dicPassiveSkill.clear();
         game::UIIngameManager::Instance()->OnVictoria();
         Play(0.5);
         auto* panel = Top<game::VictoriaPanel>();
@@ -388,9 +391,9 @@ protected:
         ASSERT_NE(shop, nullptr) << "the energy shop opens over the panel";
         EXPECT_FALSE(panel->claimed());
         if (buyEnergy) shop->Cell(IDItem::ShopHotDeal_01)->ButtonSelect();
-        shop->ButtonClose();
+        shop->ButtonClose();  // the panel goes with the scene it loads
         Play(0.5);
-        EXPECT_TRUE(panel->claimed());
+        EXPECT_EQ(Owned(IDItem::Coin), coins + 70) << "the rewards are claimed either way";
         EXPECT_EQ(Owned(IDItem::Energy), buyEnergy ? 2 + 20 - 5 : 2);
         if (!buyEnergy) {
             EXPECT_EQ(Match().pageBackHome, 0);
