@@ -11,6 +11,7 @@
 #include "game/features/FeaturesComponentsB.h"
 #include "game/features/badges/FeatureNodes.h"
 #include "game/features/rating/RatingComponents.h"
+#include "game/features/shop/ShopComponents.h"
 #include "game/framework/FrameworkCoreComponents.h"
 #include "game/framework/FrameworkUiComponents.h"
 #include "game/home/HomeComponents.h"
@@ -36,6 +37,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     FeaturesComponentsA::Register(registry);
     FeaturesComponentsB::Register(registry);
     RatingComponents::Register(registry);
+    ShopComponents::Register(registry);
 }
 
 void RegisterGameNodeKinds(UNodeKinds& kinds) {

@@ -39,6 +39,10 @@ def item_price(item, amount, discount=0, countdown=0):
     return {"type": 0, "idItem": item, "amount": amount, "discount": discount, "timeCountdown": countdown}
 
 
+def icons(rank, sprite):
+    return {"datastage": [{"rank": rank, "icon": "Sprites/Icons/" + sprite}]}
+
+
 def video_price(amount, countdown=0):
     return {"type": 2, "idItem": COIN, "amount": amount, "discount": 0, "timeCountdown": countdown}
 
@@ -106,13 +110,18 @@ def shop(data):
     for sid, (coins, gems) in gem_packs.items():
         row = by_id[sid]
         row.update(typeShop=GEM, priceData=item_price(COIN, coins), rewardsData=rewards(reward(GEM, gems)))
-    energy = {400: (item_price(GEM, 10), 20), 401: (item_price(GEM, 25), 60), 402: (video_price(1, 3600), 10)}
-    for sid, (price, amount) in energy.items():
-        by_id[sid].update(typeShop=ENERGY, priceData=price, rewardsData=rewards(reward(ENERGY, amount)))
-    boosters = {403: (250, item_price(COIN, 900)), 405: (251, item_price(COIN, 1400))}
-    for sid, (booster, price) in boosters.items():
-        by_id[sid].update(typeShop=booster, priceData=price, rewardsData=rewards(reward(booster, 3)))
-    by_id[420].update(typeShop=GEM, priceData=video_price(1, 14400), rewardsData=rewards(reward(GEM, 5)))
+    # The hot deals: energy and boosters at a discount (the video deal is free anyway).
+    energy = {400: (item_price(GEM, 10, 0.2), 20, "EnergyPack_1"), 401: (item_price(GEM, 25, 0.4), 60, "EnergyPack_2"),
+              402: (video_price(1, 3600), 10, "EnergyPack_3")}
+    for sid, (price, amount, icon) in energy.items():
+        by_id[sid].update(typeShop=ENERGY, priceData=price, rewardsData=rewards(reward(ENERGY, amount)),
+                          iconsData=icons(by_id[sid]["rank"], icon))
+    boosters = {403: (250, item_price(COIN, 900, 0.4), "BoosterPower"), 405: (251, item_price(COIN, 1400, 0.5), "BoosterSuper")}
+    for sid, (booster, price, icon) in boosters.items():
+        by_id[sid].update(typeShop=booster, priceData=price, rewardsData=rewards(reward(booster, 3)),
+                          iconsData=icons(by_id[sid]["rank"], icon))
+    by_id[420].update(typeShop=GEM, priceData=video_price(1, 14400), rewardsData=rewards(reward(GEM, 5)),
+                      iconsData=icons(by_id[420]["rank"], "GemPile"))
     packs = {
         421: (item_price(GEM, 300, 0.5), 24, 1, [reward(COIN, 20000), reward(ENERGY, 50), reward(RANDOM_BOOSTER, 5)], None),
         422: (item_price(COIN, 90000, 0.4), 24, 0, [reward(GEM, 500)], None),
@@ -130,6 +139,9 @@ def shop(data):
                    specialRewardIndex=special, showReward=True)
         if ship is not None:
             row["condition"] = {"ship": ship}
+            # A ship pack's picture is its icon of rank C: the ship itself.
+            row["iconsData"] = {"datastage": [{"rank": 1, "icon": "Sprites/Icons/Ship_03"},
+                                              {"rank": row["rank"], "icon": "Sprites/Icons/SalePack"}]}
     for sid in (4, 5):
         by_id[sid].update(typeShop=sid, priceData=item_price(GEM, 0), rewardsData=rewards())
 

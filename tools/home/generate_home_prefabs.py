@@ -160,7 +160,7 @@ def top_page():
                 active=False)
 
 
-TABS = [("Shop", "SHOP", "TabShop", True, 0), ("Mission", "MISSION", "TabMission", False, 0), ("Home", "HOME", "TabHome", False, 0),
+TABS = [("Shop", "SHOP", "TabShop", False, 0), ("Mission", "MISSION", "TabMission", False, 0), ("Home", "HOME", "TabHome", False, 0),
         ("Spin", "SPIN", "TabSpin", False, 0), ("Chest", "CHEST", "TabChest", False, 0), ("Campaign", "CAMPAIGN", "TabCampaign", False, 0),
         ("Trials", "TRIALS", "TabTrials", False, 0), ("Endless", "ENDLESS", "TabEndless", False, 3),
         ("Weekend", "WEEKEND", "TabWeekend", False, 0), ("Boss", "BOSS", "TabBoss", False, 2)]
@@ -808,7 +808,8 @@ def tutorial_page():
 
 
 # Pages whose templates other generators write.
-PAGE_FOLDERS = {"ChestPage": "Prefabs/Features/", "LuckyWheelPage": "Prefabs/Features/", "SpinPage": "Prefabs/Features/"}
+PAGE_FOLDERS = {"ChestPage": "Prefabs/Features/", "LuckyWheelPage": "Prefabs/Features/", "SpinPage": "Prefabs/Features/",
+                "ShopPage": "Prefabs/Features/"}
 
 
 def main():

@@ -10,6 +10,8 @@ so the next run opens the home scene.
 --squad N=SHIP[,LEFT[,RIGHT]] unlocks squad N and fills its ship slot (and drone slots) with
 those items, owned (--squad 1=52,55). The daily login is left claimed a minute ago, so no daily
 popup covers the home page; --daily-due leaves it due.
+The timed sale pack is left bought, so its popup stays away too; --sale Q.P puts pack P of queue Q
+on sale (30 hours left).
 """
 import argparse
 import datetime
@@ -26,6 +28,7 @@ def main():
     parser.add_argument("--daily-due", action="store_true")
     parser.add_argument("--set", action="append", default=[])
     parser.add_argument("--squad", action="append", default=[])
+    parser.add_argument("--sale")
     args = parser.parse_args()
     db = sqlite3.connect(args.dir + "/prefs.sqlite")
     root = json.loads(db.execute("select value from prefs where key='ZRQ3'").fetchone()[0])
@@ -63,7 +66,18 @@ def main():
         ticks = (now - datetime.datetime(1, 1, 1)) // datetime.timedelta(microseconds=1) * 10
         daily = json.dumps({"curDay": 1, "curTime": ticks})
         db.execute("insert or replace into prefs(key, value) values('dailyRewardsData', ?)", (daily,))
+    db.execute("insert or replace into prefs(key, value) values('localSalePack', ?)", (json.dumps(sale_pack(args.sale)),))
     db.commit()
+
+
+def sale_pack(sale):
+    """The sale-pack record: the pack on sale when asked, else the current one already bought."""
+    now = datetime.datetime.now()
+    text = lambda t: t.strftime("%d/%m/%Y %H:%M:%S")
+    queue, pack = (int(n) for n in sale.split(".")) if sale else (1, 1)
+    return {"cq": queue, "cp": pack, "bc": not sale, "qst": text(now - datetime.timedelta(days=1)),
+            "qft": text(now + datetime.timedelta(days=2)), "pst": text(now - datetime.timedelta(hours=1)),
+            "pft": text(now + datetime.timedelta(hours=30))}
 
 
 if __name__ == "__main__":

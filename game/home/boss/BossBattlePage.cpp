@@ -1,3 +1,4 @@
+#include "game/features/shop/ShopPopup.h"
 #include "game/home/boss/BossBattlePage.h"
 
 #include "engine/core/SceneObject.h"
@@ -188,7 +189,7 @@ void BossBattlePage::ButtonPlay() {
     HomeServices::Click();
     if (!endBoss_ || lvlUnLockBoss_.status != StatusNormal::Active) return;
     if (!CheckEnoughEnegry()) {
-        OfferMore(EnumDefine::IDItem::Energy, kEnergy);
+        ShopPopup::Open(EnumDefine::IDItem::Energy);
         return;
     }
     if (ButtonBase* start = btnStart_.Get()) start->SetState(false);

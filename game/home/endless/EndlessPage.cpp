@@ -1,3 +1,4 @@
+#include "game/features/shop/ShopPopup.h"
 #include "game/home/endless/EndlessPage.h"
 
 #include "engine/core/SceneObject.h"
@@ -144,7 +145,7 @@ void EndlessPage::ButtonBack() {
 void EndlessPage::ButtonStart() {
     HomeServices::Click();
     if (!EnoughEnergy(kEnergy)) {
-        OfferMore(EnumDefine::IDItem::Energy, kEnergy);
+        ShopPopup::Open(EnumDefine::IDItem::Energy);
         return;
     }
     if (ButtonBase* start = btnStart_.Get()) start->SetState(false);

@@ -3,6 +3,7 @@
 #include "game/features/daily/DailyRewardPage.h"
 #include "game/features/online/OnlineRewardsPage.h"
 #include "game/features/rating/RatePopup.h"
+#include "game/features/shop/LocalShopPackPopup.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenManager.h"
@@ -11,8 +12,12 @@
 #include "engine/tween/UiTweenShortcuts.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/DataClock.h"
 #include "game/data/GameConfig.h"
 #include "game/data/PlayerInfo.h"
+#include "game/data/ManagerData.h"
+#include "game/data/StructDefine.h"
+#include "game/framework/EventDispatcher.h"
 #include "game/framework/ButtonBase.h"
 #include "game/framework/HUDPopup.h"
 #include "game/framework/MainCanvasScaler.h"
@@ -67,10 +72,13 @@ void HomePage::OnInitialize(HUD* hud) {
     if (ButtonBase* b = btnStorage_.Get()) b->AddListener(this, &HomePage::ButtonStorage);
     if (ButtonBase* b = btnPackSale_.Get()) b->AddListener(this, &HomePage::ButtonPackSale);
     if (ButtonBase* b = btnOnlineRewards_.Get()) b->AddListener(this, &HomePage::ButtonOnlineRewards);
+    if (EventDispatcher* bus = EventDispatcher::Instance()) bus->AddListener<StructDefine::OnBuyLocalShopSale>(this, &HomePage::OnPackBought);
 }
 
 void HomePage::OnRemove() {
     tweenWait_.Kill();
+    if (EventDispatcher::Initialized())
+        EventDispatcher::Instance()->RemoveListener<StructDefine::OnBuyLocalShopSale>(this, &HomePage::OnPackBought);
     if (EquipmentPanel* grid = equipmentPanel()) grid->OnRemove();
     Frame::OnRemove();
 }
@@ -188,8 +196,14 @@ void HomePage::PlaceSides(bool instant) {
 }
 
 void HomePage::CheckPackSaleButton() {
-    // The sale-pack button shows once sale packs have their popup.
-    if (ButtonBase* pack = btnPackSale_.Get()) pack->gameObject().SetActive(false);
+    const ManagerData* hub = ManagerData::Initialized() ? ManagerData::Instance() : nullptr;
+    const bool onSale = hub != nullptr && hub->localShopDataSave.HasPackToShow(DataClock::Now());
+    if (ButtonBase* pack = btnPackSale_.Get()) pack->gameObject().SetActive(onSale);
+}
+
+void HomePage::OnPackBought(const StructDefine::OnBuyLocalShopSale& event) {
+    (void)event;
+    CheckPackSaleButton();
 }
 
 void HomePage::CheckTutorial() {
@@ -260,7 +274,7 @@ void HomePage::ButtonOnlineRewards() {
 
 void HomePage::ButtonPackSale() {
     HomeServices::Click(true);
-    HomeServices::Notify("COMING SOON");
+    LocalShopPackPopup::Open();
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/data/EnumDefine.h"
+#include "game/data/StructDefine.h"
 #include "game/framework/ButtonBase.h"
 #include "game/framework/Frame.h"
 #include "game/framework/Panel.h"
@@ -57,6 +58,7 @@ public:
     void TranformerEquipment();
     void TranformerHome();
     void CheckPackSaleButton();
+    void OnPackBought(const StructDefine::OnBuyLocalShopSale& event);
     void CheckTutorial();
     void ShowTutorial();
     EquipmentViewPanel* equipmentViewPanel() const;

@@ -1,6 +1,8 @@
 #include "game/home/homepage/StartupSteps.h"
 
 #include "game/features/daily/DailyRewardPage.h"
+#include "game/features/shop/LocalShopPackPopup.h"
+#include "game/framework/HUDPopup.h"
 
 #include "game/data/DataClock.h"
 #include "game/data/ManagerData.h"
@@ -18,7 +20,7 @@ bool PopupStep::HomeOnTop() const {
     return home != nullptr && home->GetFrameActiveOnTopIgnored<HomePage>() != nullptr;
 }
 
-void PopupStep::ShowAndWait(Frame* frame, Completed onCompleted) {
+void PopupStep::ShowAndWait(Frame* frame, Completed onCompleted, HUD* stack) {
     if (frame == nullptr) {
         if (onCompleted) onCompleted();
         return;
@@ -29,7 +31,8 @@ void PopupStep::ShowAndWait(Frame* frame, Completed onCompleted) {
         hidden->OnHidden().Remove(*token);
         OnHidden(hidden);
     });
-    if (UIHomeManager* home = UIHomeManager::Current()) home->Show(frame);
+    if (stack != nullptr) stack->Show(frame);
+    else if (UIHomeManager* home = UIHomeManager::Current()) home->Show(frame);
 }
 
 void PopupStep::OnHidden(Frame* frame) {
@@ -65,8 +68,13 @@ void CheckSalePackAction::Execute(std::any user, Completed onCompleted) {
         if (onCompleted) onCompleted();
         return;
     }
-    // The sale-pack popup comes with the sale packs; without it there is nothing to show.
-    ShowAndWait(nullptr, std::move(onCompleted));
+    const ManagerData* data = ManagerData::Instance();
+    if (data == nullptr || !data->localShopDataSave.HasPackToShow(DataClock::Now())) {
+        if (onCompleted) onCompleted();
+        return;
+    }
+    HUDPopup* popups = HUDPopup::Instance();
+    ShowAndWait(popups != nullptr ? popups->GetFrame<LocalShopPackPopup>() : nullptr, std::move(onCompleted), popups);
 }
 
 std::shared_ptr<GameAction> MakeStartupStep(std::string_view name) {

@@ -5,10 +5,8 @@
 // - CheckDailyRewardAction: with a daily reward waiting and the tutorial finished it shows the
 //   daily reward page and completes when that page hides; with a reward waiting while a
 //   tutorial step is due it never completes, so nothing after it runs in this run.
-// - CheckSalePackAction: with a sale pack to show it shows the pack popup and completes when
-//   the popup hides.
-// The daily page and the sale-pack popup arrive with their features: until then the steps
-// find no page to show and complete.
+// - CheckSalePackAction: with a sale pack on sale it shows the pack popup (on the popup stack)
+//   and completes when the popup hides.
 #include "game/framework/GameAction.h"
 
 #include <memory>
@@ -17,14 +15,16 @@
 namespace game {
 
 class Frame;
+class HUD;
 
 // The step that waits for a page to hide, shared by both steps.
 class PopupStep : public GameAction {
 protected:
     // Completes at once unless the home page is on top; then `check` decides.
     bool HomeOnTop() const;
-    // Shows the frame, completing when it hides; completes at once without a frame.
-    void ShowAndWait(Frame* frame, Completed onCompleted);
+    // Shows the frame on the stack (the home stack when none is given), completing when it
+    // hides; completes at once without a frame.
+    void ShowAndWait(Frame* frame, Completed onCompleted, HUD* stack = nullptr);
     void OnHidden(Frame* frame);
     Completed onCompleted_;
 };

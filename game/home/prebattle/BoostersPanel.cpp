@@ -1,3 +1,4 @@
+#include "game/features/shop/ShopPopup.h"
 #include "game/home/prebattle/BoostersPanel.h"
 
 #include "engine/core/SceneObject.h"
@@ -73,7 +74,8 @@ void ItemBooster::ButtonSelect() {
 void ItemBooster::OnSelect(bool select) {
     if (Owned() <= 0) {
         if (!select) UpdateView();
-        else OfferMore(id_, 1);  // stays unpicked
+        else if (ShopPopup::HasEntries(id_)) ShopPopup::Open(id_);  // stays unpicked
+        else OfferMore(id_, 1);
         return;
     }
     isSelect_ = select;

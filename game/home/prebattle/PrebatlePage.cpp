@@ -1,3 +1,4 @@
+#include "game/features/shop/ShopPopup.h"
 #include "game/home/prebattle/PrebatlePage.h"
 
 #include "engine/ui/Text.h"
@@ -94,7 +95,7 @@ void PrebatlePage::ButtonPlay() {
     if (!mode) return;
     // The check, the spend and the label all read the mode's own cost.
     if (!EnoughEnergy(mode->enegyRequire)) {
-        OfferMore(IDItem::Energy, mode->enegyRequire);
+        ShopPopup::Open(EnumDefine::IDItem::Energy);
         return;
     }
     if (ButtonBase* play = btnPlay_.Get()) play->SetState(false);

@@ -13,6 +13,7 @@
 #include "game/framework/MainCanvasScaler.h"
 #include "game/features/missions/MissionPage.h"
 #include "game/features/chests/ChestPage.h"
+#include "game/features/shop/ShopPage.h"
 #include "game/features/spinpacks/SpinPage.h"
 #include "game/home/boss/BossBattlePage.h"
 #include "game/home/campaign/CampaignPage.h"
@@ -84,7 +85,7 @@ void BotPage::OnInitialize(HUD* hud) {
     // The pages by tab position; the features of later builds leave their entry empty.
     UIHomeManager* home = UIHomeManager::Current();
     auto page = [home]<class T>(T*) -> Frame* { return home != nullptr ? home->GetFrame<T>() : nullptr; };
-    listPage_ = {nullptr, page(static_cast<MissionPage*>(nullptr)), page(static_cast<HomePage*>(nullptr)),
+    listPage_ = {page(static_cast<ShopPage*>(nullptr)), page(static_cast<MissionPage*>(nullptr)), page(static_cast<HomePage*>(nullptr)),
                  page(static_cast<SpinPage*>(nullptr)), page(static_cast<ChestPage*>(nullptr)),
                  page(static_cast<CampaignPage*>(nullptr)), page(static_cast<TrialsPage*>(nullptr)),
                  page(static_cast<EndlessPage*>(nullptr)), page(static_cast<WeekendPage*>(nullptr)),

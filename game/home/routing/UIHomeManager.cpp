@@ -6,6 +6,8 @@
 #include "game/data/ManagerData.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/features/chests/ChestPage.h"
+#include "game/features/shop/ShopPage.h"
+#include "game/features/shop/ShopPopup.h"
 #include "game/framework/GameHelper.h"
 #include "game/home/boss/BossBattlePage.h"
 #include "game/home/campaign/CampaignPage.h"
@@ -100,11 +102,21 @@ Frame* UIHomeManager::Show(Frame* frame, FrameCallback onCompleted, bool hideCur
 }
 
 void UIHomeManager::OnDirection(IDItem id) {
-    // Debris is found in chests; the shop and the energy shop come with their own pages.
+    // Debris is found in chests, coins and gems in their shop sections, energy in the energy shop.
     const ItemBaseData* item = ManagerData::Instance() != nullptr ? ManagerData::Instance()->dataBase.GetItemData(id) : nullptr;
-    if (item == nullptr || !GameHelper::IsDebris(item->Type())) return;
-    HideAll();
-    Show<ChestPage>();
+    if (item == nullptr) return;
+    if (GameHelper::IsDebris(item->Type())) {
+        HideAll();
+        Show<ChestPage>();
+        return;
+    }
+    if (item->Type() != EnumDefine::ItemType::Currency) return;
+    if (id == IDItem::Coin || id == IDItem::Gem) {
+        HideAll();
+        if (ShopPage* shop = Show<ShopPage>()) shop->OnSelectTab(id);
+    } else if (id == IDItem::Energy) {
+        ShopPopup::Open(IDItem::Energy);
+    }
 }
 
 void UIHomeManager::CheckOpenChest(const StructDefine::OpenChest& open) {

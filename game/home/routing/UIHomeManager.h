@@ -30,8 +30,8 @@ public:
         return dynamic_cast<T*>(Show(GetFrame<T>(), std::move(onCompleted), hideCurrent, instant));
     }
 
-    // A tap on a currency counter: debris to the chest page, coins and gems to the shop, energy
-    // to the energy shop; the routes of pages not in this build do nothing.
+    // A tap on a currency counter: debris to the chest page, coins and gems to their section of
+    // the shop page, energy to the energy shop popup; anything else does nothing.
     void OnDirection(EnumDefine::IDItem id);
     void CheckOpenChest(const StructDefine::OpenChest& open);
     bool OpenChest() const { return openChest_; }

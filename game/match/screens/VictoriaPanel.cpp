@@ -1,5 +1,7 @@
 #include "game/match/screens/VictoriaPanel.h"
 
+#include "game/features/shop/ShopPopup.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/data/ItemsDatastageSave.h"
@@ -189,11 +191,20 @@ void VictoriaPanel::ButtonReplay() {
         OnReplay();
         return;
     }
-    // The shop popup that sells energy is not part of the battle scene yet: its close comes at
-    // once, with the energy as it is.
-    Logs::Log("[VictoriaPanel] Not enough energy to replay: the shop popup is not in this build");
-    ClaimOnce();
-    match->BackHome(0);
+    // The energy shop first; once it closes, a replay when the energy is there by then.
+    auto afterShop = [self = engine::Ref<VictoriaPanel>(*this), energy] {
+        VictoriaPanel* panel = self.Get();
+        ManagerGame* game = ManagerGame::Instance();
+        ManagerData* hub = ManagerData::Instance();
+        if (panel == nullptr || game == nullptr) return;
+        if (hub != nullptr && hub->dataSave != nullptr && hub->dataSave->CheckEnought(IDItem::Energy, energy)) {
+            panel->OnReplay();
+            return;
+        }
+        panel->ClaimOnce();
+        game->BackHome(0);
+    };
+    if (ShopPopup::Open(IDItem::Energy, afterShop) == nullptr) afterShop();
 }
 
 void VictoriaPanel::OnReplay() {

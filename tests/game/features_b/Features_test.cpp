@@ -2,6 +2,7 @@
 // them: the home scene booted past the first battle on a manual clock, a stand-in for the ads
 // that fills, has nothing or is stopped, and the game's seeded random source.
 #include "integration/StartupFixture.h"
+#include "support/StandInAds.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -40,19 +41,7 @@ namespace {
 
 constexpr engine::Ticks kSecond = engine::kTicksPerSecond;
 
-// The ad network as a player meets it: a video that is ready and watched to the end, none to
-// show, or one the player stops.
-class FakeAds : public game::IRewardVideo {
-public:
-    enum class Mode { Fill, NoFill, Stop };
-    bool HasRewardVideo() const override { return mode != Mode::NoFill; }
-    void ShowRewardVideo(std::string_view, std::function<void(bool)> onClosed) override {
-        ++shown;
-        onClosed(mode == Mode::Fill);
-    }
-    Mode mode = Mode::Fill;
-    int shown = 0;
-};
+using FakeAds = zxtest::StandInAds;
 
 class FeaturesTest : public StartupFixture {
 protected:

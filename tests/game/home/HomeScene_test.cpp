@@ -16,6 +16,7 @@
 #include "game/home/campaign/CampaignPage.h"
 #include "game/data/views/RegenEnergy.h"
 #include "game/home/hangar/HangarViews.h"
+#include "game/features/shop/ShopPopup.h"
 #include "game/home/dialogs/ConfirmPage.h"
 #include "game/home/endless/EndlessPage.h"
 #include "game/home/homepage/HomePage.h"
@@ -211,8 +212,11 @@ TEST_F(HomeSceneTest, PlaySpendsTheModesEnergyAndOneOfEachPickAndLoadsTheBattle)
 
     page->boostersPanel()->listItem()[3]->ButtonSelect();
     page->boostersPanel()->listItem()[0]->ButtonSelect();
-    page->ButtonPlay();  // 4 of 5: nothing spent
+    page->ButtonPlay();  // 4 of 5: nothing spent, the energy shop opens
     EXPECT_EQ(Owned(IDItem::Energy), 4);
+    auto* shop = game::HUDPopup::Instance()->GetFrameActiveOnTop<game::ShopPopup>();
+    ASSERT_NE(shop, nullptr);
+    shop->ButtonClose();
     EXPECT_EQ(Owned(IDItem::Booster_01), 2);
     EXPECT_EQ(plays, 0);
 

@@ -19,6 +19,8 @@
 #include "game/match/screens/TutorialPage.h"
 #include "game/match/screens/UIIngamePage.h"
 #include "game/match/screens/VictoriaPanel.h"
+#include "game/features/shop/ShopItem.h"
+#include "game/features/shop/ShopPopup.h"
 #include "game/match/squad/ManagerPlayer.h"
 #include "game/services/Mediation.h"
 #include "game/services/SFX.h"
@@ -367,21 +369,42 @@ TEST_F(ScreensTest, AReplayClaimsOnceAndStartsTheLevelAfreshForItsEnergy) {
     EXPECT_EQ(Owned(IDItem::Coin), coins + 70);  // claimed once
 }
 
-TEST_F(ScreensTest, WithoutEnergyAReplayClaimsAndGoesHome) {
-    ASSERT_NE(EnterBattle(), nullptr);
-    Play(0.5);
-    SetOwned(IDItem::Energy, 2);
-    game::UIIngameManager::Instance()->OnVictoria();
-    Play(0.5);
-    auto* panel = Top<game::VictoriaPanel>();
-    ASSERT_NE(panel, nullptr);
-    panel->ButtonReplay();
-    EXPECT_TRUE(panel->claimed());
-    EXPECT_EQ(Owned(IDItem::Energy), 2);
-    EXPECT_EQ(Match().pageBackHome, 0);
-    Play(2.0);
-    EXPECT_EQ(ActiveScene(), 1);
-}
+// Without the energy for a replay the energy shop opens; its close replays when energy was
+// bought, else claims and goes home.
+class ReplayShopTest : public ScreensTest {
+protected:
+    void ReplayWithoutEnergy(bool buyEnergy) {
+        ASSERT_NE(EnterBattle(), nullptr);
+        Play(0.5);
+        SetOwned(IDItem::Energy, 2);
+        SetOwned(IDItem::Gem, 100);
+        const int coins = Owned(IDItem::Coin);
+        Match().rewardsInGame = game::RewardsData({game::RewardData(IDItem::Coin, 70)});
+        Match().dicPassiveSkill.clear();
+        game::UIIngameManager::Instance()->OnVictoria();
+        Play(0.5);
+        auto* panel = Top<game::VictoriaPanel>();
+        ASSERT_NE(panel, nullptr);
+        panel->ButtonReplay();
+        Play(0.5);
+        auto* shop = game::HUDPopup::Instance()->GetFrameActiveOnTop<game::ShopPopup>();
+        ASSERT_NE(shop, nullptr) << "the energy shop opens over the panel";
+        EXPECT_FALSE(panel->claimed());
+        if (buyEnergy) shop->Cell(IDItem::ShopHotDeal_01)->ButtonSelect();
+        shop->ButtonClose();  // the panel goes with the scene it loads
+        Play(0.5);
+        EXPECT_EQ(Owned(IDItem::Coin), coins + 70) << "the rewards are claimed either way";
+        EXPECT_EQ(Owned(IDItem::Energy), buyEnergy ? 2 + 20 - 5 : 2);
+        if (!buyEnergy) {
+            EXPECT_EQ(Match().pageBackHome, 0);
+        }
+        Play(3.0);
+        EXPECT_EQ(ActiveScene(), buyEnergy ? 2 : 1);
+    }
+};
+
+TEST_F(ReplayShopTest, ClosedWithoutBuyingItClaimsAndGoesHome) { ReplayWithoutEnergy(false); }
+TEST_F(ReplayShopTest, WithEnergyBoughtItReplays) { ReplayWithoutEnergy(true); }
 
 TEST_F(ScreensTest, AWinWithTheDroneTutorialDueShowsItsGiftAndItsCloseClaimsAndGoesHome) {
     ASSERT_NE(EnterBattle(static_cast<int>(EnumDefine::IDTutorial::EquipmentDrone)), nullptr);

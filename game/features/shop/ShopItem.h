@@ -1,0 +1,141 @@
+#pragma once
+// The cell of one shop entry: its icon, its name (the display name with the amount of its
+// first reward), the amount, the price and, for an entry paid with a rewarded video, the uses
+// left ("RemainTime: 5", with a red dot) or the refill countdown ("RESET IN 00: 59: 58").
+//
+// A tap pays the price and grants the entry's rewards. A video entry gives five uses, then
+// waits out its own countdown for five more; a tap meanwhile tells the time left ("TIME RESET
+// 00: 59: 58"). Energy entries can be bought ten times a day each ("Cannot buy more than 10.");
+// every purchase, wherever it is made, counts towards the day's counts, tells the shop badge
+// (channel 2) and sends the energy and free-gem quest steps.
+//
+// ShopItemPopup is the cell of the shop popup; HotDealShopItem shows the full price struck
+// through, the discounted price on its button and the discount badge ("-50"), and charges the
+// discounted price. A popup cell whose entry has a discount does the same.
+//
+// Template fields: those of the item cells (imgIcon, txtName, txtAmount, btnSelect, ...),
+// txtPrice, txtTimeReset, notiGraphic (the red dot); HotDealShopItem and ShopItemPopup also
+// txtHot (the badge text), goHot (the badge) and txtPriceDiscount.
+#include "engine/core/FieldList.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Text.h"
+#include "game/data/ShopDataBase.h"
+#include "game/data/ShopDataSave.h"
+#include "game/data/views/ItemViewDefine.h"
+#include "game/framework/CountdownTimeReality.h"
+#include "game/framework/UNotiGraphic.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class ShopItem : public ItemViewDefine<ShopDataBase, ShopDataSave> {
+public:
+    // The badge channel every purchase tells.
+    static constexpr int kChannel = 2;
+    // Video uses per refill, and energy purchases per entry and day.
+    static constexpr int kVideoUses = 5;
+    static constexpr int kEnergyBuysPerDay = 10;
+    static constexpr std::string_view kLimitNotice = "Cannot buy more than 10.";
+    static constexpr std::string_view kPayLocation = "shoppage";
+
+    using ItemViewDefine::Initialize;
+    // Stores the analytics location of the claims and wires the select button (once).
+    void Initialize(std::string_view location);
+    void UpdateView() override;
+    void ButtonSelect() override;
+    virtual void BuyComplete();
+    void BuyFail();
+    void OnTiktok(engine::Ticks ticksLeft);
+    // The uses are refilled: five more, then the view.
+    void OnComplete();
+
+    const std::string& location() const { return location_; }
+    bool NotiShown() const { return noti_.Active(); }
+    bool CountdownRunning() const { return countdownTime_.IsRunning(); }
+    engine::Text* txtPrice() const { return txtPrice_.Get(); }
+    engine::Text* txtTimeReset() const { return txtTimeReset_.Get(); }
+    // The text on the select button.
+    std::string ButtonText() const;
+    // Whether a purchase pays the discounted price.
+    virtual bool ChargesDiscount() const { return false; }
+
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        ItemViewWidgets::ZxVisitComponentFields(visit);
+        visit("txtPrice", txtPrice_);
+        visit("txtTimeReset", txtTimeReset_);
+        visit("notiGraphic", notiGraphic_);
+    }
+
+protected:
+    void OnDestroy() override;
+    // Icon, name, amount and price.
+    virtual void ShowFace();
+    // The hot-deal look: the full price in txtPrice, the discounted one in `discounted` and on
+    // the button, the badge "-{discount x 100}"; without a discount only the price, on the button.
+    void ShowDiscount(engine::Text* hot, engine::SceneObject* hotBadge, engine::Text* discounted);
+    void SetButtonText(const std::string& text);
+
+private:
+    std::string location_;
+    bool wired_ = false;
+    CountdownTimeReality countdownTime_;
+    engine::Ref<engine::Text> txtPrice_;
+    engine::Ref<engine::Text> txtTimeReset_;
+    engine::Ref<engine::SceneObject> notiGraphic_;
+    UNotiGraphic noti_;
+};
+
+// A cell with the discount look: the badge, its text and the discounted price.
+class DiscountShopItem : public ShopItem {
+public:
+    engine::Text* txtHot() const { return txtHot_.Get(); }
+    engine::Text* txtPriceDiscount() const { return txtPriceDiscount_.Get(); }
+
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        ShopItem::ZxVisitComponentFields(visit);
+        visit("txtHot", txtHot_);
+        visit("goHot", goHot_);
+        visit("txtPriceDiscount", txtPriceDiscount_);
+    }
+
+protected:
+    void ShowDiscount() { ShopItem::ShowDiscount(txtHot_.Get(), goHot_.Get(), txtPriceDiscount_.Get()); }
+
+private:
+    engine::Ref<engine::Text> txtHot_;
+    engine::Ref<engine::SceneObject> goHot_;
+    engine::Ref<engine::Text> txtPriceDiscount_;
+};
+
+// The cell of a discounted entry (the hot deals): its name in upper case, charged at the discount.
+class HotDealShopItem : public DiscountShopItem {
+public:
+    bool ChargesDiscount() const override { return true; }
+
+protected:
+    void ShowFace() override;
+};
+
+// The cell of the shop popup: a plain cell, or the hot-deal look for an entry with a discount.
+class ShopItemPopup : public DiscountShopItem {
+public:
+    bool ChargesDiscount() const override;
+
+protected:
+    void ShowFace() override;
+};
+
+}  // namespace game
