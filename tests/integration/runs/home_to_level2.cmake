@@ -9,17 +9,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/steering.cmake)
 
 set(dir ${WORK})
 file(REMOVE_RECURSE ${dir})
-file(MAKE_DIRECTORY ${dir}/data ${SHOTS})
-execute_process(COMMAND ${ZENTRIX} --headless --seed 1 --frames 150 --assets ${ASSETS} --data-dir ${dir}/data
-                RESULT_VARIABLE code OUTPUT_QUIET ERROR_QUIET)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "the fresh run exited with ${code}")
-endif()
+file(MAKE_DIRECTORY ${SHOTS})
 # Past the first battle, with one Power Surge (booster 250) to pick.
-execute_process(COMMAND ${PYTHON} ${FIXTURE} ${dir}/data --level 0 --set 250.amount=1 RESULT_VARIABLE code)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "the fixture could not be made")
-endif()
+zentrix_new_player(${dir}/data --set 250.amount=1)
 
 set(script "")
 # Campaign, level 1, Easy, the Power Surge, PLAY.

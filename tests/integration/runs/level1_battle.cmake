@@ -28,17 +28,8 @@ endif()
 
 set(dir ${WORK}/${OUTCOME})
 file(REMOVE_RECURSE ${dir})
-file(MAKE_DIRECTORY ${dir}/data ${SHOTS})
-# A new player's saves, past the first battle.
-execute_process(COMMAND ${ZENTRIX} --headless --seed 1 --frames 150 --assets ${ASSETS} --data-dir ${dir}/data
-                RESULT_VARIABLE code OUTPUT_QUIET ERROR_QUIET)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "the fresh run exited with ${code}")
-endif()
-execute_process(COMMAND ${PYTHON} ${FIXTURE} ${dir}/data --level 0 RESULT_VARIABLE code)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "the fixture could not be made")
-endif()
+file(MAKE_DIRECTORY ${SHOTS})
+zentrix_new_player(${dir}/data)
 
 file(WRITE ${dir}/input.txt "${script}")
 set(shot ${SHOTS}/level1_${OUTCOME}.png)

@@ -1,4 +1,5 @@
-# The finger of a player in a 540 x 960 window, written as lines of an input script.
+# What the scripted runs share. The finger of a player in a 540 x 960 window, written as lines
+# of an input script:
 #
 #   zentrix_sweep(<var> FROM <frame> TO <frame> [LIFT <pixels>])
 #
@@ -74,6 +75,23 @@ function(zentrix_taps var)
     string(APPEND out "frame ${f} down ${x} ${y}\nframe ${up} up ${x} ${y}\n")
   endforeach()
   set(${var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# A new player's data folder <dir>, past the first battle: a fresh run writes the saves, then
+# the home fixture script (FIXTURE, run by PYTHON) marks the first battle done, with any more of
+# its options given.
+function(zentrix_new_player dir)
+  file(REMOVE_RECURSE ${dir})
+  file(MAKE_DIRECTORY ${dir})
+  execute_process(COMMAND ${ZENTRIX} --headless --seed 1 --frames 150 --assets ${ASSETS} --data-dir ${dir}
+                  RESULT_VARIABLE code OUTPUT_QUIET ERROR_QUIET)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the fresh run exited with ${code}")
+  endif()
+  execute_process(COMMAND ${PYTHON} ${FIXTURE} ${dir} --level 0 ${ARGN} RESULT_VARIABLE code)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the fixture could not be made")
+  endif()
 endfunction()
 
 # Fails the run unless the UI dump <file> holds every text given (exactly, as a widget's text).
