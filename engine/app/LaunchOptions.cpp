@@ -20,8 +20,10 @@ const char* LaunchUsage() {
     return "usage: zentrix [--help] [--headless] [--frames N] [--screenshot PATH] [--dump-ui PATH]\n"
            "               [--data-dir DIR] [--assets DIR] [--seed N] [--window WxH]\n"
            "               [--input SCRIPT] [--ads fill|nofill|fail] [--check-assets]\n"
-           "               [--battle N] [--mode easy|medium|hard]\n"
+           "               [--battle N] [--mode easy|medium|hard] [--draw-every N]\n"
            "  --headless without --frames runs until the process is stopped\n"
+           "  --draw-every N draws a headless run's pictures only every Nth frame and the last\n"
+           "      one (the game plays the same, faster; default 1)\n"
            "  --window takes each side from 64 to 8192 pixels (default 540x960)\n"
            "  ZENTRIX_LOG=debug|info|warning|error sets how much is logged (default info)\n";
 }
@@ -48,6 +50,11 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             if (!value(v)) return fail("--frames needs a number of frames");
             if (!ParseNumber(v, n) || n < 0) return fail(fmt::format("--frames: '{}' is not a frame count", v));
             o.frames = n;
+        } else if (flag == "--draw-every") {
+            int n = 0;
+            if (!value(v)) return fail("--draw-every needs a number of frames");
+            if (!ParseNumber(v, n) || n < 1) return fail(fmt::format("--draw-every: '{}' is not a frame count (1 or more)", v));
+            o.drawEvery = n;
         } else if (flag == "--seed") {
             std::uint64_t n = 0;
             if (!value(v)) return fail("--seed needs a number");

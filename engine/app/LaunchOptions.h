@@ -15,6 +15,7 @@ struct LaunchOptions {
     std::string dataDir;                 // preference store and device files
     std::string assetsDir;               // content folder
     std::optional<std::uint64_t> seed;   // seeds every random source for a repeatable run
+    int drawEvery = 1;                   // headless: put pixels on the target every Nth frame and the last
     int windowWidth = 540;
     int windowHeight = 960;
     std::string inputScript;             // scripted touches and keys

@@ -234,10 +234,22 @@ void Runtime::Fail(std::string_view reason) {
 int Runtime::Run() {
     const std::int64_t maxFrames = options_.frames ? *options_.frames : -1;
     std::int64_t frames = 0;
+    // Headless runs may skip putting pixels on the target: every frame still runs whole.
+    RenderSystem* render = options_.headless && options_.drawEvery > 1 ? RenderSystem::Find(app_->world()) : nullptr;
+    bool drewLast = true;
     while (!windowClosed_ && !app_->quitRequested() && (maxFrames < 0 || frames < maxFrames) && framesToFailure_ != 0) {
+        if (render != nullptr) {
+            drewLast = frames % options_.drawEvery == 0 || frames + 1 == maxFrames;
+            render->SetRasterise(drewLast);
+        }
         app_->RunFrame();
         ++frames;
         if (framesToFailure_ > 0) --framesToFailure_;
+    }
+    if (render != nullptr && !drewLast) {
+        // The run stopped early: its picture is the state it stopped in.
+        render->SetRasterise(true);
+        render->RenderFrame();
     }
     if (!options_.screenshotPath.empty()) {
         if (!device_->Screenshot(options_.screenshotPath)) {

@@ -586,7 +586,9 @@ def levels():
                                (1, True, (0, 0), 0.5, 0.35, 4, cells(4, [5, 6], 0))], fire=0.4, time_move=2),
         gift_wave(6, 6),
     ], 80))
-    # 1: formations, a first dive, a fly-through and a light shower
+    # 1: formations, a first dive, a fly-through and a light shower. The first campaign level: a new
+    # player's ship (60 HP, no healing) must live through a fly-through and a shower it has not met
+    # before, so both stay small and slow.
     L.append(level(1, [
         formation(1, "StayAndJump", [(0, False, (0, 0), 0, 0.3, 4, cells(3, [1, 2, 3], 0)),
                                      (0, True, (0, 0), 0, 0.3, 4, cells(3, [4, 5, 6], 0)),
@@ -594,12 +596,12 @@ def levels():
         formation(1, "TwoPartX", [(1, False, (0, 0.5), 0, 0.3, 4.5, cells(2, [0, 1, 2], 2) + cells(4, [1, 2], 0)),
                                   (1, True, (0, 0.5), 0, 0.3, 4.5, cells(2, [4, 5, 6], 2) + cells(4, [4, 5], 0))],
                   fire=0.6, dives=1),
-        formation(1, "NotMove", [(5, False, (0, 0), 0, 0.45, 5, cells(0, [0, 1, 2, 3, 4, 5], 4)),
-                                 (5, True, (0, 0), 1.5, 0.45, 5, cells(1, [0, 1, 2, 3], 4))], team=False, leave=True),
-        rock_wave(1, 6, 2, 0, start_x=-0.5, end_x=0.5),
+        formation(1, "NotMove", [(5, False, (0, 0), 0, 0.45, 4, cells(0, [1, 2, 3, 4], 0)),
+                                 (5, True, (0, 0), 1.5, 0.45, 4, cells(1, [1, 2, 3], 0))], team=False, leave=True),
+        rock_wave(1, 5, 1, 0, start_x=-0.5, end_x=0.5, speed=2.5),
         formation(1, "TwoPartY", [(2, False, (0, 0), 0, 0.25, 4.5, cells(2, [2, 3, 4], 3) + cells(3, [2, 3, 4], 1)),
                                   (3, False, (0, 0), 0.8, 0.3, 4.5, cells(5, [0, 1, 2], 0)),
-                                  (3, True, (0, 0), 0.8, 0.3, 4.5, cells(5, [4, 5, 6], 0))], fire=0.7, dives=1),
+                                  (3, True, (0, 0), 0.8, 0.3, 4.5, cells(5, [4, 5, 6], 0))], fire=0.5),
     ], 240, ship_parts=2))
     # 2: heavier formations with dives, mixed rocks, a looping wave and a gift break
     L.append(level(2, [

@@ -168,8 +168,10 @@ void RenderSystem::RenderFrame() {
     stats_ = {};
     const SizeI output = device_.OutputSize();
     Camera* camera = Camera::Main(app_.world());
-    device_.SetClearColor(ToRGBA(camera ? camera->backgroundColor() : settings_.clearColor));
-    device_.Clear();
+    if (rasterise_) {
+        device_.SetClearColor(ToRGBA(camera ? camera->backgroundColor() : settings_.clearColor));
+        device_.Clear();
+    }
 
     Camera2D view;
     view.SetViewportSize(output);
@@ -189,8 +191,10 @@ void RenderSystem::RenderFrame() {
             r->Draw(context);
         }
         --drawing_;
-        list_.Render(device_, view);
-        Accumulate(list_.LastStats());
+        if (rasterise_) {
+            list_.Render(device_, view);
+            Accumulate(list_.LastStats());
+        }
     }
 
     if (passesUnsorted_ && runningPasses_ == 0) {
@@ -206,14 +210,16 @@ void RenderSystem::RenderFrame() {
         // A copy: the pass may add passes (growing the vector) while it runs.
         const ScreenPass draw = passes_[i].draw;
         draw(list_);
-        list_.Render(device_, view);
-        Accumulate(list_.LastStats());
+        if (rasterise_) {
+            list_.Render(device_, view);
+            Accumulate(list_.LastStats());
+        }
     }
     --runningPasses_;
     if (runningPasses_ == 0) std::erase_if(passes_, [](const Pass& p) { return p.removed; });
     list_.Clear();
 
-    if (settings_.present) device_.Present();
+    if (settings_.present && rasterise_) device_.Present();
 }
 
 }  // namespace engine

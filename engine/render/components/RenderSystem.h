@@ -82,6 +82,10 @@ public:
 
     // One whole frame now (the Render stage calls this).
     void RenderFrame();
+    // Off: frames still run every renderer and screen pass but put no pixels on the target
+    // (headless runs that need only some of their pictures). On by default.
+    void SetRasterise(bool on) { rasterise_ = on; }
+    bool rasterise() const { return rasterise_; }
 
     // A sprite by asset name, rasterised for `rasterScale` times its authored pixel size
     // (SVG only; bitmaps load at their own size). Never null (magenta when missing).
@@ -126,6 +130,7 @@ private:
     std::vector<Renderer*> renderers_;  // enable order; holes are nullptr; each unlists itself on disable
     std::size_t holes_ = 0;
     int drawing_ = 0;
+    bool rasterise_ = true;
 
     std::vector<Pass> passes_;
     int nextPassId_ = 1;

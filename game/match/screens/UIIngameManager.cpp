@@ -1,5 +1,6 @@
 #include "game/match/screens/UIIngameManager.h"
 
+#include "engine/log/Log.h"
 #include "game/framework/Logs.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/DefeatPanel.h"
@@ -15,6 +16,8 @@ void UIIngameManager::OnVictoria() {
         if (ManagerGame* match = ManagerGame::Instance()) match->BackHome(0);
         return;
     }
+    // One line a run watched from outside (a window under test) can wait for.
+    engine::Log::Info("[UIIngameManager] victory");
     panel->OnVictoria();
     if (ManagerGame* match = ManagerGame::Instance()) match->SetupFinishGame(true);
 }
@@ -26,6 +29,7 @@ void UIIngameManager::OnDEFEATED() {
         if (ManagerGame* match = ManagerGame::Instance()) match->BackHome(0);
         return;
     }
+    engine::Log::Info("[UIIngameManager] defeat");
     panel->Defeat();
     if (ManagerGame* match = ManagerGame::Instance()) match->SetupFinishGame(false);
 }

@@ -7,7 +7,7 @@ using engine::ParseLaunchOptions;
 TEST(LaunchOptions, ParsesEveryFlag) {
     auto r = ParseLaunchOptions({"--headless", "--frames", "10", "--screenshot", "out.png", "--dump-ui", "ui.json",
                                  "--data-dir", "/tmp/z", "--assets", "a", "--seed", "42", "--window", "600x1000",
-                                 "--input", "s.txt", "--ads", "nofill", "--check-assets"});
+                                 "--input", "s.txt", "--ads", "nofill", "--check-assets", "--draw-every", "60"});
     ASSERT_TRUE(r.options) << r.error;
     const auto& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -22,6 +22,8 @@ TEST(LaunchOptions, ParsesEveryFlag) {
     EXPECT_EQ(o.inputScript, "s.txt");
     EXPECT_EQ(o.adsMode, "nofill");
     EXPECT_TRUE(o.checkAssets);
+    EXPECT_EQ(o.drawEvery, 60);
+    EXPECT_EQ(ParseLaunchOptions({}).options->drawEvery, 1);
 }
 
 TEST(LaunchOptions, RejectsBadInputWithAClearMessage) {
@@ -35,6 +37,7 @@ TEST(LaunchOptions, RejectsBadInputWithAClearMessage) {
         {{"--seed", "1.5"}, "is not a whole number"},
         {{"--ads", "maybe"}, "not one of"},
         {{"--screenshot", "--headless"}, "--screenshot needs a path"},
+        {{"--draw-every", "0"}, "--draw-every: '0' is not a frame count"},
     };
     for (const auto& c : cases) {
         auto r = ParseLaunchOptions(c.args);

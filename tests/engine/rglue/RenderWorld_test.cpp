@@ -289,3 +289,24 @@ TEST_F(RenderWorldFixture, FlipsMirrorTheSpriteAndLocalLinesFollowTheirObjectAnd
     EXPECT_TRUE(Near(PixelAt(1.0f, -2.0f), kYellow));
     EXPECT_FLOAT_EQ(laser.WorldPoint(1).x, 1.0f);
 }
+
+TEST_F(RenderWorldFixture, FramesWithoutRasterisingRunEveryPassButLeaveTheTargetAsItWas) {
+    Solid("Test/Red", 100, 100, 0xFFFF0000);
+    SpriteRenderer& sprite = world().CreateObject("World").AddComponent<SpriteRenderer>();
+    sprite.SetSprite("Test/Red");
+    int passes = 0;
+    render->AddScreenPass(&passes, 0, [&](DrawList&) { ++passes; });
+    app->RunFrame();
+    EXPECT_TRUE(Near(PixelAt(0, 0), kRed));
+
+    render->SetRasterise(false);
+    sprite.gameObject().SetActive(false);
+    app->RunFrame();
+    app->RunFrame();
+    EXPECT_EQ(passes, 3);
+    EXPECT_TRUE(Near(PixelAt(0, 0), kRed)) << "the last drawn picture stays";
+
+    render->SetRasterise(true);
+    app->RunFrame();
+    EXPECT_TRUE(Near(PixelAt(0, 0), RGBA{kBackground}));
+}
