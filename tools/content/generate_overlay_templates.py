@@ -23,6 +23,10 @@ _spec = importlib.util.spec_from_file_location("home", os.path.join(ROOT, "tools
 home = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(home)
 rt, pinned, img, txt, node, stretch, write = home.rt, home.pinned, home.img, home.txt, home.node, home.stretch, home.write
+_spec = importlib.util.spec_from_file_location("chests", os.path.join(ROOT, "tools", "features", "generate_chest_wheel_art.py"))
+chests = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(chests)
+write_text, svg, grad = chests.write_text, chests.svg, chests.grad
 
 ART = "Sprites/UI/Overlay/"
 OUTLINE = "#0b1030"
@@ -34,23 +38,6 @@ RIBBONS = {"Blue": ("#7fd0ff", "#1f6fe0"), "Purple": ("#d9a2ff", "#7b35d0"), "Go
            "Green": ("#8ff0a0", "#2aa84a")}
 NOTICE_TIME = 2.0
 LEVEL_PIPS = 10
-
-
-def write_text(path, text):
-    full = os.path.join(ASSETS, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(text)
-
-
-def svg(w, h, body, defs=""):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n' % (w, h, w, h) +
-            ("  <defs>%s</defs>\n" % defs if defs else "") + body + "</svg>\n")
-
-
-def grad(gid, top, bottom):
-    return ('<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
-            '<stop offset="1" stop-color="%s"/></linearGradient>' % (gid, top, bottom))
 
 
 def star_path(cx, cy, outer, inner, points=5, turn=-90):
