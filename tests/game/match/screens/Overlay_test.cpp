@@ -11,6 +11,9 @@
 #include "engine/render/components/TextMesh.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/enemies/bodies/EnemyBase.h"
+#include "game/enemies/bosses/BossBase.h"
+#include "game/enemies/waves/ManagerEnemies.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/GameHelper.h"
 #include "game/framework/PoolManager.h"
@@ -26,6 +29,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +99,41 @@ TEST_F(OverlayTest, TheBossWarningFlashesRunsItsStripesOutAndHidesAfterTwoSecond
         EXPECT_FALSE(panel->gameObject().activeSelf());
     }
     Match().PauseGame(false);
+}
+
+// Campaign level 5 ends in a boss: its waves shot down as they come, the warning shows when the
+// boss wave begins, before the boss flies in, and is gone once it is there.
+class OverlayBossTest : public OverlayTest {
+protected:
+    void SetUp() override {
+        battle.level = 5;
+        OverlayTest::SetUp();
+    }
+};
+
+TEST_F(OverlayBossTest, TheWarningShowsBeforeTheBossAndHidesAsItFliesIn) {
+    auto* panel = Find<game::WarningPanel>("WarningPanel");
+    game::ManagerEnemies* enemies = game::ManagerEnemies::Current();
+    ASSERT_TRUE(panel && enemies);
+    auto bosses = [this] { return world.FindObjectsOfType<game::BossBase>().size(); };
+    int frame = 0;
+    for (; frame < 60 * 120 && !panel->gameObject().activeSelf(); ++frame) {
+        if (frame % 15 == 0) {
+            for (const auto& entry : std::vector(enemies->Enemies())) {
+                engine::Transform* t = entry.Get();
+                auto* body = t && t->gameObject().activeInHierarchy() ? t->GetComponent<game::EnemyBase>() : nullptr;
+                if (body != nullptr && body->IsLive) body->TakeDamage(1.0e6f, EnumDefine::TypeGetDamage::Normal);
+            }
+        }
+        Frames(1);
+    }
+    ASSERT_TRUE(panel->gameObject().activeSelf()) << "no warning within two minutes; wave " << enemies->CurLevelWave()
+                                                  << " of " << enemies->WaveCount() << ", frame " << frame;
+    EXPECT_EQ(bosses(), 0u) << "the warning comes first";
+    EXPECT_EQ(enemies->CurLevelWave(), 4);
+    Play(2.2);
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_EQ(bosses(), 1u);
 }
 
 TEST_F(OverlayTest, TheLevelBadgeLightsOnePipPerLevelAndShowsTheTopAndSuperLooks) {
