@@ -12,11 +12,13 @@
 #include "game/data/SkillDataBase.h"
 #include "game/data/SkillDataSave.h"
 #include "game/enemies/waves/ManagerEnemies.h"
+#include "game/framework/GameHelper.h"
 #include "game/framework/Logs.h"
 #include "game/match/IDScene.h"
 #include "game/match/ManagerScene.h"
 #include "game/match/screens/PausePanel.h"
 #include "game/match/screens/UIIngameManager.h"
+#include "game/match/screens/UIIngamePage.h"
 #include "game/match/squad/ManagerPlayer.h"
 #include "game/services/EventLogCampaignFinish.h"
 #include "game/services/Tracking.h"
@@ -39,6 +41,11 @@ void ManagerGame::OnDestroy() {
 }
 
 std::int64_t ManagerGame::NowTicks() const { return DataClock::Now(); }
+
+void ManagerGame::AddScore(int value) {
+    score += value;
+    if (UIIngamePage* page = UIIngamePage::Current()) page->SetScore(GameHelper::ToAmount(score, false));
+}
 
 void ManagerGame::SetupStartGame(int levelSelectedValue, int curLevel, IDGameType iDGameType, IDGameMode iDGameMode,
                                  const RewardsData* rewards) {

@@ -71,6 +71,8 @@ public:
     // The match's rewards with the coin talent applied (in place; called once, at the win).
     // One reward more for this battle (a coin picked up).
     void AddReward(const RewardData& reward) { rewardsInGame.Add(reward); }
+    // Raises the match's score and shows it on the battle overlay ("1,250").
+    void AddScore(int value);
     RewardsData& GetTotalRewardsEndGame();
     // Rolls the list and claims the roll into the owned items.
     void SaveRewards(const RewardsData& rewards, std::string_view location, bool isGamePlay);

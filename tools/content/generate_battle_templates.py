@@ -496,10 +496,15 @@ def pickup_templates():
                       "components": [sprite("Sprites/Effects/Glow", "Effect", 1, True, "#ffc83a70")]},
                      {"name": "Icon", "scale": [0.5, 0.5, 1], "components": [sprite("Sprites/Pickups/Coin", "Effect", 2)]}],
     })
+    # The hand over the tutorial pickup, with its line above it (TextCollectItem).
     write("Effects/CollectHint", {
         "name": "CollectHint",
-        "scale": [1.6, 1.6, 1],
-        "components": [sprite("Sprites/UI/MoveHand", "Effect", 3, False)],
+        "components": [{"type": "TextCollectItem", "txtCollectItem": "Text"}],
+        "children": [{"name": "Hand", "scale": [1.6, 1.6, 1], "components": [sprite("Sprites/UI/MoveHand", "Effect", 3, False)]},
+                     {"name": "Text", "position": [0, 1.5, 0],
+                      "components": [{"type": "TextMesh", "text": "TAKE IT!", "fontSize": 60, "bold": True, "color": "#ffe27aff",
+                                      "outlineColor": "#0b1030ff", "outlineWidth": 6, "sortingLayer": "Effect",
+                                      "orderInLayer": 4}]}],
     })
 
 

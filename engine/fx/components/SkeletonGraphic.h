@@ -45,6 +45,8 @@ public:
     void SetTimeScale(float scale);
     bool unscaledTime() const { return unscaledTime_; }
     void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
+    // Canvas units per skeleton unit.
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
 
     Skeleton& skeleton() { return *skeleton_; }
     AnimationState& state() { return *state_; }

@@ -4,6 +4,7 @@
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/LineRenderer.h"
 #include "engine/render/components/SpriteRenderer.h"
+#include "engine/render/components/TextMesh.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ void RenderComponents::Register(ComponentRegistry& registry) {
     registry.Register<Camera>("Camera");
     registry.Register<SpriteRenderer>("SpriteRenderer");
     registry.Register<LineRenderer>("LineRenderer");
+    registry.Register<TextMesh>("TextMesh");
 }
 
 }  // namespace engine

@@ -8,9 +8,14 @@
 #include "engine/ui/Text.h"
 #include "game/match/screens/HpBarInGame.h"
 #include "game/match/screens/HpBarManager.h"
+#include "game/match/screens/IngameShipInfo.h"
+#include "game/match/screens/NPCBase.h"
 #include "game/match/screens/RevivePanel.h"
+#include "game/match/screens/ScoreJump.h"
+#include "game/match/screens/SkeletonText.h"
 #include "game/match/screens/TextTalkBase.h"
 #include "game/match/screens/TutorialPage.h"
+#include "game/match/screens/WarningPanel.h"
 
 namespace game::ScreensComponents {
 
@@ -20,6 +25,14 @@ void Register(engine::ComponentRegistry& registry) {
     registry.Register<RevivePanel>("RevivePanel");
     registry.Register<TextTalkBase>("TextTalkBase");
     registry.Register<TutorialPage>("TutorialPage");
+    registry.Register<WarningPanel>("WarningPanel");
+    registry.Register<ActiveBase>("ActiveBase");
+    registry.Register<IngameShipInfo>("IngameShipInfo");
+    registry.Register<ScoreJump>("ScoreJump");
+    registry.Register<TextCollectItem>("TextCollectItem");
+    registry.Register<KillScore>("KillScore");
+    registry.Register<NPCBase>("NPCBase");
+    registry.Register<SkeletonText>("SkeletonText");
 }
 
 }  // namespace game::ScreensComponents

@@ -8,6 +8,8 @@
 
 namespace game {
 
+engine::Text* TextTalkBase::txtTalk() const { return txtTalk_.Get(); }
+
 int TextTalkBase::GetIndex(std::string_view s, int index) {
     const int length = static_cast<int>(s.size());
     if (index >= length - 1 || index < 0 || s[static_cast<std::size_t>(index)] != '<') return index;

@@ -55,6 +55,9 @@ public:
         visit("txtTalk", txtTalk_);
     }
 
+protected:
+    engine::Text* txtTalk() const;
+
 private:
     void Comlete();
     void Next();

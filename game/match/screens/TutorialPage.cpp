@@ -5,6 +5,7 @@
 #include "game/data/StructDefine.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/Logs.h"
+#include "game/match/screens/NPCBase.h"
 
 namespace game {
 
@@ -25,9 +26,15 @@ void TutorialPage::ShowTextTalk(std::vector<std::string> text, Action callback, 
     }
     talk->Show();
     engine::Ref<TutorialPage> self(*this);
-    talk->RunAnimDescription(std::move(text), [self] {
+    auto done = [self] {
         if (TutorialPage* page = self.Get()) page->OnTalkDone();
-    }, isAnim);
+    };
+    // A talking character first plays its entry, then types.
+    if (auto* npc = dynamic_cast<NPCBase*>(talk)) {
+        npc->Talk(true, std::move(text), std::move(done));
+        return;
+    }
+    talk->RunAnimDescription(std::move(text), std::move(done), isAnim);
 }
 
 void TutorialPage::OnTalkDone() {

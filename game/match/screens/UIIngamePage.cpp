@@ -1,16 +1,23 @@
 #include "game/match/screens/UIIngamePage.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/fx/components/SkeletonGraphic.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/UiTweenShortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/enemies/waves/ManagerEnemies.h"
+#include "game/framework/EventDispatcher.h"
+#include "game/framework/GameHelper.h"
 #include "game/match/ManagerGame.h"
+#include "game/match/ships/ShipBehaviorBase.h"
+#include "game/match/squad/ManagerPlayer.h"
 #include "game/match/screens/BattleTexts.h"
 #include "game/match/screens/PausePanel.h"
 #include "game/match/screens/UIIngameManager.h"
+
+#include <random>
 
 namespace game {
 
@@ -21,7 +28,8 @@ UIIngamePage* UIIngamePage::Current() {
 
 void UIIngamePage::OnInitialize(HUD* hud) {
     Frame::OnInitialize(hud);
-    if (warningPanel_) warningPanel_->gameObject().SetActive(false);
+    if (warningPanel_) warningPanel_->Initialize();
+    if (tfNotify_) tfNotify_->SetLocalScale({0.0f, 0.0f, 1.0f});
     if (rectWave_) rectWave_->SetAnchoredPosition({-kReferenceWidth, rectWave_->anchoredPosition().y});
     if (btnPause_) btnPause_->AddListener(this, &UIIngamePage::ButtonPause);
     if (bossHpBar_) bossHpBar_->SetActive(false);
@@ -65,15 +73,55 @@ void UIIngamePage::ShowNotifyWave(std::string_view str) {
 }
 
 void UIIngamePage::ShowNotifyWarning() {
-    if (!warningPanel_) return;
-    warningPanel_->gameObject().SetActive(true);
-    warningWait_.Stop();
-    warningWait_ = StartTask(HideWarning());
+    if (warningPanel_) warningPanel_->Show();
 }
 
-engine::Task UIIngamePage::HideWarning() {
-    co_await engine::WaitRealtime(kWarningTime);
-    if (warningPanel_) warningPanel_->gameObject().SetActive(false);
+float UIIngamePage::ShowNotifyEndWave() {
+    engine::SkeletonGraphic* notice = skeNotify_.Get();
+    if (notice == nullptr || listNotifyEndWave_.empty()) return 0.0f;
+    if (tfNotify_) tfNotify_->SetLocalScale({1.0f, 1.0f, 1.0f});
+    std::uniform_int_distribution<std::size_t> pick(0, listNotifyEndWave_.size() - 1);
+    const float length = notice->SetAnimation(listNotifyEndWave_[pick(GameHelper::Random())], false);
+    notifyWait_.Stop();
+    notifyWait_ = StartTask(HideNotify(length + kNotifyLinger));
+    return length;
+}
+
+bool UIIngamePage::NotifyShown() const { return tfNotify_ && tfNotify_->localScale().x > 0.0f; }
+
+engine::Task UIIngamePage::HideNotify(float seconds) {
+    co_await engine::WaitRealtime(seconds);
+    notifyWait_ = {};
+    if (tfNotify_) tfNotify_->SetLocalScale({0.0f, 0.0f, 1.0f});
+}
+
+void UIIngamePage::OnEnable() {
+    Frame::OnEnable();
+    if (listening_ || !EventDispatcher::Initialized()) return;
+    EventDispatcher* bus = EventDispatcher::Instance();
+    bus->AddListener<StructDefine::PlayerInit>(this, &UIIngamePage::OnPlayerInit);
+    bus->AddListener<StructDefine::ChangeLevelAttack>(this, &UIIngamePage::OnChangeLevel);
+    listening_ = true;
+}
+
+void UIIngamePage::OnDisable() {
+    Frame::OnDisable();
+    if (!listening_ || !EventDispatcher::Initialized()) return;
+    EventDispatcher* bus = EventDispatcher::Instance();
+    bus->RemoveListener<StructDefine::PlayerInit>(this, &UIIngamePage::OnPlayerInit);
+    bus->RemoveListener<StructDefine::ChangeLevelAttack>(this, &UIIngamePage::OnChangeLevel);
+    listening_ = false;
+}
+
+void UIIngamePage::OnPlayerInit(const StructDefine::PlayerInit&) {
+    if (!shipInfo_) return;
+    const ManagerPlayer* squad = ManagerPlayer::Current();
+    const ShipBehaviorBase* ship = squad != nullptr ? squad->GetShip() : nullptr;
+    shipInfo_->SetShow(ship != nullptr && ship->CanRevive());
+}
+
+void UIIngamePage::OnChangeLevel(const StructDefine::ChangeLevelAttack& value) {
+    if (shipInfo_) shipInfo_->ChangeLevel(value);
 }
 
 void UIIngamePage::AppearMoveTutorial() {

@@ -8,20 +8,31 @@
 //
 // Banner and warning run on unscaled time, so they finish while the game is paused.
 //
+// The end-of-wave notice is a skeleton: a uniformly chosen animation of `listNotifyEndWave`
+// plays once, and 5 s after it ends the notice shrinks away; the wave manager waits for its
+// length before the next wave.
+//
 // Template fields: those of Frame, btnPause (button), txtScore, txtWave (texts), rectWave
-// (banner), warningPanel (object shown for the boss warning), moveTutorial (button of the
-// movement hand; all child paths), bossHpBar (the boss bar, an HpBarManager).
+// (banner), warningPanel (the boss warning, a WarningPanel), moveTutorial (button of the
+// movement hand), bossHpBar (the boss bar, an HpBarManager), tfNotify (the notice's
+// rectangle), skeNotify (its SkeletonGraphic), listNotifyEndWave (animation names), shipInfo
+// (the level indicator, an IngameShipInfo; all references child paths).
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
+#include "engine/fx/components/SkeletonGraphic.h"
 #include "engine/task/TaskHandle.h"
 #include "game/framework/ButtonBase.h"
 #include "game/framework/Frame.h"
+#include "game/data/StructDefine.h"
 #include "game/match/screens/HpBarManager.h"
+#include "game/match/screens/IngameShipInfo.h"
+#include "game/match/screens/WarningPanel.h"
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class RectTransform;
@@ -46,8 +57,11 @@ public:
     void SetScore(const std::string& content);
     void ButtonPause();
     void ShowNotifyWave(std::string_view str);
-    // The end-of-wave notice's length in seconds (0: this layout shows none).
-    float ShowNotifyEndWave() { return 0.0f; }
+    static constexpr float kNotifyLinger = 5.0f;
+
+    // Plays an end-of-wave notice; its length in seconds (0, nothing shown, without one).
+    float ShowNotifyEndWave();
+    bool NotifyShown() const;
     void ShowNotifyWarning();
     HpBarManager* GetHpBarManager() const { return bossHpBar_.Get(); }
     void AppearMoveTutorial();
@@ -64,19 +78,32 @@ public:
         visit("warningPanel", warningPanel_);
         visit("moveTutorial", moveTutorial_);
         visit("bossHpBar", bossHpBar_);
+        visit("tfNotify", tfNotify_);
+        visit("skeNotify", skeNotify_);
+        visit("listNotifyEndWave", listNotifyEndWave_);
+        visit("shipInfo", shipInfo_);
     }
 
 protected:
     void OnInitialize(HUD* hud) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    engine::Task HideWarning();
+    engine::Task HideNotify(float seconds);
+    void OnPlayerInit(const StructDefine::PlayerInit& value);
+    void OnChangeLevel(const StructDefine::ChangeLevelAttack& value);
 
     engine::Ref<ButtonBase> btnPause_, moveTutorial_;
     engine::Ref<engine::Text> txtScore_, txtWave_;
-    engine::Ref<engine::RectTransform> rectWave_, warningPanel_;
+    engine::Ref<engine::RectTransform> rectWave_, tfNotify_;
+    engine::Ref<WarningPanel> warningPanel_;
     engine::Ref<HpBarManager> bossHpBar_;
-    engine::TaskHandle warningWait_;
+    engine::Ref<engine::SkeletonGraphic> skeNotify_;
+    std::vector<std::string> listNotifyEndWave_;
+    engine::Ref<IngameShipInfo> shipInfo_;
+    engine::TaskHandle notifyWait_;
+    bool listening_ = false;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "support/GameWorld.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/fx/components/EffectLibrary.h"
 #include "engine/log/Log.h"
 #include "game/framework/HUDManager.h"
 #include "game/framework/HUDPopup.h"
@@ -187,6 +188,7 @@ class LoadingPage : public game::Frame {};
 TEST_F(HudTest, AuthoredStacksLoadWithTheirOrdersAndDefaultFrames) {
     engine::AssetDatabase assets(std::string(ZENTRIX_SOURCE_DIR) + "/assets");
     world.templates().SetLoader([&](std::string_view path) { return assets.LoadJson(path); });
+    engine::EffectLibrary::Install(world, assets);  // the stacks show skeletons (the battle's notice)
     auto& registry = world.components();
     zxtest::RegisterGameComponents(registry);  // the pages the stacks hold; the stacks are the stand-ins below
     registry.Register<UILoaderManager>("UILoaderManager");
