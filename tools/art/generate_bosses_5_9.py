@@ -919,7 +919,7 @@ def skeleton_child(name, skel, scale_=SCALE, position=None, order=5):
 
 
 def collider(name, radius, kind="EnemyCollider2D", offset=None, **fields):
-    c = {"name": name, "layer": 8,
+    c = {"name": name, "layer": 9,
          "components": [{"type": "CircleCollider2D", "radius": round(radius * SCALE, 3)}, {"type": "Rigidbody2D", "bodyType": "Dynamic"},
                         dict({"type": kind}, **fields), {"type": "DamagePerSecendsBase"}]}
     if offset:

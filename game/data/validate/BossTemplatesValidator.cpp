@@ -42,6 +42,22 @@ void EachComponent(const nlohmann::json& node, const std::function<void(const nl
             if (child.is_object()) EachComponent(child, visit);
 }
 
+// Every object of the tree with its path of names below the root ("Guns/Left"), depth first.
+void EachNode(const nlohmann::json& node, const std::string& path,
+              const std::function<void(const nlohmann::json&, const std::string&)>& visit) {
+    visit(node, path);
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+        for (const nlohmann::json& child : *children)
+            if (child.is_object()) {
+                const std::string name = child.value("name", std::string("?"));
+                EachNode(child, path.empty() ? name : path + "/" + name, visit);
+            }
+}
+
+// The battle's enemy physics layer: the squad's bullets meet no other, so a hittable part of a
+// boss on any other layer can never be shot.
+constexpr int kEnemyLayer = 9;
+
 bool HasComponent(const nlohmann::json* node, const char* type) {
     return node != nullptr && FindComponent(*node, {type}) != nullptr;
 }
@@ -177,6 +193,20 @@ bool BossTemplatesValidator::ValidateBoss(const std::string& name, const nlohman
         if (list == programme->end() || !list->is_array() || list->empty())
             fail("BossAttackBase lists no phase in processAttacks");
     }
+
+    // Every hittable part sits where the squad's bullets can reach it.
+    EachNode(root, "", [&](const nlohmann::json& node, const std::string& path) {
+        auto components = node.find("components");
+        if (components == node.end() || !components->is_array()) return;
+        for (const nlohmann::json& c : *components) {
+            const std::string type = c.is_object() ? c.value("type", std::string()) : std::string();
+            if (type.find("EnemyCollider2D") == std::string::npos) continue;
+            const int layer = node.value("layer", 0);
+            if (layer != kEnemyLayer)
+                fail(fmt::format("'{}' carries a {} on layer {}: the squad's bullets only meet the enemy layer {}",
+                                 path.empty() ? "(root)" : path, type, layer, kEnemyLayer));
+        }
+    });
 
     // The animations of the boss's skeletons.
     std::set<std::string> animations;

@@ -45,6 +45,16 @@ TEST(BossRulesTest, AuthoredBossesPassAndEachBreakNamesItsRule) {
          "is no template with a B14EnemySp"},
         {"Boss14", "a skin the skeleton lacks", [](json& b) { RootComponent(b, "Boss14")["lostLeft"] = "noLeft"; },
          "lostLeft 'noLeft' is no skin"},
+        {"Boss13", "a gun the squad's bullets cannot meet",
+         [](json& b) {
+             for (json& part : b["children"])
+                 if (part["name"] == "Guns")
+                     for (json& gun : part["children"])
+                         if (gun["name"] == "Left")
+                             for (json& c : gun["children"])
+                                 if (c["name"] == "Collider") c["layer"] = 8;
+         },
+         "'Guns/Left/Collider' carries a EnemyCollider2D on layer 8"},
         {"Boss14", "a plain programme", [](json& b) { RootComponent(b, "B14AttackProcess")["type"] = "BossAttackBase"; },
          "needs a B14AttackProcess"},
     };

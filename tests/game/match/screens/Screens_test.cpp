@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
+#include "game/data/DataClock.h"
 #include "game/data/views/CongratulatePage.h"
 #include "game/enemies/bodies/EnemyNormal.h"
 #include "game/enemies/bosses/IBossHpBar.h"
@@ -377,6 +378,8 @@ protected:
         ASSERT_NE(EnterBattle(), nullptr);
         Play(0.5);
         SetOwned(IDItem::Energy, 2);
+        // No energy point falls due while the home scene loads: the count below is the shop's.
+        game::ManagerData::Instance()->playerInfo.ResetTargetTimeRegen(3600.0, game::DataClock::Now());
         SetOwned(IDItem::Gem, 100);
         const int coins = Owned(IDItem::Coin);
         Match().rewardsInGame = game::RewardsData({game::RewardData(IDItem::Coin, 70)});
