@@ -68,6 +68,11 @@ int main(int argc, char** argv) {
     if (options.battle) {
         battle.level = *options.battle;
         battle.mode = game::LaunchBattle::ModeOf(options.mode).value_or(game::EnumDefine::IDGameMode::Easy);
+        using Kind = engine::LaunchOptions::BattleKind;
+        using Type = game::EnumDefine::IDGameType;
+        battle.type = options.battleKind == Kind::Endless ? Type::Endless
+                      : options.battleKind == Kind::Boss  ? Type::Boss
+                                                          : Type::Normal;
         runtime->app().world().services().Set<game::LaunchBattle>(battle);
     }
     runtime->app().world().scenes().LoadScene(game::GameProgram::kLoaderScene);

@@ -20,7 +20,7 @@ const char* LaunchUsage() {
     return "usage: zentrix [--help] [--headless] [--frames N] [--screenshot PATH] [--dump-ui PATH]\n"
            "               [--data-dir DIR] [--assets DIR] [--seed N] [--window WxH]\n"
            "               [--input SCRIPT] [--ads fill|nofill|fail] [--check-assets]\n"
-           "               [--battle N] [--mode easy|medium|hard] [--draw-every N]\n"
+           "               [--battle N|endless|boss:U] [--mode easy|medium|hard] [--draw-every N]\n"
            "  --headless without --frames runs until the process is stopped\n"
            "  --draw-every N draws a headless run's pictures only every Nth frame and the last\n"
            "      one (the game plays the same, faster; default 1)\n"
@@ -71,9 +71,21 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             o.windowHeight = h;
         } else if (flag == "--battle") {
             int n = 0;
-            if (!value(v)) return fail("--battle needs a level number");
-            if (!ParseNumber(v, n) || n < 1) return fail(fmt::format("--battle: '{}' is not a level number (1 or more)", v));
-            o.battle = n;
+            if (!value(v)) return fail("--battle needs a level number, endless or boss:U");
+            if (v == "endless") {
+                o.battleKind = LaunchOptions::BattleKind::Endless;
+                o.battle = 0;
+            } else if (v.rfind("boss:", 0) == 0) {
+                if (!ParseNumber(v.substr(5), n) || n < 1)
+                    return fail(fmt::format("--battle: '{}' does not name a boss unlock (boss:1 or more)", v));
+                o.battleKind = LaunchOptions::BattleKind::Boss;
+                o.battle = n;
+            } else {
+                if (!ParseNumber(v, n) || n < 1)
+                    return fail(fmt::format("--battle: '{}' is not a level number (1 or more), endless or boss:U", v));
+                o.battleKind = LaunchOptions::BattleKind::Campaign;
+                o.battle = n;
+            }
         } else if (flag == "--mode") {
             if (!value(v)) return fail("--mode needs a difficulty: easy, medium or hard");
             if (v != "easy" && v != "medium" && v != "hard")

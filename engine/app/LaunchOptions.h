@@ -21,7 +21,11 @@ struct LaunchOptions {
     std::string inputScript;             // scripted touches and keys
     std::string adsMode = "fill";        // ad stand-in: fill, nofill or fail
     bool checkAssets = false;            // validate the content and exit
-    std::optional<int> battle;           // campaign level to play at once (counting from 1)
+    // A battle to play at once: --battle N (campaign level N), --battle endless, or --battle boss:U
+    // (the boss battles up to unlock U, in a row). The number counts from 1; 0 for endless.
+    enum class BattleKind { Campaign, Endless, Boss };
+    BattleKind battleKind = BattleKind::Campaign;
+    std::optional<int> battle;
     std::string mode = "easy";           // its difficulty: easy, medium or hard
     bool help = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// A battle asked for on the command line (--battle N --mode M): start-up sets campaign level N
-// up as the pre-battle page does (no energy spent) and goes straight into it. The program puts
-// one in the World's services for the run.
+// A battle asked for on the command line (--battle N|endless|boss:U --mode M): start-up sets it
+// up as the pre-battle, endless or boss-battle page does (no energy spent) and goes straight
+// into it. The program puts one in the World's services for the run.
 //
 //     if (const LaunchBattle* asked = world().services().Get<LaunchBattle>()) ...
 #include "game/data/EnumDefine.h"
@@ -12,8 +12,9 @@
 namespace game {
 
 struct LaunchBattle {
-    int level = 1;  // campaign level id, counting from 1 as the campaign map does
+    int level = 1;  // campaign level id, or the last boss unlock, counting from 1 as the pages do
     EnumDefine::IDGameMode mode = EnumDefine::IDGameMode::Easy;
+    EnumDefine::IDGameType type = EnumDefine::IDGameType::Normal;  // Normal, Endless or Boss
 
     // easy, medium or hard; nothing for any other text.
     static std::optional<EnumDefine::IDGameMode> ModeOf(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
 #include "engine/physics/components/Physics2DSystem.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/data/IBattleSide.h"
@@ -103,8 +104,9 @@ Task ManagerEnemies::LoadNormal() {
     const bool endless = Side() != nullptr && Side()->GameType() == IDGameType::Endless;
     const std::string text = endless ? "ROUND " + std::to_string(curLevelWave + 1)
                                      : "WAVE " + std::to_string(curLevelWave + 1) + "/" + std::to_string(WaveCount());
+    // Each banner goes to the log too, so a headless run shows which wave of which list it reached.
+    engine::Log::Info("[ManagerEnemies] {}", text);
     if (IBattleSide* side = Side()) side->ShowNotifyWave(text);
-    else Varnoc::Logs::LogError("[ManagerEnemies] " + text, true);
     co_await engine::Wait(kBannerTime);
     const WaveData* wave = curLevelData.Waves[static_cast<std::size_t>(curLevelWave)];
     const int mode = Side() ? Extention::ScaleHp(Side()->GameMode()) : 1;

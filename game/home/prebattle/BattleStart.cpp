@@ -27,7 +27,7 @@ bool StartBattle(const BattleStart& start) {
     ItemsDatastageSave* save = HomeServices::Save();
     ManagerGame* match = ManagerGame::Instance();
     if (save == nullptr || match == nullptr || !EnoughEnergy(start.energy)) return false;
-    save->AddItemSoftData(IDItem::Energy, -start.energy, start.location, false);
+    if (start.energy > 0) save->AddItemSoftData(IDItem::Energy, -start.energy, start.location, false);
     match->listItemBosster.clear();
     for (IDItem booster : start.boosters) {
         save->AddItemSoftData(booster, -1, start.location, false);

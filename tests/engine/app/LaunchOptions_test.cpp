@@ -45,3 +45,28 @@ TEST(LaunchOptions, RejectsBadInputWithAClearMessage) {
         EXPECT_NE(r.error.find(c.fragment), std::string::npos) << r.error;
     }
 }
+
+TEST(LaunchOptions, BattleTakesALevelEndlessOrABossUnlock) {
+    using Kind = engine::LaunchOptions::BattleKind;
+    struct Good { const char* value; Kind kind; int number; };
+    const Good good[] = {
+        {"7", Kind::Campaign, 7},
+        {"endless", Kind::Endless, 0},
+        {"boss:1", Kind::Boss, 1},
+        {"boss:12", Kind::Boss, 12},
+    };
+    for (const auto& c : good) {
+        auto r = ParseLaunchOptions({"--battle", c.value});
+        ASSERT_TRUE(r.options) << c.value << ": " << r.error;
+        EXPECT_EQ(r.options->battleKind, c.kind) << c.value;
+        EXPECT_EQ(r.options->battle, c.number) << c.value;
+    }
+    // Every refused value is named in the message.
+    const char* bad[] = {"0", "-1", "x", "Endless", "endless2", "boss:", "boss:x", "boss:0", "boss:-2", "boss:3x",
+                         "boss"};
+    for (const char* value : bad) {
+        auto r = ParseLaunchOptions({"--battle", value});
+        EXPECT_FALSE(r.options) << value;
+        EXPECT_NE(r.error.find(std::string("'") + value + "'"), std::string::npos) << r.error;
+    }
+}
