@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Level 1 on Easy in a real window under Xvfb, the mouse (moved by xdotool) as the finger: the
-# ship (its first ship at level 9: in a window the same sweep with a new player's ship falls to
-# bunched hits in the second wave, headless it wins) sweeps across the width near the bottom while
+# ship (its first ship at its last level: the ship steps at most one unit a frame, and a sanitized
+# build in a window draws far fewer frames than the headless runs, so a new player's ship falls
+# behind the finger; level 1's balance is checked headless) sweeps across the width near the
+# bottom while
 # it fires until the battle ends; a defeat is
 # replayed (at most three tries, as a player would) until the victory panel opens. The run is then
 # closed as a window is, and writes its last frame (SHOTS/window_victory.png) and UI dump.
@@ -19,7 +21,7 @@ fi
 rm -rf "$WORK" && mkdir -p "$WORK/data" "$SHOTS" || exit 1
 "$ZENTRIX" --headless --seed 1 --frames 150 --assets "$ASSETS" --data-dir "$WORK/data" >/dev/null 2>&1 ||
   { echo "the fresh run failed"; exit 1; }
-"$PYTHON" "$FIXTURE" "$WORK/data" --level 0 --set 50.level=9 || { echo "the fixture could not be made"; exit 1; }
+"$PYTHON" "$FIXTURE" "$WORK/data" --level 0 --set 50.level=49 || { echo "the fixture could not be made"; exit 1; }
 
 log=$WORK/log.txt
 shot=$SHOTS/window_victory.png
