@@ -16,15 +16,15 @@ zentrix_new_player(${dir}/data --set 250.amount=1)
 set(script "")
 # Campaign, level 1, Easy, the Power Surge, PLAY.
 zentrix_taps(script 100 270 785  200 270 680  300 125 325  360 110 682  440 270 785)
-# The battle: the last wave falls at about frame 4400, the victory panel opens by frame 4700.
-zentrix_sweep(script FROM 600 TO 4400)
+# The battle: the last wave falls at about frame 4550, the victory panel opens by frame 4900.
+zentrix_sweep(script FROM 600 TO 4550)
 # MAP on the victory panel.
-zentrix_taps(script 4900 160 710)
+zentrix_taps(script 5100 160 710)
 file(WRITE ${dir}/input.txt "${script}")
 
 set(shot ${SHOTS}/home_to_level2.png)
 execute_process(
-  COMMAND ${ZENTRIX} --headless --seed 1 --frames 5200 --draw-every 100000 --assets ${ASSETS} --data-dir ${dir}/data
+  COMMAND ${ZENTRIX} --headless --seed 1 --frames 5400 --draw-every 100000 --assets ${ASSETS} --data-dir ${dir}/data
           --input ${dir}/input.txt --screenshot ${shot} --dump-ui ${dir}/ui.json
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)

@@ -11,9 +11,10 @@
 include(${CMAKE_CURRENT_LIST_DIR}/steering.cmake)
 
 if(OUTCOME STREQUAL "win")
-  # The last wave ends at about frame 4220; the panel opens after the squad's finish flight.
-  set(frames 4700)
-  zentrix_sweep(script FROM 240 TO 4300)
+  # The last wave ends at about frame 4800 (each wave's end notice plays before the next comes);
+  # the panel opens after the squad's finish flight, by frame 5300.
+  set(frames 5500)
+  zentrix_sweep(script FROM 240 TO 5400)
   set(texts "VICTORY" "EASY-1" "REPLAY" "NEXT" "MAP" "HOME")
   set(absent "DEFEAT")
 elseif(OUTCOME STREQUAL "lose")
