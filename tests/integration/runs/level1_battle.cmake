@@ -11,7 +11,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/steering.cmake)
 
 if(OUTCOME STREQUAL "win")
-  # The last wave ends at about frame 4800 (each wave's end notice plays before the next comes);
+  # The last wave ends at about frame 4800;
   # the panel opens after the squad's finish flight, by frame 5300.
   set(frames 5500)
   zentrix_sweep(script FROM 240 TO 5400)
