@@ -7,19 +7,9 @@
 #   cmake -DZENTRIX=... -DASSETS=... -DPYTHON=... -DFIXTURE=make_home_fixture.py -DWORK=...
 #         -DMODE=fresh -P battle_overlay.cmake                           (the player's data folder)
 #   cmake ... -DSHOTS=... -DRUNS=overlay_runs.txt -DONLY=NAME -P battle_overlay.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../../../integration/runs/steering.cmake)
 if(MODE STREQUAL "fresh" OR NOT EXISTS ${WORK}/fresh/prefs.sqlite)
-  file(REMOVE_RECURSE ${WORK}/fresh)
-  file(MAKE_DIRECTORY ${WORK}/fresh)
-  execute_process(COMMAND ${ZENTRIX} --headless --seed 1 --frames 150 --assets ${ASSETS} --data-dir ${WORK}/fresh
-                  RESULT_VARIABLE code OUTPUT_QUIET ERROR_QUIET)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "the fresh run exited with ${code}")
-  endif()
-  execute_process(COMMAND ${PYTHON} ${FIXTURE} ${WORK}/fresh --level 3 --set 50.rank=4 --set 50.level=9
-                  RESULT_VARIABLE code)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "the fixture script failed on ${WORK}/fresh")
-  endif()
+  zentrix_new_player(${WORK}/fresh --level 3 --set 50.rank=4 --set 50.level=9)
   if(MODE STREQUAL "fresh")
     return()
   endif()
