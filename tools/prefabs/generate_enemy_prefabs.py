@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tables"))
-from generate_tables import ROWS, TINTS  # noqa: E402
+from generate_tables import DESIGNS, ROWS, TINTS  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Prefabs")
 
@@ -87,20 +87,30 @@ ENEMIES = {
 }
 
 
+# Height of the small bar over the body of each mini-boss design.
+MINI_BOSS_BAR_Y = {8: 0.95, 16: 1.0}
+assert sorted(MINI_BOSS_BAR_Y) == sorted(d for d, row in DESIGNS.items() if row[1] == "MiniBoss")
+
+
 def enemy(row):
     """Enemy{row + 1}: the body of enemy-table row `row`, a design or a tougher tint of one."""
     design, tint = ROWS[row]
     attack, guns, radius = ENEMIES[design]
     extra = {} if tint is None else {"color": TINTS[tint][0]}
     n = row + 1
+    body = {"type": "EnemyNormal", "ID": row, "psDie": EXPLODE}
+    children = [
+        {"name": "Render", "components": [sprite(f"Sprites/Enemies/Enemy{design}", **extra)], "children": guns},
+        collider(radius),
+    ]
+    # Mini-bosses carry a small bar of their own over the body.
+    if design in MINI_BOSS_BAR_Y:
+        body["hpBarInGame"] = "HpBarInGame"
+        children.append({"template": "Prefabs/Effects/HpBarInGame", "name": "HpBarInGame", "position": [0, MINI_BOSS_BAR_Y[design], 0]})
     return {
         "name": f"Enemy{n}", "tag": "Enemy",
-        "components": [{"type": "EnemyNormal", "ID": row, "psDie": EXPLODE},
-                       {"type": "EnemyMoveBase", "_isMoveAttack": True}, attack],
-        "children": [
-            {"name": "Render", "components": [sprite(f"Sprites/Enemies/Enemy{design}", **extra)], "children": guns},
-            collider(radius),
-        ],
+        "components": [body, {"type": "EnemyMoveBase", "_isMoveAttack": True}, attack],
+        "children": children,
     }
 
 
