@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -25,10 +26,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     World& world = self.world();
     Vec3 worldPos, worldScale;
-    float worldRot = 0.0f;
+    float worldRot = 0.0f, worldTurn = 0.0f;
     if (worldPositionStays) {
         worldPos = position();
         worldRot = rotation();
+        worldTurn = turn();
         worldScale = lossyScale();
     }
     const int sceneHandle = world.RootOf(self).sceneHandle_;
@@ -40,10 +42,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             const Vec3 ps = parent->lossyScale();
             localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
             localRotation_ = worldRot - parent->rotation();
+            localTurn_ = worldTurn - parent->turn();
             localPosition_ = parent->InverseTransformPoint(worldPos);
         } else {
             localScale_ = worldScale;
             localRotation_ = worldRot;
+            localTurn_ = worldTurn;
             localPosition_ = worldPos;
         }
     }
@@ -129,13 +133,25 @@ void Transform::SetLocalRotation(float degrees) {
     MarkDirty();
 }
 
+void Transform::SetLocalTurn(float degrees) {
+    localTurn_ = degrees;
+    MarkDirty();
+}
+
 void Transform::SetLocalScale(Vec3 s) {
     localScale_ = s;
     MarkDirty();
 }
 
 Mat3 Transform::LocalMatrix() const {
-    return Mat3::TRS(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
+    Mat3 m = Mat3::TRS(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
+    if (localTurn_ != 0.0f) {
+        // Seen edge on: the turn squeezes what lies along x after the rotation about z.
+        const float k = std::cos(localTurn_ * kDegToRad);
+        m.a *= k;
+        m.c *= k;
+    }
+    return m;
 }
 
 void Transform::MarkDirty() {
@@ -179,6 +195,13 @@ float Transform::rotation() const { return parent_ != nullptr ? parent_->rotatio
 
 void Transform::SetRotation(float degrees) {
     SetLocalRotation(parent_ != nullptr ? degrees - parent_->rotation() : degrees);
+}
+
+float Transform::turn() const { return parent_ != nullptr ? parent_->turn() + localTurn_ : localTurn_; }
+
+void Transform::SetEulerAngles(Vec3 degrees) {
+    SetRotation(degrees.z);
+    SetLocalTurn(parent_ != nullptr ? degrees.y - parent_->turn() : degrees.y);
 }
 
 Vec3 Transform::lossyScale() const {

@@ -4,6 +4,9 @@
 //
 // The 2D values (x, y, rotation, x/y scale) goes through an affine matrix; z is a
 // depth carried additively down the hierarchy (not rotated or scaled).
+// A turn about the vertical axis (the y Euler angle, for cards and satellites that spin edge
+// on) is drawn as the view sees it: the object's x extent, as rotated about z, is multiplied by
+// cos(turn). The turns of ancestors multiply the same way.
 // World matrices are cached and recomputed lazily when a transform or one of
 // its ancestors changed.
 //
@@ -53,6 +56,9 @@ public:
     void SetLocalRotation(float degrees);
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 s);
+    // Turn about the vertical axis in degrees (0 unless set).
+    float localTurn() const { return localTurn_; }
+    void SetLocalTurn(float degrees);
 
     // ---- world space ----
     Vec3 position() const;
@@ -60,6 +66,10 @@ public:
     float rotation() const;             // sum of the rotations up the hierarchy
     void SetRotation(float degrees);
     Vec3 lossyScale() const;            // product of the scales up the hierarchy
+    float turn() const;                 // sum of the turns up the hierarchy
+    // World Euler angles in degrees: (0, turn, rotation); setting them ignores x.
+    Vec3 eulerAngles() const { return {0.0f, turn(), rotation()}; }
+    void SetEulerAngles(Vec3 degrees);
     // Moves by a world-space offset.
     void Translate(Vec3 delta) { SetPosition(position() + delta); }
     void Rotate(float degrees) { SetLocalRotation(localRotation_ + degrees); }
@@ -94,6 +104,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> children_;  // sibling order
     Vec3 localPosition_{};
     float localRotation_ = 0.0f;
+    float localTurn_ = 0.0f;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
     mutable Mat3 world_;
     mutable float worldZ_ = 0.0f;

@@ -156,6 +156,28 @@ TEST(Transform, SetParentKeepsWorldOrLocalValues) {
     }
 }
 
+TEST(Transform, ATurnAboutTheVerticalAxisSqueezesWhatLiesAcrossTheView) {
+    World world;
+    SceneObject& p = world.CreateObject("p");
+    p.transform().SetLocalTurn(60);  // seen at half its width
+    ExpectNear(p.transform().TransformPoint({1, 0, 0}), {0.5f, 0, 0});
+    ExpectNear(p.transform().TransformPoint({0, 1, 0}), {0, 1, 0});
+    // The turn squeezes after the rotation about z: a quarter turn puts local y across the view.
+    p.transform().SetLocalRotation(90);
+    ExpectNear(p.transform().TransformPoint({0, 1, 0}), {-0.5f, 0, 0});
+    ExpectNear(p.transform().TransformPoint({1, 0, 0}), {0, 1, 0});
+
+    // World Euler angles add up the hierarchy; setting them and re-parenting keep the world turn.
+    SceneObject& c = world.CreateObject("c", &p);
+    c.transform().SetLocalTurn(15);
+    ExpectNear(c.transform().eulerAngles(), {0, 75, 90});
+    c.transform().SetEulerAngles({0, 100, 30});
+    EXPECT_FLOAT_EQ(c.transform().localTurn(), 40);
+    EXPECT_FLOAT_EQ(c.transform().localRotation(), -60);
+    c.transform().SetParent(nullptr);
+    ExpectNear(c.transform().eulerAngles(), {0, 100, 30});
+}
+
 TEST(Transform, SiblingOrderFindAndCycles) {
     World world;
     SceneObject& root = world.CreateObject("root");
