@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TextureOffset.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawArgs.h"
 
@@ -140,7 +141,9 @@ void Image::Draw(const UiDrawArgs& args) {
         if (const float b = sprite_->border.left * unit * borderScale; b > 0.0f) borderScale *= std::round(b) / b;
     }
     switch (type_) {
-        case Type::Simple: args.list.AddImage(*sprite_, local, place, colour); break;
+        case Type::Simple:
+            AddOffsetImage(args.list, *sprite_, local, {textureOffset_.x, textureOffset_.y}, place, colour);
+            break;
         case Type::Sliced: args.list.AddSliced(*sprite_, local, place, colour, {}, borderScale); break;
         case Type::Filled: args.list.AddFilled(*sprite_, local, fill_, place, colour); break;
     }

@@ -6,7 +6,8 @@
 //   Filled    horizontal, vertical or radial-360 fill by fillAmount from fillOrigin
 // Sprites are named ("Sprites/UI/ButtonGreen") and loaded through the TextureCache when
 // first drawn; SVGs are rasterised at the drawn height. The grey look draws the greyscale
-// variant of the same sprite.
+// variant of the same sprite. A Simple image can scroll its picture by a texture offset,
+// wrapping round (engine/render/TextureOffset.h); the other types draw no offset.
 #include "engine/render/DrawList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
@@ -47,6 +48,9 @@ public:
     void SetBorder(float left, float bottom, float right, float top);
     // Scales the slice borders (thinner or thicker corners).
     void SetBorderScale(float scale) { borderScale_ = scale; }
+    // The offset of the main texture in uv units (0, 0 unless set).
+    Vec2 textureOffset() const { return textureOffset_; }
+    void SetTextureOffset(Vec2 offset) { textureOffset_ = offset; }
 
     // Size of the sprite in authored pixels (0, 0 without one).
     Vec2 NativeSize() const;
@@ -96,6 +100,7 @@ private:
     FillParams fill_;
     std::array<float, 4> border_ = {0, 0, 0, 0};
     float borderScale_ = 1.0f;
+    Vec2 textureOffset_{};
 };
 
 ZX_ENUM_NAMES(Image::Type, {"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced},

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureOffset.h"
 #include "engine/render/components/RenderContext.h"
 #include "engine/render/components/RenderConvert.h"
 #include "engine/render/components/RenderSystem.h"
@@ -86,6 +87,10 @@ void SpriteRenderer::Draw(RenderContext& context) {
     options.flipX = flipX_;
     options.flipY = flipY_;
     options.blend = additive_ ? BlendMode::Additive : BlendMode::Alpha;
+    if (textureOffset_.x != 0.0f || textureOffset_.y != 0.0f) {
+        AddOffsetSprite(context.list, *s, {textureOffset_.x, textureOffset_.y}, ToAffine2D(m), ToRGBA(color_), options);
+        return;
+    }
     context.list.AddSprite(*s, ToAffine2D(m), ToRGBA(color_), options);
 }
 

@@ -5,6 +5,8 @@
 // camera shows more pixels per unit). A generated sprite may be set directly instead.
 //
 // color() / SetColor() tint it (fade tweens go through them). Off-screen sprites are skipped.
+// A texture offset scrolls the picture through the sprite's area, wrapping round
+// (engine/render/TextureOffset.h); the sprite's size and place stay.
 //
 // Template fields: "sprite", "color", "flipX", "flipY", "additive", "sortingLayer",
 // "orderInLayer".
@@ -42,6 +44,9 @@ public:
     void SetFlipY(bool flip) { flipY_ = flip; }
     bool additive() const { return additive_; }
     void SetAdditive(bool additive) { additive_ = additive; }
+    // The offset of the main texture in uv units (0, 0 unless set).
+    Vec2 textureOffset() const { return textureOffset_; }
+    void SetTextureOffset(Vec2 offset) { textureOffset_ = offset; }
 
     // The sprite's size in world units before the object's scale (zero without a sprite).
     Vec2 size();
@@ -71,6 +76,7 @@ private:
     bool flipX_ = false;
     bool flipY_ = false;
     bool additive_ = false;
+    Vec2 textureOffset_{};
 };
 
 }  // namespace engine

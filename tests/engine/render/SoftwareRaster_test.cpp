@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureOffset.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/text/TextLayouter.h"
@@ -201,6 +202,15 @@ const RasterCase kCases[] = {
          l.AddSliced(sliced, {100, 400, 130, 80}, Affine2D::TRS({0, 0}, 0.2f, {1, 1}), {1, 1, 1, 0.8f});
          l.SetPass(DrawPass::World);
          l.AddSliced(sliced, {-2, -4, 4, 1.3f}, Affine2D::Identity());
+     }},
+    {"TextureOffset",
+     [](DrawList& l, const Sprite& p, const Sprite&, TextureCache&) {
+         // Scrolled pictures: each one several pieces of the texture, upright, turned and mirrored.
+         AddOffsetSprite(l, p, {0.3f, 0.6f}, Affine2D::TRS({-1.2f, 2.0f}, 0, {3, 3}));
+         AddOffsetSprite(l, p, {0.5f, 0.25f}, Affine2D::TRS({1.2f, -1.5f}, 0.6f, {2.5f, 2.5f}));
+         l.SetPass(DrawPass::Screen);
+         AddOffsetImage(l, p, {60, 650, 200, 150}, {-0.4f, 1.7f}, Affine2D::Identity(), RGBA::White(),
+                        {0, 0, BlendMode::Alpha, true, false});
      }},
 };
 
