@@ -64,6 +64,13 @@ void RotatePointBase::Update() {
     transform().Rotate(speedRotate);
 }
 
+void Rotate::Start() { angle = transform().eulerAngles(); }
+
+void Rotate::Update() {
+    angle.y = std::fmod(angle.y + kTurnSpeed * time().deltaTime(), 360.0f);
+    transform().SetEulerAngles(angle);
+}
+
 float PulseScale::Factor(float amount, float period, float t) {
     if (!(period > 0.0f)) return 1.0f;
     return 1.0f + amount * std::sin(2.0f * std::numbers::pi_v<float> * t / period);

@@ -8,6 +8,9 @@
 // RotateBase: turns its object about the view axis at speedRotate degrees a second while on.
 // AutoRotate: turns its object at _speedRotate degrees a second.
 // RotatePointBase: swings its object round point's position by speedRotate degrees a frame.
+// Rotate: turns its object about the vertical axis at 100 degrees a second, from the world
+// Euler angles it had at start (a satellite or an asteroid seen edge on: its width breathes
+// with the cosine of the turn).
 // PulseScale: breathes its object's scale by amount either way, once every period seconds
 // (pickups pulse so that they read at a glance).
 //
@@ -78,6 +81,16 @@ public:
 
     engine::Ref<engine::Transform> point;
     float speedRotate = 0.5f;
+};
+
+class Rotate : public engine::Component {
+public:
+    static constexpr float kTurnSpeed = 100.0f;  // degrees a second about the vertical axis
+    ZX_COMPONENT_FIELDS(engine::Component, angle)
+    void Start() override;
+    void Update() override;
+
+    engine::Vec3 angle{};
 };
 
 class PulseScale : public engine::Component {

@@ -12,6 +12,8 @@
 #include "game/match/pickups/Pickups.h"
 #include "game/match/scenery/BackgroundLayers.h"
 #include "game/match/scenery/Decor.h"
+#include "game/match/scenery/MixAnim.h"
+#include "game/match/scenery/ScrollingTextures.h"
 #include "game/match/screens/SkillView.h"
 #include "game/match/skills/ActiveSkills.h"
 #include "game/match/skills/SkillObjects.h"
@@ -57,6 +59,10 @@ void SkillComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<AutoRotate>("AutoRotate");
     registry.Register<RotatePointBase>("RotatePointBase");
     registry.Register<PulseScale>("PulseScale");
+    registry.Register<Rotate>("Rotate");
+    registry.Register<MixAnim>("MixAnim");
+    registry.Register<BackgroundScroll>("BackgroundScroll");
+    registry.Register<AutoMoveBackGround>("AutoMoveBackGround");
     registry.Register<BackgroundMoveLoop>("BackgroundMoveLoop");
     registry.Register<BackgroundMoveLoopExtend>("BackgroundMoveLoopExtend");
     registry.Register<BackgroundIngame>("BackgroundIngame");

@@ -1,24 +1,38 @@
 // The battle's scenery: parallax tile layers that keep the view covered while they scroll at their
-// speeds, decor ships that fly a path, rest and fly again, and the validator's refusal of a
-// background that lacks what it draws.
+// speeds, decor ships that fly a path, rest and fly again, scrolling textures, decor that turns
+// edge on, the animation mixing tool, and the validator's refusal of a background that lacks
+// what it draws.
+#include "engine/core/ServiceRegistry.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/AnimationState.h"
+#include "engine/fx/components/EffectLibrary.h"
+#include "engine/fx/components/SkeletonAnimator.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/data/validate/AssetValidator.h"
 #include "game/data/validate/BackgroundTemplatesValidator.h"
 #include "game/enemies/paths/PathManager.h"
 #include "game/match/scenery/BackgroundLayers.h"
 #include "game/match/scenery/Decor.h"
+#include "game/match/scenery/MixAnim.h"
+#include "game/match/scenery/ScrollingTextures.h"
 
 #include "game/enemies/EnemiesFixture.h"
+
+#include <SDL2/SDL_scancode.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <optional>
 
 namespace {
@@ -240,6 +254,132 @@ TEST_F(SceneryTest, TheValidatorRefusesABackgroundThatLacksWhatItDraws) {
         ASSERT_EQ(report.Errors().size(), 1u);
         EXPECT_NE(report.Errors().front().find(c.says), std::string::npos) << report.Errors().front();
     }
+}
+
+TEST_F(SceneryTest, ScrollingTexturesStartAtZeroWhenEnabledAndRunDownAtTheirSpeeds) {
+    engine::SceneObject& dust = world.CreateObject("Dust");
+    auto& sprite = dust.AddComponent<engine::SpriteRenderer>();
+    sprite.SetSprite(Art(5.4f, 6.0f));
+    sprite.SetTextureOffset({0.4f, 0.7f});
+    auto& scroll = dust.AddComponent<game::BackgroundScroll>();
+    EXPECT_EQ(sprite.textureOffset(), (engine::Vec2{0.0f, 0.0f}));  // enabling starts it from zero
+    scroll._speed = 0.3f;
+    scroll._gameSpeed = 2.0f;
+    RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(sprite.textureOffset().x, 0.0f);
+    EXPECT_NEAR(sprite.textureOffset().y, 2.0f * 0.3f, 1e-4f);
+    dust.SetActive(false);
+    dust.SetActive(true);
+    EXPECT_EQ(sprite.textureOffset(), (engine::Vec2{0.0f, 0.0f}));
+    // A renderer elsewhere, named by the field, is the one that scrolls.
+    engine::SceneObject& other = world.CreateObject("Other");
+    auto& far = other.AddComponent<engine::SpriteRenderer>();
+    scroll._render = engine::Ref<engine::SpriteRenderer>(far);
+    RunSeconds(0.5);
+    EXPECT_NEAR(far.textureOffset().y, 0.3f, 1e-4f);
+
+    // A UI backdrop runs at three times its speed.
+    engine::SceneObject& page = world.CreateObject("Page");
+    auto& image = page.AddComponent<engine::Image>();
+    auto& backdrop = page.AddComponent<game::AutoMoveBackGround>();
+    RunSeconds(2.0);
+    EXPECT_NEAR(image.textureOffset().y, 0.03f * 2.0f * 3.0f, 1e-4f);
+    // A property that does not exist is said once and scrolls nothing.
+    engine::LogCapture log;
+    backdrop.mainTex = "_DetailTex";
+    scroll._mainTex = "_Stars";
+    const engine::Vec2 before = image.textureOffset(), farBefore = far.textureOffset();
+    RunSeconds(0.5);
+    EXPECT_EQ(image.textureOffset(), before);
+    EXPECT_EQ(far.textureOffset(), farBefore);
+    ASSERT_EQ(log.Lines().size(), 2u);
+    const std::string said = log.Lines()[0] + "\n" + log.Lines()[1];
+    EXPECT_NE(said.find("Page: names no texture property '_DetailTex'"), std::string::npos) << said;
+    EXPECT_NE(said.find("Dust: names no texture property '_Stars'"), std::string::npos) << said;
+}
+
+TEST_F(SceneryTest, AScrollAssignedARushSettlesToItsSpeedInOneAndAHalfSeconds) {
+    engine::SceneObject& dust = world.CreateObject("Dust");
+    auto& sprite = dust.AddComponent<engine::SpriteRenderer>();
+    auto& scroll = dust.AddComponent<game::BackgroundScroll>();
+    scroll.AssignVariable("Sprites/Backgrounds/Dust_01", 0.5f, 3.0f);
+    EXPECT_EQ(sprite.sprite(), "Sprites/Backgrounds/Dust_01");
+    RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(scroll.GameSpeed(), 3.0f);  // this one does not settle
+    EXPECT_NEAR(sprite.textureOffset().y, 1.5f, 1e-3f);
+
+    scroll.AssignVariable(0.5f, 3.0f);
+    app.RunFrame();
+    EXPECT_NEAR(scroll.GameSpeed(), 3.0f, 0.1f);
+    RunSeconds(0.75);
+    EXPECT_GT(scroll.GameSpeed(), 1.0f);
+    EXPECT_LT(scroll.GameSpeed(), 2.0f);  // eased: most of the way after half the time
+    RunSeconds(0.75);
+    EXPECT_FLOAT_EQ(scroll.GameSpeed(), 1.0f);
+    const float settled = sprite.textureOffset().y;
+    RunSeconds(1.0);
+    EXPECT_NEAR(sprite.textureOffset().y - settled, 0.5f, 1e-3f);
+}
+
+TEST_F(SceneryTest, ARotatingDecorTurnsEdgeOnAtAHundredDegreesASecond) {
+    engine::SceneObject& satellite = world.CreateObject("Satellite");
+    satellite.transform().SetRotation(30.0f);
+    auto& sprite = satellite.AddComponent<engine::SpriteRenderer>();
+    sprite.SetSprite(Art(2.0f, 1.0f));
+    auto& turn = satellite.AddComponent<game::Rotate>();
+    app.RunFrame();
+    EXPECT_NEAR(turn.angle.y, 100.0f / 60.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(turn.angle.z, 30.0f);  // its own rotation stays
+    satellite.transform().SetRotation(0.0f);
+    turn.angle = {0.0f, 0.0f, 0.0f};
+    // The drawn width is the sprite's width times |cos| of the turn; the height stays.
+    float seconds = 0.0f;
+    for (const float at : {0.3f, 0.6f, 0.9f, 1.5f, 2.4f}) {
+        RunSeconds(at - seconds);
+        seconds = at;
+        const float degrees = 100.0f * at;
+        EXPECT_NEAR(satellite.transform().eulerAngles().y, std::fmod(degrees, 360.0f), 0.01f) << at;
+        const engine::Rect box = sprite.bounds();
+        EXPECT_NEAR(box.width, 2.0f * std::fabs(std::cos(degrees * std::numbers::pi_v<float> / 180.0f)), 1e-3f) << at;
+        EXPECT_NEAR(box.height, 1.0f, 1e-4f) << at;
+    }
+}
+
+TEST_F(SceneryTest, TheMixingToolPlaysEachKeysAnimationOnItsTrack) {
+    engine::EffectLibrary::Install(world, assets);
+    engine::Input input;
+    world.services().Set<engine::Input>(input);
+    const json tree = {{"name", "Boss"},
+                       {"components",
+                        {{{"type", "SkeletonAnimation"}, {"skeleton", "Skeletons/Boss1"}},
+                         {{"type", "MixAnim"}, {"anim", ""}, {"animStart", "idle"}, {"animEnd", "hit"}, {"animAttack", "attack"}}}}};
+    engine::SceneObject* boss = world.templates().InstantiateJson(tree, nullptr);
+    ASSERT_NE(boss, nullptr);
+    engine::AnimationState& state = boss->GetComponent<engine::SkeletonAnimator>()->state();
+    auto press = [&](int key) {
+        input.BeginFrame();
+        input.KeyDown(key);
+        app.RunFrame();
+        input.BeginFrame();
+        input.KeyUp(key);
+        app.RunFrame();
+    };
+    auto playing = [&](int track) {
+        const auto entry = state.Current(track);
+        return entry ? entry->AnimationName() + (entry->Loop() ? " looping" : " once") : std::string("-");
+    };
+    app.RunFrame();
+    EXPECT_EQ(playing(0), "idle looping");
+    press(SDL_SCANCODE_A);
+    EXPECT_EQ(playing(2), "hit once");
+    press(SDL_SCANCODE_S);
+    EXPECT_EQ(playing(3), "attack looping");
+    EXPECT_EQ(playing(0), "idle looping");
+    press(SDL_SCANCODE_D);
+    EXPECT_EQ(playing(0), "idle looping");
+    EXPECT_EQ(playing(2), "-");
+    EXPECT_EQ(playing(3), "-");
+    world.services().Remove<engine::Input>();
 }
 
 TEST_F(SceneryTest, PickupsBreatheAroundTheirScaleAndComeBackToIt) {
