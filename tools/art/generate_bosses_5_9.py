@@ -13,6 +13,8 @@ Output (relative to assets/):
   Prefabs/Bosses/Boss{n}.json       the boss template (see Prefabs/Bosses/README.md)
   Prefabs/BossPreview/Boss{n}.json  the picture of the boss-battle page, built from the same parts
   Prefabs/Bullets/Boss5Ring.json, Boss6Glider.json
+  Prefabs/Tools/MixAnimBoss5.json   an animator's bench: boss 5 idling, keys A, S and D mix in the
+                                    end of its ring attack, loop the attack, and clear back to idle
 
 The bosses, each a family of the hostile side (warm or toxic, saturated, with a glowing weak point):
   5 Hive Tyrant     magenta hive queen: membrane wings, mandibles, a hatching sac that lays ring bullets
@@ -918,6 +920,14 @@ def skeleton_child(name, skel, scale_=SCALE, position=None, order=5):
     return child
 
 
+def mix_bench():
+    """Boss 5 on its own with MixAnim, to try its ring attack over the idle in a window."""
+    child = skeleton_child("Skeleton", "Boss5")
+    child["components"].append({"type": "MixAnim", "anim": "", "animStart": "idle", "animEnd": "ring_end",
+                                "animAttack": "ring_live"})
+    return {"name": "MixAnimBoss5", "children": [child]}
+
+
 def collider(name, radius, kind="EnemyCollider2D", offset=None, **fields):
     c = {"name": name, "layer": 9,
          "components": [{"type": "CircleCollider2D", "radius": round(radius * SCALE, 3)}, {"type": "Rigidbody2D", "bodyType": "Dynamic"},
@@ -1129,6 +1139,7 @@ def main():
     write_json("Prefabs/BossPreview/Boss6", preview("Boss6", [(p6, 0)]))
     write_json("Prefabs/BossPreview/Boss7", preview("Boss7", [(p7[1], B7_HALF_X), (p7[0], -B7_HALF_X)]))
     write_json("Prefabs/BossPreview/Boss9", preview("Boss9", [(p9, 0)]))
+    write_json("Prefabs/Tools/MixAnimBoss5", mix_bench())
 
 
 if __name__ == "__main__":

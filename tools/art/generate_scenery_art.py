@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the battle's scenery and effect sprites: the scrolling backdrops and their parallax star
-layers, far planets, decor ships and the meteor, the pickups, the beams and the explosions.
+layers and star-dust veils, far planets, decor ships, the satellite and the meteor, the pickups, the beams and the explosions.
 
     python3 tools/art/generate_scenery_art.py
 
@@ -127,6 +127,53 @@ def star_layer(seed, tint):
     for _ in range(3):
         x, y = rnd.uniform(30, w - 30), rnd.uniform(20, h - 20)
         sparkle(s, x, y, 1.6, tint)
+    return s
+
+
+def dust_layer(seed, colours, width=360, height=800, clouds=14, specks=90):
+    """A scrolling veil of star dust: faint wisps and specks on a clear ground, repeating vertically so
+    that its texture offset can run it down for ever. Drawn at three times its size (10.8 x 24 units)
+    or stretched over a page; soft enough that the lower raster of the stretch does not show."""
+    rnd = random.Random(seed)
+    s = Svg(width, height)
+    for k in range(clouds):
+        # Wisps lean into long streaks down the tile, thickest near the middle of the view.
+        x = rnd.gauss(width / 2, width / 4)
+        y = rnd.uniform(0, height)
+        r = rnd.uniform(0.12, 0.24) * width
+        colour = colours[k % len(colours)]
+        for yy in wrapped(height, y, r * 1.6):
+            for dy in (-0.6, 0.0, 0.6):
+                soft_disc(s, x + dy * r * 0.25, yy + dy * r, r * 0.8, colour, layers=4, peak=0.22)
+    for _ in range(specks):
+        x, y = rnd.uniform(2, width - 2), rnd.uniform(0, height)
+        r = rnd.choice([0.6, 0.8, 0.8, 1.0, 1.3])
+        colour = rnd.choice(colours + ["#ffffff"])
+        for yy in wrapped(height, y, r + 1):
+            s.circle(x, yy, r, fill=colour, stroke=None, opacity=rnd.uniform(0.35, 0.8))
+    return s
+
+
+def satellite():
+    """An old relay satellite: a drum hull between two wide solar wings and a dish on top, so that its
+    turn about the vertical axis reads at a glance as the wings swing edge on."""
+    s = Svg(200, 90)
+    for lo, hi in ((6, 72), (128, 194)):
+        s.rect(72 if lo < 100 else 120, 42, 8, 6, fill="#4a5674", width=2)
+        s.rect(lo, 26, hi - lo, 38, rx=2, fill=s.linear(0, 26, 0, 64, [(0, "#2b4f8e"), (1, "#13264e")]), width=2.5)
+        for k in range(1, 4):
+            x = lo + (hi - lo) * k / 4
+            s.path(f"M{f(x)} 28 L{f(x)} 62", stroke="#6fc4ff", width=1, opacity=0.55)
+        s.path(f"M{f(lo + 2)} 45 L{f(hi - 2)} 45", stroke="#6fc4ff", width=1, opacity=0.55)
+        s.shine(lo + (hi - lo) * 0.35, 33, 12, 3, opacity=0.25)
+    s.path("M100 22 L100 8", stroke=OUTLINE, width=4)
+    s.path("M100 22 L100 8", stroke="#9aa8c4", width=2)
+    s.path("M86 12 Q100 22 114 12 Z", fill="#c8d2ec", width=2.5)
+    s.rect(80, 20, 40, 50, rx=8, fill=decor_hull(s, 20, 70), width=2.5)
+    s.rect(86, 30, 28, 6, rx=2, fill="#3a4460", stroke=None, opacity=0.8)
+    s.rect(86, 52, 28, 4, rx=2, fill="#3a4460", stroke=None, opacity=0.6)
+    s.shine(92, 27, 8, 3, opacity=0.35)
+    glow_dot(s, 100, 76, 2.0, "#ff4a4a")
     return s
 
 
@@ -426,6 +473,10 @@ def sprites():
     out["Backgrounds/DecorShip_02"] = decor_escort()
     out["Backgrounds/DecorShip_03"] = decor_cruiser()
     out["Backgrounds/Meteor"] = meteor()
+    out["Backgrounds/Satellite"] = satellite()
+    out["Backgrounds/Dust_01"] = dust_layer(505, ["#5fd6e8", "#3a8cff", "#8af0d0"])
+    out["Backgrounds/HomeDust"] = dust_layer(606, ["#7a5cff", "#3aa0ff", "#b88cff"], width=540, height=960, clouds=10,
+                                             specks=120)
     out["Pickups/RingOuter"] = ring_outer()
     out["Pickups/RingInner"] = ring_inner()
     for name, colour in PICKUP_COLOURS.items():

@@ -197,8 +197,8 @@ def explosion(name, size, ring_tint, life=0.9):
 # background over it: one parallax star layer that scrolls faster than the backdrop, far planets
 # and rocks falling slower or faster than it, and decor ships flying the enemies' through-paths.
 # Speeds are world units a second; the backdrop and the star layer rush in with the squad and
-# settle. Draw orders inside the Background sorting layer: backdrop 0, stars 1, planets 2-3,
-# ships 4, rocks 5.
+# settle. Draw orders inside the Background sorting layer: backdrop 0, dust veils and stars 1,
+# planets and the satellite 2-3, ships 4, rocks 5.
 BACKDROP_SPEED, BACKDROP_START, BACKDROP_RAMP = 0.6, 6, 2.5
 STAR_SPEED, STAR_RUSH = 1.8, 3
 # Paths that cross the whole view from top to bottom (Data/PathsData).
@@ -219,6 +219,8 @@ SCENERY = {
         ("Planet", "Backgrounds/Planet_02", (3.0, 9.0), 1.2, 0, 0.3, "#ffffffb0", 2),
         ("Rock", "Rocks/Rock0", (-3.5, 4.0), 0.45, 3, 2.2, "#8a93a6c0", 5),
         ("Cruiser", "Backgrounds/DecorShip_03", (0, 30), 0.6, 1, 1.2, SHIP_TINT, 4),
+        # An old relay satellite drifting down, its wings swinging edge on as it turns.
+        ("Satellite", "Backgrounds/Satellite", (-2.4, 7.5), 0.8, 0, 0.4, "#dde4f4d0", 3, [{"type": "Rotate"}]),
     ]),
     3: ("Stars_03", "BackgroundIngame3", [
         ("Planet", "Backgrounds/Planet_01", (2.5, 3.0), 1.0, 0, 0.25, "#ffd8e8b0", 2),
@@ -237,6 +239,10 @@ SCENERY = {
 }
 # Backdrop tints (the art carries its colours; None leaves it as drawn).
 BACKDROP_TINT = {1: None, 2: None, 3: None, 4: None}
+# Star-dust veils over the backdrop, (art, texture offset a second, tint): one sprite three times
+# its size (10.8 x 24 units, a 9:20 view and more) that stays put while its texture runs down
+# through it, a little faster than the backdrop. Drawn with the star layer's order.
+DUST = {2: ("Dust_01", 0.035, "#ffffffb0")}
 
 
 def decor(entry):
@@ -274,8 +280,17 @@ def background(n):
         "name": "Background_%02d" % n,
         "components": [{"type": "BackGround", "speed": BACKDROP_SPEED, "speedStart": BACKDROP_START,
                         "timeChange": BACKDROP_RAMP, "layers": ["Tile1", "Tile2"]}],
-        "children": [tile(0), tile(20), layers(n)],
+        "children": [tile(0), tile(20)] + dust(n) + [layers(n)],
     }
+
+
+def dust(n):
+    if n not in DUST:
+        return []
+    art, speed, tint = DUST[n]
+    return [{"name": "Dust", "position": [0, 0, 9], "scale": [3, 3, 1],
+             "components": [sprite("Sprites/Backgrounds/" + art, "Background", 1, False, tint),
+                            {"type": "BackgroundScroll", "_speed": speed}]}]
 
 
 # ---- beams ------------------------------------------------------------------------------

@@ -97,8 +97,11 @@ def stretch(**kw):
     return rt(stretch=True, **kw)
 
 
-def background(sprite="Sprites/Backgrounds/Space"):
-    return node("Background", [stretch(), img(sprite, raycast=False)])
+def background(sprite="Sprites/Backgrounds/Space", drift=False):
+    """The page's backdrop; with drift, a veil of star dust runs slowly down over it for ever."""
+    veil = [node("Drift", [stretch(), img("Sprites/Backgrounds/HomeDust", color="#ffffffc0", raycast=False),
+                           {"type": "AutoMoveBackGround", "bgSpeed": 0.004}])] if drift else None
+    return node("Background", [stretch(), img(sprite, raycast=False)], veil)
 
 
 def panel(w, h, y=0, title=None, title_text=""):
@@ -243,7 +246,8 @@ def home_page():
                               "btnPackSale": "RectRight/BtnPackSale",
                               "startGameActions": ["CheckDailyRewardAction", "CheckSalePackAction"],
                               "equipmentViewPanel": "Hangar", "equipmentPanel": "EquipmentPanel"}],
-                [background(), view, left, right, grid, button("ButtonGreen", "BtnStart", "PLAY", 0, 350, 620, 190, ay=0, size=80)],
+                [background(drift=True), view, left, right, grid,
+                 button("ButtonGreen", "BtnStart", "PLAY", 0, 350, 620, 190, ay=0, size=80)],
                 active=False)
 
 
