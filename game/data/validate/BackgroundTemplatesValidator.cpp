@@ -22,6 +22,7 @@ constexpr const char* kScene = "Scenes/Ingame";
 const std::set<std::string> kLayered{"BackgroundIngame", "BackgroundIngameWithPath", "BackgroundIngame1",
                                      "BackgroundIngame3"};
 const std::set<std::string> kPathFlown{"BackgroundIngame1", "BackgroundIngame3"};
+const std::set<std::string> kScrolled{"BackgroundScroll"};
 // The battle view is always this many units either side of the middle; the tallest screen the
 // game fits is 9:20.
 constexpr float kHalfWidth = 5.0f;
@@ -74,12 +75,12 @@ std::size_t Count(const nlohmann::json& component, const char* key) {
     return list != component.end() && list->is_array() ? list->size() : 0;
 }
 
-// Every node of the tree that carries a layered background, depth first.
-void EachLayered(const nlohmann::json& node, std::vector<const nlohmann::json*>& out) {
-    if (templates::FindComponent(node, kLayered) != nullptr) out.push_back(&node);
+// Every node of the tree that carries one of the components, depth first.
+void EachWith(const nlohmann::json& node, const std::set<std::string>& types, std::vector<const nlohmann::json*>& out) {
+    if (templates::FindComponent(node, types) != nullptr) out.push_back(&node);
     if (auto children = node.find("children"); children != node.end() && children->is_array())
         for (const nlohmann::json& child : *children)
-            if (child.is_object()) EachLayered(child, out);
+            if (child.is_object()) EachWith(child, types, out);
 }
 
 }  // namespace
@@ -159,7 +160,7 @@ bool BackgroundTemplatesValidator::ValidateBackground(const std::string& name, c
     const nlohmann::json* pathsJson = assets_.LoadJson("Data/PathsData");
     const std::size_t paths = pathsJson != nullptr ? Count(*pathsJson, "Paths") : 0;
     std::vector<const nlohmann::json*> layered;
-    EachLayered(root, layered);
+    EachWith(root, kLayered, layered);
     for (const nlohmann::json* node : layered) {
         const nlohmann::json& bg = *templates::FindComponent(*node, kLayered);
         const std::string type = bg.value("type", std::string());
@@ -206,6 +207,23 @@ bool BackgroundTemplatesValidator::ValidateBackground(const std::string& name, c
                 if (!id.is_number_integer() || id.get<int>() < 0 || static_cast<std::size_t>(id.get<int>()) >= paths)
                     fail(fmt::format("{} _pathId {} is no path of Data/PathsData ({} paths)", type, id.dump(), paths),
                          "path ids name paths");
+    }
+
+    // A scrolling texture stays where it is while its picture runs through it, so its own sprite
+    // covers the tallest view (one scrolling another object's renderer is that object's affair).
+    std::vector<const nlohmann::json*> scrolled;
+    EachWith(root, kScrolled, scrolled);
+    for (const nlohmann::json* node : scrolled) {
+        const std::string render = templates::FindComponent(*node, kScrolled)->value("_render", std::string());
+        if (!render.empty() && render != ".") continue;
+        const std::string what = fmt::format("scroll layer '{}'", node->value("name", std::string()));
+        if (std::optional<Size> size = drawn(node, what, "scroll layers draw a sprite")) {
+            const float w = size->w * ScaleOf(*node, 0), h = size->h * ScaleOf(*node, 1);
+            if (w < 2.0f * kHalfWidth || h < 2.0f * kTallestHalfHeight)
+                fail(fmt::format("{} is {:.1f} x {:.1f} units, under the {:.0f} x {:.1f} of a 9:20 view", what, w, h,
+                                 2.0f * kHalfWidth, 2.0f * kTallestHalfHeight),
+                     "scroll layers cover the view");
+        }
     }
     return ok;
 }

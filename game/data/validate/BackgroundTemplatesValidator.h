@@ -7,7 +7,8 @@
 //     and one speed per decor object; every layer is a child drawing a sprite with a
 //     BackgroundMoveLoopExtend and nothing under it (its followers copy only the sprite), at least as
 //     wide as the view; every decor object is a child with a BackgroundObject; decor flown along
-//     paths sits on a path background whose path ids name paths of Data/PathsData.
+//     paths sits on a path background whose path ids name paths of Data/PathsData;
+//   - draws each scrolling texture (BackgroundScroll on its own sprite) over the whole 9:20 view.
 //
 //     Prefabs/Backgrounds/Background_02.json: layer 1 'Tile2' is no child drawing a sprite
 //     (rule: battle backgrounds draw both tiles)

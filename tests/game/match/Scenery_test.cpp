@@ -238,6 +238,15 @@ TEST_F(SceneryTest, TheValidatorRefusesABackgroundThatLacksWhatItDraws) {
         {"a narrow layer", [](json& bg) { LayersOf(bg)["children"][0]["scale"] = {1, 1, 1}; }, "units wide, under the view's 10"},
         {"a path that is not there", [](json& bg) { LayersOf(bg)["components"][0]["_pathId"] = {99}; },
          "_pathId 99 is no path of Data/PathsData"},
+        {"a scroll layer short of the view",
+         [](json& bg) {
+             bg["children"].push_back({{"name", "Dust"},
+                                       {"scale", {2, 2, 1}},
+                                       {"components",
+                                        {{{"type", "SpriteRenderer"}, {"sprite", "Sprites/Backgrounds/Dust_01"}},
+                                         {{"type", "BackgroundScroll"}}}}});
+         },
+         "scroll layer 'Dust' is 7.2 x 16.0 units, under the 10 x 22.2 of a 9:20 view"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
