@@ -276,6 +276,25 @@ const TemplateLibrary::Node* TemplateLibrary::Get(std::string_view path) {
 
 bool TemplateLibrary::Preload(std::string_view path) { return Get(path) != nullptr; }
 
+int TemplateLibrary::PreloadTree(std::string_view path) {
+    std::vector<std::string> seen{std::string(path)};
+    if (const Node* node = Get(path)) PreloadNamed(*node, 0, seen);
+    return static_cast<int>(std::count_if(seen.begin(), seen.end(), [this](const std::string& p) {
+        auto it = cache_.find(p);
+        return it != cache_.end() && it->second != nullptr;
+    }));
+}
+
+void TemplateLibrary::PreloadNamed(const Node& node, int depth, std::vector<std::string>& seen) {
+    // A template that names itself is reported by the build; here it is only not followed.
+    if (depth > kMaxTemplateDepth) return;
+    if (!node.templateRef.empty() && std::find(seen.begin(), seen.end(), node.templateRef) == seen.end()) {
+        seen.push_back(node.templateRef);
+        if (const Node* named = Get(node.templateRef)) PreloadNamed(*named, depth + 1, seen);
+    }
+    for (const Node& child : node.children) PreloadNamed(child, depth + 1, seen);
+}
+
 namespace {
 
 // "Canvas/Popup/Title": the object's names from its root.

@@ -62,6 +62,9 @@ public:
 
     // Parses and keeps a template now (scene preparers warm the cache); false if missing or broken.
     bool Preload(std::string_view path);
+    // The same for a template and every template it names, down the whole tree (a scene about
+    // to load). Problems are logged now, as the build would. The number of templates kept.
+    int PreloadTree(std::string_view path);
     // Forgets every parsed template.
     void Clear();
     // Problems logged so far (parsing, fields, references, overrides).
@@ -74,6 +77,7 @@ private:
         bool active = true;
     };
     const Node* Get(std::string_view path);
+    void PreloadNamed(const Node& node, int depth, std::vector<std::string>& seen);
     Built Build(const Node& node, SceneObject* parent, int depth);
     void ApplyOverrides(const Node& node, SceneObject& root);
     SceneObject* Activate(const Built& built, const std::optional<Vec3>& position, std::optional<float> rotation);

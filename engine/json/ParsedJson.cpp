@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -52,20 +55,33 @@ BasicParsedJson<J> Parse(std::string_view text, std::string_view where) {
 }  // namespace
 
 std::optional<std::size_t> JsonTooDeepAt(std::string_view text, std::size_t maxDepth) {
+    // Only quotes and brackets matter outside strings; inside one, the scan jumps to the next
+    // quote and counts the backslashes before it (an odd count escapes it).
+    static constexpr auto kMarks = [] {
+        std::array<bool, 256> marks{};
+        for (const unsigned char c : {'"', '[', '{', ']', '}'}) marks[c] = true;
+        return marks;
+    }();
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
     std::size_t depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-            continue;
-        }
+    for (const char* p = begin; p < end; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (!kMarks[c]) continue;
         if (c == '"') {
-            inString = true;
+            const char* q = p + 1;
+            for (;;) {
+                q = static_cast<const char*>(std::memchr(q, '"', static_cast<std::size_t>(end - q)));
+                if (q == nullptr) return std::nullopt;  // the string runs to the end
+                std::size_t slashes = 0;
+                while (q - slashes > p + 1 && q[-1 - static_cast<std::ptrdiff_t>(slashes)] == '\\') ++slashes;
+                if (slashes % 2 == 0) break;
+                ++q;
+            }
+            p = q;
         } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth) return i + 1;
-        } else if ((c == ']' || c == '}') && depth > 0) {
+            if (++depth > maxDepth) return static_cast<std::size_t>(p - begin) + 1;
+        } else if (depth > 0) {
             --depth;
         }
     }

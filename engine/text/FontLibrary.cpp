@@ -5,6 +5,8 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -49,13 +51,27 @@ FontLibrary::~FontLibrary() {
 
 int FontLibrary::ClampSize(int pixelSize) { return std::clamp(pixelSize, 1, 512); }
 
+const std::vector<char>* FontLibrary::FileBytes(const std::string& path) {
+    auto [it, added] = files_.try_emplace(path);
+    if (added) {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in && !bytes.empty()) it->second = std::move(bytes);
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
 std::unique_ptr<TTF_Font, FontLibrary::FontCloser> FontLibrary::Open(const std::string& path, int pixelSize,
                                                                      int outline) {
     if (!ttfStarted_ || failed_.count(path)) return nullptr;
-    std::unique_ptr<TTF_Font, FontCloser> font(TTF_OpenFont(path.c_str(), pixelSize));
+    // Every size opens from the bytes read once, so FreeType reads glyphs from memory.
+    const std::vector<char>* bytes = FileBytes(path);
+    SDL_RWops* rw = bytes != nullptr ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    std::unique_ptr<TTF_Font, FontCloser> font(rw != nullptr ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr);
     if (!font) {
         failed_[path] = true;
-        Log::Error("[FontLibrary] cannot open font '{}': {}", path, TTF_GetError());
+        Log::Error("[FontLibrary] cannot open font '{}': {}", path,
+                   bytes != nullptr ? std::string(TTF_GetError()) : std::string("the file cannot be read"));
         return nullptr;
     }
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
@@ -87,9 +103,12 @@ FontMetrics FontLibrary::Metrics(int pixelSize, bool bold) {
 }
 
 int FontLibrary::Advance(char32_t codepoint, int pixelSize, bool bold) {
+    const auto key = std::make_tuple(codepoint, ClampSize(pixelSize), bold);
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     TTF_Font* font = Font(pixelSize, bold);
-    if (!font || TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+    if (!font || TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
+    advances_[key] = advance;
     return advance;
 }
 

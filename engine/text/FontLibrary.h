@@ -1,12 +1,15 @@
 #pragma once
 // The game's fonts (DejaVu Sans, regular and bold) opened per pixel size and outline width,
-// plus the metrics the text layout needs. Works without a window or renderer.
+// plus the metrics the text layout needs (advances and glyph boxes are kept once asked). Works
+// without a window or renderer.
 #include "engine/render/RenderTypes.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -49,12 +52,16 @@ private:
         void operator()(TTF_Font* font) const;
     };
     std::unique_ptr<TTF_Font, FontCloser> Open(const std::string& path, int pixelSize, int outline);
+    // The whole font file, read on first use; null when it cannot be read.
+    const std::vector<char>* FileBytes(const std::string& path);
 
     std::string regularPath_, boldPath_;
     bool ttfStarted_ = false;
+    std::map<std::string, std::optional<std::vector<char>>> files_;  // outlives the fonts opened from it
     std::map<std::tuple<int, bool, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;  // null: cannot open
     std::map<std::string, bool> failed_;                   // paths already reported
     std::map<std::tuple<char32_t, int, bool, int>, SizeI> boxes_;
+    std::map<std::tuple<char32_t, int, bool>, int> advances_;
 };
 
 }  // namespace engine

@@ -6,11 +6,15 @@
 #include "engine/ui/UiJson.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 Vec2 AspectRatioFitter::SizeFor(AspectMode mode, Vec2 parent, float ratio) {
     if (mode == AspectMode::None || ratio <= 0.0f || parent.x <= 0.0f || parent.y <= 0.0f) return parent;
+    // A ratio that is the parent's own, up to float noise, keeps the parent's size: a
+    // 1920.0002-high background would be drawn (and rasterised) a pixel taller than the screen.
+    if (std::fabs(parent.x / parent.y - ratio) <= ratio * 1e-5f) return parent;
     const bool wider = parent.x / parent.y > ratio;  // the parent is wider than the ratio
     const bool byWidth = mode == AspectMode::EnvelopeParent ? wider : !wider;
     return byWidth ? Vec2{parent.x, parent.x / ratio} : Vec2{parent.y * ratio, parent.y};

@@ -6,9 +6,12 @@
 //     auto runtime = engine::Runtime::Create(options, argv[0]);
 //     game::GameProgram::Register(*runtime);
 //     runtime->app().world().scenes().LoadScene(0);
+#include <string>
+
 namespace engine {
 class Runtime;
-}
+class World;
+}  // namespace engine
 
 namespace game {
 
@@ -19,6 +22,11 @@ public:
     static constexpr int kIngameScene = 2;
 
     static void Register(engine::Runtime& runtime);
+    // "Scenes/Home": the template a scene is built from.
+    static std::string ScenePath(int buildIndex);
+    // Parses the templates of a scene about to load (its own and every one they name), so its
+    // first frame only builds them; nothing when the scene has no template file.
+    static void PreloadScene(engine::World& world, int buildIndex);
 };
 
 }  // namespace game

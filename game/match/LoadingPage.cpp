@@ -18,6 +18,7 @@
 #include "game/framework/Yielder.h"
 #include "game/home/boss/BossBattlePage.h"
 #include "game/home/prebattle/BattleStart.h"
+#include "game/match/GameProgram.h"
 #include "game/match/LaunchBattle.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/ManagerScene.h"
@@ -84,10 +85,24 @@ void LoadingPage::ShowProgress() {
 engine::Task LoadingPage::IELoadData() {
     co_await Yielder::Wait(kWaitBefore);
     LoadData();
+    prepareNext_ = StartTask(IEPrepareNextScene());
     co_await Yielder::Wait(kWaitAfter);
     progress_ = 1.0f;
     ShowProgress();
     EnterGame();
+}
+
+engine::Task LoadingPage::IEPrepareNextScene() {
+    co_await Yielder::FixedUpdate();  // not in the data's frame, which is long already
+    GameProgram::PreloadScene(world(), static_cast<int>(NextScene()));
+}
+
+// What EnterGame enters: a battle (asked on the command line, or the first battle's tutorial),
+// else the home page.
+IDScene LoadingPage::NextScene() const {
+    if (world().services().Get<LaunchBattle>() != nullptr) return IDScene::Ingame;
+    const ManagerGame* match = ManagerGame::Instance();
+    return match != nullptr && match->GetIDTutorial() == IDTutorial::Ingame ? IDScene::Ingame : IDScene::Home;
 }
 
 void LoadingPage::LoadData() {

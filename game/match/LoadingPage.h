@@ -1,7 +1,8 @@
 #pragma once
 // The loader scene's page. Each show (re)starts the start-up: wait 1 s; bring up, in order, the
 // sound manager, the data hub (every table and save), the ad mediator, the analytics tracker
-// and the reminder scheduler; wait 0.5 s; then enter the game: the battle scene with the
+// and the reminder scheduler; wait 0.5 s (the next scene's templates are parsed meanwhile);
+// then enter the game: the battle scene with the
 // tutorial level while the first-battle tutorial is pending, the home scene otherwise.
 //
 //     page.OnServiceReady().Add([](std::string_view name) { ... });   // "SFX", "ManagerData", ...
@@ -18,6 +19,7 @@
 #include "engine/task/TaskHandle.h"
 #include "game/framework/Frame.h"
 #include "game/framework/MulticastEvent.h"
+#include "game/match/IDScene.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -63,6 +65,10 @@ protected:
 private:
     engine::Task IELoadData();
     void LoadData();
+    // The next frame, the templates of the scene the start-up enters are parsed, so entering
+    // it after the wait only builds them.
+    engine::Task IEPrepareNextScene();
+    IDScene NextScene() const;
     static void LinkServicesToProfile();
     void EnterGame();
     // The battle asked for on the command line, when there is one and it exists: set up and
@@ -72,6 +78,7 @@ private:
     void ShowStartupFailure(std::string_view what);
 
     engine::TaskHandle ieLoadData_;
+    engine::TaskHandle prepareNext_;
     MulticastEvent<std::string_view> onServiceReady_;
     float progress_ = 0.0f;
     std::string startupFailure_;

@@ -110,6 +110,26 @@ TEST_F(TemplatesFixture, BadFieldsAndMissingTemplatesAreReported) {
     EXPECT_TRUE(capture.Contains("nest deeper than"));
 }
 
+// A scene about to load parses its templates and every one they name, once each, logging their
+// problems then; building it afterwards reads no file and logs nothing new.
+TEST_F(TemplatesFixture, PreloadTreeParsesEveryNamedTemplateOnceAhead) {
+    files["Scenes/Battle"] = json::parse(R"({"objects": [{"template": "Prefabs/Enemy"}, {"template": "Prefabs/Enemy"},
+                                                         {"name": "Deck", "children": [{"template": "Prefabs/Loop"}]}]})");
+    files["Prefabs/Loop"] = json::parse(R"({"name": "Loop", "children": [{"template": "Prefabs/Loop"}]})");
+    LogCapture capture;
+    EXPECT_EQ(world.templates().PreloadTree("Scenes/Battle"), 4);  // the scene, Enemy, Shield, Loop
+    EXPECT_EQ(loads, 4);
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_TRUE(capture.Contains("Prefabs/Enemy: components[1]: unknown component type 'Laser'"));
+    const int errors = world.templates().errorCount();
+    ASSERT_EQ(world.templates().InstantiateScene("Scenes/Battle").size(), 3u);
+    EXPECT_EQ(loads, 4);
+    EXPECT_TRUE(capture.Contains("nest deeper than"));  // the loop is still the build's to report
+    EXPECT_EQ(world.templates().errorCount(), errors + 1);
+    EXPECT_EQ(world.templates().PreloadTree("Prefabs/Missing"), 0);
+    EXPECT_TRUE(capture.Contains("Prefabs/Missing: no such template"));
+}
+
 TEST_F(TemplatesFixture, SceneTemplatesBuildTheirRoots) {
     const auto roots = world.templates().InstantiateScene("Scenes/Home");
     ASSERT_EQ(roots.size(), 2u);

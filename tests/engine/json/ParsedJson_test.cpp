@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace {
 
 TEST(ParsedJson, ReportsWhereAndBytePositionOfTheFault) {
@@ -25,6 +28,33 @@ TEST(ParsedJson, ReportsWhereAndBytePositionOfTheFault) {
         EXPECT_NE(parsed.Error().find(fmt::format("byte {}", c.byte)), std::string::npos) << parsed.Error();
         EXPECT_EQ(parsed.Error().find("json.exception"), std::string::npos) << parsed.Error();
     }
+}
+
+// Brackets inside strings never count, however the quotes around them are escaped; the first
+// bracket past the limit is named by its 1-based byte.
+TEST(ParsedJson, DepthGuardCountsOnlyBracketsOutsideStrings) {
+    struct Case {
+        std::string text;
+        std::optional<std::size_t> at;
+    };
+    const Case cases[] = {
+        {"[[[1]]]", std::nullopt},
+        {"[[[[1]]]]", 4},
+        {R"({"a": {"b": [[2]]}})", 14},
+        {R"(["[[[[", 1])", std::nullopt},
+        {R"(["\"[[[[", 1])", std::nullopt},
+        {R"(["\\", [[[1]]]])", 10},
+        {R"(["\\\"[[[[", [1]])", std::nullopt},
+        {R"(["[[[[)", std::nullopt},  // a string running to the end
+        {"]]]][[[[", 8},
+        {R"("\\\\"[[[[)", 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(engine::JsonTooDeepAt(c.text, 3), c.at);
+    }
+    EXPECT_EQ(engine::JsonTooDeepAt(std::string(engine::kMaxJsonDepth, '[')), std::nullopt);
+    EXPECT_EQ(engine::JsonTooDeepAt(std::string(engine::kMaxJsonDepth + 1, '[')), engine::kMaxJsonDepth + 1);
 }
 
 TEST(ParsedJson, GoodTextParsesAndOrderedParseKeepsKeyOrder) {

@@ -134,6 +134,12 @@ TEST_F(UiScene, AspectRatioFitterCoversOrFitsItsParentAtItsOwnRatio) {
                           Case{{1000, 1000}, Mode::None, {1000, 1000}}}) {
         EXPECT_EQ(AspectRatioFitter::SizeFor(c.mode, c.parent, ratio), c.size) << c.parent.x << "x" << c.parent.y;
     }
+    // The sprite's ratio read back from a raster is the screen's up to float noise: the screen's
+    // size stays exact, else the background is drawn at 961 px and rasterised a second time.
+    for (const float noisy : {0.56249994f, 0.56250006f}) {
+        for (const Mode mode : {Mode::EnvelopeParent, Mode::FitInParent})
+            EXPECT_EQ(AspectRatioFitter::SizeFor(mode, {1080, 1920}, noisy), Vec2(1080, 1920)) << noisy;
+    }
     SceneObject& parent = world.CreateObject<RectTransform>("Screen");
     RT(parent).SetSizeDelta({1920, 1080});
     RectTransform& background = Stretch(parent, "Background");
