@@ -15,6 +15,12 @@
 // battle is measured as the program runs it; the figures are the mean over the battle, the mean
 // while the boss is on screen, and the 99th-percentile frame.
 //
+// BM_PeakRealBattle is the peak frame made of the game's own battle objects: the program's start-up
+// into campaign level 5 with the ship at rank S, its top level and the super attack held on, 100
+// real enemies flying loops over the upper half (kept alive), 2,000 real enemy bullets fired down
+// from them (refilled as they leave), and 10,000 particles of the real explosion emitters kept
+// emitting.
+//
 // BM_PlainSdlUprightSprites and BM_EngineUprightSprites draw the same upright sprites of a
 // battle frame (the drones and bullets, at the sizes they are shown) with plain SDL rectangle
 // copies and with the engine's draw list, side by side in one run.
@@ -90,6 +96,16 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "engine/fx/ParticleEmitter.h"
+#include "game/data/ShipDataBase.h"
+#include "game/data/ShipDataSave.h"
+#include "game/enemies/bodies/EnemyNormal.h"
+#include "game/enemies/movement/EnemyMoveBase.h"
+#include "game/framework/AutoRecycle.h"
+#include "game/match/ships/ShipBehaviorBase.h"
+
+#include <cstdlib>
 
 using namespace engine;
 
@@ -580,5 +596,239 @@ void BM_EngineUprightSprites(benchmark::State& state) {
     state.counters["sprites"] = static_cast<double>(scene.items.size());
 }
 BENCHMARK(BM_EngineUprightSprites)->Unit(benchmark::kMillisecond);
+
+
+// ---- the peak frame of the real battle ----
+
+constexpr int kPeakEnemies = 100;
+constexpr int kPeakBullets = 2000;
+constexpr int kPeakEmitters = 40;
+constexpr int kPeakParticlesPerEmitter = 250;  // 40 x 250 = 10,000
+const char* const kPeakEnemyTemplates[] = {"Prefabs/Enemies/Enemy1", "Prefabs/Enemies/Enemy2", "Prefabs/Enemies/Enemy3",
+                                           "Prefabs/Enemies/Enemy4"};
+const char* const kPeakBulletTemplates[] = {"Prefabs/Bullets/EnemyRound", "Prefabs/Bullets/EnemyStar",
+                                            "Prefabs/Bullets/EnemyLong"};
+const char* const kPeakExplosion = "Prefabs/Effects/EnemyExplode";
+
+// The crowd of the peak frame, run inside the frame as the battle's own spawners are: bodies that
+// died or were taken back by their pool are spawned again, and the bodies' guns fire real enemy
+// bullets down until 2,000 are in flight again (bullets go back to their pool when they leave).
+struct PeakCrowd : Component {
+    std::vector<Ref<game::EnemyBase>> bodies;
+    std::vector<Ref<SceneObject>> bullets;
+    std::mt19937 random{17};
+    int spawnedBodies = 0;
+
+    static bool Alive(const game::EnemyBase* e) { return e != nullptr && e->gameObject().activeInHierarchy() && e->IsLive; }
+    game::EnemyBase* SpawnBody(int i) {
+        game::ManagerEnemies* manager = game::ManagerEnemies::Current();
+        if (manager == nullptr) return nullptr;
+        std::uniform_real_distribution<float> x(-kHalfWidth + 0.6f, kHalfWidth - 0.6f), y(0.5f, kHalfHeight - 1.5f);
+        std::vector<Vec3> loop;
+        for (int k = 0; k < 5; ++k) loop.push_back({x(random), y(random), 0.0f});
+        loop.push_back(loop.front());
+        SceneObject* object = game::PoolExtensions::Spawn(kPeakEnemyTemplates[i % 4], &manager->transform(), loop.front());
+        auto* body = object ? object->GetComponent<game::EnemyNormal>() : nullptr;
+        auto* mover = object ? object->GetComponent<game::EnemyMoveBase>() : nullptr;
+        if (body == nullptr || mover == nullptr) return nullptr;
+        body->InitializeScaleHp(1.0e9f);  // the squad's fire never brings one down
+        mover->MoveLoop(std::move(loop), 1.5f, game::Cell{i / 10, i % 10}, 0.0f, [] {});
+        ++spawnedBodies;
+        return body;
+    }
+    void Update() override {
+        if (bodies.size() < kPeakEnemies) bodies.resize(kPeakEnemies);
+        for (int i = 0; i < kPeakEnemies; ++i)
+            if (!Alive(bodies[i].Get()))
+                if (game::EnemyBase* body = SpawnBody(i)) bodies[i] = Ref<game::EnemyBase>(*body);
+        std::erase_if(bullets, [](const Ref<SceneObject>& b) { return b.Get() == nullptr || !b->activeInHierarchy(); });
+        std::uniform_int_distribution<int> gun(0, kPeakEnemies - 1), kind(0, 2);
+        std::uniform_real_distribution<float> angle(-110.0f, -70.0f), speed(3.0f, 6.0f);
+        for (int tries = 0; static_cast<int>(bullets.size()) < kPeakBullets && tries < kPeakBullets * 2; ++tries) {
+            const game::EnemyBase* muzzle = bodies[gun(random)].Get();
+            if (!Alive(muzzle)) continue;
+            auto* b = game::PoolExtensions::Spawn<game::BulletBase>(kPeakBulletTemplates[kind(random)],
+                                                                    muzzle->transform().position());
+            if (b == nullptr) break;
+            b->SetDirect(angle(random));
+            b->SetSpeed(speed(random));
+            b->Init();
+            bullets.emplace_back(b->gameObject());
+        }
+    }
+    int LiveBodies() const {
+        int n = 0;
+        for (const Ref<game::EnemyBase>& b : bodies) n += Alive(b.Get()) ? 1 : 0;
+        return n;
+    }
+};
+
+// The real explosion template, held on: its emitters loop with their rates raised so that each
+// copy keeps about 250 particles alive, in the explosion's own proportions.
+void KeepExploding(World& world, Vec3 at) {
+    SceneObject* fx = world.templates().Instantiate(kPeakExplosion, nullptr, at);
+    if (fx == nullptr) return;
+    if (auto* recycle = fx->GetComponent<game::AutoRecycle>()) world.Destroy(*recycle);
+    std::vector<ParticleSystem*> systems = fx->GetComponentsInChildren<ParticleSystem>();
+    int templateMax = 0;
+    for (ParticleSystem* p : systems) templateMax += p->emitter().Settings().maxParticles;
+    int left = kPeakParticlesPerEmitter;
+    for (size_t i = 0; i < systems.size(); ++i) {
+        ParticleSystem* p = systems[i];
+        ParticleEmitterSettings s = p->emitter().Settings();
+        s.maxParticles = i + 1 == systems.size()
+                             ? std::max(1, left)  // the rounding goes to the last (the sparks)
+                             : std::max(1, s.maxParticles * kPeakParticlesPerEmitter / std::max(1, templateMax));
+        left -= s.maxParticles;
+        s.looping = true;
+        s.duration = 1.0f;
+        s.bursts.clear();
+        s.rateOverTime = 2.0f * static_cast<float>(s.maxParticles) / std::max(0.05f, 0.5f * (s.lifetime.min + s.lifetime.max));
+        p->SetSettings(s);
+        p->Play();
+    }
+}
+
+void BM_PeakRealBattle(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "zentrix-bench-peak-battle";
+    struct Frame {
+        double sim = 0.0, draw = 0.0;
+    };
+    std::vector<Frame> frames;
+    int enemiesSeen = 0, allEnemies = 0, bulletsSeen = 0, particlesSeen = 0, rank = -1, superLevel = -1, shipLevel = -1, ownedLevel = -1;
+    int width = 0, height = 0, respawned = 0;
+    for (auto _ : state) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        engine::LaunchOptions options;
+        options.headless = true;
+        options.dataDir = (dir / "data").string();
+        options.inputScript = WritePilotScript(dir).string();
+        options.seed = 3;
+        auto runtime = engine::Runtime::Create(options, "bench_battle_frame");
+        if (!runtime) {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+        game::GameProgram::Register(*runtime);
+        Application& app = runtime->app();
+        World& world = app.world();
+        world.components().Register<PeakCrowd>("BenchPeakCrowd");
+        game::LaunchBattle battle{5, game::EnumDefine::IDGameMode::Easy};
+        world.services().Set<game::LaunchBattle>(battle);
+        Clock::time_point renderStart, renderEnd;
+        const auto hook = app.NewHookOwner();
+        app.AddStageCallback(FrameStage::Render, hook, [&](const Time&) { renderStart = Clock::now(); }, -1000000);
+        app.AddStageCallback(FrameStage::Render, hook, [&](const Time&) { renderEnd = Clock::now(); }, 1000000);
+        world.scenes().LoadScene(game::GameProgram::kLoaderScene);
+        // The owned ships at rank S and the top level of that rank, in the save the battle reads.
+        bool saved = false;
+        PeakCrowd* crowd = nullptr;
+        game::ShipBehaviorBase* ship = nullptr;
+        int warm = -1;
+        frames.clear();
+        for (int frame = 0; frame < 60 * 60 * 2 && static_cast<int>(frames.size()) < 600; ++frame) {
+            game::ManagerData* data = game::ManagerData::Instance();
+            if (!saved && data != nullptr && data->dataSave != nullptr) {
+                for (game::ItemSaveData* item : data->dataSave->GetItemDatastage(game::EnumDefine::ItemType::Ship)) {
+                    auto* owned = dynamic_cast<game::ShipDataSave*>(item);
+                    if (owned == nullptr || !owned->Unlock()) continue;
+                    owned->rank = game::EnumDefine::IDRank::S;
+                    if (const auto* entry = data->dataBase.GetItemData<game::ShipDataBase>(owned->ID()))
+                        owned->level = std::max(0, std::min(entry->MaxLevelInRank(game::EnumDefine::IDRank::S),
+                                                            entry->TotalLevel() - 1));
+                }
+                saved = true;
+            }
+            if (crowd == nullptr) {
+                game::ManagerEnemies* enemies = game::ManagerEnemies::Current();
+                game::ManagerPlayer* squad = game::ManagerPlayer::Current();
+                ship = squad ? squad->GetShip() : nullptr;
+                if (enemies != nullptr && enemies->WaveRunning() && ship != nullptr && squad->ShipInPlace()) {
+                    // Immune for the run (the collider off, as the protected entry does), at the
+                    // rank's top level, with the super attack (level 10) held on.
+                    ship->UnGetDamage(1.0e6f);
+                    ship->ChangeLevel(ship->MaxLevelInRank());
+                    ship->ActiveLevelTime(game::RanksAttackData::kSuperLevel, 1.0e6f);
+                    crowd = &world.CreateObject("Peak Crowd").AddComponent<PeakCrowd>();
+                    // Where the crowd's bodies burst: over the upper two thirds of the screen.
+                    std::mt19937 place(29);
+                    std::uniform_real_distribution<float> x(-kHalfWidth + 0.5f, kHalfWidth - 0.5f), y(-3.0f, kHalfHeight - 1.0f);
+                    for (int i = 0; i < kPeakEmitters; ++i) KeepExploding(world, {x(place), y(place), 0.0f});
+                    warm = frame + 60 * 4;  // four seconds: bullets across the screen, emitters full
+                }
+            }
+            const Clock::time_point start = Clock::now();
+            app.RunFrame();
+            const Clock::time_point end = Clock::now();
+            if (warm < 0 || frame < warm) continue;
+            const double draw = std::chrono::duration<double, std::milli>(renderEnd - renderStart).count();
+            frames.push_back({std::chrono::duration<double, std::milli>(end - start).count() - draw, draw});
+            if (frames.size() % 30 != 1) continue;
+            // Counted between frames, outside the measured time: the smallest count seen.
+            int bullets = 0, particles = 0, bodies = 0;
+            for (game::BulletBase* b : world.FindObjectsOfType<game::BulletBase>())
+                bullets += b->gameObject().activeInHierarchy() ? 1 : 0;
+            for (game::EnemyBase* e : world.FindObjectsOfType<game::EnemyBase>()) bodies += PeakCrowd::Alive(e) ? 1 : 0;
+            for (ParticleSystem* p : world.FindObjectsOfType<ParticleSystem>()) particles += p->particleCount();
+            const bool first = frames.size() == 1;
+            enemiesSeen = first ? crowd->LiveBodies() : std::min(enemiesSeen, crowd->LiveBodies());
+            allEnemies = first ? bodies : std::min(allEnemies, bodies);
+            bulletsSeen = first ? bullets : std::min(bulletsSeen, bullets);
+            particlesSeen = first ? particles : std::min(particlesSeen, particles);
+            ship = game::ManagerPlayer::Current() ? game::ManagerPlayer::Current()->GetShip() : nullptr;
+            rank = ship ? static_cast<int>(ship->Rank()) : -1;
+            shipLevel = ship ? ship->Level() : -1;
+            data = game::ManagerData::Instance();
+            const auto* owned = ship && data && data->dataSave ? data->dataSave->GetItemData<game::ShipDataSave>(ship->IDShip()) : nullptr;
+            ownedLevel = owned ? owned->Level() : -1;
+            superLevel = ship && ship->IsSuper() ? game::RanksAttackData::kSuperLevel : -1;
+        }
+        const SizeI size = runtime->device().OutputSize();
+        width = size.w;
+        height = size.h;
+        respawned = crowd ? crowd->spawnedBodies - kPeakEnemies : 0;
+        if (const char* shot = std::getenv("ZX_BENCH_SHOT"); shot != nullptr && *shot != '\0')
+            runtime->device().Screenshot(shot);
+        world.services().Remove<game::LaunchBattle>();
+        double total = 0.0;
+        for (const Frame& f : frames) total += f.sim + f.draw;
+        state.SetIterationTime(total / 1000.0);
+    }
+    if (frames.empty()) {
+        state.SkipWithError("the battle did not start");
+        return;
+    }
+    auto mean = [&](double Frame::*part) {
+        double sum = 0.0;
+        for (const Frame& f : frames) sum += f.*part;
+        return sum / static_cast<double>(frames.size());
+    };
+    auto percentile = [&](double Frame::*part) {
+        std::vector<double> v;
+        for (const Frame& f : frames) v.push_back(f.*part);
+        std::sort(v.begin(), v.end());
+        return v[std::min(v.size() - 1, v.size() * 99 / 100)];
+    };
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["sim_ms"] = mean(&Frame::sim);
+    state.counters["draw_ms"] = mean(&Frame::draw);
+    state.counters["p99_sim_ms"] = percentile(&Frame::sim);
+    state.counters["p99_draw_ms"] = percentile(&Frame::draw);
+    state.counters["enemies"] = enemiesSeen;
+    state.counters["all_enemies"] = allEnemies;
+    state.counters["bullets"] = bulletsSeen;
+    state.counters["particles"] = particlesSeen;
+    state.counters["ship_rank"] = rank;
+    state.counters["ship_level"] = shipLevel;
+    state.counters["owned_level"] = ownedLevel;
+    state.counters["super_level"] = superLevel;
+    state.counters["respawned"] = respawned;
+    state.counters["width"] = width;
+    state.counters["height"] = height;
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_PeakRealBattle)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
