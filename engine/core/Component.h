@@ -21,7 +21,9 @@
 #include "engine/core/Ref.h"
 #include "engine/task/TaskHandle.h"
 
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <string_view>
 #include <vector>
 
@@ -92,11 +94,28 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // Which of Start, Update and LateUpdate a component class overrides, seen from its type
+    // (a hook it cannot see, such as a protected override, counts as overridden). Components
+    // made through AddComponent<T> or the registry carry it; those that override none of the
+    // three stay out of the World's update list, so a bullet's sprite and collider cost no
+    // call per frame.
+    enum : std::uint8_t { kStartHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllFrameHooks = 7 };
+    template <class T>
+    static constexpr std::uint8_t FrameHooksOf() {
+        using Plain = void (Component::*)();
+        std::uint8_t hooks = 0;
+        if (!requires { requires std::is_same_v<decltype(&T::Start), Plain>; }) hooks |= kStartHook;
+        if (!requires { requires std::is_same_v<decltype(&T::Update), Plain>; }) hooks |= kUpdateHook;
+        if (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Plain>; }) hooks |= kLateUpdateHook;
+        return hooks;
+    }
+
 private:
     friend class World;
     friend class SceneObject;
     friend class TaskScheduler;
     friend class Application;
+    friend class ComponentRegistry;
 
     SceneObject* object_ = nullptr;  // back-pointer to the owning object
     int updateIndex_ = -1;           // slot in the World's update list while live
@@ -107,6 +126,7 @@ private:
     bool live_ = false;              // between OnEnable and OnDisable
     bool destroying_ = false;        // queued for destruction at the end of the frame
     bool destroyed_ = false;         // torn down (hooks done, handle invalid)
+    std::uint8_t frameHooks_ = kAllFrameHooks;  // see FrameHooksOf
 };
 
 }  // namespace engine

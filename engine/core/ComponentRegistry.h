@@ -63,7 +63,11 @@ public:
     void Register(std::string typeName) {
         static_assert(std::is_base_of_v<Component, T>, "Register<T>: T must derive from engine::Component");
         Type type;
-        type.make = [] { return std::make_unique<T>(); };
+        type.make = []() -> std::unique_ptr<Component> {
+            auto c = std::make_unique<T>();
+            c->frameHooks_ = Component::FrameHooksOf<T>();
+            return c;
+        };
         type.read = [](Component& c, FieldReader& fields) { ReadFields(static_cast<T&>(c), fields); };
         type.isA = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
         types_[std::move(typeName)] = std::move(type);

@@ -18,7 +18,9 @@ void SceneObject::SetLayer(int layer) {
         Log::Error("[SceneObject] '{}': layer {} is outside 0..31; using {}", name_, layer, clamped);
         layer = clamped;
     }
+    if (layer_ == layer) return;
     layer_ = layer;
+    if (transform_ != nullptr) transform_->NoteWatchedChange();
 }
 
 void SceneObject::SetActive(bool active) {
@@ -54,12 +56,21 @@ namespace {
 template <typename Fn>
 void SendToAwake(SceneObject& self, const std::vector<std::unique_ptr<Component>>& list, Fn&& fn) {
     if (!self.activeInHierarchy() || self.destroying()) return;
-    std::vector<Component*> snapshot;
-    snapshot.reserve(list.size());
-    for (const auto& c : list) snapshot.push_back(c.get());
-    for (Component* c : snapshot) {
+    // The list as it was, since hooks may add or remove components; on the stack for the
+    // usual handful, so a message costs no allocation.
+    constexpr std::size_t kOnStack = 16;
+    Component* onStack[kOnStack];
+    std::vector<Component*> onHeap;
+    Component** snapshot = onStack;
+    const std::size_t n = list.size();
+    if (n > kOnStack) {
+        onHeap.resize(n);
+        snapshot = onHeap.data();
+    }
+    for (std::size_t i = 0; i < n; ++i) snapshot[i] = list[i].get();
+    for (std::size_t i = 0; i < n; ++i) {
         if (!self.activeInHierarchy()) return;
-        fn(*c);
+        fn(*snapshot[i]);
     }
 }
 

@@ -114,6 +114,7 @@ template <typename T, typename... Args>
 T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->frameHooks_ = Component::FrameHooksOf<T>();
     T& result = *component;
     AttachComponent(std::move(component));
     return result;

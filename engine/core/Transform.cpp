@@ -154,7 +154,17 @@ Mat3 Transform::LocalMatrix() const {
     return m;
 }
 
+void Transform::SetChangeWatch(std::vector<std::uint32_t>* queue, std::uint32_t token) {
+    watchQueue_ = queue;
+    watchToken_ = token;
+    watchMarked_ = false;
+}
+
 void Transform::MarkDirty() {
+    // A watcher reads the pose when it takes the mark, which leaves this transform and its
+    // ancestors clean: any later change reaches here through a clean path, however the
+    // early return below cuts the walk.
+    NoteWatchedChange();
     if (dirty_) return;  // a stale transform has stale descendants already
     dirty_ = true;
     OnTransformChanged();

@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,19 @@ public:
     Vec2 up() const;
     Vec2 right() const;
 
+    // ---- change watch ----
+    // One watcher (the physics system) may ask to hear of changes to the world pose and the
+    // object's layer: the first such change after each ClearWatchMark appends token to queue
+    // (the watcher reads the pose when it takes the token, which lets the next change through).
+    // Cleared with a null queue; the watcher must clear it before the queue goes away.
+    void SetChangeWatch(std::vector<std::uint32_t>* queue, std::uint32_t token);
+    // Whether a change was noted since the last clear; clears the mark.
+    bool ClearWatchMark() {
+        const bool was = watchMarked_;
+        watchMarked_ = false;
+        return was;
+    }
+
     const Mat3& LocalToWorld() const;
     Mat3 WorldToLocal() const { return LocalToWorld().Inverse(); }
     Vec3 TransformPoint(Vec3 local) const;
@@ -110,6 +124,16 @@ private:
     mutable float worldZ_ = 0.0f;
     mutable bool dirty_ = true;
     bool keepsChildOrder_ = true;
+    // Notes a change for the watcher, once until it clears the mark.
+    void NoteWatchedChange() {
+        if (watchQueue_ == nullptr || watchMarked_) return;
+        watchMarked_ = true;
+        watchQueue_->push_back(watchToken_);
+    }
+
+    std::vector<std::uint32_t>* watchQueue_ = nullptr;
+    std::uint32_t watchToken_ = 0;
+    bool watchMarked_ = false;
     // Where this object sat among its siblings when last placed or moved: checked before
     // use, and searched for when it no longer holds.
     std::size_t siblingHint_ = 0;

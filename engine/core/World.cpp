@@ -332,6 +332,7 @@ void World::ReleaseDestroyed() { released_.clear(); }
 
 void World::AddToUpdates(Component& c) {
     if (&c == c.object_->transform_) return;  // transforms do not update
+    if ((c.frameHooks_ & Component::kAllFrameHooks) == 0) return;  // nothing to call each frame
     c.updateIndex_ = static_cast<int>(updates_.size());
     updates_.push_back(&c);
 }
@@ -369,7 +370,7 @@ void World::RunUpdate() {
     }
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = updates_[i];
-        if (c != nullptr && c->started_) c->Update();
+        if (c != nullptr && c->started_ && (c->frameHooks_ & Component::kUpdateHook) != 0) c->Update();
     }
     --iterating_;
 }
@@ -379,7 +380,7 @@ void World::RunLateUpdate() {
     const std::size_t n = updates_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = updates_[i];
-        if (c != nullptr && c->started_) c->LateUpdate();
+        if (c != nullptr && c->started_ && (c->frameHooks_ & Component::kLateUpdateHook) != 0) c->LateUpdate();
     }
     --iterating_;
     CompactUpdates();

@@ -42,6 +42,13 @@ public:
     // Adds the proxy or moves it (layer 0..31).
     void Set(std::uint32_t id, const PhysicsAabb& box, int layer);
     void Remove(std::uint32_t id);
+    // Starts loading what moving proxy id will touch (a hint; bodies moved in a loop ask for
+    // one a few places ahead, so its cell entry is at hand when Set comes to it).
+    void Prefetch(std::uint32_t id) const {
+        if (id >= proxies_.size()) return;
+        const Proxy& p = proxies_[id];
+        if (p.live && p.firstEntry < entries_.size()) __builtin_prefetch(&entries_[p.firstEntry], 1);
+    }
     bool Contains(std::uint32_t id) const { return id < proxies_.size() && proxies_[id].live; }
     std::size_t ProxyCount() const { return liveProxies_; }
 

@@ -541,7 +541,9 @@ void PhysicsWorld::Integrate(float h) {
     if (!(h > 0.0f)) return;
     const b2Vec2 gravity(gravityX_, gravityY_);
     const bool hasGravity = gravityX_ != 0.0f || gravityY_ != 0.0f;
+    constexpr std::uint32_t kAhead = 8;
     for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
+        grid_->Prefetch(i + kAhead);
         Body& b = bodies_[i];
         if (!b.occupied || !b.enabled) continue;
         if (hasGravity && b.type == BodyType::Dynamic) b.velocity += h * gravity;

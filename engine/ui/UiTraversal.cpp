@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <typeinfo>
 
 namespace engine {
 
@@ -46,7 +47,13 @@ void ApplyMask(const RectTransform* rt, State& s) {
     s.clip = Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
-const RectTransform* AsRect(const SceneObject& o) { return dynamic_cast<const RectTransform*>(&o.transform()); }
+const RectTransform* AsRect(const SceneObject& o) {
+    // Most objects of a battle (bullets, enemies, effects) have a plain Transform: turned away
+    // by a type comparison, without the cast's walk of the class hierarchy.
+    const Transform& t = o.transform();
+    if (typeid(t) == typeid(Transform)) return nullptr;
+    return dynamic_cast<const RectTransform*>(&t);
+}
 
 void WalkObject(SceneObject& o, const RectTransform* rt, const Canvas& root, State state,
                 const UiTraversal::Visitor& visitor) {

@@ -30,7 +30,12 @@ Physics2DSystem::Physics2DSystem() : physics_(std::make_unique<PhysicsWorld>()) 
     physics_->SetContactListener(this);
 }
 
-Physics2DSystem::~Physics2DSystem() { physics_->SetContactListener(nullptr); }
+Physics2DSystem::~Physics2DSystem() {
+    physics_->SetContactListener(nullptr);
+    for (Record& r : records_) {
+        if (SceneObject* o = r.owner != 0 ? r.object.Get() : nullptr) o->transform().SetChangeWatch(nullptr, 0);
+    }
+}
 
 // ---- installation ----
 
@@ -73,13 +78,15 @@ void Physics2DSystem::SetGravity(Vec2 gravity) { physics_->SetGravity(ToPhysics(
 // ---- bodies ----
 
 Physics2DSystem::Record* Physics2DSystem::Find(PhysicsOwner owner) {
-    auto it = records_.find(owner);
-    return it == records_.end() ? nullptr : &it->second;
+    const std::uint32_t slot = SlotOf(owner);
+    if (slot >= placeOf_.size()) return nullptr;
+    const std::uint32_t place = placeOf_[slot];
+    if (place >= records_.size() || records_[place].owner != owner || owner == 0) return nullptr;
+    return &records_[place];
 }
 
 const Physics2DSystem::Record* Physics2DSystem::Find(PhysicsOwner owner) const {
-    auto it = records_.find(owner);
-    return it == records_.end() ? nullptr : &it->second;
+    return const_cast<Physics2DSystem*>(this)->Find(owner);
 }
 
 BodyHandle Physics2DSystem::BodyOf(const SceneObject& object) const {
@@ -95,10 +102,19 @@ bool Physics2DSystem::IsTouching(const SceneObject& a, const SceneObject& b) con
 
 Physics2DSystem::Record& Physics2DSystem::CreateRecord(SceneObject& object, const Rigidbody2D* rigidbody,
                                                        bool enabled) {
-    const Transform& t = object.transform();
+    Transform& t = object.transform();
+    std::uint32_t slot = 0;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(placeOf_.size());
+        placeOf_.push_back(0);
+    }
     Record r;
-    r.owner = nextOwner_++;
+    r.owner = (nextSequence_++ << kSlotBits) | slot;
     r.object = object;
+    r.live = &object;
     r.objectId = object.id();
     r.explicitBody = rigidbody != nullptr;
     r.type = rigidbody != nullptr ? rigidbody->bodyType() : BodyType::Kinematic;
@@ -115,7 +131,11 @@ Physics2DSystem::Record& Physics2DSystem::CreateRecord(SceneObject& object, cons
     desc.enabled = enabled;
     r.body = physics_->CreateBody(r.owner, desc);
     byObject_[r.objectId] = r.owner;
-    return records_.emplace(r.owner, std::move(r)).first->second;
+    t.SetChangeWatch(&changed_, slot);  // the pose was read just above
+    placeOf_[slot] = static_cast<std::uint32_t>(records_.size());
+    ++liveRecords_;
+    records_.push_back(std::move(r));
+    return records_.back();
 }
 
 void Physics2DSystem::DestroyRecord(PhysicsOwner owner) {
@@ -123,21 +143,33 @@ void Physics2DSystem::DestroyRecord(PhysicsOwner owner) {
     if (r == nullptr) return;
     physics_->DestroyBody(r->body);
     std::vector<Exit> exits = TakeEndedPairs(owner);
+    r = Find(owner);
+    if (SceneObject* o = r->object.Get()) o->transform().SetChangeWatch(nullptr, 0);
     byObject_.erase(r->objectId);
-    records_.erase(owner);
+    *r = Record{};  // owner 0: a hole until the next compaction
+    freeSlots_.push_back(SlotOf(owner));
+    --liveRecords_;
     SendExits(exits);
 }
 
-namespace {
-
-std::pair<PhysicsOwner, PhysicsOwner> KeyOf(PhysicsOwner a, PhysicsOwner b) {
-    return a < b ? std::pair{a, b} : std::pair{b, a};
+void Physics2DSystem::CompactRecords() {
+    const std::size_t holes = records_.size() - liveRecords_;
+    if (holes < 64 || holes * 2 < records_.size()) return;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        if (records_[i].owner == 0) continue;
+        if (out != i) records_[out] = std::move(records_[i]);
+        placeOf_[SlotOf(records_[out].owner)] = static_cast<std::uint32_t>(out);
+        ++out;
+    }
+    records_.resize(out);
 }
 
-}  // namespace
-
-std::size_t Physics2DSystem::PairHash::operator()(const Pair& p) const noexcept {
-    return std::hash<std::uint64_t>{}(p.first * 0x9E3779B97F4A7C15ull ^ p.second);
+std::uint32_t Physics2DSystem::FindLink(PhysicsOwner a, PhysicsOwner b) const {
+    const PhysicsOwner lo = std::min(a, b), hi = std::max(a, b);
+    const std::uint32_t link = linkOf_.Find(PairIndex::Key(SlotOf(lo), SlotOf(hi)));
+    if (link == PairIndex::kNone || links_[link].owner[0] != lo || links_[link].owner[1] != hi) return PairIndex::kNone;
+    return link;
 }
 
 bool Physics2DSystem::MarkHeard(PhysicsOwner self, PhysicsOwner other) {
@@ -145,53 +177,76 @@ bool Physics2DSystem::MarkHeard(PhysicsOwner self, PhysicsOwner other) {
     Record* lo = Find(std::min(self, other));
     Record* hi = Find(std::max(self, other));
     if (lo == nullptr || hi == nullptr) return false;
-    auto [it, added] = heard_.try_emplace(KeyOf(self, other));
-    Heard& heard = it->second;
-    if (added) {
-        heard.loSlot = static_cast<std::uint32_t>(lo->heardWith.size());
-        lo->heardWith.push_back(hi->owner);
-        heard.hiSlot = static_cast<std::uint32_t>(hi->heardWith.size());
-        hi->heardWith.push_back(lo->owner);
+    std::uint32_t link = FindLink(self, other);
+    if (link == PairIndex::kNone) {
+        if (!freeLinks_.empty()) {
+            link = freeLinks_.back();
+            freeLinks_.pop_back();
+        } else {
+            link = static_cast<std::uint32_t>(links_.size());
+            links_.emplace_back();
+        }
+        Link& l = links_[link];
+        l = Link{{lo->owner, hi->owner},
+                 {static_cast<std::uint32_t>(lo->heardWith.size()), static_cast<std::uint32_t>(hi->heardWith.size())},
+                 {false, false}};
+        lo->heardWith.push_back(Entry(link, 0));
+        hi->heardWith.push_back(Entry(link, 1));
+        linkOf_.Insert(PairIndex::Key(SlotOf(lo->owner), SlotOf(hi->owner)), link);
+        ++liveLinks_;
     }
-    bool& side = self < other ? heard.loHeard : heard.hiHeard;
+    bool& side = links_[link].heard[self < other ? 0 : 1];
     if (side) return false;
     side = true;
     return true;
 }
 
 bool Physics2DSystem::HasHeard(PhysicsOwner self, PhysicsOwner other) const {
-    auto it = heard_.find(KeyOf(self, other));
-    if (it == heard_.end()) return false;
-    return self < other ? it->second.loHeard : it->second.hiHeard;
+    const std::uint32_t link = FindLink(self, other);
+    if (link == PairIndex::kNone) return false;
+    return links_[link].heard[self < other ? 0 : 1];
 }
 
 bool Physics2DSystem::ClearHeard(PhysicsOwner self, PhysicsOwner other) {
-    auto it = heard_.find(KeyOf(self, other));
-    if (it == heard_.end()) return false;
-    bool& side = self < other ? it->second.loHeard : it->second.hiHeard;
+    const std::uint32_t link = FindLink(self, other);
+    if (link == PairIndex::kNone) return false;
+    Link& l = links_[link];
+    bool& side = l.heard[self < other ? 0 : 1];
     if (!side) return false;
     side = false;
-    if (!it->second.loHeard && !it->second.hiHeard) Forget(it);
+    if (!l.heard[0] && !l.heard[1]) Forget(link, true);
     return true;
 }
 
-void Physics2DSystem::Forget(HeardMap::iterator heard) {
-    const auto [loOwner, hiOwner] = heard->first;
-    const Heard entry = heard->second;
-    heard_.erase(heard);
-    if (Record* lo = Find(loOwner)) Unlink(*lo, entry.loSlot);
-    if (Record* hi = Find(hiOwner)) Unlink(*hi, entry.hiSlot);
+void Physics2DSystem::Forget(std::uint32_t link, bool eraseKey) {
+    const Link l = links_[link];
+    if (eraseKey) linkOf_.Erase(PairIndex::Key(SlotOf(l.owner[0]), SlotOf(l.owner[1])));
+    Unlink(l, 0);
+    Unlink(l, 1);
+    links_[link] = Link{};
+    freeLinks_.push_back(link);
+    --liveLinks_;
 }
 
-void Physics2DSystem::Unlink(Record& record, std::uint32_t slot) {
-    if (slot >= record.heardWith.size()) return;
-    const PhysicsOwner moved = record.heardWith.back();
-    record.heardWith[slot] = moved;
-    record.heardWith.pop_back();
-    if (slot == record.heardWith.size()) return;  // it was the last one
-    auto it = heard_.find(KeyOf(record.owner, moved));
-    if (it == heard_.end()) return;
-    (record.owner < moved ? it->second.loSlot : it->second.hiSlot) = slot;
+void Physics2DSystem::Unlink(const Link& link, int side) {
+    Record* record = Find(link.owner[side]);
+    const std::uint32_t pos = link.pos[side];
+    if (record == nullptr || pos >= record->heardWith.size()) return;
+    const std::uint32_t moved = record->heardWith.back();
+    record->heardWith[pos] = moved;
+    record->heardWith.pop_back();
+    if (pos == record->heardWith.size()) return;  // it was the last one
+    links_[moved >> 1].pos[moved & 1u] = pos;
+}
+
+void Physics2DSystem::PruneLinks() {
+    if (linkOf_.size() < 2 * liveLinks_ + 1024) return;
+    PairIndex kept;
+    for (std::uint32_t i = 0; i < links_.size(); ++i) {
+        const Link& l = links_[i];
+        if (l.owner[0] != 0) kept.Insert(PairIndex::Key(SlotOf(l.owner[0]), SlotOf(l.owner[1])), i);
+    }
+    linkOf_ = std::move(kept);
 }
 
 std::vector<Physics2DSystem::Exit> Physics2DSystem::TakeEndedPairs(PhysicsOwner owner) {
@@ -202,17 +257,17 @@ std::vector<Physics2DSystem::Exit> Physics2DSystem::TakeEndedPairs(PhysicsOwner 
     // Backwards, so that unlinking one (which moves the last into its place) never skips one.
     for (std::size_t i = self->heardWith.size(); i-- > 0;) {
         if (i >= self->heardWith.size()) continue;
-        const PhysicsOwner otherOwner = self->heardWith[i];
-        const Record* other = Find(otherOwner);
+        if (i >= 8) __builtin_prefetch(&links_[self->heardWith[i - 8] >> 1]);
+        const std::uint32_t link = self->heardWith[i] >> 1;
+        const Link& l = links_[link];
+        const int mine = static_cast<int>(self->heardWith[i] & 1u);
+        const Record* other = Find(l.owner[1 - mine]);
         const bool touching = other != nullptr && self->enabled && other->enabled &&
                               physics_->IsTouching(self->body, other->body);
         if (touching) continue;
-        auto it = heard_.find(KeyOf(owner, otherOwner));
-        if (it == heard_.end()) continue;
-        const auto [lo, hi] = it->first;
-        if (it->second.loHeard) ended.emplace_back(lo, hi);
-        if (it->second.hiHeard) ended.emplace_back(hi, lo);
-        Forget(it);
+        if (l.heard[0]) ended.emplace_back(l.owner[0], l.owner[1]);
+        if (l.heard[1]) ended.emplace_back(l.owner[1], l.owner[0]);
+        Forget(link, false);  // its key is pruned later: no lookup in the big table per contact
     }
     // The order of the exits does not depend on the order the contacts were made in.
     std::sort(ended.begin(), ended.end());
@@ -265,6 +320,7 @@ void Physics2DSystem::Refresh(SceneObject& object) {
     if (r->enabled != enabled) {
         r->enabled = enabled;
         physics_->SetEnabled(r->body, enabled);
+        if (enabled) changed_.push_back(SlotOf(owner));  // the body catches up with the transform
         if (!enabled) exits = TakeEndedPairs(owner);
     }
     bool removed = false;
@@ -302,17 +358,35 @@ void Physics2DSystem::Refresh(SceneObject& object) {
 // ---- frame ----
 
 void Physics2DSystem::SyncTransforms() {
-    for (auto& [owner, r] : records_) {
-        const SceneObject* o = r.object.Get();
-        if (o == nullptr) continue;
+    CompactRecords();
+    PruneLinks();
+    if (changed_.empty()) return;
+    // Only the records whose transform or layer changed (or that were enabled) since they
+    // were last looked at; in creation order, as a walk over every record would take them.
+    syncing_.clear();
+    for (const std::uint32_t slot : changed_) {
+        const std::uint32_t place = slot < placeOf_.size() ? placeOf_[slot] : PairIndex::kNone;
+        if (place < records_.size() && records_[place].owner != 0 && SlotOf(records_[place].owner) == slot)
+            syncing_.push_back(records_[place].owner);
+    }
+    changed_.clear();
+    std::sort(syncing_.begin(), syncing_.end());
+    syncing_.erase(std::unique(syncing_.begin(), syncing_.end()), syncing_.end());
+    for (const PhysicsOwner owner : syncing_) {
+        Record* found = Find(owner);
+        if (found == nullptr) continue;
+        Record& r = *found;
+        SceneObject* o = r.live;
+        Transform& t = o->transform();
+        t.ClearWatchMark();
         if (o->layer() != r.layer) {
             r.layer = o->layer();
             physics_->SetLayer(r.body, r.layer);
         }
-        if (!r.enabled) continue;
-        const Transform& t = o->transform();
+        // Read even for a disabled body: a clean transform lets its next change through.
         const Vec2 position = t.position().xy();
         const float angle = t.rotation();
+        if (!r.enabled) continue;
         if (position == r.position && angle == r.angle) continue;
         r.position = position;
         r.angle = angle;
@@ -322,15 +396,28 @@ void Physics2DSystem::SyncTransforms() {
 
 void Physics2DSystem::WriteBack() {
     writeBackPending_ = false;
-    for (auto& [owner, r] : records_) {
-        if (!r.explicitBody || !r.enabled) continue;
+    constexpr std::size_t kAhead = 4;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        // The objects a few records on, loaded while this one is written.
+        if (i + 2 * kAhead < records_.size() && records_[i + 2 * kAhead].live != nullptr)
+            __builtin_prefetch(records_[i + 2 * kAhead].live);
+        if (i + kAhead < records_.size() && records_[i + kAhead].live != nullptr)
+            __builtin_prefetch(&records_[i + kAhead].live->transform());
+        Record& r = records_[i];
+        if (r.owner == 0 || !r.explicitBody || !r.enabled) continue;
         const auto p = physics_->PositionOf(r.body);
         if (!p || FromPhysics(*p) == r.position) continue;
-        SceneObject* o = r.object.Get();
-        if (o == nullptr) continue;
-        Transform& t = o->transform();
+        Transform& t = r.live->transform();
+        const std::size_t queued = changed_.size();
         t.SetPosition(Vec3{p->x, p->y, t.position().z});
         r.position = FromPhysics(*p);
+        // The transform now says what the body does: unless rounding (under a parent) made
+        // them differ, the next sync has nothing to do for it, so it leaves the queue.
+        if (changed_.size() > queued && changed_[queued] == SlotOf(r.owner) && t.position().xy() == r.position &&
+            t.rotation() == r.angle) {
+            changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(queued));
+            t.ClearWatchMark();
+        }
     }
 }
 

@@ -35,9 +35,9 @@
 #include "engine/physics/ColliderHandle.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/components/Physics2DHit.h"
+#include "engine/physics/components/PairIndex.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -102,7 +102,7 @@ public:
     void Refresh(SceneObject& object);
     // The object's body (a null handle if it has none).
     BodyHandle BodyOf(const SceneObject& object) const;
-    std::size_t bodyCount() const { return records_.size(); }
+    std::size_t bodyCount() const { return liveRecords_; }
     // Whether the two objects' bodies touch (as of the last step or change).
     bool IsTouching(const SceneObject& a, const SceneObject& b) const;
 
@@ -117,8 +117,11 @@ private:
         std::uint32_t version = 0;
     };
     struct Record {
-        PhysicsOwner owner = 0;
+        PhysicsOwner owner = 0;     // 0: the record is gone (its place waits for compaction)
         Ref<SceneObject> object;
+        // The same object for the per-step loops, without a handle lookup: a record goes
+        // (through its components' OnDisable) before its object does.
+        SceneObject* live = nullptr;
         ObjectId objectId;
         BodyHandle body;
         bool explicitBody = false;  // made for a Rigidbody2D
@@ -128,56 +131,79 @@ private:
         Vec2 position{};            // last pushed to (or read back from) the body
         float angle = 0.0f;
         std::vector<AttachedCollider> colliders;
-        // The owners it shares a heard contact with (either side heard the enter), in no
-        // particular order: ending its contacts visits these and nothing else.
-        std::vector<PhysicsOwner> heardWith;
+        // The links of the contacts it shares a heard enter with (either side heard it), as
+        // Entry(link, its side), in no particular order: ending its contacts visits these alone.
+        std::vector<std::uint32_t> heardWith;
     };
     struct Exit {
         Ref<SceneObject> self, other;
     };
-    using Pair = std::pair<PhysicsOwner, PhysicsOwner>;  // (hearer, other), or (lower, higher) as a key
-    // What the two sides of a contact (lower owner first) have heard.
-    struct Heard {
-        bool loHeard = false;      // the lower owner heard the enter and not yet the exit
-        bool hiHeard = false;
-        std::uint32_t loSlot = 0;  // where the higher owner sits in the lower one's heardWith
-        std::uint32_t hiSlot = 0;  // and the reverse
+    using Pair = std::pair<PhysicsOwner, PhysicsOwner>;  // (hearer, other)
+    // What the two sides of a contact have heard, and where the link sits in each side's
+    // heardWith. Side 0 is the lower owner.
+    struct Link {
+        PhysicsOwner owner[2] = {0, 0};
+        std::uint32_t pos[2] = {0, 0};
+        bool heard[2] = {false, false};  // that side heard the enter and not yet the exit
     };
-    struct PairHash {
-        std::size_t operator()(const Pair& p) const noexcept;
-    };
-    using HeardMap = std::unordered_map<Pair, Heard, PairHash>;
+    // A heardWith entry: the link's index above the side the record has in it.
+    static std::uint32_t Entry(std::uint32_t link, int side) { return (link << 1) | static_cast<std::uint32_t>(side); }
 
     // ContactListener (called by PhysicsWorld after its step).
     void OnContactEnter(PhysicsOwner self, PhysicsOwner other) override;
     void OnContactStay(PhysicsOwner self, PhysicsOwner other) override;
     void OnContactExit(PhysicsOwner self, PhysicsOwner other) override;
 
+    // An owner is its record's sequence number (creation order) above its slot (its place in
+    // placeOf_), so owners compare in creation order and find their record without a search.
+    static constexpr int kSlotBits = 24;
+    static std::uint32_t SlotOf(PhysicsOwner owner) {
+        return static_cast<std::uint32_t>(owner & ((PhysicsOwner{1} << kSlotBits) - 1));
+    }
     Record* Find(PhysicsOwner owner);
     const Record* Find(PhysicsOwner owner) const;
     Record& CreateRecord(SceneObject& object, const Rigidbody2D* rigidbody, bool enabled);
     void DestroyRecord(PhysicsOwner owner);
+    void CompactRecords();
     // Ends (and returns) the heard pairs of owner whose bodies no longer touch; costs the
     // owner's own contacts, whatever else touches.
     std::vector<Exit> TakeEndedPairs(PhysicsOwner owner);
+    std::uint32_t FindLink(PhysicsOwner a, PhysicsOwner b) const;
     // Notes that self heard the enter from other; false when it already had.
     bool MarkHeard(PhysicsOwner self, PhysicsOwner other);
     // Whether self heard the enter from other and not yet the exit.
     bool HasHeard(PhysicsOwner self, PhysicsOwner other) const;
     // Notes the exit; false when self had not heard the enter.
     bool ClearHeard(PhysicsOwner self, PhysicsOwner other);
-    void Forget(HeardMap::iterator heard);
-    void Unlink(Record& record, std::uint32_t slot);
+    // Drops the link from both sides' lists; eraseKey also takes it out of linkOf_ at once
+    // (otherwise the key stays behind, stale, until PruneLinks).
+    void Forget(std::uint32_t link, bool eraseKey);
+    void Unlink(const Link& link, int side);
+    void PruneLinks();
     static void SendExits(const std::vector<Exit>& exits);
     void WriteBack();
     bool Deliverable(PhysicsOwner self, PhysicsOwner other, SceneObject*& a, SceneObject*& b);
     Physics2DHit ToHit(const PhysicsHit& hit) const;
     std::vector<Physics2DHit> ToHits(const std::vector<PhysicsHit>& hits) const;
 
-    std::map<PhysicsOwner, Record> records_;  // creation order, so steps are deterministic
+    // Records in creation order, so steps are deterministic; gone ones leave a hole (owner 0)
+    // until CompactRecords.
+    std::vector<Record> records_;
+    std::vector<std::uint32_t> placeOf_;     // by slot: the record's index in records_
+    std::vector<std::uint32_t> freeSlots_;
+    std::size_t liveRecords_ = 0;
+    std::uint64_t nextSequence_ = 1;
     std::unordered_map<ObjectId, PhysicsOwner> byObject_;
-    HeardMap heard_;                          // keyed (lower owner, higher owner)
-    PhysicsOwner nextOwner_ = 1;
+    std::vector<Link> links_;                // heard contacts; free ones are listed in freeLinks_
+    std::vector<std::uint32_t> freeLinks_;
+    std::size_t liveLinks_ = 0;
+    // (lower owner's slot, higher owner's slot) to the link. Keys may be stale (their link is
+    // free or serves other owners now): a link counts only when its owners match.
+    PairIndex linkOf_;
+    // The slots of records whose transform or layer changed since the last sync (through
+    // Transform::SetChangeWatch), and the owners a sync takes from it.
+    std::vector<std::uint32_t> changed_;
+    std::vector<PhysicsOwner> syncing_;
     bool writeBackPending_ = false;
     std::unique_ptr<PhysicsWorld> physics_;
 };

@@ -282,6 +282,87 @@ TEST_F(PhysicsFixture, RecyclingOneOfManyOverlappingTriggersEndsOnlyItsOwnContac
     EXPECT_EQ(physics.physics().TouchingPairCount(), 15u);
 }
 
+// Hundreds of returns to the pool and back, each within one frame: the record slots are
+// reused by new owners, so old bookkeeping for the same slots must never count for the new
+// ones; the others hear the exits of each return at once, one per contact, and everyone
+// hears each contact enter once when the trigger is back.
+TEST_F(PhysicsFixture, TriggersRecycledAndBackInTheSameFrameKeepEveryContactBalanced) {
+    constexpr int kCount = 6;
+    std::vector<SceneObject*> triggers;
+    for (int i = 0; i < kCount; ++i) {
+        SceneObject& o = world.CreateObject("T" + std::to_string(i));
+        o.transform().SetPosition({0.01f * static_cast<float>(i), 0.0f});
+        o.AddComponent<CircleCollider2D>().SetRadius(0.5f);
+        o.AddComponent<ContactLog>(&log);
+        triggers.push_back(&o);
+    }
+    app.RunFrame();
+    // open[h][o]: enters minus exits that h heard from o.
+    int open[kCount][kCount] = {};
+    auto count = [&] {
+        for (const std::string& line : log) {
+            const std::size_t a = line.find(" T") + 2, b = line.rfind(" T") + 2;
+            const int hearer = line[a] - '0', other = line[b] - '0';
+            if (line.find(" enter ") != std::string::npos) ++open[hearer][other];
+            if (line.find(" exit ") != std::string::npos) --open[hearer][other];
+        }
+        log.clear();
+    };
+    count();
+    for (int round = 0; round < 300; ++round) {
+        SceneObject& t = *triggers[static_cast<std::size_t>(round * 5 % kCount)];
+        t.SetActive(false);
+        const int gone = round * 5 % kCount;
+        ASSERT_EQ(log.size(), static_cast<std::size_t>(kCount - 1)) << round;  // its exits, at once
+        count();
+        for (int other = 0; other < kCount; ++other) {
+            ASSERT_EQ(open[other][gone], 0) << round;
+            open[gone][other] = 0;  // the departing trigger hears no exits of its own
+        }
+        t.SetActive(true);
+        app.RunFrame();
+        count();
+        for (int h = 0; h < kCount; ++h)
+            for (int o = 0; o < kCount; ++o) ASSERT_EQ(open[h][o], h == o ? 0 : 1) << round << " " << h << " " << o;
+    }
+    EXPECT_EQ(physics.physics().TouchingPairCount(), 15u);
+}
+
+// Bodies follow every change of their transform, whatever read the transform in between:
+// a body written back by its velocity and then moved by hand before anything looked at it,
+// a child carried by a parent moved twice in a row, a disabled rigidbody moved and enabled.
+TEST_F(PhysicsFixture, BodiesFollowTransformsChangedAfterTheStepOrThroughAParent) {
+    physics.SetLayerCollision(kBulletLayer, kBulletLayer, false);
+    SceneObject& enemy = Enemy({0.0f, 5.0f});
+    SceneObject& flying = Bullet({-3.0f, 0.0f}, {0.0f, 1.0f});
+    flying.SetName("Flying");
+    app.RunFrame();
+    flying.transform().SetPosition({0.0f, 5.0f});  // right after its write-back
+    app.RunFrame();
+    EXPECT_TRUE(physics.IsTouching(flying, enemy));
+
+    SceneObject& holder = world.CreateObject("Holder");
+    SceneObject& carried = Bullet({3.0f, 0.0f}, {}, &holder);
+    carried.SetName("Carried");
+    app.RunFrame();
+    holder.transform().SetPosition({-1.0f, 2.0f});
+    holder.transform().SetPosition({-3.0f, 5.0f});  // the child is stale already
+    app.RunFrame();
+    EXPECT_TRUE(physics.IsTouching(carried, enemy));
+    EXPECT_EQ(Lines("Carried enter Enemy").size(), 1u);
+
+    SceneObject& parked = Bullet({6.0f, 0.0f}, {});
+    parked.SetName("Parked");
+    app.RunFrame();
+    parked.GetComponent<Rigidbody2D>()->SetEnabled(false);
+    parked.transform().SetPosition({0.2f, 5.0f});
+    app.RunFrame();
+    EXPECT_FALSE(physics.IsTouching(parked, enemy));
+    parked.GetComponent<Rigidbody2D>()->SetEnabled(true);
+    app.RunFrame();
+    EXPECT_TRUE(physics.IsTouching(parked, enemy));
+}
+
 TEST_F(PhysicsFixture, DestroyingTheBulletInsideItsEnterHitsOneEnemyAndBalancesEveryExit) {
     physics.SetLayerCollision(kEnemyLayer, kEnemyLayer, false);  // the two enemies overlap each other
     for (bool immediate : {false, true}) {
