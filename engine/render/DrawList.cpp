@@ -122,6 +122,7 @@ void DrawList::Clear() {
     clips_.clear();
     clipStack_.clear();
     pass_ = DrawPass::World;
+    clearFirst_ = false;
 }
 
 void DrawList::PushClip(const RectF& rect) {
@@ -382,12 +383,14 @@ void DrawList::Render(RenderDevice& device, const Camera2D& camera) {
     stats_ = {};
     stats_.commands = static_cast<int>(commands_.size());
     SDL_Renderer* renderer = device.Handle();
+    if (renderer && clearFirst_ && commands_.empty()) device.Clear();
     if (!renderer || commands_.empty()) return;
     const SizeI output = device.OutputSize();
     Camera2D view = camera;
     view.SetViewportSize(output);
     const Affine2D world = view.WorldToScreenMatrix();
     if (softwarePath_ == SoftwarePath::Raster && RenderSoftware(device, world)) return;
+    if (clearFirst_) device.Clear();
     if (!white_ || whiteOwner_.expired() || whiteOwner_.lock().get() != renderer) {
         std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> texel(
             SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
@@ -532,11 +535,33 @@ void DrawList::Render(RenderDevice& device, const Camera2D& camera) {
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
+bool DrawList::CoversTarget(const std::vector<size_t>& order, const Affine2D& world, int width, int height) const {
+    for (size_t index : order) {
+        const Command& cmd = commands_[index];
+        if (cmd.indexCount == 0) continue;
+        // The first thing drawn: one opaque image copied over every pixel.
+        if (!cmd.copyable || cmd.vertexCount != 4 || cmd.clip >= 0 || !cmd.texture || !cmd.texture->Pixels())
+            return false;
+        const Vertex* v = &vertices_[cmd.firstVertex];
+        RasterVertex q[4];
+        for (int k = 0; k < 4; ++k) {
+            const Vec2F p = cmd.pass == DrawPass::World ? world.Apply({v[k].x, v[k].y}) : Vec2F{v[k].x, v[k].y};
+            q[k] = {p.x, p.y, v[k].u, v[k].v};
+        }
+        const Texture& texture = *cmd.texture;
+        const RasterImage image{texture.Pixels(), texture.Width(), texture.Height(), texture.Opaque()};
+        return SoftwareRaster::Covers(image, q, {v[0].r, v[0].g, v[0].b, v[0].a}, cmd.blend, width, height);
+    }
+    return false;
+}
+
 bool DrawList::RenderSoftware(RenderDevice& device, const Affine2D& world) {
     SDL_Surface* surface = device.SoftwareSurface();
     if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0x00FF0000u ||
         surface->format->Gmask != 0x0000FF00u || surface->format->Bmask != 0x000000FFu)
         return false;
+    const std::vector<size_t> order = DrawOrder();
+    if (clearFirst_ && !CoversTarget(order, world, surface->w, surface->h)) device.Clear();
     // What SDL still has queued (the clear) lands first.
     SDL_RenderFlush(device.Handle());
     const bool lock = SDL_MUSTLOCK(surface);
@@ -549,7 +574,7 @@ bool DrawList::RenderSoftware(RenderDevice& device, const Affine2D& world) {
     const Texture* batchTexture = nullptr;
     BlendMode batchBlend = BlendMode::Alpha;
     int batchClip = -1;
-    for (size_t index : DrawOrder()) {
+    for (size_t index : order) {
         const Command& cmd = commands_[index];
         if (cmd.indexCount == 0) continue;
         RasterImage image;

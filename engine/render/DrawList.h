@@ -118,6 +118,11 @@ public:
     void AddText(const TextLayout& layout, GlyphCache& glyphs, const Affine2D& transform,
                  RGBA tint = RGBA::White(), const DrawOptions& options = {});
 
+    // Render starts by clearing the target to the device's clear colour (the rasteriser leaves
+    // that out when the first thing drawn is an opaque image over the whole target). Clear
+    // turns it off again.
+    void ClearTargetFirst() { clearFirst_ = true; }
+
     // Software targets use the rasteriser unless told otherwise.
     void SetSoftwarePath(SoftwarePath path) { softwarePath_ = path; }
     SoftwarePath GetSoftwarePath() const { return softwarePath_; }
@@ -138,6 +143,8 @@ private:
     bool YUp() const { return pass_ == DrawPass::World; }
     // False when the device has no surface the rasteriser can write.
     bool RenderSoftware(RenderDevice& device, const Affine2D& world);
+    // True when the first command of the order replaces every pixel of a width x height target.
+    bool CoversTarget(const std::vector<size_t>& order, const Affine2D& world, int width, int height) const;
 
     DrawPass pass_ = DrawPass::World;
     std::vector<Command> commands_;
@@ -150,6 +157,7 @@ private:
     std::vector<std::uint32_t> order_;
     DrawStats stats_;
     SoftwarePath softwarePath_ = SoftwarePath::Raster;
+    bool clearFirst_ = false;
     SoftwareRaster raster_;
     std::vector<RasterQuad> rasterQuads_;
     // Shapes draw with a white texel: the software renderer ignores additive blending on

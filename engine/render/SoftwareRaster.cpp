@@ -91,41 +91,66 @@ inline void StorePartial(std::uint32_t* p, __m128i v, int n) {
     for (int k = 0; k < n; ++k, v = _mm_srli_si128(v, 4)) p[k] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(v));
 }
 
+inline __m128i FactorsVector(const Factors& f) {
+    return _mm_setr_epi16(static_cast<short>(f.b), static_cast<short>(f.g), static_cast<short>(f.r),
+                          static_cast<short>(f.a), static_cast<short>(f.b), static_cast<short>(f.g),
+                          static_cast<short>(f.r), static_cast<short>(f.a));
+}
+
+// All ones in the first n lanes (n in 1..4).
+inline __m128i FirstLanes(int n) { return _mm_cmpgt_epi32(_mm_set1_epi32(n), _mm_setr_epi32(0, 1, 2, 3)); }
+
+// The last one to three pixels of a span: whole when the memory past the end may be used (the
+// lanes past the end blend a clear texel), else as a partial block kept in registers.
 template <bool Tinted, bool Additive>
-int BlendSpanSse2(std::uint32_t* dst, const std::uint32_t* src, int n, const Factors& f) {
-    const __m128i factors = _mm_setr_epi16(static_cast<short>(f.b), static_cast<short>(f.g), static_cast<short>(f.r),
-                                           static_cast<short>(f.a), static_cast<short>(f.b), static_cast<short>(f.g),
-                                           static_cast<short>(f.r), static_cast<short>(f.a));
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Blend4<Tinted, Additive>(s, d, factors));
+inline void BlendTail(std::uint32_t* dst, __m128i s, int rest, bool whole, __m128i factors) {
+    if (whole) {
+        s = _mm_and_si128(s, FirstLanes(rest));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), Blend4<Tinted, Additive>(s, d, factors));
+    } else {
+        StorePartial(dst, Blend4<Tinted, Additive>(s, LoadPartial(dst, rest), factors), rest);
     }
-    return i;
 }
 #endif
 
-template <bool Tinted, bool Additive>
-void BlendSpanT(std::uint32_t* dst, const std::uint32_t* src, int n, const Factors& f) {
+template <bool Vector, bool Tinted, bool Additive>
+void BlendSpanT(std::uint32_t* dst, const std::uint32_t* src, int n, const Factors& f, bool whole) {
     int i = 0;
 #ifdef ZENTRIX_RASTER_SSE2
-    i = BlendSpanSse2<Tinted, Additive>(dst, src, n, f);
-    if (i < n) {
-        // The last one to three pixels (most of a small particle's row) as one partial block.
-        const int rest = n - i;
-        const __m128i factors = _mm_setr_epi16(static_cast<short>(f.b), static_cast<short>(f.g), static_cast<short>(f.r),
-                                               static_cast<short>(f.a), static_cast<short>(f.b), static_cast<short>(f.g),
-                                               static_cast<short>(f.r), static_cast<short>(f.a));
-        StorePartial(dst + i, Blend4<Tinted, Additive>(LoadPartial(src + i, rest), LoadPartial(dst + i, rest), factors),
-                     rest);
+    if constexpr (Vector) {
+        const __m128i factors = FactorsVector(f);
+        for (; i + 4 <= n; i += 4) {
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Blend4<Tinted, Additive>(s, d, factors));
+        }
+        if (i < n) {
+            const int rest = n - i;
+            const __m128i s =
+                whole ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)) : LoadPartial(src + i, rest);
+            BlendTail<Tinted, Additive>(dst + i, s, rest, whole, factors);
+        }
         return;
     }
 #endif
+    (void)whole;
     for (; i < n; ++i) {
         const std::uint32_t s = Tinted ? Scale(src[i], f) : src[i];
         dst[i] = Additive ? Add(s, dst[i]) : Over(s, dst[i]);
     }
+}
+
+// Runs run.operator()<Vector, Tinted, Additive>() for the loops, tint and blend asked for.
+template <typename Run>
+inline void WithLoops(bool vector, bool tinted, bool additive, Run&& run) {
+    auto blend = [&]<bool Vector, bool Tinted>() {
+        additive ? run.template operator()<Vector, Tinted, true>() : run.template operator()<Vector, Tinted, false>();
+    };
+    auto tint = [&]<bool Vector>() {
+        tinted ? blend.template operator()<Vector, true>() : blend.template operator()<Vector, false>();
+    };
+    vector ? tint.template operator()<true>() : tint.template operator()<false>();
 }
 
 // floor and ceil without a library call (the baseline instruction set has no rounding
@@ -167,17 +192,22 @@ inline void TexelRange(float a, float b, int size, int& lo, int& hi) {
 
 }  // namespace
 
-void BlendSpan(std::uint32_t* dst, const std::uint32_t* src, int n, RasterTint tint, BlendMode blend) {
+bool HasVectorLoops() {
+#ifdef ZENTRIX_RASTER_SSE2
+    return true;
+#else
+    return false;
+#endif
+}
+
+void BlendSpan(std::uint32_t* dst, const std::uint32_t* src, int n, RasterTint tint, BlendMode blend,
+               RasterLoops loops, bool whole) {
     if (n <= 0 || tint.a == 0) return;
     const Factors f = FactorsOf(tint);
-    const bool tinted = !tint.IsWhite();
-    if (blend == BlendMode::Additive) {
-        if (tinted) BlendSpanT<true, true>(dst, src, n, f);
-        else BlendSpanT<false, true>(dst, src, n, f);
-    } else {
-        if (tinted) BlendSpanT<true, false>(dst, src, n, f);
-        else BlendSpanT<false, false>(dst, src, n, f);
-    }
+    WithLoops(loops == RasterLoops::Vector, !tint.IsWhite(), blend == BlendMode::Additive,
+              [&]<bool Vector, bool Tinted, bool Additive>() {
+                  BlendSpanT<Vector, Tinted, Additive>(dst, src, n, f, whole);
+              });
 }
 
 void FillSpan(std::uint32_t* dst, int n, RasterTint tint, BlendMode blend) {
@@ -245,19 +275,43 @@ void SoftwareRaster::Triangle(const RasterImage& image, const RasterVertex (&t)[
     Convex(image, t, 3, tint, blend, clip);
 }
 
-bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
-                             const RasterClip& clip) {
+namespace {
+
+// The sides of an upright quad and its whole-pixel extent.
+struct UprightSides {
+    const RasterVertex *left, *right, *top, *bottom;
+    int x0, x1, y0, y1;
+};
+
+bool UprightOf(const RasterVertex (&q)[4], UprightSides& sides) {
     // Corners 0-1 and 3-2 horizontal, 0-3 and 1-2 vertical, texture sides along the screen sides.
     if (!Near(q[0].y, q[1].y) || !Near(q[3].y, q[2].y) || !Near(q[0].x, q[3].x) || !Near(q[1].x, q[2].x)) return false;
     if (q[0].v != q[1].v || q[3].v != q[2].v || q[0].u != q[3].u || q[1].u != q[2].u) return false;
     const bool leftFirst = q[0].x <= q[1].x, topFirst = q[0].y <= q[3].y;
-    const RasterVertex& left = leftFirst ? q[0] : q[1];
-    const RasterVertex& right = leftFirst ? q[1] : q[0];
-    const RasterVertex& top = topFirst ? q[0] : q[3];
-    const RasterVertex& bottom = topFirst ? q[3] : q[0];
-    int x0, x1, y0, y1;
-    SnapExtent(left.x, right.x, x0, x1);
-    SnapExtent(top.y, bottom.y, y0, y1);
+    sides.left = leftFirst ? &q[0] : &q[1];
+    sides.right = leftFirst ? &q[1] : &q[0];
+    sides.top = topFirst ? &q[0] : &q[3];
+    sides.bottom = topFirst ? &q[3] : &q[0];
+    SnapExtent(sides.left->x, sides.right->x, sides.x0, sides.x1);
+    SnapExtent(sides.top->y, sides.bottom->y, sides.y0, sides.y1);
+    return true;
+}
+
+}  // namespace
+
+bool SoftwareRaster::Covers(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
+                            int width, int height) {
+    if (!image.pixels || !image.opaque || blend != BlendMode::Alpha || !tint.IsWhite()) return false;
+    UprightSides sides;
+    return UprightOf(q, sides) && sides.x0 <= 0 && sides.y0 <= 0 && sides.x1 >= width && sides.y1 >= height;
+}
+
+bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
+                             const RasterClip& clip) {
+    UprightSides sides;
+    if (!UprightOf(q, sides)) return false;
+    const RasterVertex &left = *sides.left, &right = *sides.right, &top = *sides.top, &bottom = *sides.bottom;
+    const int x0 = sides.x0, x1 = sides.x1, y0 = sides.y0, y1 = sides.y1;
     const int cx0 = std::max(x0, clip.x0), cx1 = std::min(x1, clip.x1);
     const int cy0 = std::max(y0, clip.y0), cy1 = std::min(y1, clip.y1);
     if (cx0 >= cx1 || cy0 >= cy1) return true;
@@ -283,8 +337,11 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
     const bool copy = image.opaque && blend == BlendMode::Alpha && tint.IsWhite();
     // Column indices are the same on every row.
     std::vector<std::uint32_t>& columns = columns_;
+    const std::uint32_t* const targetEnd = TargetEnd();
+    const std::uint32_t* const imageEnd = image.pixels + static_cast<std::ptrdiff_t>(image.width) * image.height;
+    const int blocks = (n + 3) & ~3;  // the span rounded up to whole blocks of four
     if (!directFits) {
-        span_.resize(std::max(span_.size(), static_cast<size_t>(n)));
+        span_.resize(std::max(span_.size(), static_cast<size_t>(blocks)));
         columns.resize(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             const float s = sL + (static_cast<float>(cx0 - x0 + i) + 0.5f) * stepX;
@@ -292,112 +349,150 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
                 static_cast<std::uint32_t>(std::clamp(FastFloor(s), ulo, uhi));
         }
     }
-    for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
+    auto texelRow = [&](int y) {
         const float t = sT + (static_cast<float>(y - y0) + 0.5f) * stepY;
         const int ty = std::clamp(FastFloor(t), vlo, vhi);
-        const std::uint32_t* texels = image.pixels + static_cast<std::ptrdiff_t>(ty) * image.width;
-        if (directFits) {
-            if (copy) std::copy(texels + directStart, texels + directStart + n, row);
-            else BlendSpan(row, texels + directStart, n, tint, blend);
-            continue;
+        return image.pixels + static_cast<std::ptrdiff_t>(ty) * image.width;
+    };
+    if (copy) {
+        for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
+            const std::uint32_t* texels = texelRow(y);
+            if (directFits) std::copy(texels + directStart, texels + directStart + n, row);
+            else
+                for (int i = 0; i < n; ++i) row[i] = texels[columns[static_cast<size_t>(i)]];
         }
-        std::uint32_t* out = copy ? row : span_.data();
-        for (int i = 0; i < n; ++i) out[i] = texels[columns[static_cast<size_t>(i)]];
-        if (!copy) BlendSpan(row, span_.data(), n, tint, blend);
+        return true;
     }
+    // The blend chosen once for all rows.
+    const Factors f = FactorsOf(tint);
+    WithLoops(vector_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<bool Vector, bool Tinted, bool Additive>() {
+        for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
+            const std::uint32_t* texels = texelRow(y);
+            if (directFits) {
+                const bool whole = row + blocks <= targetEnd && texels + directStart + blocks <= imageEnd;
+                BlendSpanT<Vector, Tinted, Additive>(row, texels + directStart, n, f, whole);
+                continue;
+            }
+            std::uint32_t* out = span_.data();
+            for (int i = 0; i < n; ++i) out[i] = texels[columns[static_cast<size_t>(i)]];
+            BlendSpanT<Vector, Tinted, Additive>(row, out, n, f, row + blocks <= targetEnd);
+        }
+    });
     return true;
 }
 
 namespace {
 
-// The bounds pass of a small parallelogram: s, t its own coordinates (0..1 inside), u, v texels.
+// The bounds pass of a small parallelogram. Per pixel it steps in fixed point: s, t (its own
+// coordinates, 0..1 inside) in 12.20 and the texel coordinates u, v in 16.16; a row starts
+// from the float mapping at its first pixel centre, so both loops below see the same numbers.
 struct SmallMap {
     float s, dsdx, dsdy, t, dtdx, dtdy, u, dudx, dudy, v, dvdx, dvdy;
-    float uMin, uMax, vMin, vMax;
+    int ds, dt, du, dv;      // steps along a row
+    int ulo, uhi, vlo, vhi;  // the texels the quad shows
 };
 
-// Narrows [first, last) to the pixels i of a row where a + d * i can lie in 0..1, widened by
-// one pixel each way (the exact test is made per pixel).
-// inverse is 1 / d, or 0 where d is 0.
-inline void InsideRange(float a, float inverse, int& first, int& last) {
-    if (inverse == 0.0f) {
-        if (!(a >= -1e-3f && a < 1.0f + 1e-3f)) first = last = 0;
-        return;
-    }
-    float lo = -a * inverse, hi = (1.0f - a) * inverse;
-    if (lo > hi) std::swap(lo, hi);
-    first = std::max(first, FastFloor(lo) - 1);
-    last = std::min(last, FastCeil(hi) + 1);
+#ifdef ZENTRIX_RASTER_SSE2
+// The texels at four indices, the indices taken out of the register lane by lane (a round trip
+// through memory costs more).
+inline __m128i Gather(const std::uint32_t* texels, __m128i at) {
+    const auto texel = [&](__m128i v) { return static_cast<int>(texels[_mm_cvtsi128_si32(v)]); };
+    const __m128i a = _mm_cvtsi32_si128(texel(at));
+    const __m128i b = _mm_cvtsi32_si128(texel(_mm_shuffle_epi32(at, _MM_SHUFFLE(1, 1, 1, 1))));
+    const __m128i c = _mm_cvtsi32_si128(texel(_mm_shuffle_epi32(at, _MM_SHUFFLE(2, 2, 2, 2))));
+    const __m128i d = _mm_cvtsi32_si128(texel(_mm_shuffle_epi32(at, _MM_SHUFFLE(3, 3, 3, 3))));
+    return _mm_unpacklo_epi64(_mm_unpacklo_epi32(a, b), _mm_unpacklo_epi32(c, d));
 }
+#endif
 
-template <bool Tinted, bool Additive>
-void SmallRows(const RasterTarget& target, const RasterImage& image, const SmallMap& m, int x0, int x1, int y0, int y1,
-               const Factors& f) {
+constexpr float kInsideOne = 1048576.0f;  // s and t of 1 in 12.20
+constexpr float kTexelOne = 65536.0f;     // one texel in 16.16
+
+inline int Fixed(float x, float one) { return FastFloor(x * one + 0.5f); }
+
+// Pixels x0..x1 of the rows y0..y1 (relative to the bounds) in blocks of four: every pixel
+// centre inside takes its texel, the others a clear one, which blends to no change. With
+// `whole`, blocks may run past x1 (to the next multiple of four).
+template <bool Vector, bool Tinted, bool Additive>
+void SmallRows(const RasterTarget& target, const std::uint32_t* targetEnd, const RasterImage& image,
+               const SmallMap& m, int x0, int x1, int y0, int y1, const Factors& f) {
     const int n = x1 - x0;
     const std::uint32_t* texels = image.pixels;
-    const int width = image.width;
     std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y0) * target.pitch + x0;
+    constexpr int kOne = static_cast<int>(kInsideOne);
 #ifdef ZENTRIX_RASTER_SSE2
-    const __m128 step = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
-    const __m128 ds = _mm_mul_ps(step, _mm_set1_ps(m.dsdx)), dt = _mm_mul_ps(step, _mm_set1_ps(m.dtdx));
-    const __m128 du = _mm_mul_ps(step, _mm_set1_ps(m.dudx)), dv = _mm_mul_ps(step, _mm_set1_ps(m.dvdx));
-    const __m128 ds4 = _mm_set1_ps(m.dsdx * 4.0f), dt4 = _mm_set1_ps(m.dtdx * 4.0f);
-    const __m128 du4 = _mm_set1_ps(m.dudx * 4.0f), dv4 = _mm_set1_ps(m.dvdx * 4.0f);
-    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
-    const __m128 lu = _mm_set1_ps(m.uMin), hu = _mm_set1_ps(m.uMax), lv = _mm_set1_ps(m.vMin), hv = _mm_set1_ps(m.vMax);
-    const __m128 w = _mm_set1_ps(static_cast<float>(width));
-    const __m128i factors = _mm_setr_epi16(static_cast<short>(f.b), static_cast<short>(f.g), static_cast<short>(f.r),
-                                           static_cast<short>(f.a), static_cast<short>(f.b), static_cast<short>(f.g),
-                                           static_cast<short>(f.r), static_cast<short>(f.a));
-    alignas(16) std::int32_t at[4];
-    const float inverseS = std::fabs(m.dsdx) < 1e-12f ? 0.0f : 1.0f / m.dsdx;
-    const float inverseT = std::fabs(m.dtdx) < 1e-12f ? 0.0f : 1.0f / m.dtdx;
-    for (int y = y0; y < y1; ++y, row += target.pitch) {
-        const float fy = static_cast<float>(y - y0);
-        const float s0 = m.s + m.dsdy * fy, t0 = m.t + m.dtdy * fy;
-        int first = 0, last = n;
-        InsideRange(s0, inverseS, first, last);
-        InsideRange(t0, inverseT, first, last);
-        if (first >= last) continue;
-        const float at0 = static_cast<float>(first);
-        __m128 ss = _mm_add_ps(_mm_set1_ps(s0 + m.dsdx * at0), ds), tt = _mm_add_ps(_mm_set1_ps(t0 + m.dtdx * at0), dt);
-        __m128 uu = _mm_add_ps(_mm_set1_ps(m.u + m.dudy * fy + m.dudx * at0), du);
-        __m128 vv = _mm_add_ps(_mm_set1_ps(m.v + m.dvdy * fy + m.dvdx * at0), dv);
-        for (int i = first; i < last; i += 4) {
-            const __m128 inside = _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(ss, zero), _mm_cmplt_ps(ss, one)),
-                                             _mm_and_ps(_mm_cmpge_ps(tt, zero), _mm_cmplt_ps(tt, one)));
-            const int lanes = _mm_movemask_ps(inside);
-            if (lanes != 0) {
-                const __m128 cu = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(uu, lu), hu)));
-                const __m128 cv = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(vv, lv), hv)));
-                _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(cv, w), cu)));
-                // Pixels outside take a clear texel, which blends to no change either way.
-                auto texel = [&](int k) { return (lanes >> k) & 1 ? static_cast<int>(texels[at[k]]) : 0; };
-                const __m128i s4 = _mm_setr_epi32(texel(0), texel(1), texel(2), texel(3));
-                if (i + 4 <= last) {
+    if constexpr (Vector) {
+        const __m128i factors = FactorsVector(f);
+        const __m128i lane = _mm_setr_epi32(0, 1, 2, 3);
+        const __m128i ds = _mm_setr_epi32(0, m.ds, 2 * m.ds, 3 * m.ds);
+        const __m128i dt = _mm_setr_epi32(0, m.dt, 2 * m.dt, 3 * m.dt);
+        const __m128i du = _mm_setr_epi32(0, m.du, 2 * m.du, 3 * m.du);
+        const __m128i dv = _mm_setr_epi32(0, m.dv, 2 * m.dv, 3 * m.dv);
+        const __m128i ds4 = _mm_set1_epi32(4 * m.ds), dt4 = _mm_set1_epi32(4 * m.dt);
+        const __m128i du4 = _mm_set1_epi32(4 * m.du), dv4 = _mm_set1_epi32(4 * m.dv);
+        const __m128i below = _mm_set1_epi32(-1), one = _mm_set1_epi32(kOne);
+        const short ulo = static_cast<short>(m.ulo), uhi = static_cast<short>(m.uhi);
+        const short vlo = static_cast<short>(m.vlo), vhi = static_cast<short>(m.vhi);
+        const __m128i lo = _mm_setr_epi16(ulo, ulo, ulo, ulo, vlo, vlo, vlo, vlo);
+        const __m128i hi = _mm_setr_epi16(uhi, uhi, uhi, uhi, vhi, vhi, vhi, vhi);
+        // (column, row) pairs times (1, width): the texel index in each lane.
+        const __m128i stride = _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(image.width) << 16) | 1u));
+        const int blocks = (n + 3) & ~3;
+        for (int y = y0; y < y1; ++y, row += target.pitch) {
+            const float fy = static_cast<float>(y - y0);
+            __m128i ss = _mm_add_epi32(_mm_set1_epi32(Fixed(m.s + m.dsdy * fy, kInsideOne)), ds);
+            __m128i tt = _mm_add_epi32(_mm_set1_epi32(Fixed(m.t + m.dtdy * fy, kInsideOne)), dt);
+            __m128i uu = _mm_add_epi32(_mm_set1_epi32(Fixed(m.u + m.dudy * fy, kTexelOne)), du);
+            __m128i vv = _mm_add_epi32(_mm_set1_epi32(Fixed(m.v + m.dvdy * fy, kTexelOne)), dv);
+            const bool whole = row + blocks <= targetEnd;
+            for (int i = 0; i < n; i += 4) {
+                __m128i inside = _mm_and_si128(_mm_cmpgt_epi32(ss, below), _mm_cmpgt_epi32(one, ss));
+                inside = _mm_and_si128(inside, _mm_and_si128(_mm_cmpgt_epi32(tt, below), _mm_cmpgt_epi32(one, tt)));
+                inside = _mm_and_si128(inside, _mm_cmpgt_epi32(_mm_set1_epi32(n - i), lane));
+                __m128i cr = _mm_packs_epi32(_mm_srai_epi32(uu, 16), _mm_srai_epi32(vv, 16));
+                cr = _mm_min_epi16(_mm_max_epi16(cr, lo), hi);
+                const __m128i at = _mm_madd_epi16(_mm_unpacklo_epi16(cr, _mm_srli_si128(cr, 8)), stride);
+                const __m128i s = _mm_and_si128(Gather(texels, at), inside);
+                if (whole || i + 4 <= n) {
                     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), Blend4<Tinted, Additive>(s4, d, factors));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), Blend4<Tinted, Additive>(s, d, factors));
                 } else {
-                    StorePartial(row + i, Blend4<Tinted, Additive>(s4, LoadPartial(row + i, last - i), factors), last - i);
+                    StorePartial(row + i, Blend4<Tinted, Additive>(s, LoadPartial(row + i, n - i), factors), n - i);
                 }
+                ss = _mm_add_epi32(ss, ds4), tt = _mm_add_epi32(tt, dt4);
+                uu = _mm_add_epi32(uu, du4), vv = _mm_add_epi32(vv, dv4);
             }
-            ss = _mm_add_ps(ss, ds4), tt = _mm_add_ps(tt, dt4), uu = _mm_add_ps(uu, du4), vv = _mm_add_ps(vv, dv4);
         }
+        return;
     }
-#else
+#endif
+    (void)targetEnd;
     for (int y = y0; y < y1; ++y, row += target.pitch) {
         const float fy = static_cast<float>(y - y0);
-        float s = m.s + m.dsdy * fy, t = m.t + m.dtdy * fy, u = m.u + m.dudy * fy, v = m.v + m.dvdy * fy;
-        for (int i = 0; i < n; ++i, s += m.dsdx, t += m.dtdx, u += m.dudx, v += m.dvdx) {
-            if (!(s >= 0.0f && s < 1.0f && t >= 0.0f && t < 1.0f)) continue;
-            const int tx = static_cast<int>(std::clamp(u, m.uMin, m.uMax));
-            const int ty = static_cast<int>(std::clamp(v, m.vMin, m.vMax));
-            const std::uint32_t p = texels[static_cast<std::ptrdiff_t>(ty) * width + tx];
+        int s = Fixed(m.s + m.dsdy * fy, kInsideOne), t = Fixed(m.t + m.dtdy * fy, kInsideOne);
+        int u = Fixed(m.u + m.dudy * fy, kTexelOne), v = Fixed(m.v + m.dvdy * fy, kTexelOne);
+        for (int i = 0; i < n; ++i, s += m.ds, t += m.dt, u += m.du, v += m.dv) {
+            if (s < 0 || s >= kOne || t < 0 || t >= kOne) continue;
+            const int tx = std::clamp(u >> 16, m.ulo, m.uhi), ty = std::clamp(v >> 16, m.vlo, m.vhi);
+            const std::uint32_t p = texels[static_cast<std::ptrdiff_t>(ty) * image.width + tx];
             const std::uint32_t c = Tinted ? Scale(p, f) : p;
             row[i] = Additive ? Add(c, row[i]) : Over(c, row[i]);
         }
     }
-#endif
+}
+
+template <bool Vector>
+void SmallRowsFor(const RasterTarget& target, const std::uint32_t* targetEnd, const RasterImage& image,
+                  const SmallMap& m, int x0, int x1, int y0, int y1, RasterTint tint, BlendMode blend) {
+    const Factors f = FactorsOf(tint);
+    const bool tinted = !tint.IsWhite();
+    if (blend == BlendMode::Additive) {
+        if (tinted) SmallRows<Vector, true, true>(target, targetEnd, image, m, x0, x1, y0, y1, f);
+        else SmallRows<Vector, false, true>(target, targetEnd, image, m, x0, x1, y0, y1, f);
+    } else {
+        if (tinted) SmallRows<Vector, true, false>(target, targetEnd, image, m, x0, x1, y0, y1, f);
+        else SmallRows<Vector, false, false>(target, targetEnd, image, m, x0, x1, y0, y1, f);
+    }
 }
 
 }  // namespace
@@ -405,7 +500,11 @@ void SmallRows(const RasterTarget& target, const RasterImage& image, const Small
 bool SoftwareRaster::Small(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
                            const RasterClip& clip) {
     constexpr float kMost = 32.0f;  // bounds up to 32 x 32 pixels; larger ones go by spans
-    if (!image.pixels) return false;
+    // What the fixed-point steps can hold over a row of the bounds: s and t change by at most
+    // 16 per pixel (a quad thinner than a 16th of a pixel), texels by 256.
+    constexpr float kSteepestInside = 16.0f, kSteepestTexel = 256.0f;
+    constexpr int kWidest = 16384;  // texture sides the fixed-point coordinates can hold
+    if (!image.pixels || image.width > kWidest || image.height > kWidest) return false;
     const float minX = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), maxX = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
     const float minY = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), maxY = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
     if (!(maxX - minX <= kMost && maxY - minY <= kMost)) return false;
@@ -423,26 +522,22 @@ bool SoftwareRaster::Small(const RasterImage& image, const RasterVertex (&q)[4],
     const float dv1 = (q[1].v - q[0].v) * H, dv2 = (q[3].v - q[0].v) * H;
     m.dudx = du1 * m.dsdx + du2 * m.dtdx, m.dudy = du1 * m.dsdy + du2 * m.dtdy;
     m.dvdx = dv1 * m.dsdx + dv2 * m.dtdx, m.dvdy = dv1 * m.dsdy + dv2 * m.dtdy;
+    if (!(std::fabs(m.dsdx) <= kSteepestInside && std::fabs(m.dtdx) <= kSteepestInside &&
+          std::fabs(m.dsdy) <= kSteepestInside && std::fabs(m.dtdy) <= kSteepestInside &&
+          std::fabs(m.dudx) <= kSteepestTexel && std::fabs(m.dvdx) <= kSteepestTexel))
+        return false;
     const float fx = static_cast<float>(x0) + 0.5f - q[0].x, fy = static_cast<float>(y0) + 0.5f - q[0].y;
     m.s = m.dsdx * fx + m.dsdy * fy, m.t = m.dtdx * fx + m.dtdy * fy;
     m.u = q[0].u * W + m.dudx * fx + m.dudy * fy, m.v = q[0].v * H + m.dvdx * fx + m.dvdy * fy;
-    int ulo, uhi, vlo, vhi;
+    m.ds = Fixed(m.dsdx, kInsideOne), m.dt = Fixed(m.dtdx, kInsideOne);
+    m.du = Fixed(m.dudx, kTexelOne), m.dv = Fixed(m.dvdx, kTexelOne);
     TexelRange(std::min({q[0].u, q[1].u, q[2].u, q[3].u}) * W, std::max({q[0].u, q[1].u, q[2].u, q[3].u}) * W,
-               image.width, ulo, uhi);
+               image.width, m.ulo, m.uhi);
     TexelRange(std::min({q[0].v, q[1].v, q[2].v, q[3].v}) * H, std::max({q[0].v, q[1].v, q[2].v, q[3].v}) * H,
-               image.height, vlo, vhi);
-    m.uMin = static_cast<float>(ulo), m.uMax = static_cast<float>(uhi) + 0.999f;
-    m.vMin = static_cast<float>(vlo), m.vMax = static_cast<float>(vhi) + 0.999f;
+               image.height, m.vlo, m.vhi);
     pixels_ += static_cast<std::uint64_t>(x1 - x0) * static_cast<std::uint64_t>(y1 - y0);
-    const Factors f = FactorsOf(tint);
-    const bool tinted = !tint.IsWhite();
-    if (blend == BlendMode::Additive) {
-        if (tinted) SmallRows<true, true>(target_, image, m, x0, x1, y0, y1, f);
-        else SmallRows<false, true>(target_, image, m, x0, x1, y0, y1, f);
-    } else {
-        if (tinted) SmallRows<true, false>(target_, image, m, x0, x1, y0, y1, f);
-        else SmallRows<false, false>(target_, image, m, x0, x1, y0, y1, f);
-    }
+    if (vector_) SmallRowsFor<true>(target_, TargetEnd(), image, m, x0, x1, y0, y1, tint, blend);
+    else SmallRowsFor<false>(target_, TargetEnd(), image, m, x0, x1, y0, y1, tint, blend);
     return true;
 }
 
@@ -511,7 +606,8 @@ void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int
             FillSpan(row + xs, n, tint, blend);
             continue;
         }
-        if (span_.size() < static_cast<size_t>(n)) span_.resize(static_cast<size_t>(n));
+        const int blocks = (n + 3) & ~3;
+        if (span_.size() < static_cast<size_t>(blocks)) span_.resize(static_cast<size_t>(blocks));
         const float fx = static_cast<float>(xs) + 0.5f - p[0].x, fy = yc - p[0].y;
         float u = p[0].u * W + dudx * fx + dudy * fy, v = p[0].v * H + dvdx * fx + dvdy * fy;
         std::uint32_t* out = span_.data();
@@ -548,7 +644,8 @@ void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int
             const int ty = static_cast<int>(std::clamp(v, vMin, vMax));
             out[i] = image.pixels[static_cast<std::ptrdiff_t>(ty) * image.width + tx];
         }
-        BlendSpan(row + xs, out, n, tint, blend);
+        BlendSpan(row + xs, out, n, tint, blend, vector_ ? RasterLoops::Vector : RasterLoops::Portable,
+                  row + xs + blocks <= TargetEnd());
     }
 }
 

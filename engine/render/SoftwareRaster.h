@@ -6,11 +6,14 @@
 //     mirrored;
 //   - turned or sheared quads and triangles map every pixel centre back into the texture
 //     (nearest texel) along each span;
-//   - small turned quads (particles, bullets) are filled over their bounds in one pass, each
-//     pixel centre mapped back into the texture and kept when it lands inside;
+//   - small turned quads (particles, bullets) are filled over their bounds in one pass,
+//     stepping in fixed point: each pixel centre inside takes its texel, the rest a clear one;
 //   - opaque textures drawn untinted with alpha blending are copied;
 //   - each span is tinted and blended (alpha or additive) in one pass, four pixels at a time
-//     with SSE2 where the compiler offers it, a portable loop elsewhere.
+//     with SSE2 where the compiler offers it, a portable loop elsewhere. Both give the same
+//     pixels. A span's last block of four is blended whole when the memory past its end belongs
+//     to the target (and the texture): the lanes past the end blend a clear texel, which leaves
+//     the pixel as it was.
 // Textures are premultiplied ARGB8888; the target is ARGB8888 (or XRGB8888) with straight alpha.
 #include "engine/render/RenderTypes.h"
 
@@ -57,6 +60,12 @@ struct RasterQuad {
     RasterTint tint;
 };
 
+// The inner loops the rasteriser runs: four pixels at a time (SSE2, where built) or one at a
+// time. Both give the same pixels; tests compare them.
+enum class RasterLoops : std::uint8_t { Vector, Portable };
+// True when the vector loops are built in (otherwise Vector runs the portable ones).
+bool HasVectorLoops();
+
 class SoftwareRaster {
 public:
     void SetTarget(const RasterTarget& target) { target_ = target; }
@@ -73,6 +82,13 @@ public:
     // time, each pixel centre mapped back into the image and kept when it falls inside.
     void Quads(const RasterImage& image, std::span<const RasterQuad> quads, BlendMode blend, RasterClip clip);
 
+    // True when Quad would replace every pixel of a width x height target with the image's
+    // (an opaque image, untinted, alpha blended, upright over the whole target).
+    static bool Covers(const RasterImage& image, const RasterVertex (&corners)[4], RasterTint tint, BlendMode blend,
+                       int width, int height);
+
+    void SetLoops(RasterLoops loops) { vector_ = loops == RasterLoops::Vector; }
+
     // Pixels written since the last reset (benchmarks and tests).
     std::uint64_t PixelsDrawn() const { return pixels_; }
     void ResetCount() { pixels_ = 0; }
@@ -87,15 +103,22 @@ private:
     void Convex(const RasterImage& image, const RasterVertex* points, int count, RasterTint tint, BlendMode blend,
                 RasterClip clip);
     RasterClip Bound(RasterClip clip) const;
+    // One past the target's last pixel: a block of four may be written whole before it.
+    const std::uint32_t* TargetEnd() const {
+        return target_.pixels + static_cast<std::ptrdiff_t>(target_.height - 1) * target_.pitch + target_.width;
+    }
 
     RasterTarget target_;
     std::vector<std::uint32_t> span_;     // texels of one span, fetched before blending
     std::vector<std::uint32_t> columns_;  // texel column of each pixel of a scaled upright span
     std::uint64_t pixels_ = 0;
+    bool vector_ = true;
 };
 
-// Blends n premultiplied source pixels, tinted, over the destination.
-void BlendSpan(std::uint32_t* dst, const std::uint32_t* src, int n, RasterTint tint, BlendMode blend);
+// Blends n premultiplied source pixels, tinted, over the destination. With `whole`, both
+// spans may be read (and the destination written) up to the next multiple of four pixels.
+void BlendSpan(std::uint32_t* dst, const std::uint32_t* src, int n, RasterTint tint, BlendMode blend,
+               RasterLoops loops = RasterLoops::Vector, bool whole = false);
 // Blends one colour (premultiplied by its alpha inside) over n destination pixels.
 void FillSpan(std::uint32_t* dst, int n, RasterTint tint, BlendMode blend);
 // Premultiplies straight ARGB8888 pixels in place.

@@ -170,7 +170,8 @@ void RenderSystem::RenderFrame() {
     Camera* camera = Camera::Main(app_.world());
     if (rasterise_) {
         device_.SetClearColor(ToRGBA(camera ? camera->backgroundColor() : settings_.clearColor));
-        device_.Clear();
+        // With a camera the world pass clears first (or leaves it out under an opaque backdrop).
+        if (!camera) device_.Clear();
     }
 
     Camera2D view;
@@ -192,6 +193,7 @@ void RenderSystem::RenderFrame() {
         }
         --drawing_;
         if (rasterise_) {
+            list_.ClearTargetFirst();
             list_.Render(device_, view);
             Accumulate(list_.LastStats());
         }

@@ -1,0 +1,211 @@
+// The rasteriser's four-pixel loops against its one-pixel loops: the same pixels on every
+// case (span widths off the multiples of four, spans ending at the target's last pixel, clips,
+// clear and opaque texels, additive saturation); and the clear left out under an opaque backdrop.
+#include "RenderFixture.h"
+
+#include "engine/render/SoftwareRaster.h"
+#include "engine/render/Sprite.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// Pixels with alpha 0 and 255 among the rest, premultiplied.
+std::vector<std::uint32_t> Texels(int count, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    std::vector<std::uint32_t> texels(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t kind = random() % 4;
+        const std::uint32_t a = kind == 0 ? 0u : kind == 1 ? 255u : random() % 256;
+        auto channel = [&] { return a == 0 ? 0u : (random() % 256) * a / 255; };
+        texels[static_cast<size_t>(i)] = (a << 24) | (channel() << 16) | (channel() << 8) | channel();
+    }
+    return texels;
+}
+
+struct SpanCase {
+    const char* name;
+    RasterTint tint;
+    BlendMode blend;
+    std::uint32_t below;  // the destination's pixels (bright ones saturate additive blends)
+};
+
+const SpanCase kSpanCases[] = {
+    {"alpha untinted", {255, 255, 255, 255}, BlendMode::Alpha, 0xFF203040u},
+    {"alpha tinted", {200, 90, 30, 180}, BlendMode::Alpha, 0x80604020u},
+    {"alpha faint", {255, 255, 255, 1}, BlendMode::Alpha, 0xFFFFFFFFu},
+    {"additive untinted", {255, 255, 255, 255}, BlendMode::Additive, 0xFFE0D0C0u},
+    {"additive tinted", {255, 120, 10, 200}, BlendMode::Additive, 0xFFF0F0F0u},
+    {"additive over dark", {60, 255, 200, 255}, BlendMode::Additive, 0x00000000u},
+};
+
+TEST(RasterLoops, BlendSpansAlikeAtEveryWidth) {
+    const std::vector<std::uint32_t> src = Texels(40, 3);
+    for (const SpanCase& c : kSpanCases)
+        for (int n = 0; n <= 19; ++n)
+            for (const bool whole : {false, true}) {
+                // Room past the span: the whole blocks may touch it, and must leave it as it was.
+                std::vector<std::uint32_t> vector(24);
+                for (size_t i = 0; i < vector.size(); ++i)
+                    vector[i] = c.below ^ static_cast<std::uint32_t>(i * 0x01030507u);
+                std::vector<std::uint32_t> portable = vector;
+                const std::vector<std::uint32_t> before = vector;
+                BlendSpan(vector.data(), src.data() + 1, n, c.tint, c.blend, RasterLoops::Vector, whole);
+                BlendSpan(portable.data(), src.data() + 1, n, c.tint, c.blend, RasterLoops::Portable, whole);
+                EXPECT_EQ(vector, portable) << c.name << ", " << n << " pixels" << (whole ? ", whole blocks" : "");
+                for (size_t i = static_cast<size_t>(n); i < vector.size(); ++i)
+                    ASSERT_EQ(vector[i], before[i]) << c.name << ": pixel " << i << " past a span of " << n;
+            }
+}
+
+TEST(RasterLoops, BlendingOverAndAddingSaturate) {
+    // A full white texel over anything gives white; added to bright it stays at 255.
+    const std::uint32_t white = 0xFFFFFFFFu, half = 0x80808080u;
+    for (const RasterLoops loops : {RasterLoops::Vector, RasterLoops::Portable}) {
+        std::vector<std::uint32_t> dst(7, 0xFF102030u);
+        std::vector<std::uint32_t> src(7, white);
+        BlendSpan(dst.data(), src.data(), 7, {}, BlendMode::Alpha, loops);
+        EXPECT_EQ(dst, std::vector<std::uint32_t>(7, white));
+        std::vector<std::uint32_t> bright(7, 0xFFF0F0F0u), halves(7, half);
+        BlendSpan(bright.data(), halves.data(), 7, {}, BlendMode::Additive, loops);
+        EXPECT_EQ(bright, std::vector<std::uint32_t>(7, 0xFFFFFFFFu));
+        std::vector<std::uint32_t> kept(5, 0xFF405060u);
+        BlendSpan(kept.data(), src.data(), 5, {255, 255, 255, 0}, BlendMode::Alpha, loops);  // alpha 0 tint
+        EXPECT_EQ(kept, std::vector<std::uint32_t>(5, 0xFF405060u));
+    }
+}
+
+// One picture drawn twice, with the four-pixel and the one-pixel loops.
+struct Pictures {
+    static constexpr int kW = 61, kH = 47;  // odd sizes: rows end off the multiples of four
+    std::vector<std::uint32_t> vector = std::vector<std::uint32_t>(kW * kH), portable = vector;
+    SoftwareRaster a, b;
+    Pictures() {
+        for (size_t i = 0; i < vector.size(); ++i)
+            vector[i] = portable[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+        a.SetTarget({vector.data(), kW, kW, kH});
+        b.SetTarget({portable.data(), kW, kW, kH});
+        a.SetLoops(RasterLoops::Vector);
+        b.SetLoops(RasterLoops::Portable);
+    }
+};
+
+// Corners of a w x h image turned by angle around (cx, cy), in the order Quad takes them.
+RasterQuad Turned(float cx, float cy, float w, float h, float angle, RasterTint tint) {
+    const float c = std::cos(angle), s = std::sin(angle);
+    auto at = [&](float x, float y, float u, float v) {
+        return RasterVertex{cx + x * c - y * s, cy + x * s + y * c, u, v};
+    };
+    return {{at(-w / 2, -h / 2, 0, 0), at(w / 2, -h / 2, 1, 0), at(w / 2, h / 2, 1, 1), at(-w / 2, h / 2, 0, 1)}, tint};
+}
+
+TEST(RasterLoops, SmallTurnedCopiesAlike) {
+    const std::vector<std::uint32_t> texels = Texels(16 * 16, 9);
+    const RasterImage image{texels.data(), 16, 16, false};
+    std::vector<RasterQuad> quads;
+    std::mt19937 random(21);
+    std::uniform_real_distribution<float> x(-4.0f, Pictures::kW + 4.0f), y(-4.0f, Pictures::kH + 4.0f);
+    std::uniform_real_distribution<float> size(1.5f, 22.0f), angle(0.0f, 6.3f);
+    for (int i = 0; i < 300; ++i) {
+        const auto shade = static_cast<std::uint8_t>(i % 256);
+        const RasterTint tint = i % 3 == 0 ? RasterTint{} : RasterTint{shade, 200, 90, shade};
+        quads.push_back(Turned(x(random), y(random), size(random), size(random), angle(random), tint));
+    }
+    // Against the bottom-right corner (the target's last pixels), and mirrored.
+    quads.push_back(Turned(Pictures::kW - 2.3f, Pictures::kH - 1.6f, 9.0f, 7.0f, 0.7f, {}));
+    quads.push_back(Turned(20.5f, 20.5f, -9.0f, 11.0f, 2.1f, {255, 255, 255, 128}));
+    for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive})
+        for (const RasterClip clip : {RasterClip{0, 0, Pictures::kW, Pictures::kH}, RasterClip{7, 5, 38, 29}}) {
+            Pictures p;
+            p.a.Quads(image, quads, blend, clip);
+            p.b.Quads(image, quads, blend, clip);
+            EXPECT_EQ(p.vector, p.portable)
+                << (blend == BlendMode::Additive ? "additive" : "alpha") << ", clip from x " << clip.x0;
+            EXPECT_EQ(p.a.PixelsDrawn(), p.b.PixelsDrawn());
+        }
+}
+
+TEST(RasterLoops, UprightAndLargeCopiesAlike) {
+    const std::vector<std::uint32_t> texels = Texels(13 * 11, 4);
+    const RasterImage image{texels.data(), 13, 11, false};
+    auto upright = [](float x0, float y0, float x1, float y1) {
+        return std::array<RasterVertex, 4>{RasterVertex{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}};
+    };
+    const std::array<RasterVertex, 4> shapes[] = {
+        upright(3, 4, 16, 15),          // one texel per pixel: rows blended straight from the image
+        upright(50.2f, 38.7f, 63, 49),  // over the bottom-right corner
+        upright(-3, 10, 27.5f, 33),     // scaled
+        upright(40, 2, 27, 20),         // mirrored
+    };
+    for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive})
+        for (const RasterTint tint : {RasterTint{}, RasterTint{90, 255, 30, 170}}) {
+            Pictures p;
+            for (const auto& shape : shapes) {
+                RasterVertex q[4];
+                std::copy(shape.begin(), shape.end(), q);
+                p.a.Quad(image, q, tint, blend, {0, 0, Pictures::kW, Pictures::kH});
+                p.b.Quad(image, q, tint, blend, {0, 0, Pictures::kW, Pictures::kH});
+            }
+            const RasterQuad large = Turned(30, 24, 40, 30, 0.5f, tint);  // too big for the small path
+            p.a.Quad(image, large.corners, tint, blend, {2, 2, 59, 45});
+            p.b.Quad(image, large.corners, tint, blend, {2, 2, 59, 45});
+            EXPECT_EQ(p.vector, p.portable) << (blend == BlendMode::Additive ? "additive" : "alpha") << ", tint "
+                                            << int{tint.r};
+        }
+}
+
+using render_test::RenderFixture;
+
+// The clear is left out only where the first thing drawn hides it completely.
+TEST_F(RenderFixture, ClearIsLeftOutOnlyUnderAWholeOpaqueBackdrop) {
+    const auto opaque = Solid("Backdrop", 54, 96, 0xFF3060A0u);
+    const auto seeThrough = Solid("Veil", 54, 96, 0x803060A0u);
+    const RGBA clear = RGBA::FromBytes(200, 10, 10);
+    device->SetClearColor(clear);
+    struct Case {
+        const char* name;
+        const Sprite* sprite;
+        RectF rect;
+        RGBA corner;  // expected at the top-left pixel
+    };
+    const Case cases[] = {
+        {"whole opaque backdrop", opaque.get(), {0, 0, 540, 960}, RGBA::FromBytes(0x30, 0x60, 0xA0)},
+        {"opaque, short of the edge", opaque.get(), {1, 0, 539, 960}, clear},
+        {"see-through backdrop", seeThrough.get(), {0, 0, 540, 960}, RGBA::FromBytes(0x30, 0x60, 0xA0)},
+    };
+    for (const Case& c : cases) {
+        // Yesterday's picture, which a missed clear would leave showing.
+        list.Clear();
+        list.SetPass(DrawPass::Screen);
+        list.AddRect({0, 0, 540, 960}, Affine2D::Identity(), RGBA::FromBytes(0, 255, 0));
+        Draw();
+        list.Clear();
+        list.SetPass(DrawPass::Screen);
+        list.AddImage(*c.sprite, c.rect, Affine2D::Identity());
+        list.ClearTargetFirst();
+        Draw();
+        const RGBA corner = Pixel(0, 0);
+        if (c.sprite == seeThrough.get()) {
+            // Half the backdrop over the clear colour, none of the green.
+            EXPECT_LT(corner.g, 0.3f) << c.name;
+            EXPECT_GT(corner.r, 0.3f) << c.name;
+        } else {
+            EXPECT_TRUE(render_test::Near(corner, c.corner, 0.02f)) << c.name;
+            EXPECT_TRUE(render_test::Near(Pixel(300, 500), RGBA::FromBytes(0x30, 0x60, 0xA0), 0.02f)) << c.name;
+        }
+    }
+    // Nothing to draw: the clear still happens.
+    list.Clear();
+    list.ClearTargetFirst();
+    Draw();
+    EXPECT_TRUE(render_test::Near(Pixel(10, 10), clear, 0.02f));
+}
+
+}  // namespace
