@@ -400,6 +400,33 @@ std::filesystem::path WritePilotScript(const std::filesystem::path& dir) {
     return script;
 }
 
+// The program's own start-up, headless in a fresh data folder under dir, into campaign level 5
+// on easy, with the scripted pilot; renderStart and renderEnd are stamped at the start and the
+// end of every frame's Render stage. prepare runs on the world before the loader starts.
+std::unique_ptr<engine::Runtime> StartLevel5(const std::filesystem::path& dir, Clock::time_point& renderStart,
+                                             Clock::time_point& renderEnd,
+                                             const std::function<void(World&)>& prepare = {}) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine::LaunchOptions options;
+    options.headless = true;
+    options.dataDir = (dir / "data").string();
+    options.inputScript = WritePilotScript(dir).string();
+    options.seed = 3;
+    auto runtime = engine::Runtime::Create(options, "bench_battle_frame");
+    if (!runtime) return runtime;
+    game::GameProgram::Register(*runtime);
+    Application& app = runtime->app();
+    World& world = app.world();
+    if (prepare) prepare(world);
+    world.services().Add(std::make_unique<game::LaunchBattle>(game::LaunchBattle{5, game::EnumDefine::IDGameMode::Easy}));
+    const auto hook = app.NewHookOwner();
+    app.AddStageCallback(FrameStage::Render, hook, [&renderStart](const Time&) { renderStart = Clock::now(); }, -1000000);
+    app.AddStageCallback(FrameStage::Render, hook, [&renderEnd](const Time&) { renderEnd = Clock::now(); }, 1000000);
+    world.scenes().LoadScene(game::GameProgram::kLoaderScene);
+    return runtime;
+}
+
 void BM_RealBattle(benchmark::State& state) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / "zentrix-bench-real-battle";
@@ -411,28 +438,14 @@ void BM_RealBattle(benchmark::State& state) {
     int mostBullets = 0, mostEnemies = 0, mostParticles = 0, wavesReached = 0, waveCount = 0;
     bool won = false;
     for (auto _ : state) {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        engine::LaunchOptions options;
-        options.headless = true;
-        options.dataDir = (dir / "data").string();
-        options.inputScript = WritePilotScript(dir).string();
-        options.seed = 3;
-        auto runtime = engine::Runtime::Create(options, "bench_battle_frame");
+        Clock::time_point renderStart, renderEnd;
+        auto runtime = StartLevel5(dir, renderStart, renderEnd);
         if (!runtime) {
             state.SkipWithError("the program did not start");
             return;
         }
-        game::GameProgram::Register(*runtime);
-        game::LaunchBattle battle{5, game::EnumDefine::IDGameMode::Easy};
         Application& app = runtime->app();
         World& world = app.world();
-        world.services().Set<game::LaunchBattle>(battle);
-        Clock::time_point renderStart, renderEnd;
-        const auto hook = app.NewHookOwner();
-        app.AddStageCallback(FrameStage::Render, hook, [&](const Time&) { renderStart = Clock::now(); }, -1000000);
-        app.AddStageCallback(FrameStage::Render, hook, [&](const Time&) { renderEnd = Clock::now(); }, 1000000);
-        world.scenes().LoadScene(game::GameProgram::kLoaderScene);
         frames.clear();
         bool boss = false;
         for (int frame = 0; frame < 60 * 60 * 4; ++frame) {
@@ -699,29 +712,15 @@ void BM_PeakRealBattle(benchmark::State& state) {
     int enemiesSeen = 0, allEnemies = 0, bulletsSeen = 0, particlesSeen = 0, rank = -1, superLevel = -1, shipLevel = -1, ownedLevel = -1;
     int width = 0, height = 0, respawned = 0;
     for (auto _ : state) {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        engine::LaunchOptions options;
-        options.headless = true;
-        options.dataDir = (dir / "data").string();
-        options.inputScript = WritePilotScript(dir).string();
-        options.seed = 3;
-        auto runtime = engine::Runtime::Create(options, "bench_battle_frame");
+        Clock::time_point renderStart, renderEnd;
+        auto runtime = StartLevel5(dir, renderStart, renderEnd,
+                                   [](World& w) { w.components().Register<PeakCrowd>("BenchPeakCrowd"); });
         if (!runtime) {
             state.SkipWithError("the program did not start");
             return;
         }
-        game::GameProgram::Register(*runtime);
         Application& app = runtime->app();
         World& world = app.world();
-        world.components().Register<PeakCrowd>("BenchPeakCrowd");
-        game::LaunchBattle battle{5, game::EnumDefine::IDGameMode::Easy};
-        world.services().Set<game::LaunchBattle>(battle);
-        Clock::time_point renderStart, renderEnd;
-        const auto hook = app.NewHookOwner();
-        app.AddStageCallback(FrameStage::Render, hook, [&](const Time&) { renderStart = Clock::now(); }, -1000000);
-        app.AddStageCallback(FrameStage::Render, hook, [&](const Time&) { renderEnd = Clock::now(); }, 1000000);
-        world.scenes().LoadScene(game::GameProgram::kLoaderScene);
         // The owned ships at rank S and the top level of that rank, in the save the battle reads.
         bool saved = false;
         PeakCrowd* crowd = nullptr;

@@ -72,6 +72,18 @@ struct PhysicsFixture : ::testing::Test {
         o.AddComponent<ContactLog>(&log);
         return o;
     }
+    // count triggers "T0".. in a row 0.01 apart, each of radius 0.5: all touch one another.
+    std::vector<SceneObject*> OverlappingTriggers(int count) {
+        std::vector<SceneObject*> triggers;
+        for (int i = 0; i < count; ++i) {
+            SceneObject& o = world.CreateObject("T" + std::to_string(i));
+            o.transform().SetPosition({0.01f * static_cast<float>(i), 0.0f});
+            o.AddComponent<CircleCollider2D>().SetRadius(0.5f);
+            o.AddComponent<ContactLog>(&log);
+            triggers.push_back(&o);
+        }
+        return triggers;
+    }
     std::vector<std::string> Lines(const std::string& fragment) const {
         std::vector<std::string> out;
         for (const auto& l : log) {
@@ -233,14 +245,7 @@ TEST_F(PhysicsFixture, LeavingSendsTheExitBeforeTheNextFrameAndComingBackEntersA
 // Six triggers all touching one another; recycling one (its object deactivated, as its pool
 // does) ends its own five contacts at once and no other.
 TEST_F(PhysicsFixture, RecyclingOneOfManyOverlappingTriggersEndsOnlyItsOwnContacts) {
-    std::vector<SceneObject*> triggers;
-    for (int i = 0; i < 6; ++i) {
-        SceneObject& o = world.CreateObject("T" + std::to_string(i));
-        o.transform().SetPosition({0.01f * static_cast<float>(i), 0.0f});
-        o.AddComponent<CircleCollider2D>().SetRadius(0.5f);
-        o.AddComponent<ContactLog>(&log);
-        triggers.push_back(&o);
-    }
+    const std::vector<SceneObject*> triggers = OverlappingTriggers(6);
     app.RunFrame();
     ASSERT_EQ(Lines("enter").size(), 30u);
     ASSERT_EQ(physics.physics().TouchingPairCount(), 15u);
@@ -288,14 +293,7 @@ TEST_F(PhysicsFixture, RecyclingOneOfManyOverlappingTriggersEndsOnlyItsOwnContac
 // hears each contact enter once when the trigger is back.
 TEST_F(PhysicsFixture, TriggersRecycledAndBackInTheSameFrameKeepEveryContactBalanced) {
     constexpr int kCount = 6;
-    std::vector<SceneObject*> triggers;
-    for (int i = 0; i < kCount; ++i) {
-        SceneObject& o = world.CreateObject("T" + std::to_string(i));
-        o.transform().SetPosition({0.01f * static_cast<float>(i), 0.0f});
-        o.AddComponent<CircleCollider2D>().SetRadius(0.5f);
-        o.AddComponent<ContactLog>(&log);
-        triggers.push_back(&o);
-    }
+    const std::vector<SceneObject*> triggers = OverlappingTriggers(kCount);
     app.RunFrame();
     // open[h][o]: enters minus exits that h heard from o.
     int open[kCount][kCount] = {};
