@@ -4,6 +4,7 @@
 // battle while its tutorial is pending).
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/Runtime.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -61,8 +62,10 @@ inline ProgramRun RunToFirstScene(bool headless, const std::filesystem::path& da
 }
 
 // A data folder of a player past the first-battle tutorial, so the loader enters the home page.
+// The music workers are waited for, so every sound is kept in the folder for the next start.
 inline void MakeReturningPlayer(bool headless, const std::filesystem::path& dataDir) {
     ProgramRun run = RunToFirstScene(headless, dataDir);
+    if (run.runtime) run.runtime->sounds().FinishBackground();
     if (game::ManagerData* data = game::ManagerData::Instance(); data != nullptr && data->dataSave) {
         if (run.entered == game::GameProgram::kIngameScene) data->dataSave->TutorialDatastage().UpTutorial();
         data->Save();

@@ -6,7 +6,8 @@
 // time: there the whole wall time is what start-up costs. In a window (needs a display; run
 // under Xvfb without one) the waits are real and "beyond_waits_s" is what start-up adds.
 // "ColdSounds" starts without the sounds an earlier start kept (every sound synthesised),
-// "WarmSounds" with them; "FirstBattle" is a new player's first start, which enters the battle.
+// "WarmSounds" with all of them (the folder is made by a start whose music workers finished);
+// "FirstBattle" is a new player's first start, which enters the battle.
 #include "ProgramRun.h"
 #include "game/match/LoadingPage.h"
 

@@ -62,6 +62,7 @@ public:
     UiSystem& ui() { return *ui_; }
     Input& input() { return *input_; }
     AudioSystem& audio() { return *audio_; }
+    SoundBank& sounds() { return *sounds_; }
     SimulatedAdNetwork& ads() { return *ads_; }
     const DataFolder& dataFolder() const { return *dataFolder_; }
     // The seed of this run: --seed, else one drawn at start (and logged, so the run can be
