@@ -5,9 +5,11 @@
 // Headless frames are fixed 1/60 s steps, so the loader's waits cost frames rather than wall
 // time: there the whole wall time is what start-up costs. In a window (needs a display; run
 // under Xvfb without one) the waits are real and "beyond_waits_s" is what start-up adds.
-// "ColdSounds" starts without the sounds an earlier start kept (every sound synthesised),
-// "WarmSounds" with all of them (the folder is made by a start whose music workers finished);
-// "FirstBattle" is a new player's first start, which enters the battle.
+// An earlier start keeps its rendered sounds and its large rasterised pictures in the data
+// folder. "ColdSounds" starts without the sounds (every sound synthesised) but with the
+// pictures, "WarmSounds" with both (the folder is made by a start whose music workers
+// finished), "Cold" with neither; "FirstBattle" is a new player's first start (nothing kept),
+// which enters the battle.
 #include "ProgramRun.h"
 #include "game/match/LoadingPage.h"
 
@@ -34,8 +36,9 @@ fs::path FreshFolder(const std::string& name) {
 bool NoDisplay() { return std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr; }
 
 // returning: a player past the tutorial (the loader enters the home page), else a first start
-// (it enters the first battle). warm: the sounds kept by an earlier start are there.
-void Measure(benchmark::State& state, bool headless, bool returning, bool warm) {
+// (it enters the first battle). What an earlier start kept that is still there: its sounds,
+// its pictures.
+void Measure(benchmark::State& state, bool headless, bool returning, bool sounds, bool pictures) {
     if (!headless && NoDisplay()) {
         state.SkipWithError("no display (run under xvfb-run for the window figures)");
         return;
@@ -44,7 +47,8 @@ void Measure(benchmark::State& state, bool headless, bool returning, bool warm) 
     if (returning) zxbench::MakeReturningPlayer(headless, dir);
     double created = 0.0, loader = 0.0, entered = 0.0, clock = 0.0, longest = 0.0;
     for (auto _ : state) {
-        if (!warm) fs::remove_all(dir / "sounds");
+        if (!sounds) fs::remove_all(dir / "sounds");
+        if (!pictures) fs::remove_all(dir / "pictures");
         if (!returning) fs::remove(dir / "prefs.sqlite");
         const zxbench::ProgramRun run = zxbench::RunToFirstScene(headless, dir);
         const int expected = returning ? game::GameProgram::kHomeScene : game::GameProgram::kIngameScene;
@@ -69,16 +73,18 @@ void Measure(benchmark::State& state, bool headless, bool returning, bool warm) 
     fs::remove_all(dir);
 }
 
-void BM_Startup_Headless_Home_ColdSounds(benchmark::State& state) { Measure(state, true, true, false); }
-void BM_Startup_Headless_Home_WarmSounds(benchmark::State& state) { Measure(state, true, true, true); }
-void BM_Startup_Headless_FirstBattle(benchmark::State& state) { Measure(state, true, false, false); }
-void BM_Startup_Window_Home_ColdSounds(benchmark::State& state) { Measure(state, false, true, false); }
-void BM_Startup_Window_Home_WarmSounds(benchmark::State& state) { Measure(state, false, true, true); }
+void BM_Startup_Headless_Home_ColdSounds(benchmark::State& state) { Measure(state, true, true, false, true); }
+void BM_Startup_Headless_Home_WarmSounds(benchmark::State& state) { Measure(state, true, true, true, true); }
+void BM_Startup_Headless_Home_Cold(benchmark::State& state) { Measure(state, true, true, false, false); }
+void BM_Startup_Headless_FirstBattle(benchmark::State& state) { Measure(state, true, false, false, false); }
+void BM_Startup_Window_Home_ColdSounds(benchmark::State& state) { Measure(state, false, true, false, true); }
+void BM_Startup_Window_Home_WarmSounds(benchmark::State& state) { Measure(state, false, true, true, true); }
 
 }  // namespace
 
 BENCHMARK(BM_Startup_Headless_Home_ColdSounds)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_Headless_Home_WarmSounds)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup_Headless_Home_Cold)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_Headless_FirstBattle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_Window_Home_ColdSounds)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_Window_Home_WarmSounds)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -127,6 +127,8 @@ bool Runtime::Init(const char* argv0) {
         auto path = assets_->ResolveSprite(name);
         return path ? path->string() : std::string();
     });
+    // The full-screen backgrounds rasterised once are kept in the data folder for the next start.
+    if (writable) textures_->UseCache(dataDir / "pictures");
 
     // Input: the window's events, plus a script when given.
     input_ = std::make_unique<Input>();

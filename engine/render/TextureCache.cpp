@@ -148,7 +148,10 @@ std::shared_ptr<const Sprite> TextureCache::Build(const std::string& name, int b
 
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) return fail("cannot open the file");
+    std::optional<PictureCache::Picture> keptPicture;  // the pixels `loaded` shows when read back
     SurfacePtr loaded = MakeSurface(nullptr);
+    int keepHeight = 0;  // rasterised now at this height: kept for the next run
+    std::uint64_t keepKey = 0;
     float pixelsPerUnit = kPixelsPerUnit;
     ++rasters_;
     if (IsSvgPath(path)) {
@@ -164,8 +167,22 @@ std::shared_ptr<const Sprite> TextureCache::Build(const std::string& name, int b
         }
         if (!loaded && authored) {
             const int height = bucket > 0 ? bucket : static_cast<int>(std::lround(authored->y));
-            loaded = MakeSurface(height == static_cast<int>(std::lround(authored->y)) ? IMG_LoadSVG_RW(rw)
-                                                                                      : IMG_LoadSizedSVG_RW(rw, 0, height));
+            const double width = static_cast<double>(authored->x) * height / std::max(authored->y, 1.0f);
+            if (pictures_ && width * height >= static_cast<double>(PictureCache::kSmallestKept)) {
+                if (auto kept = KeptPicture(name, rw, height, keepKey)) {
+                    keptPicture = std::move(*kept);
+                    loaded = MakeSurface(SDL_CreateRGBSurfaceWithFormatFrom(
+                        keptPicture->pixels.data(), keptPicture->width, keptPicture->height, 32,
+                        keptPicture->width * 4, SDL_PIXELFORMAT_ARGB8888));
+                    --rasters_;
+                }
+                if (!loaded && keepKey != 0) keepHeight = height;
+            }
+            if (!loaded) {
+                loaded = MakeSurface(height == static_cast<int>(std::lround(authored->y))
+                                         ? IMG_LoadSVG_RW(rw)
+                                         : IMG_LoadSizedSVG_RW(rw, 0, height));
+            }
         }
         if (loaded && authored && authored->y > 0.0f)
             pixelsPerUnit = kPixelsPerUnit * static_cast<float>(loaded->h) / authored->y;
@@ -178,6 +195,7 @@ std::shared_ptr<const Sprite> TextureCache::Build(const std::string& name, int b
 
     SurfacePtr argb = MakeSurface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb) return fail(std::string("cannot convert the pixels: ") + SDL_GetError());
+    if (keepHeight > 0 && argb->h == keepHeight) Keep(name, argb.get(), keepKey);
     if (grey) MakeGrey(argb.get());
     auto texture = Texture::FromSurface(device_, argb.get());
     if (!texture) return fail("cannot upload the texture");
@@ -188,6 +206,36 @@ std::shared_ptr<const Sprite> TextureCache::Build(const std::string& name, int b
     sprite->pixelsPerUnit = pixelsPerUnit;
     sprite->path = path;
     return sprite;
+}
+
+std::optional<PictureCache::Picture> TextureCache::KeptPicture(const std::string& name, SDL_RWops* rw, int height,
+                                                              std::uint64_t& key) {
+    const Sint64 size = SDL_RWsize(rw);
+    std::string source(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    const bool read = size > 0 && SDL_RWread(rw, source.data(), 1, source.size()) == source.size();
+    SDL_RWseek(rw, 0, RW_SEEK_SET);
+    if (!read) return std::nullopt;
+    key = PictureCache::KeyOf(name, height, source);
+    return pictures_->Load(name, height, key);
+}
+
+void TextureCache::Keep(const std::string& name, SDL_Surface* argb, std::uint64_t key) {
+    PictureCache::Picture picture;
+    picture.width = argb->w;
+    picture.height = argb->h;
+    picture.pixels.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
+    if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y)
+        std::memcpy(picture.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w),
+                    static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
+                    static_cast<std::size_t>(argb->w) * 4);
+    if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+    std::string why;
+    if (!pictures_->Store(name, key, picture, &why) && !pictureWarned_) {
+        pictureWarned_ = true;
+        Log::Warning("[TextureCache] rasterised pictures are not kept for the next start ({}); they are rasterised each run",
+                     why);
+    }
 }
 
 std::shared_ptr<const Sprite> TextureCache::Add(std::string_view name, SDL_Surface* surface) {

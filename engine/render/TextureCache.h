@@ -3,19 +3,26 @@
 // to a file path through the resolver. SVG files are rasterised once per requested pixel
 // height (rounded up to a size bucket, so UI asks for crisp sizes without a texture per
 // pixel), smaller than authored as well as larger; their authored size is read from the
-// file's header, never by rasterising. PNG (and other bitmaps) load at their own size. A missing or broken file logs one
+// file's header, never by rasterising. With a picture folder (UseCache), large rasters (the
+// full-screen backgrounds) are kept there and read back on later runs instead of rasterised
+// again, as long as their SVG is unchanged. PNG (and other bitmaps) load at their own size. A missing or broken file logs one
 // error and yields a visible magenta placeholder.
+#include "engine/render/PictureCache.h"
 #include "engine/render/Sprite.h"
 
 #include <functional>
+#include <filesystem>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
 
 struct SDL_Surface;
+struct SDL_RWops;
 
 namespace engine {
 
@@ -30,6 +37,9 @@ public:
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
+
+    // Keeps large rasters in this folder from now on (made when first written).
+    void UseCache(std::filesystem::path folder) { pictures_.emplace(std::move(folder)); }
 
     // pixelHeight 0: the image's own size. Never null.
     std::shared_ptr<const Sprite> Load(std::string_view name, int pixelHeight = 0);
@@ -50,7 +60,8 @@ public:
     static int SizeBucket(int pixelHeight);
 
     size_t Count() const { return sprites_.size(); }
-    // Images decoded or rasterised so far (each size of an SVG counts once).
+    // Images decoded or rasterised so far (each size of an SVG counts once; one read back from
+    // the picture folder does not count).
     int RasterCount() const { return rasters_; }
     void Clear();
 
@@ -58,6 +69,9 @@ private:
     using Key = std::tuple<std::string, int, bool>;  // name, bucket, greyscale
     std::shared_ptr<const Sprite> Get(std::string_view name, int pixelHeight, bool grey);
     std::shared_ptr<const Sprite> Build(const std::string& name, int bucket, bool grey);
+    // The kept raster of an SVG at `height`, when the folder has it; else the key to keep it under.
+    std::optional<PictureCache::Picture> KeptPicture(const std::string& name, SDL_RWops* rw, int height, std::uint64_t& key);
+    void Keep(const std::string& name, SDL_Surface* argb, std::uint64_t key);
 
     RenderDevice& device_;
     Resolver resolver_;
@@ -66,6 +80,8 @@ private:
     std::shared_ptr<const Sprite> placeholder_;
     std::map<std::string, Vec2F, std::less<>> authored_;  // header sizes by name
     int rasters_ = 0;
+    std::optional<PictureCache> pictures_;
+    bool pictureWarned_ = false;  // a picture could not be kept (logged once)
 };
 
 }  // namespace engine
