@@ -149,8 +149,14 @@ bool Runtime::Init(const char* argv0) {
     sounds_ = std::make_shared<SoundBank>();
     if (writable) sounds_->UseCache(dataDir / "sounds");
     sounds_->LoadFolder(assets_->Root() / "Audio", SoundBank::MusicLoad::InBackground);
-    if (options_.headless) audio_ = std::make_unique<NullAudioBackend>(sounds_);
-    else audio_ = MixerAudioBackend::Open(sounds_);
+    // In a window the device opens once the first picture is shown (see InstallStages).
+    if (options_.headless) {
+        audio_ = std::make_unique<NullAudioBackend>(sounds_);
+    } else {
+        auto mixer = MixerAudioBackend::Pending(sounds_);
+        pendingAudio_ = mixer.get();
+        audio_ = std::move(mixer);
+    }
 
     // The ad stand-in.
     auto adSettings = SimulatedAdNetwork::LoadSettings(*dataFolder_);
@@ -201,6 +207,12 @@ void Runtime::InstallStages() {
         if (script_) script_->Apply(static_cast<int>(time.frameCount()), *input_);
     });
     app_->AddStageCallback(FrameStage::Update, owner, [this](const Time& time) {
+        // The sound device opens in the second frame, after the first one is on screen: the
+        // window does not wait for it (its few sounds asked for meanwhile start then).
+        if (pendingAudio_ != nullptr && ++audioUpdates_ >= 2) {
+            pendingAudio_->OpenDevice();
+            pendingAudio_ = nullptr;
+        }
         audio_->Update(time.unscaledDeltaTime());
         ads_->Update(time.unscaledDeltaTime());
     }, -100);

@@ -36,6 +36,7 @@ class RenderDevice;
 class ScriptedInput;
 class SimulatedAdNetwork;
 class SoundBank;
+class MixerAudioBackend;
 class TextureCache;
 
 class Runtime {
@@ -102,6 +103,8 @@ private:
     std::unique_ptr<ScriptedInput> script_;
     std::shared_ptr<SoundBank> sounds_;
     std::unique_ptr<AudioSystem> audio_;
+    MixerAudioBackend* pendingAudio_ = nullptr;  // audio_ while its device is still to open
+    int audioUpdates_ = 0;
     std::unique_ptr<SimulatedAdNetwork> ads_;
     std::unique_ptr<TextLayouter> layouter_;
     std::unique_ptr<UiSystem> ui_;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -33,16 +34,14 @@ bool TryOpenDevice(const std::string& driver, int bufferFrames, std::string& why
     return true;
 }
 
-}  // namespace
-
-void MixerAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-
-std::unique_ptr<AudioSystem> MixerAudioBackend::Open(std::shared_ptr<SoundBank> bank, const Options& options) {
+// The driver the mixer opened on: the one asked for, else the dummy driver when allowed; none
+// (logged) when the device is open elsewhere or no driver opens.
+std::optional<std::string> OpenMixer(const MixerAudioBackend::Options& options) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
         Log::Warning("[Audio] the audio device is already open elsewhere; this audio system plays nothing");
-        return std::make_unique<NullAudioBackend>(std::move(bank));
+        return std::nullopt;
     }
     std::vector<std::string> drivers{options.driver};
     if (options.allowDummy && options.driver != "dummy") drivers.emplace_back("dummy");
@@ -50,28 +49,66 @@ std::unique_ptr<AudioSystem> MixerAudioBackend::Open(std::shared_ptr<SoundBank> 
         std::string why;
         if (TryOpenDevice(driver, options.bufferFrames, why)) {
             const char* current = SDL_GetCurrentAudioDriver();
-            OpenedDevice device{current ? current : driver};
-            Log::Info("[Audio] mixer open on the \"{}\" audio driver", device.driver);
-            return std::make_unique<MixerAudioBackend>(std::move(bank), std::move(device), options);
+            std::string opened = current ? current : driver;
+            Log::Info("[Audio] mixer open on the \"{}\" audio driver", opened);
+            return opened;
         }
         Log::Warning("[Audio] cannot open audio on {}: {}",
                      driver.empty() ? std::string("the default driver") : fmt::format("the \"{}\" driver", driver), why);
     }
     Log::Warning("[Audio] no audio device; the game goes on silently");
-    return std::make_unique<NullAudioBackend>(std::move(bank));
+    return std::nullopt;
+}
+
+}  // namespace
+
+void MixerAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+std::unique_ptr<AudioSystem> MixerAudioBackend::Open(std::shared_ptr<SoundBank> bank, const Options& options) {
+    std::optional<std::string> driver = OpenMixer(options);
+    if (!driver) return std::make_unique<NullAudioBackend>(std::move(bank));
+    return std::make_unique<MixerAudioBackend>(std::move(bank), OpenedDevice{std::move(*driver)}, options);
+}
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Pending(std::shared_ptr<SoundBank> bank, const Options& options) {
+    return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(std::move(bank), options, PendingTag{}));
 }
 
 MixerAudioBackend::MixerAudioBackend(std::shared_ptr<SoundBank> bank, OpenedDevice device,
                                      const Options& options)
-    : AudioSystem(std::move(bank)), driver_(std::move(device.driver)) {
+    : AudioSystem(std::move(bank)), options_(options), open_(true), tried_(true), driver_(std::move(device.driver)) {
+    SetUpDevice();
+}
+
+MixerAudioBackend::MixerAudioBackend(std::shared_ptr<SoundBank> bank, const Options& options, PendingTag)
+    : AudioSystem(std::move(bank)), options_(options), name_("mixer (opening)") {}
+
+void MixerAudioBackend::OpenDevice() {
+    if (tried_) return;
+    tried_ = true;
+    std::optional<std::string> driver = OpenMixer(options_);
+    if (!driver) {
+        name_ = "null";
+        return;
+    }
+    open_ = true;
+    driver_ = std::move(*driver);
+    SetUpDevice();
+    // What was asked for while the device was opening.
+    if (Paused()) Mix_Pause(-1);
+    SyncMusic(Fader(), MusicEnabled() ? MusicVolume() : 0.0f);
+}
+
+void MixerAudioBackend::SetUpDevice() {
     name_ = driver_ == "dummy" ? "mixer (dummy)" : "mixer";
-    channels_ = Mix_AllocateChannels(kMusicChannels + std::max(1, options.effectChannels));
+    channels_ = Mix_AllocateChannels(kMusicChannels + std::max(1, options_.effectChannels));
     Mix_ReserveChannels(kMusicChannels);
     channelSound_.assign(static_cast<std::size_t>(channels_), std::string());
     for (const std::string& name : Bank().Names()) AddChunk(name);
 }
 
 void MixerAudioBackend::AddChunk(const std::string& name) {
+    if (!open_) return;  // every sound is handed over when the device opens
     const SoundBank::Sound* sound = Bank().Find(name);
     if (!sound || sound->pcm.Empty() || chunks_.contains(name)) return;
     const std::vector<std::uint8_t> wav = sound->pcm.ToWav();
@@ -86,6 +123,7 @@ void MixerAudioBackend::AddChunk(const std::string& name) {
 void MixerAudioBackend::OnSoundReady(const std::string& name) { AddChunk(name); }
 
 MixerAudioBackend::~MixerAudioBackend() {
+    if (!open_) return;
     Mix_HaltChannel(-1);
     chunks_.clear();
     Mix_CloseAudio();
@@ -98,6 +136,7 @@ Mix_Chunk* MixerAudioBackend::Chunk(std::string_view name) const {
 }
 
 void MixerAudioBackend::SyncMusic(const MusicFader& fader, float level) {
+    if (!open_) return;
     const MusicFader::Voice* voices[] = {&fader.Current(), &fader.Outgoing()};
     auto wanted = [&voices, this](const std::string& name) {
         return !name.empty() && Chunk(name) &&
@@ -134,6 +173,7 @@ void MixerAudioBackend::SyncMusic(const MusicFader& fader, float level) {
 }
 
 bool MixerAudioBackend::StartEffect(const std::string& name, const PcmBuffer&, float volume) {
+    if (!open_) return false;
     Mix_Chunk* chunk = Chunk(name);
     if (!chunk) return false;
     const int channel = Mix_PlayChannel(-1, chunk, 0);
@@ -155,6 +195,7 @@ void MixerAudioBackend::HaltEffects() {
 }
 
 void MixerAudioBackend::PauseBackend(bool paused) {
+    if (!open_) return;  // applied when the device opens
     if (paused)
         Mix_Pause(-1);
     else

@@ -28,6 +28,16 @@ public:
     // NullAudioBackend. Never returns null and never stops the game.
     static std::unique_ptr<AudioSystem> Open(std::shared_ptr<SoundBank> bank, const Options& options);
     static std::unique_ptr<AudioSystem> Open(std::shared_ptr<SoundBank> bank) { return Open(std::move(bank), {}); }
+    // The same system with its device not opened yet, so a window can show its first picture
+    // without waiting for the sound device (opening one can take a tenth of a second, most of
+    // it spent on drivers that fail). Until OpenDevice it plays nothing: effects are refused
+    // and the music asked for starts once the device is open. When no driver opens it stays
+    // silent ("null") and the game goes on.
+    static std::unique_ptr<MixerAudioBackend> Pending(std::shared_ptr<SoundBank> bank, const Options& options);
+    static std::unique_ptr<MixerAudioBackend> Pending(std::shared_ptr<SoundBank> bank) { return Pending(std::move(bank), {}); }
+    // Opens the device of a pending system (as Open would); nothing once it was tried.
+    void OpenDevice();
+    bool DeviceOpen() const { return open_; }
 
     struct OpenedDevice {
         std::string driver;
@@ -55,9 +65,17 @@ private:
     void AdvanceBackend(double dt) override;
     int CountLiveEffects(std::string_view name) const override;
 
+    struct PendingTag {};
+    MixerAudioBackend(std::shared_ptr<SoundBank> bank, const Options& options, PendingTag);
+    // Channels and the bank's sounds on the device just opened.
+    void SetUpDevice();
+
     Mix_Chunk* Chunk(std::string_view name) const;
     void AddChunk(const std::string& name);
 
+    Options options_;
+    bool open_ = false;
+    bool tried_ = false;  // OpenDevice ran (or the device was open from the start)
     std::string driver_;
     std::string name_;
     int channels_ = 0;

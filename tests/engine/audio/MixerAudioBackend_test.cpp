@@ -3,6 +3,7 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/log/Log.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -65,4 +66,42 @@ TEST(MixerAudioBackend, FallsBackToDummyAndThenToSilence) {
     EXPECT_EQ(silent->BackendName(), "null");
     EXPECT_TRUE(capture.Contains("goes on silently"));
     EXPECT_TRUE(silent->PlayEffect("drone"));  // the game still runs on the null backend
+}
+
+// A window shows its first picture before the device opens: until then nothing plays, and the
+// music asked for meanwhile starts on the device once it is open.
+TEST(MixerAudioBackend, APendingDeviceOpensLaterWithWhatWasAskedMeanwhile) {
+    LogCapture capture;
+    {
+        auto audio = MixerAudioBackend::Pending(LongSounds(), Driver("dummy", false));
+        EXPECT_EQ(audio->BackendName(), "mixer (opening)");
+        EXPECT_FALSE(audio->DeviceOpen());
+        EXPECT_FALSE(audio->PlayEffect("drone"));
+        audio->PlayMusic("music_a", 0.0f);
+        audio->Update(0.1f);
+        EXPECT_EQ(audio->LiveEffectCount(), 0);  // (the mixer itself is not to be asked while closed)
+
+        audio->OpenDevice();
+        EXPECT_TRUE(audio->DeviceOpen());
+        EXPECT_EQ(audio->BackendName(), "mixer (dummy)");
+        EXPECT_EQ(Mix_Playing(-1), 1);  // the music, on its channel
+        EXPECT_EQ(audio->CurrentMusic(), "music_a");
+        EXPECT_TRUE(audio->PlayEffect("drone"));
+        EXPECT_EQ(audio->LiveEffectCount("drone"), 1);
+        audio->OpenDevice();  // once only
+        EXPECT_EQ(audio->BackendName(), "mixer (dummy)");
+
+        // The device is one per process: a second pending system goes silent when it opens.
+        auto second = MixerAudioBackend::Pending(LongSounds(), Driver("dummy", false));
+        second->OpenDevice();
+        EXPECT_EQ(second->BackendName(), "null");
+        EXPECT_FALSE(second->PlayEffect("drone"));
+        EXPECT_TRUE(capture.Contains("already open"));
+    }
+    // Dropped before it opened: nothing to close.
+    MixerAudioBackend::Pending(LongSounds(), Driver("dummy", false)).reset();
+    auto silent = MixerAudioBackend::Pending(LongSounds(), Driver("no_such_driver", false));
+    silent->OpenDevice();
+    EXPECT_EQ(silent->BackendName(), "null");
+    EXPECT_TRUE(capture.Contains("goes on silently"));
 }
