@@ -71,7 +71,7 @@ std::unique_ptr<AudioSystem> MixerAudioBackend::Open(std::shared_ptr<SoundBank> 
 }
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Pending(std::shared_ptr<SoundBank> bank, const Options& options) {
-    return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(std::move(bank), options, PendingTag{}));
+    return std::make_unique<MixerAudioBackend>(std::move(bank), options, PendingTag{});
 }
 
 MixerAudioBackend::MixerAudioBackend(std::shared_ptr<SoundBank> bank, OpenedDevice device,

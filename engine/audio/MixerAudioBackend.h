@@ -44,6 +44,12 @@ public:
     };
     // Use Open; the device must already be open.
     MixerAudioBackend(std::shared_ptr<SoundBank> bank, OpenedDevice device, const Options& options);
+    // Use Pending: the key can only be made inside the class.
+    class PendingTag {
+        friend class MixerAudioBackend;
+        PendingTag() = default;
+    };
+    MixerAudioBackend(std::shared_ptr<SoundBank> bank, const Options& options, PendingTag);
     ~MixerAudioBackend() override;
 
     std::string_view BackendName() const override { return name_; }
@@ -65,8 +71,6 @@ private:
     void AdvanceBackend(double dt) override;
     int CountLiveEffects(std::string_view name) const override;
 
-    struct PendingTag {};
-    MixerAudioBackend(std::shared_ptr<SoundBank> bank, const Options& options, PendingTag);
     // Channels and the bank's sounds on the device just opened.
     void SetUpDevice();
 
