@@ -155,7 +155,15 @@ void Transform::SetLocalScale(Vec3 s) {
 }
 
 Mat3 Transform::LocalMatrix() const {
-    Mat3 m = Mat3::TRS(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
+    // Mat3::TRS, with the cosine and sine kept from the last time: most moves leave the
+    // rotation as it was.
+    if (!Same(sinCosOf_, localRotation_)) {
+        sinCosOf_ = localRotation_;
+        cos_ = std::cos(localRotation_ * kDegToRad);
+        sin_ = std::sin(localRotation_ * kDegToRad);
+    }
+    const Vec2 t = localPosition_.xy();
+    Mat3 m{cos_ * localScale_.x, sin_ * localScale_.x, -sin_ * localScale_.y, cos_ * localScale_.y, t.x, t.y};
     if (localTurn_ != 0.0f) {
         // Seen edge on: the turn squeezes what lies along x after the rotation about z.
         const float k = std::cos(localTurn_ * kDegToRad);
