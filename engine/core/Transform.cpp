@@ -4,13 +4,20 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
 namespace {
 
 float SafeDiv(float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; }
+
+// Bit for bit the same (a zero keeps its sign, a NaN stays a change only if its bits differ):
+// setting a value to what it holds leaves the cached matrices and the change watch alone.
+bool Same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool Same(Vec3 a, Vec3 b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
 
 }  // namespace
 
@@ -124,27 +131,39 @@ Transform& Transform::root() {
 // ---- local ----
 
 void Transform::SetLocalPosition(Vec3 p) {
+    if (Same(localPosition_, p)) return;
     localPosition_ = p;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(float degrees) {
+    if (Same(localRotation_, degrees)) return;
     localRotation_ = degrees;
     MarkDirty();
 }
 
 void Transform::SetLocalTurn(float degrees) {
+    if (Same(localTurn_, degrees)) return;
     localTurn_ = degrees;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
+    if (Same(localScale_, s)) return;
     localScale_ = s;
     MarkDirty();
 }
 
 Mat3 Transform::LocalMatrix() const {
-    Mat3 m = Mat3::TRS(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
+    // Mat3::TRS, with the cosine and sine kept from the last time: most moves leave the
+    // rotation as it was.
+    if (!Same(sinCosOf_, localRotation_)) {
+        sinCosOf_ = localRotation_;
+        cos_ = std::cos(localRotation_ * kDegToRad);
+        sin_ = std::sin(localRotation_ * kDegToRad);
+    }
+    const Vec2 t = localPosition_.xy();
+    Mat3 m{cos_ * localScale_.x, sin_ * localScale_.x, -sin_ * localScale_.y, cos_ * localScale_.y, t.x, t.y};
     if (localTurn_ != 0.0f) {
         // Seen edge on: the turn squeezes what lies along x after the rotation about z.
         const float k = std::cos(localTurn_ * kDegToRad);

@@ -123,6 +123,8 @@ private:
     mutable Mat3 world_;
     mutable float worldZ_ = 0.0f;
     mutable bool dirty_ = true;
+    // The cosine and sine of sinCosOf_ (degrees), for the local matrix.
+    mutable float sinCosOf_ = 0.0f, cos_ = 1.0f, sin_ = 0.0f;
     bool keepsChildOrder_ = true;
     // Notes a change for the watcher, once until it clears the mark.
     void NoteWatchedChange() {

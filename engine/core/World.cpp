@@ -361,7 +361,10 @@ void World::RunUpdate() {
     CompactUpdates();
     ++iterating_;
     const std::size_t n = updates_.size();
+    // The components lie all over the heap: each loop loads one a few places ahead.
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(updates_[i + kAhead]);
         Component* c = updates_[i];
         if (c != nullptr && !c->started_) {
             c->started_ = true;
@@ -369,6 +372,7 @@ void World::RunUpdate() {
         }
     }
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(updates_[i + kAhead]);
         Component* c = updates_[i];
         if (c != nullptr && c->started_ && (c->frameHooks_ & Component::kUpdateHook) != 0) c->Update();
     }
@@ -378,7 +382,9 @@ void World::RunUpdate() {
 void World::RunLateUpdate() {
     ++iterating_;
     const std::size_t n = updates_.size();
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(updates_[i + kAhead]);
         Component* c = updates_[i];
         if (c != nullptr && c->started_ && (c->frameHooks_ & Component::kLateUpdateHook) != 0) c->LateUpdate();
     }

@@ -544,6 +544,7 @@ void PhysicsWorld::Integrate(float h) {
     constexpr std::uint32_t kAhead = 8;
     for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
         grid_->Prefetch(i + kAhead);
+        if (i + kAhead < bodies_.size()) __builtin_prefetch(bodies_[i + kAhead].colliders.data());
         Body& b = bodies_[i];
         if (!b.occupied || !b.enabled) continue;
         if (hasGravity && b.type == BodyType::Dynamic) b.velocity += h * gravity;
@@ -621,8 +622,12 @@ void PhysicsWorld::FindContacts() {
     pairs_.swap(merged_);
     if (added) {
         byHigher_.clear();
-        for (const Pair& p : pairs_) byHigher_.push_back((std::uint64_t{HiOf(p.key)} << 32) | LoOf(p.key));
-        std::sort(byHigher_.begin(), byHigher_.end());
+        for (std::size_t k = 0; k < pairs_.size(); ++k) {
+            const PairKey key = pairs_[k].key;
+            byHigher_.push_back({(std::uint64_t{HiOf(key)} << 32) | LoOf(key), static_cast<std::uint32_t>(k)});
+        }
+        std::sort(byHigher_.begin(), byHigher_.end(),
+                  [](const ByHigher& a, const ByHigher& b) { return a.swapped < b.swapped; });
     }
     events_.insert(events_.end(), begins_.begin(), begins_.end());
 }
@@ -661,10 +666,11 @@ void PhysicsWorld::EndContactsOf(std::uint32_t index, EndRule rule) {
                          [](const Pair& p, PairKey k) { return p.key < k; }) -
         pairs_.begin());
     for (; i < pairs_.size() && LoOf(pairs_[i].key) == index; ++i) consider(i);
-    auto higher = std::lower_bound(byHigher_.begin(), byHigher_.end(), std::uint64_t{index} << 32);
-    for (; higher != byHigher_.end() && (*higher >> 32) == index && bodies_[index].touching > 0; ++higher) {
-        const auto lower = static_cast<std::uint32_t>(*higher);
-        const std::size_t pair = FindPair(KeyOf(lower, index));
+    auto higher = std::lower_bound(byHigher_.begin(), byHigher_.end(), std::uint64_t{index} << 32,
+                                   [](const ByHigher& e, PairKey k) { return e.swapped < k; });
+    for (; higher != byHigher_.end() && (higher->swapped >> 32) == index && bodies_[index].touching > 0; ++higher) {
+        const PairKey key = KeyOf(static_cast<std::uint32_t>(higher->swapped), index);
+        const std::size_t pair = higher->at < pairs_.size() && pairs_[higher->at].key == key ? higher->at : FindPair(key);
         if (pair < pairs_.size()) consider(pair);
     }
 }
@@ -718,6 +724,27 @@ void PhysicsWorld::DrainEvents() {
     events_.clear();
 }
 
+void PhysicsWorld::DropEndedPairs() {
+    auto gone = [](const Pair& p) { return !p.touching && !p.reported; };
+    const auto first = std::find_if(pairs_.begin(), pairs_.end(), gone);
+    if (first == pairs_.end()) return;
+    // Those before the first dropped pair keep their places; the rest move down.
+    const auto from = static_cast<std::size_t>(first - pairs_.begin());
+    constexpr std::uint32_t kGone = 0xFFFFFFFFu;
+    movedTo_.assign(pairs_.size() - from, kGone);
+    std::size_t out = from;
+    for (std::size_t i = from; i < pairs_.size(); ++i) {
+        if (gone(pairs_[i])) continue;
+        movedTo_[i - from] = static_cast<std::uint32_t>(out);
+        if (out != i) pairs_[out] = pairs_[i];
+        ++out;
+    }
+    pairs_.resize(out);
+    for (ByHigher& e : byHigher_) {
+        if (e.at >= from) e.at = e.at - from < movedTo_.size() ? movedTo_[e.at - from] : kGone;
+    }
+}
+
 void PhysicsWorld::Dispatch() {
     dispatching_ = true;
     DrainEvents();
@@ -732,7 +759,7 @@ void PhysicsWorld::Dispatch() {
     }
     DrainEvents();
     // Every exit is out: only touching pairs remain.
-    std::erase_if(pairs_, [](const Pair& p) { return !p.touching && !p.reported; });
+    DropEndedPairs();
     dispatching_ = false;
 }
 

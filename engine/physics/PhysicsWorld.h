@@ -166,6 +166,8 @@ private:
     void EndTouch(std::size_t pair);
     void EndContactsOf(std::uint32_t index, EndRule rule);
     void DrainEvents();
+    // Forgets the pairs whose exits are out, moving byHigher_'s places along.
+    void DropEndedPairs();
     void Dispatch();
     void Notify(Phase phase, PhysicsOwner self, PhysicsOwner other);
     PhysicsHit MakeHit(std::uint32_t index, std::uint32_t colliderId) const;
@@ -181,10 +183,17 @@ private:
     // Pairs sorted by key: every touching pair, plus pairs that stopped touching
     // whose exit is still to be dispatched.
     std::vector<Pair> pairs_;
-    // The keys of pairs_ with their halves swapped (higher slot first), sorted: finds the
-    // pairs where a body has the higher slot without a walk over every pair. Rebuilt when
-    // a step adds pairs; it may still hold pairs that are gone since.
-    std::vector<PairKey> byHigher_;
+    // The keys of pairs_ with their halves swapped (higher slot first), sorted, each with
+    // where its pair sits in pairs_: finds the pairs where a body has the higher slot without
+    // a walk over every pair, and each of them without a search. Rebuilt when a step adds
+    // pairs, its places moved along when pairs go; it may still hold pairs that are gone
+    // since, and a place is checked before use.
+    struct ByHigher {
+        PairKey swapped = 0;
+        std::uint32_t at = 0;
+    };
+    std::vector<ByHigher> byHigher_;
+    std::vector<std::uint32_t> movedTo_;  // scratch: where each pair went when some were dropped
     std::size_t touchingPairs_ = 0;
     std::vector<PairEvent> events_;
     ContactListener* listener_ = nullptr;  // not owned

@@ -1,17 +1,24 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Transform.h"
+#include "engine/ui/CanvasRoster.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 void Canvas::Awake() {
-    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) rt->AddUiPart(*this);
+    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) {
+        rt->AddUiPart(*this);
+        CanvasRoster::Join(*this);
+    }
 }
 
 void Canvas::OnDestroy() {
-    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) rt->RemoveUiPart(*this);
+    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) {
+        rt->RemoveUiPart(*this);
+        CanvasRoster::Leave(*this);
+    }
 }
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }

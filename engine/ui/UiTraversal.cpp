@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRoster.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
@@ -73,30 +74,52 @@ void WalkObject(SceneObject& o, const RectTransform* rt, const Canvas& root, Sta
     }
 }
 
-void Collect(SceneObject& o, std::vector<std::tuple<int, int, int, Canvas*>>& out, int& index) {
-    if (!o.activeInHierarchy()) return;
-    const RectTransform* rt = AsRect(o);
-    Canvas* c = rt != nullptr ? rt->uiCanvas() : nullptr;
-    if (c != nullptr && c->isActiveAndEnabled() && c->isSortingRoot()) {
-        out.emplace_back(c->sortingLayer(), c->sortingOrder(), index++, c);
+// Where an object sits in a depth-first walk of the World (parents before children, siblings
+// and roots in order): the sibling indices from its root down. False when it is not reachable
+// from the World's roots.
+bool TreePath(const SceneObject& o, std::vector<int>& path) {
+    path.clear();
+    for (const Transform* t = &o.transform(); t != nullptr; t = t->parent()) {
+        const int index = t->GetSiblingIndex();
+        if (index < 0) return false;
+        path.push_back(index);
     }
-    Transform& t = o.transform();
-    for (std::size_t i = 0; i < t.childCount(); ++i) Collect(t.GetChild(i).gameObject(), out, index);
+    std::reverse(path.begin(), path.end());
+    return true;
 }
 
 }  // namespace
 
+// The roster's canvases, not a walk of every object: a battle holds thousands of objects and a
+// handful of canvases.
 std::vector<Canvas*> UiTraversal::SortingRoots(const World& world) {
-    std::vector<std::tuple<int, int, int, Canvas*>> found;
-    int index = 0;
-    for (std::size_t i = 0; i < world.rootCount(); ++i) Collect(world.rootAt(i), found, index);
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        return std::tie(std::get<0>(a), std::get<1>(a), std::get<2>(a)) <
-               std::tie(std::get<0>(b), std::get<1>(b), std::get<2>(b));
-    });
     std::vector<Canvas*> out;
+    const CanvasRoster* roster = CanvasRoster::Of(world);
+    if (roster == nullptr) return out;
+    struct Found {
+        int layer, order;
+        std::vector<int> path;
+        Canvas* canvas;
+    };
+    std::vector<Found> found;
+    for (const Ref<Canvas>& ref : roster->canvases()) {
+        Canvas* c = ref.Get();
+        if (c == nullptr) continue;
+        const SceneObject& o = c->gameObject();
+        if (!o.activeInHierarchy()) continue;
+        // The canvas its RectTransform knows (the last to wake on that object), as a walk of
+        // the objects would find it.
+        const RectTransform* rt = AsRect(o);
+        if (rt == nullptr || rt->uiCanvas() != c || !c->isActiveAndEnabled() || !c->isSortingRoot()) continue;
+        Found f{c->sortingLayer(), c->sortingOrder(), {}, c};
+        if (!TreePath(o, f.path)) continue;
+        found.push_back(std::move(f));
+    }
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return std::tie(a.layer, a.order, a.path) < std::tie(b.layer, b.order, b.path);
+    });
     out.reserve(found.size());
-    for (const auto& f : found) out.push_back(std::get<3>(f));
+    for (const Found& f : found) out.push_back(f.canvas);
     return out;
 }
 

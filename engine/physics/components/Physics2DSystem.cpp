@@ -253,7 +253,12 @@ std::vector<Physics2DSystem::Exit> Physics2DSystem::TakeEndedPairs(PhysicsOwner 
     std::vector<Exit> exits;
     Record* self = Find(owner);
     if (self == nullptr || self->heardWith.empty()) return exits;
-    std::vector<Pair> ended;  // (hearer, other)
+    // The other side of each ended contact (once each: a link is one pair) and who heard it.
+    struct Ended {
+        PhysicsOwner other;
+        bool selfHeard, otherHeard;
+    };
+    std::vector<Ended> ended;
     // Backwards, so that unlinking one (which moves the last into its place) never skips one.
     for (std::size_t i = self->heardWith.size(); i-- > 0;) {
         if (i >= self->heardWith.size()) continue;
@@ -265,19 +270,26 @@ std::vector<Physics2DSystem::Exit> Physics2DSystem::TakeEndedPairs(PhysicsOwner 
         const bool touching = other != nullptr && self->enabled && other->enabled &&
                               physics_->IsTouching(self->body, other->body);
         if (touching) continue;
-        if (l.heard[0]) ended.emplace_back(l.owner[0], l.owner[1]);
-        if (l.heard[1]) ended.emplace_back(l.owner[1], l.owner[0]);
+        if (l.heard[mine] || l.heard[1 - mine]) ended.push_back({l.owner[1 - mine], l.heard[mine], l.heard[1 - mine]});
         Forget(link, false);  // its key is pruned later: no lookup in the big table per contact
     }
-    // The order of the exits does not depend on the order the contacts were made in.
-    std::sort(ended.begin(), ended.end());
-    exits.reserve(ended.size());
-    for (const auto& [hearerOwner, sourceOwner] : ended) {
-        const Record* hearer = Find(hearerOwner);
-        const Record* source = Find(sourceOwner);
-        exits.push_back({hearer != nullptr ? hearer->object : Ref<SceneObject>{},
-                         source != nullptr ? source->object : Ref<SceneObject>{}});
-    }
+    // The exits go out in (hearer, other) order, which does not depend on the order the
+    // contacts were made in: the others that hear it below the owner, then the owner's own,
+    // then the others above it. Sorting the others once gives all three runs.
+    std::sort(ended.begin(), ended.end(), [](const Ended& a, const Ended& b) { return a.other < b.other; });
+    const Ref<SceneObject> selfObject = Find(owner) != nullptr ? Find(owner)->object : Ref<SceneObject>{};
+    auto objectOf = [this](PhysicsOwner o) {
+        const Record* r = Find(o);
+        return r != nullptr ? r->object : Ref<SceneObject>{};
+    };
+    exits.reserve(2 * ended.size());
+    const auto above = std::partition_point(ended.begin(), ended.end(), [&](const Ended& e) { return e.other < owner; });
+    for (auto it = ended.begin(); it != above; ++it)
+        if (it->otherHeard) exits.push_back({objectOf(it->other), selfObject});
+    for (const Ended& e : ended)
+        if (e.selfHeard) exits.push_back({selfObject, objectOf(e.other)});
+    for (auto it = above; it != ended.end(); ++it)
+        if (it->otherHeard) exits.push_back({objectOf(it->other), selfObject});
     return exits;
 }
 
@@ -401,8 +413,11 @@ void Physics2DSystem::WriteBack() {
         // The objects a few records on, loaded while this one is written.
         if (i + 2 * kAhead < records_.size() && records_[i + 2 * kAhead].live != nullptr)
             __builtin_prefetch(records_[i + 2 * kAhead].live);
-        if (i + kAhead < records_.size() && records_[i + kAhead].live != nullptr)
-            __builtin_prefetch(&records_[i + kAhead].live->transform());
+        if (i + kAhead < records_.size() && records_[i + kAhead].live != nullptr) {
+            // All of the transform: setting its position reads and writes it from end to end.
+            const auto* t = reinterpret_cast<const char*>(&records_[i + kAhead].live->transform());
+            for (std::size_t at = 0; at < sizeof(Transform); at += 64) __builtin_prefetch(t + at);
+        }
         Record& r = records_[i];
         if (r.owner == 0 || !r.explicitBody || !r.enabled) continue;
         const auto p = physics_->PositionOf(r.body);

@@ -287,6 +287,30 @@ TEST_F(PhysicsFixture, RecyclingOneOfManyOverlappingTriggersEndsOnlyItsOwnContac
     EXPECT_EQ(physics.physics().TouchingPairCount(), 15u);
 }
 
+// A trigger whose collider goes while its object stays active hears its own exits too: all the
+// exits of the moment go out in (hearer, other) creation order, whichever place it had, so the
+// others created before it hear first, then the trigger itself, then the others after it.
+TEST_F(PhysicsFixture, ExitsOfAnEndedTriggerGoOutInHearerThenOtherOrder) {
+    constexpr int kCount = 6;
+    for (int gone = 0; gone < kCount; ++gone) {
+        SCOPED_TRACE("T" + std::to_string(gone));
+        const std::vector<SceneObject*> triggers = OverlappingTriggers(kCount);
+        app.RunFrame();
+        log.clear();
+        triggers[gone]->GetComponent<CircleCollider2D>()->SetEnabled(false);
+        const std::string frame = std::to_string(world.time().frameCount());
+        const std::string g = "T" + std::to_string(gone);
+        std::vector<std::string> expected;
+        for (int j = 0; j < gone; ++j) expected.push_back(frame + " T" + std::to_string(j) + " exit " + g);
+        for (int j = 0; j < kCount; ++j)
+            if (j != gone) expected.push_back(frame + " " + g + " exit T" + std::to_string(j));
+        for (int j = gone + 1; j < kCount; ++j) expected.push_back(frame + " T" + std::to_string(j) + " exit " + g);
+        EXPECT_EQ(log, expected);
+        for (SceneObject* t : triggers) world.DestroyImmediate(*t);
+        app.RunFrame();
+    }
+}
+
 // Hundreds of returns to the pool and back, each within one frame: the record slots are
 // reused by new owners, so old bookkeeping for the same slots must never count for the new
 // ones; the others hear the exits of each return at once, one per contact, and everyone
