@@ -874,6 +874,8 @@ void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int
     }
     const Factors f = FactorsOf(tint);
     const std::uint32_t* const targetEnd = TargetEnd();
+    constexpr int kWidest = 16384;  // sides whose texel indices fit the whole-number lanes
+    [[maybe_unused]] const bool narrow = image.width <= kWidest && image.height <= kWidest;
     WithLoops(vector_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<bool Vector, bool Tinted, bool Additive>() {
         std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y0) * target_.pitch;
         for (int y = y0; y < y1; ++y, row += target_.pitch) {
@@ -929,15 +931,24 @@ void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int
             if constexpr (Vector) {
                 const __m128i factors = FactorsVector(f);
                 const int blocks = n & ~3;
+                const __m128i stride = _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(image.width) << 16) | 1u));
                 for (; i + 4 <= from; i += 4) uu = _mm_add_ps(uu, du4), vv = _mm_add_ps(vv, dv4);
                 for (int k = 0; k < pieces; ++k) {
                     for (; i + 4 <= piece[k][0]; i += 4) uu = _mm_add_ps(uu, du4), vv = _mm_add_ps(vv, dv4);
                     const int end = std::min(piece[k][1], blocks);
                     for (; i < end; i += 4) {
-                        address();
-                        const __m128i s = _mm_setr_epi32(
-                            static_cast<int>(image.pixels[at[0]]), static_cast<int>(image.pixels[at[1]]),
-                            static_cast<int>(image.pixels[at[2]]), static_cast<int>(image.pixels[at[3]]));
+                        __m128i s;
+                        if (narrow) {
+                            // The same indices in whole numbers: (column, row) pairs times (1, width).
+                            const __m128i cu = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(uu, lu), hu));
+                            const __m128i cv = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(vv, lv), hv));
+                            const __m128i cr = _mm_packs_epi32(cu, cv);
+                            s = Gather(image.pixels, _mm_madd_epi16(_mm_unpacklo_epi16(cr, _mm_srli_si128(cr, 8)), stride));
+                        } else {
+                            address();
+                            s = _mm_setr_epi32(static_cast<int>(image.pixels[at[0]]), static_cast<int>(image.pixels[at[1]]),
+                                               static_cast<int>(image.pixels[at[2]]), static_cast<int>(image.pixels[at[3]]));
+                        }
                         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
                         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Blend4<Tinted, Additive>(s, d, factors));
                         uu = _mm_add_ps(uu, du4), vv = _mm_add_ps(vv, dv4);

@@ -129,6 +129,8 @@ TEST(RasterCoverage, LeftOutSpansChangeNothing) {
              return std::fmod(std::fabs(x * 7.3f + y * 3.1f), 23.0f) < 1.2f;
          })},
         {"nothing", 16, 16, std::vector<std::uint32_t>(16 * 16, 0u)},
+        // Wider than the whole-number texel lanes hold: turned copies take the float addresses.
+        {"wide strip", 16400, 3, Art(16400, 3, 7, [](float x, float) { return std::fmod(std::fabs(x), 9.0f) < 5.0f; })},
     };
     const RasterTint tints[] = {{}, {255, 200, 90, 170}};
     for (const ArtCase& art : arts) {
