@@ -121,16 +121,8 @@ void BlendSpanT(std::uint32_t* dst, const std::uint32_t* src, int n, const Facto
 #ifdef ZENTRIX_RASTER_SSE2
     if constexpr (Vector) {
         const __m128i factors = FactorsVector(f);
-        const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
         for (; i + 4 <= n; i += 4) {
             const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-            if constexpr (!Tinted && !Additive) {
-                // Four opaque texels drawn untinted replace what is below (backgrounds).
-                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alpha), alpha)) == 0xFFFF) {
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
-                    continue;
-                }
-            }
             const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Blend4<Tinted, Additive>(s, d, factors));
         }
@@ -251,6 +243,9 @@ public:
         holeA_ = m.dudx * m.dudx + m.dvdx * m.dvdx;
         holeR2_ = r * r;
     }
+
+    // No side and no clear middle: every row's pixels may show.
+    bool Empty() const { return left_.count == 0 && right_.count == 0 && !hole_; }
 
     // The points x of row y inside the region: lo <= x <= hi; false when there are none.
     bool Row(float y, float& lo, float& hi) const {
@@ -536,7 +531,10 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
     }
     // The blend chosen once for all rows.
     const Factors f = FactorsOf(tint);
-    const RasterCoverage* coverage = image.coverage;
+    // Only the texels that show are blended, each run of them, on wide copies (backdrops, star
+    // fields); narrow ones (sprites) blend whole rows, cheaper than finding their runs.
+    constexpr int kRunsFrom = 64;  // pixels
+    const RasterCoverage* coverage = n >= kRunsFrom ? image.coverage : nullptr;
     if (!coverage) {
         pixels_ += static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(cy1 - cy0);
         WithLoops(vector_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<bool Vector, bool Tinted, bool Additive>() {
@@ -554,33 +552,35 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
         });
         return true;
     }
-    // Only the runs of texels that show are blended. A scaled span maps a run of texel columns
-    // to a run of pixels through the count of pixels before each column (after it, mirrored).
+    // Rows with no run are left out.
     const bool mirrored = !directFits && stepX < 0.0f;
-    std::vector<std::int32_t>& before = before_;
-    if (!directFits) {
-        span_.resize(std::max(span_.size(), static_cast<size_t>(n) + 4));
-        before.resize(static_cast<size_t>(uhi - ulo + 2));
-        int i = 0;
+    if (!directFits) span_.resize(std::max(span_.size(), static_cast<size_t>(n) + 4));
+    // The first pixel at or past texel column c (mirrored: the first before it), from a guess
+    // by the step, moved to the exact place the pixel columns say.
+    const float firstColumn = sL + (static_cast<float>(cx0 - x0) + 0.5f) * stepX;
+    auto pixelAt = [&](int c) {
+        int p = std::clamp(FastFloor((static_cast<float>(c) - firstColumn) / stepX), 0, n);
+        auto col = [&](int i) { return static_cast<int>(columns[static_cast<size_t>(i)]); };
         if (!mirrored) {
-            for (int c = ulo; c <= uhi + 1; ++c) {
-                while (i < n && static_cast<int>(columns[static_cast<size_t>(i)]) < c) ++i;
-                before[static_cast<size_t>(c - ulo)] = i;
-            }
+            while (p > 0 && col(p - 1) >= c) --p;
+            while (p < n && col(p) < c) ++p;
         } else {
-            for (int c = uhi + 1; c >= ulo; --c) {
-                while (i < n && static_cast<int>(columns[static_cast<size_t>(i)]) >= c) ++i;
-                before[static_cast<size_t>(c - ulo)] = i;
-            }
+            while (p > 0 && col(p - 1) < c) --p;
+            while (p < n && col(p) >= c) ++p;
         }
-    }
+        return p;
+    };
     auto pixelsOf = [&](int b, int e, int& p0, int& p1) {
         if (directFits) {
             p0 = std::max(0, b - directStart), p1 = std::min(n, e - directStart);
             return;
         }
-        b = std::clamp(b, ulo, uhi + 1) - ulo, e = std::clamp(e, ulo, uhi + 1) - ulo;
-        p0 = before[static_cast<size_t>(mirrored ? e : b)], p1 = before[static_cast<size_t>(mirrored ? b : e)];
+        if (stepX == 0.0f) {  // every pixel shows one column
+            const bool in = b <= static_cast<int>(columns[0]) && static_cast<int>(columns[0]) < e;
+            p0 = 0, p1 = in ? n : 0;
+            return;
+        }
+        p0 = pixelAt(mirrored ? e : b), p1 = pixelAt(mirrored ? b : e);
     };
     std::uint64_t drawn = 0;
     WithLoops(vector_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<bool Vector, bool Tinted, bool Additive>() {
@@ -645,6 +645,10 @@ inline int Fixed(float x, float one) { return FastFloor(x * one + 0.5f); }
 // The pieces of row y (pixels from the origin) where a copy can change the picture, within
 // [0, n): at most two, either side of a clear middle. Returns how many.
 inline int RowPieces(const Outline& outline, float y, float originX, int n, int (&piece)[2][2]) {
+    if (outline.Empty()) {
+        piece[0][0] = 0, piece[0][1] = n;
+        return 1;
+    }
     float lo, hi;
     if (!outline.Row(y, lo, hi)) return 0;
     // Kept within -1 .. n + 1 first, where truncating after adding 2 floors.
@@ -670,7 +674,7 @@ inline int RowPieces(const Outline& outline, float y, float originX, int n, int 
 // outline lets them show: every pixel centre inside takes its texel, the others a clear one,
 // which blends to no change. Blocks may run past a piece's end (to the next multiple of four)
 // when the memory there belongs to the target.
-template <bool Vector, bool Tinted, bool Additive>
+template <bool Vector, bool Tinted, bool Additive, bool Shaped>
 void SmallRows(const RasterTarget& target, const std::uint32_t* targetEnd, const RasterImage& image,
                const SmallMap& m, const Outline& outline, int x0, int x1, int y0, int y1, const Factors& f,
                std::uint64_t& drawn) {
@@ -697,8 +701,8 @@ void SmallRows(const RasterTarget& target, const std::uint32_t* targetEnd, const
         const __m128i stride = _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(image.width) << 16) | 1u));
         for (int y = y0; y < y1; ++y, row += target.pitch) {
             const float fy = static_cast<float>(y - y0);
-            int piece[2][2];
-            const int pieces = RowPieces(outline, fy, 0.0f, n, piece);
+            int piece[2][2] = {{0, n}, {0, 0}};
+            const int pieces = Shaped ? RowPieces(outline, fy, 0.0f, n, piece) : 1;
             if (pieces == 0) continue;
             const int s0 = Fixed(m.s + m.dsdy * fy, kInsideOne), t0 = Fixed(m.t + m.dtdy * fy, kInsideOne);
             const int u0 = Fixed(m.u + m.dudy * fy, kTexelOne), v0 = Fixed(m.v + m.dvdy * fy, kTexelOne);
@@ -735,8 +739,8 @@ void SmallRows(const RasterTarget& target, const std::uint32_t* targetEnd, const
     (void)targetEnd;
     for (int y = y0; y < y1; ++y, row += target.pitch) {
         const float fy = static_cast<float>(y - y0);
-        int piece[2][2];
-        const int pieces = RowPieces(outline, fy, 0.0f, n, piece);
+        int piece[2][2] = {{0, n}, {0, 0}};
+        const int pieces = Shaped ? RowPieces(outline, fy, 0.0f, n, piece) : 1;
         if (pieces == 0) continue;
         const int s0 = Fixed(m.s + m.dsdy * fy, kInsideOne), t0 = Fixed(m.t + m.dtdy * fy, kInsideOne);
         const int u0 = Fixed(m.u + m.dudy * fy, kTexelOne), v0 = Fixed(m.v + m.dvdy * fy, kTexelOne);
@@ -799,7 +803,7 @@ bool SoftwareRaster::Small(const RasterImage& image, const RasterVertex (&q)[4],
     // larger copies, the outline of what the image shows.
     // Narrow bounds are filled whole: their rows gain less than the outline costs.
     constexpr float kSideRoom = 1e-3f;
-    constexpr int kShaped = 12;
+    constexpr int kShaped = 20;
     Outline outline;
     if (x1 - x0 >= kShaped) {
         outline.Keep(-m.dsdx, -m.dsdy, -m.s - kSideRoom);
@@ -813,8 +817,10 @@ bool SoftwareRaster::Small(const RasterImage& image, const RasterVertex (&q)[4],
     }
     const Factors f = FactorsOf(tint);
     std::uint64_t drawn = 0;
+    const bool shaped = !outline.Empty();
     WithLoops(vector_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<bool Vector, bool Tinted, bool Additive>() {
-        SmallRows<Vector, Tinted, Additive>(target_, TargetEnd(), image, m, outline, x0, x1, y0, y1, f, drawn);
+        if (shaped) SmallRows<Vector, Tinted, Additive, true>(target_, TargetEnd(), image, m, outline, x0, x1, y0, y1, f, drawn);
+        else SmallRows<Vector, Tinted, Additive, false>(target_, TargetEnd(), image, m, outline, x0, x1, y0, y1, f, drawn);
     });
     pixels_ += drawn;
     return true;

@@ -140,7 +140,6 @@ private:
     RasterTarget target_;
     std::vector<std::uint32_t> span_;     // texels of one span, fetched before blending
     std::vector<std::uint32_t> columns_;  // texel column of each pixel of a scaled upright span
-    std::vector<std::int32_t> before_;    // pixels of that span before each texel column
     std::uint64_t pixels_ = 0;
     bool vector_ = true;
 };
