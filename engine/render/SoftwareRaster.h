@@ -9,8 +9,8 @@
 //   - small turned quads (particles, bullets) are filled over their bounds in one pass,
 //     stepping in fixed point: each pixel centre inside takes its texel, the rest a clear one;
 //   - with the image's coverage (RasterCoverage), spans leave out what would blend to no
-//     change: upright rows blend only the runs of texels that show; turned copies only the
-//     pixels inside the outline of the texels that show, less a clear middle (rings). The
+//     change: wide upright rows blend only the runs of texels that show; turned copies only
+//     the pixels inside the outline of the texels that show, less a clear middle (rings). The
 //     pixels drawn are the same as without it;
 //   - opaque textures drawn untinted with alpha blending are copied;
 //   - each span is tinted and blended (alpha or additive) in one pass, four pixels at a time

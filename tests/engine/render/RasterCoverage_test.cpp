@@ -150,6 +150,9 @@ TEST(RasterCoverage, LeftOutSpansChangeNothing) {
                     upright(-7, 10, 80.5f, 61),                   // scaled up
                     upright(70, 2, 41, 30),                       // mirrored
                     upright(20, 30, 33, 77, 0.25f, 0.75f),        // part of the image, squeezed
+                    // Wide enough to blend run by run: mirrored, and part of the image.
+                    upright(95.5f, 40, 18, 75),
+                    upright(4, 52, 92, 70, 0.25f, 0.75f),
                 };
                 for (const auto& shape : uprights)
                     for (const RasterClip c : {whole, clip}) {
