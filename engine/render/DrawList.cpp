@@ -580,7 +580,8 @@ bool DrawList::RenderSoftware(RenderDevice& device, const Affine2D& world) {
         RasterImage image;
         if (cmd.texture) {
             if (!cmd.texture->Pixels()) continue;  // made before the device drew on the CPU
-            image = {cmd.texture->Pixels(), cmd.texture->Width(), cmd.texture->Height(), cmd.texture->Opaque()};
+            image = {cmd.texture->Pixels(), cmd.texture->Width(), cmd.texture->Height(), cmd.texture->Opaque(),
+                     cmd.texture->Coverage()};
         }
         RasterClip clip = whole;
         if (cmd.clip >= 0) {

@@ -51,9 +51,10 @@ inline std::uint32_t Add(std::uint32_t s, std::uint32_t d) {
 }
 
 #ifdef ZENTRIX_RASTER_SSE2
+// As Div255 in every lane: (x + 128) * 257 / 65536 is (y + y / 256) / 256 for y = x + 128, both
+// floored, which is the same number.
 inline __m128i Div255x8(__m128i x) {
-    x = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 inline __m128i AlphaOf(__m128i px16) {
@@ -190,6 +191,117 @@ inline void TexelRange(float a, float b, int size, int& lo, int& hi) {
     hi = std::clamp(FastCeil(mx - 1e-3f) - 1, lo, size - 1);
 }
 
+// The directions of an outline's sides (RasterCoverage::reach), as x, y.
+struct Directions {
+    float at[RasterCoverage::kSides][2];
+    Directions() {
+        for (int k = 0; k < RasterCoverage::kSides; ++k) {
+            const double angle = 2.0 * 3.14159265358979323846 * k / RasterCoverage::kSides;
+            at[k][0] = static_cast<float>(std::cos(angle)), at[k][1] = static_cast<float>(std::sin(angle));
+        }
+    }
+};
+const Directions kDirections;
+
+// Texel coordinates (in texels) of a screen point given in pixels from an origin.
+struct TexelMap {
+    float u, dudx, dudy, v, dvdx, dvdy;
+};
+
+// Where a copy of an image can change the picture, row by row, in pixels from an origin: a
+// convex region bounded by half-planes (the copy's own sides, the outline of the texels that
+// show) less a clear disc (a ring's middle). It is drawn a little wide: the outline lies a
+// texel outside the texels that show and the disc a texel inside the clear ones, which covers
+// the rounding of the texel steps and of the clamp at the image's edges.
+class Outline {
+public:
+    static constexpr float kRoom = 1.0f;  // texels
+
+    // Keeps the points where gx * x + gy * y + g0 <= 0. A side along the rows bounds no row's
+    // pixels and is left out (the region only grows).
+    void Keep(float gx, float gy, float g0) {
+        if (gx == 0.0f) return;
+        const float inverse = -1.0f / gx, a = g0 * inverse, b = gy * inverse;
+        if (!std::isfinite(a) || !std::isfinite(b)) return;
+        Side& side = gx > 0.0f ? right_ : left_;
+        if (side.count == kMost) return;
+        side.a[side.count] = a, side.b[side.count++] = b;
+    }
+
+    // The outline and the clear middle of the texels that show, seen through the map, for an
+    // image of width x height texels.
+    void KeepShown(const RasterCoverage& c, const TexelMap& m, int width, int height) {
+        for (int k = 0; k < RasterCoverage::kSides; ++k) {
+            const float nx = kDirections.at[k][0], ny = kDirections.at[k][1];
+            Keep(nx * m.dudx + ny * m.dvdx, nx * m.dudy + ny * m.dvdy, nx * m.u + ny * m.v - c.reach[k] - kRoom);
+        }
+        const float r = c.hole - kRoom;
+        if (c.hole <= 0.0f || r <= 0.0f) return;
+        hole_ = true;
+        map_ = m;
+        map_.u -= 0.5f * static_cast<float>(width), map_.v -= 0.5f * static_cast<float>(height);  // from the centre
+        holeA_ = m.dudx * m.dudx + m.dvdx * m.dvdx;
+        holeR2_ = r * r;
+    }
+
+    // No side and no clear middle: every row's pixels may show.
+    bool Empty() const { return left_.count == 0 && right_.count == 0 && !hole_; }
+
+    // The points x of row y inside the region: lo <= x <= hi; false when there are none.
+    bool Row(float y, float& lo, float& hi) const {
+        lo = left_.Bound<false>(y), hi = right_.Bound<true>(y);
+        return lo <= hi;
+    }
+
+    // The points x of row y inside the clear disc: lo < x < hi; false when there are none.
+    bool Hole(float y, float& lo, float& hi) const {
+        if (!hole_ || !(holeA_ > 0.0f)) return false;
+        const float du = map_.u + map_.dudy * y, dv = map_.v + map_.dvdy * y;
+        const float b = 2.0f * (du * map_.dudx + dv * map_.dvdx), c = du * du + dv * dv - holeR2_;
+        const float d = b * b - 4.0f * holeA_ * c;
+        if (!(d > 0.0f)) return false;
+        const float root = std::sqrt(d);
+        lo = (-b - root) / (2.0f * holeA_), hi = (-b + root) / (2.0f * holeA_);
+        return lo < hi;
+    }
+
+private:
+    static constexpr int kMost = RasterCoverage::kSides + 4;
+    // The sides bounding rows on one hand, each as x = a + b * y; unused places (up to the next
+    // multiple of four) bound nothing.
+    struct Side {
+        static constexpr float kFar = 1e30f;
+        alignas(16) float a[kMost + 3], b[kMost + 3];
+        int count = 0;
+        // The nearest bound of row y: the smallest x of the right-hand sides, the largest of the left.
+        template <bool Right>
+        float Bound(float y) const {
+            constexpr float far = Right ? kFar : -kFar;
+            float x = far;
+            int k = 0;
+#ifdef ZENTRIX_RASTER_SSE2
+            if (count >= 4) {
+                __m128 best = _mm_set1_ps(far);
+                const __m128 yy = _mm_set1_ps(y);
+                for (; k + 4 <= count; k += 4) {
+                    const __m128 at = _mm_add_ps(_mm_load_ps(a + k), _mm_mul_ps(_mm_load_ps(b + k), yy));
+                    best = Right ? _mm_min_ps(best, at) : _mm_max_ps(best, at);
+                }
+                best = Right ? _mm_min_ps(best, _mm_movehl_ps(best, best)) : _mm_max_ps(best, _mm_movehl_ps(best, best));
+                best = Right ? _mm_min_ss(best, _mm_shuffle_ps(best, best, 1)) : _mm_max_ss(best, _mm_shuffle_ps(best, best, 1));
+                x = _mm_cvtss_f32(best);
+            }
+#endif
+            for (; k < count; ++k) x = Right ? std::min(x, a[k] + b[k] * y) : std::max(x, a[k] + b[k] * y);
+            return x;
+        }
+    };
+    Side left_, right_;
+    bool hole_ = false;
+    TexelMap map_{};  // texel coordinates from the image's centre
+    float holeA_ = 0, holeR2_ = 0;
+};
+
 }  // namespace
 
 bool HasVectorLoops() {
@@ -228,6 +340,57 @@ void Premultiply(std::uint32_t* pixels, std::size_t count) {
         pixels[i] = (a << 24) | (Div255(((p >> 16) & 0xFF) * a) << 16) | (Div255(((p >> 8) & 0xFF) * a) << 8) |
                     Div255((p & 0xFF) * a);
     }
+}
+
+RasterCoverage RasterCoverage::Of(const std::uint32_t* pixels, int width, int height) {
+    constexpr int kGap = 3;  // clear texels kept inside a run
+    RasterCoverage c;
+    if (!pixels || width <= 0 || height <= 0) return c;
+    c.rowRuns.reserve(static_cast<size_t>(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        c.rowRuns.push_back(static_cast<std::int32_t>(c.runs.size() / 2));
+        const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * width;
+        const size_t first = c.runs.size();
+        for (int x = 0; x < width;) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < width && row[end] != 0) ++end;
+            if (c.runs.size() > first && x - c.runs.back() <= kGap) {
+                c.runs.back() = end;
+            } else {
+                c.runs.push_back(x);
+                c.runs.push_back(end);
+            }
+            x = end;
+        }
+    }
+    c.rowRuns.push_back(static_cast<std::int32_t>(c.runs.size() / 2));
+    c.empty = c.runs.empty();
+    if (c.empty) return c;
+    // The outline and the clear middle follow from the runs: each is a rectangle of texels.
+    const auto& dir = kDirections.at;
+    std::fill(std::begin(c.reach), std::end(c.reach), -1e30f);
+    const float cx = 0.5f * static_cast<float>(width), cy = 0.5f * static_cast<float>(height);
+    float nearest = 1e30f;
+    for (int y = 0; y < height; ++y) {
+        const float top = static_cast<float>(y), bottom = top + 1.0f;
+        const std::span<const std::int32_t> runs = c.Runs(y);
+        for (size_t i = 0; i < runs.size(); i += 2) {
+            const float left = static_cast<float>(runs[i]), right = static_cast<float>(runs[i + 1]);
+            for (int k = 0; k < kSides; ++k) {
+                const float x = dir[k][0] >= 0.0f ? right : left, yy = dir[k][1] >= 0.0f ? bottom : top;
+                c.reach[k] = std::max(c.reach[k], dir[k][0] * x + dir[k][1] * yy);
+            }
+            const float dx = std::max({left - cx, 0.0f, cx - right}), dy = std::max({top - cy, 0.0f, cy - bottom});
+            nearest = std::min(nearest, std::sqrt(dx * dx + dy * dy));
+        }
+    }
+    constexpr float kSmallestHole = 4.0f;  // texels: smaller clear middles are not worth a split span
+    c.hole = nearest >= kSmallestHole ? nearest : 0.0f;
+    return c;
 }
 
 RasterClip SoftwareRaster::Bound(RasterClip clip) const {
@@ -316,12 +479,14 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
     const int cy0 = std::max(y0, clip.y0), cy1 = std::min(y1, clip.y1);
     if (cx0 >= cx1 || cy0 >= cy1) return true;
     const int n = cx1 - cx0;
-    pixels_ += static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(cy1 - cy0);
+    const std::uint64_t area = static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(cy1 - cy0);
     std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(cy0) * target_.pitch + cx0;
     if (!image.pixels) {
+        pixels_ += area;
         for (int y = cy0; y < cy1; ++y, row += target_.pitch) FillSpan(row, n, tint, blend);
         return true;
     }
+    if (image.coverage && image.coverage->empty) return true;
     const float W = static_cast<float>(image.width), H = static_cast<float>(image.height);
     const float sL = left.u * W, sR = right.u * W, sT = top.v * H, sB = bottom.v * H;
     int ulo, uhi, vlo, vhi;
@@ -349,12 +514,13 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
                 static_cast<std::uint32_t>(std::clamp(FastFloor(s), ulo, uhi));
         }
     }
-    auto texelRow = [&](int y) {
+    auto texelRowOf = [&](int y) {
         const float t = sT + (static_cast<float>(y - y0) + 0.5f) * stepY;
-        const int ty = std::clamp(FastFloor(t), vlo, vhi);
-        return image.pixels + static_cast<std::ptrdiff_t>(ty) * image.width;
+        return std::clamp(FastFloor(t), vlo, vhi);
     };
+    auto texelRow = [&](int y) { return image.pixels + static_cast<std::ptrdiff_t>(texelRowOf(y)) * image.width; };
     if (copy) {
+        pixels_ += area;
         for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
             const std::uint32_t* texels = texelRow(y);
             if (directFits) std::copy(texels + directStart, texels + directStart + n, row);
@@ -365,19 +531,85 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
     }
     // The blend chosen once for all rows.
     const Factors f = FactorsOf(tint);
-    WithLoops(vector_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<bool Vector, bool Tinted, bool Additive>() {
-        for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
-            const std::uint32_t* texels = texelRow(y);
-            if (directFits) {
-                const bool whole = row + blocks <= targetEnd && texels + directStart + blocks <= imageEnd;
-                BlendSpanT<Vector, Tinted, Additive>(row, texels + directStart, n, f, whole);
-                continue;
+    // Only the texels that show are blended, each run of them, on wide copies (backdrops, star
+    // fields); narrow ones (sprites) blend whole rows, cheaper than finding their runs.
+    constexpr int kRunsFrom = 64;  // pixels
+    const RasterCoverage* coverage = n >= kRunsFrom ? image.coverage : nullptr;
+    if (!coverage) {
+        pixels_ += static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(cy1 - cy0);
+        WithLoops(vector_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<bool Vector, bool Tinted, bool Additive>() {
+            for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
+                const std::uint32_t* texels = texelRow(y);
+                if (directFits) {
+                    const bool whole = row + blocks <= targetEnd && texels + directStart + blocks <= imageEnd;
+                    BlendSpanT<Vector, Tinted, Additive>(row, texels + directStart, n, f, whole);
+                    continue;
+                }
+                std::uint32_t* out = span_.data();
+                for (int i = 0; i < n; ++i) out[i] = texels[columns[static_cast<size_t>(i)]];
+                BlendSpanT<Vector, Tinted, Additive>(row, out, n, f, row + blocks <= targetEnd);
             }
-            std::uint32_t* out = span_.data();
-            for (int i = 0; i < n; ++i) out[i] = texels[columns[static_cast<size_t>(i)]];
-            BlendSpanT<Vector, Tinted, Additive>(row, out, n, f, row + blocks <= targetEnd);
+        });
+        return true;
+    }
+    // Rows with no run are left out.
+    const bool mirrored = !directFits && stepX < 0.0f;
+    if (!directFits) span_.resize(std::max(span_.size(), static_cast<size_t>(n) + 4));
+    // The first pixel at or past texel column c (mirrored: the first before it), from a guess
+    // by the step, moved to the exact place the pixel columns say.
+    const float firstColumn = sL + (static_cast<float>(cx0 - x0) + 0.5f) * stepX;
+    auto pixelAt = [&](int c) {
+        int p = std::clamp(FastFloor((static_cast<float>(c) - firstColumn) / stepX), 0, n);
+        auto col = [&](int i) { return static_cast<int>(columns[static_cast<size_t>(i)]); };
+        if (!mirrored) {
+            while (p > 0 && col(p - 1) >= c) --p;
+            while (p < n && col(p) < c) ++p;
+        } else {
+            while (p > 0 && col(p - 1) < c) --p;
+            while (p < n && col(p) >= c) ++p;
+        }
+        return p;
+    };
+    auto pixelsOf = [&](int b, int e, int& p0, int& p1) {
+        if (directFits) {
+            p0 = std::max(0, b - directStart), p1 = std::min(n, e - directStart);
+            return;
+        }
+        if (stepX == 0.0f) {  // every pixel shows one column
+            const bool in = b <= static_cast<int>(columns[0]) && static_cast<int>(columns[0]) < e;
+            p0 = 0, p1 = in ? n : 0;
+            return;
+        }
+        p0 = pixelAt(mirrored ? e : b), p1 = pixelAt(mirrored ? b : e);
+    };
+    std::uint64_t drawn = 0;
+    WithLoops(vector_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<bool Vector, bool Tinted, bool Additive>() {
+        int fetched = -1;  // the texel row whose shown texels the span holds (scaled rows repeat)
+        for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
+            const int ty = texelRowOf(y);
+            const std::uint32_t* texels = image.pixels + static_cast<std::ptrdiff_t>(ty) * image.width;
+            const std::span<const std::int32_t> runs = coverage->Runs(ty);
+            for (size_t r = 0; r < runs.size(); r += 2) {
+                int p0, p1;
+                pixelsOf(runs[r], runs[r + 1], p0, p1);
+                if (p0 >= p1) continue;
+                const int m = p1 - p0, mBlocks = (m + 3) & ~3;
+                drawn += static_cast<std::uint64_t>(m);
+                if (directFits) {
+                    const std::uint32_t* src = texels + directStart + p0;
+                    BlendSpanT<Vector, Tinted, Additive>(row + p0, src, m, f,
+                                                         row + p0 + mBlocks <= targetEnd && src + mBlocks <= imageEnd);
+                    continue;
+                }
+                std::uint32_t* out = span_.data();
+                if (ty != fetched)
+                    for (int i = p0; i < p1; ++i) out[i] = texels[columns[static_cast<size_t>(i)]];
+                BlendSpanT<Vector, Tinted, Additive>(row + p0, out + p0, m, f, row + p0 + mBlocks <= targetEnd);
+            }
+            fetched = ty;
         }
     });
+    pixels_ += drawn;
     return true;
 }
 
@@ -410,12 +642,42 @@ constexpr float kTexelOne = 65536.0f;     // one texel in 16.16
 
 inline int Fixed(float x, float one) { return FastFloor(x * one + 0.5f); }
 
-// Pixels x0..x1 of the rows y0..y1 (relative to the bounds) in blocks of four: every pixel
-// centre inside takes its texel, the others a clear one, which blends to no change. With
-// `whole`, blocks may run past x1 (to the next multiple of four).
-template <bool Vector, bool Tinted, bool Additive>
+// The pieces of row y (pixels from the origin) where a copy can change the picture, within
+// [0, n): at most two, either side of a clear middle. Returns how many.
+inline int RowPieces(const Outline& outline, float y, float originX, int n, int (&piece)[2][2]) {
+    if (outline.Empty()) {
+        piece[0][0] = 0, piece[0][1] = n;
+        return 1;
+    }
+    float lo, hi;
+    if (!outline.Row(y, lo, hi)) return 0;
+    // Kept within -1 .. n + 1 first, where truncating after adding 2 floors.
+    const float top = static_cast<float>(n) + 1.0f;
+    auto below = [&](float x) { return static_cast<int>(std::clamp(x + originX, -1.0f, top) + 2.0f) - 2; };
+    const int a = std::max(0, below(lo)), b = std::min(n, below(hi) + 2);
+    if (a >= b) return 0;
+    float holeLo, holeHi;
+    if (outline.Hole(y, holeLo, holeHi)) {
+        const int ha = std::max(a, below(holeLo) + 1), hb = std::min(b, below(holeHi));
+        if (ha < hb) {
+            int count = 0;
+            if (a < ha) piece[count][0] = a, piece[count++][1] = ha;
+            if (hb < b) piece[count][0] = hb, piece[count++][1] = b;
+            return count;
+        }
+    }
+    piece[0][0] = a, piece[0][1] = b;
+    return 1;
+}
+
+// Pixels x0..x1 of the rows y0..y1 (relative to the bounds) in blocks of four, where the
+// outline lets them show: every pixel centre inside takes its texel, the others a clear one,
+// which blends to no change. Blocks may run past a piece's end (to the next multiple of four)
+// when the memory there belongs to the target.
+template <bool Vector, bool Tinted, bool Additive, bool Shaped>
 void SmallRows(const RasterTarget& target, const std::uint32_t* targetEnd, const RasterImage& image,
-               const SmallMap& m, int x0, int x1, int y0, int y1, const Factors& f) {
+               const SmallMap& m, const Outline& outline, int x0, int x1, int y0, int y1, const Factors& f,
+               std::uint64_t& drawn) {
     const int n = x1 - x0;
     const std::uint32_t* texels = image.pixels;
     std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y0) * target.pitch + x0;
@@ -437,30 +699,38 @@ void SmallRows(const RasterTarget& target, const std::uint32_t* targetEnd, const
         const __m128i hi = _mm_setr_epi16(uhi, uhi, uhi, uhi, vhi, vhi, vhi, vhi);
         // (column, row) pairs times (1, width): the texel index in each lane.
         const __m128i stride = _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(image.width) << 16) | 1u));
-        const int blocks = (n + 3) & ~3;
         for (int y = y0; y < y1; ++y, row += target.pitch) {
             const float fy = static_cast<float>(y - y0);
-            __m128i ss = _mm_add_epi32(_mm_set1_epi32(Fixed(m.s + m.dsdy * fy, kInsideOne)), ds);
-            __m128i tt = _mm_add_epi32(_mm_set1_epi32(Fixed(m.t + m.dtdy * fy, kInsideOne)), dt);
-            __m128i uu = _mm_add_epi32(_mm_set1_epi32(Fixed(m.u + m.dudy * fy, kTexelOne)), du);
-            __m128i vv = _mm_add_epi32(_mm_set1_epi32(Fixed(m.v + m.dvdy * fy, kTexelOne)), dv);
-            const bool whole = row + blocks <= targetEnd;
-            for (int i = 0; i < n; i += 4) {
-                __m128i inside = _mm_and_si128(_mm_cmpgt_epi32(ss, below), _mm_cmpgt_epi32(one, ss));
-                inside = _mm_and_si128(inside, _mm_and_si128(_mm_cmpgt_epi32(tt, below), _mm_cmpgt_epi32(one, tt)));
-                inside = _mm_and_si128(inside, _mm_cmpgt_epi32(_mm_set1_epi32(n - i), lane));
-                __m128i cr = _mm_packs_epi32(_mm_srai_epi32(uu, 16), _mm_srai_epi32(vv, 16));
-                cr = _mm_min_epi16(_mm_max_epi16(cr, lo), hi);
-                const __m128i at = _mm_madd_epi16(_mm_unpacklo_epi16(cr, _mm_srli_si128(cr, 8)), stride);
-                const __m128i s = _mm_and_si128(Gather(texels, at), inside);
-                if (whole || i + 4 <= n) {
-                    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), Blend4<Tinted, Additive>(s, d, factors));
-                } else {
-                    StorePartial(row + i, Blend4<Tinted, Additive>(s, LoadPartial(row + i, n - i), factors), n - i);
+            int piece[2][2] = {{0, n}, {0, 0}};
+            const int pieces = Shaped ? RowPieces(outline, fy, 0.0f, n, piece) : 1;
+            if (pieces == 0) continue;
+            const int s0 = Fixed(m.s + m.dsdy * fy, kInsideOne), t0 = Fixed(m.t + m.dtdy * fy, kInsideOne);
+            const int u0 = Fixed(m.u + m.dudy * fy, kTexelOne), v0 = Fixed(m.v + m.dvdy * fy, kTexelOne);
+            for (int p = 0; p < pieces; ++p) {
+                const int a = piece[p][0], b = piece[p][1];
+                drawn += static_cast<std::uint64_t>(b - a);
+                __m128i ss = _mm_add_epi32(_mm_set1_epi32(s0 + a * m.ds), ds);
+                __m128i tt = _mm_add_epi32(_mm_set1_epi32(t0 + a * m.dt), dt);
+                __m128i uu = _mm_add_epi32(_mm_set1_epi32(u0 + a * m.du), du);
+                __m128i vv = _mm_add_epi32(_mm_set1_epi32(v0 + a * m.dv), dv);
+                const bool whole = row + a + ((b - a + 3) & ~3) <= targetEnd;
+                for (int i = a; i < b; i += 4) {
+                    __m128i inside = _mm_and_si128(_mm_cmpgt_epi32(ss, below), _mm_cmpgt_epi32(one, ss));
+                    inside = _mm_and_si128(inside, _mm_and_si128(_mm_cmpgt_epi32(tt, below), _mm_cmpgt_epi32(one, tt)));
+                    inside = _mm_and_si128(inside, _mm_cmpgt_epi32(_mm_set1_epi32(b - i), lane));
+                    __m128i cr = _mm_packs_epi32(_mm_srai_epi32(uu, 16), _mm_srai_epi32(vv, 16));
+                    cr = _mm_min_epi16(_mm_max_epi16(cr, lo), hi);
+                    const __m128i at = _mm_madd_epi16(_mm_unpacklo_epi16(cr, _mm_srli_si128(cr, 8)), stride);
+                    const __m128i s = _mm_and_si128(Gather(texels, at), inside);
+                    if (whole || i + 4 <= b) {
+                        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), Blend4<Tinted, Additive>(s, d, factors));
+                    } else {
+                        StorePartial(row + i, Blend4<Tinted, Additive>(s, LoadPartial(row + i, b - i), factors), b - i);
+                    }
+                    ss = _mm_add_epi32(ss, ds4), tt = _mm_add_epi32(tt, dt4);
+                    uu = _mm_add_epi32(uu, du4), vv = _mm_add_epi32(vv, dv4);
                 }
-                ss = _mm_add_epi32(ss, ds4), tt = _mm_add_epi32(tt, dt4);
-                uu = _mm_add_epi32(uu, du4), vv = _mm_add_epi32(vv, dv4);
             }
         }
         return;
@@ -469,29 +739,23 @@ void SmallRows(const RasterTarget& target, const std::uint32_t* targetEnd, const
     (void)targetEnd;
     for (int y = y0; y < y1; ++y, row += target.pitch) {
         const float fy = static_cast<float>(y - y0);
-        int s = Fixed(m.s + m.dsdy * fy, kInsideOne), t = Fixed(m.t + m.dtdy * fy, kInsideOne);
-        int u = Fixed(m.u + m.dudy * fy, kTexelOne), v = Fixed(m.v + m.dvdy * fy, kTexelOne);
-        for (int i = 0; i < n; ++i, s += m.ds, t += m.dt, u += m.du, v += m.dv) {
-            if (s < 0 || s >= kOne || t < 0 || t >= kOne) continue;
-            const int tx = std::clamp(u >> 16, m.ulo, m.uhi), ty = std::clamp(v >> 16, m.vlo, m.vhi);
-            const std::uint32_t p = texels[static_cast<std::ptrdiff_t>(ty) * image.width + tx];
-            const std::uint32_t c = Tinted ? Scale(p, f) : p;
-            row[i] = Additive ? Add(c, row[i]) : Over(c, row[i]);
+        int piece[2][2] = {{0, n}, {0, 0}};
+        const int pieces = Shaped ? RowPieces(outline, fy, 0.0f, n, piece) : 1;
+        if (pieces == 0) continue;
+        const int s0 = Fixed(m.s + m.dsdy * fy, kInsideOne), t0 = Fixed(m.t + m.dtdy * fy, kInsideOne);
+        const int u0 = Fixed(m.u + m.dudy * fy, kTexelOne), v0 = Fixed(m.v + m.dvdy * fy, kTexelOne);
+        for (int p = 0; p < pieces; ++p) {
+            const int a = piece[p][0], b = piece[p][1];
+            drawn += static_cast<std::uint64_t>(b - a);
+            int s = s0 + a * m.ds, t = t0 + a * m.dt, u = u0 + a * m.du, v = v0 + a * m.dv;
+            for (int i = a; i < b; ++i, s += m.ds, t += m.dt, u += m.du, v += m.dv) {
+                if (s < 0 || s >= kOne || t < 0 || t >= kOne) continue;
+                const int tx = std::clamp(u >> 16, m.ulo, m.uhi), ty = std::clamp(v >> 16, m.vlo, m.vhi);
+                const std::uint32_t p0 = texels[static_cast<std::ptrdiff_t>(ty) * image.width + tx];
+                const std::uint32_t c = Tinted ? Scale(p0, f) : p0;
+                row[i] = Additive ? Add(c, row[i]) : Over(c, row[i]);
+            }
         }
-    }
-}
-
-template <bool Vector>
-void SmallRowsFor(const RasterTarget& target, const std::uint32_t* targetEnd, const RasterImage& image,
-                  const SmallMap& m, int x0, int x1, int y0, int y1, RasterTint tint, BlendMode blend) {
-    const Factors f = FactorsOf(tint);
-    const bool tinted = !tint.IsWhite();
-    if (blend == BlendMode::Additive) {
-        if (tinted) SmallRows<Vector, true, true>(target, targetEnd, image, m, x0, x1, y0, y1, f);
-        else SmallRows<Vector, false, true>(target, targetEnd, image, m, x0, x1, y0, y1, f);
-    } else {
-        if (tinted) SmallRows<Vector, true, false>(target, targetEnd, image, m, x0, x1, y0, y1, f);
-        else SmallRows<Vector, false, false>(target, targetEnd, image, m, x0, x1, y0, y1, f);
     }
 }
 
@@ -535,9 +799,30 @@ bool SoftwareRaster::Small(const RasterImage& image, const RasterVertex (&q)[4],
                image.width, m.ulo, m.uhi);
     TexelRange(std::min({q[0].v, q[1].v, q[2].v, q[3].v}) * H, std::max({q[0].v, q[1].v, q[2].v, q[3].v}) * H,
                image.height, m.vlo, m.vhi);
-    pixels_ += static_cast<std::uint64_t>(x1 - x0) * static_cast<std::uint64_t>(y1 - y0);
-    if (vector_) SmallRowsFor<true>(target_, TargetEnd(), image, m, x0, x1, y0, y1, tint, blend);
-    else SmallRowsFor<false>(target_, TargetEnd(), image, m, x0, x1, y0, y1, tint, blend);
+    // The copy's own sides (0 <= s, t < 1, with room for the rounding of the steps) and, on
+    // larger copies, the outline of what the image shows.
+    // Narrow bounds are filled whole: their rows gain less than the outline costs.
+    constexpr float kSideRoom = 1e-3f;
+    constexpr int kShaped = 20;
+    Outline outline;
+    if (x1 - x0 >= kShaped) {
+        outline.Keep(-m.dsdx, -m.dsdy, -m.s - kSideRoom);
+        outline.Keep(m.dsdx, m.dsdy, m.s - 1.0f - kSideRoom);
+        outline.Keep(-m.dtdx, -m.dtdy, -m.t - kSideRoom);
+        outline.Keep(m.dtdx, m.dtdy, m.t - 1.0f - kSideRoom);
+        if (image.coverage) {
+            if (image.coverage->empty) return true;
+            outline.KeepShown(*image.coverage, {m.u, m.dudx, m.dudy, m.v, m.dvdx, m.dvdy}, image.width, image.height);
+        }
+    }
+    const Factors f = FactorsOf(tint);
+    std::uint64_t drawn = 0;
+    const bool shaped = !outline.Empty();
+    WithLoops(vector_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<bool Vector, bool Tinted, bool Additive>() {
+        if (shaped) SmallRows<Vector, Tinted, Additive, true>(target_, TargetEnd(), image, m, outline, x0, x1, y0, y1, f, drawn);
+        else SmallRows<Vector, Tinted, Additive, false>(target_, TargetEnd(), image, m, outline, x0, x1, y0, y1, f, drawn);
+    });
+    pixels_ += drawn;
     return true;
 }
 
@@ -586,36 +871,57 @@ void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int
         edges[edgeCount++] = {a->y, b->y, a->x, (b->x - a->x) / (b->y - a->y)};
     }
 
-    std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y0) * target_.pitch;
-    for (int y = y0; y < y1; ++y, row += target_.pitch) {
-        const float yc = static_cast<float>(y) + 0.5f;
-        float xl = 1e30f, xr = -1e30f;
-        for (int k = 0; k < edgeCount; ++k) {
-            const Edge& e = edges[k];
-            if (!(e.top <= yc && yc < e.bottom)) continue;
-            const float x = e.x + (yc - e.top) * e.slope;
-            xl = std::min(xl, x), xr = std::max(xr, x);
-        }
-        if (xl > xr) continue;
-        const int xs = std::max(clip.x0, FastCeil(xl - 0.5f));
-        const int xe = std::min(clip.x1, FastCeil(xr - 0.5f));
-        if (xs >= xe) continue;
-        const int n = xe - xs;
-        pixels_ += static_cast<std::uint64_t>(n);
-        if (!image.pixels) {
-            FillSpan(row + xs, n, tint, blend);
-            continue;
-        }
-        const int blocks = (n + 3) & ~3;
-        if (span_.size() < static_cast<size_t>(blocks)) span_.resize(static_cast<size_t>(blocks));
-        const float fx = static_cast<float>(xs) + 0.5f - p[0].x, fy = yc - p[0].y;
-        float u = p[0].u * W + dudx * fx + dudy * fy, v = p[0].v * H + dvdx * fx + dvdy * fy;
-        std::uint32_t* out = span_.data();
-        int i = 0;
+    // What the image shows, on screen, from the first corner.
+    Outline outline;
+    const bool shaped = image.pixels && image.coverage;
+    if (shaped) {
+        if (image.coverage->empty) return;
+        outline.KeepShown(*image.coverage, {p[0].u * W, dudx, dudy, p[0].v * H, dvdx, dvdy}, image.width, image.height);
+    }
+    const Factors f = FactorsOf(tint);
+    const std::uint32_t* const targetEnd = TargetEnd();
+    constexpr int kWidest = 16384;  // sides whose texel indices fit the whole-number lanes
+    [[maybe_unused]] const bool narrow = image.width <= kWidest && image.height <= kWidest;
+    WithLoops(vector_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<bool Vector, bool Tinted, bool Additive>() {
+        std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y0) * target_.pitch;
+        for (int y = y0; y < y1; ++y, row += target_.pitch) {
+            const float yc = static_cast<float>(y) + 0.5f;
+            float xl = 1e30f, xr = -1e30f;
+            for (int k = 0; k < edgeCount; ++k) {
+                const Edge& e = edges[k];
+                if (!(e.top <= yc && yc < e.bottom)) continue;
+                const float x = e.x + (yc - e.top) * e.slope;
+                xl = std::min(xl, x), xr = std::max(xr, x);
+            }
+            if (xl > xr) continue;
+            const int xs = std::max(clip.x0, FastCeil(xl - 0.5f));
+            const int xe = std::min(clip.x1, FastCeil(xr - 0.5f));
+            if (xs >= xe) continue;
+            const int n = xe - xs;
+            if (!image.pixels) {
+                pixels_ += static_cast<std::uint64_t>(n);
+                FillSpan(row + xs, n, tint, blend);
+                continue;
+            }
+            // The pieces of the span the image shows in (pixel i of the span has its centre
+            // at xs + i + 0.5 - p[0].x from the first corner).
+            int piece[2][2] = {{0, n}, {0, 0}};
+            int pieces = 1;
+            if (shaped) {
+                pieces = RowPieces(outline, yc - p[0].y, static_cast<float>(-xs) - 0.5f + p[0].x, n, piece);
+                if (pieces == 0) continue;
+            }
+            [[maybe_unused]] const int from = piece[0][0], to = piece[pieces - 1][1];
+            const float fx = static_cast<float>(xs) + 0.5f - p[0].x, fy = yc - p[0].y;
+            float u = p[0].u * W + dudx * fx + dudy * fy, v = p[0].v * H + dvdx * fx + dvdy * fy;
+            std::uint32_t* const dst = row + xs;
+            int i = 0;
 #ifdef ZENTRIX_RASTER_SSE2
-        // Four texel addresses at a time: clamped, truncated, row * width + column in floats
-        // (exact below 2^24 texels).
-        {
+            // Four texel addresses at a time: clamped, truncated, row * width + column in floats
+            // (exact below 2^24 texels); the last one to three pixels step one at a time. The
+            // steps run from the span's start whatever is drawn, so every pixel takes the texel
+            // it takes in a whole span. Blocks between the pieces fetch clear texels, which blend
+            // to no change.
             const __m128 step = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
             __m128 uu = _mm_add_ps(_mm_set1_ps(u), _mm_mul_ps(step, _mm_set1_ps(dudx)));
             __m128 vv = _mm_add_ps(_mm_set1_ps(v), _mm_mul_ps(step, _mm_set1_ps(dvdx)));
@@ -623,30 +929,82 @@ void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int
             const __m128 lu = _mm_set1_ps(uMin), hu = _mm_set1_ps(uMax), lv = _mm_set1_ps(vMin), hv = _mm_set1_ps(vMax);
             const __m128 width = _mm_set1_ps(W);
             alignas(16) std::int32_t at[4];
-            for (; i + 4 <= n; i += 4) {
+            auto address = [&] {
                 const __m128 cu = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(uu, lu), hu)));
                 const __m128 cv = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(vv, lv), hv)));
                 _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(cv, width), cu)));
-                out[i] = image.pixels[at[0]];
-                out[i + 1] = image.pixels[at[1]];
-                out[i + 2] = image.pixels[at[2]];
-                out[i + 3] = image.pixels[at[3]];
-                uu = _mm_add_ps(uu, du4);
-                vv = _mm_add_ps(vv, dv4);
+            };
+            if constexpr (Vector) {
+                const __m128i factors = FactorsVector(f);
+                const int blocks = n & ~3;
+                const __m128i stride = _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(image.width) << 16) | 1u));
+                for (; i + 4 <= from; i += 4) uu = _mm_add_ps(uu, du4), vv = _mm_add_ps(vv, dv4);
+                for (int k = 0; k < pieces; ++k) {
+                    for (; i + 4 <= piece[k][0]; i += 4) uu = _mm_add_ps(uu, du4), vv = _mm_add_ps(vv, dv4);
+                    const int end = std::min(piece[k][1], blocks);
+                    for (; i < end; i += 4) {
+                        __m128i s;
+                        if (narrow) {
+                            // The same indices in whole numbers: (column, row) pairs times (1, width).
+                            const __m128i cu = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(uu, lu), hu));
+                            const __m128i cv = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(vv, lv), hv));
+                            const __m128i cr = _mm_packs_epi32(cu, cv);
+                            s = Gather(image.pixels, _mm_madd_epi16(_mm_unpacklo_epi16(cr, _mm_srli_si128(cr, 8)), stride));
+                        } else {
+                            address();
+                            s = _mm_setr_epi32(static_cast<int>(image.pixels[at[0]]), static_cast<int>(image.pixels[at[1]]),
+                                               static_cast<int>(image.pixels[at[2]]), static_cast<int>(image.pixels[at[3]]));
+                        }
+                        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Blend4<Tinted, Additive>(s, d, factors));
+                        uu = _mm_add_ps(uu, du4), vv = _mm_add_ps(vv, dv4);
+                    }
+                }
+                pixels_ += static_cast<std::uint64_t>(std::min(to, blocks) - std::min(from, blocks));
+                if (to > blocks) {
+                    const int rest = n - blocks;
+                    u += dudx * static_cast<float>(blocks);
+                    v += dvdx * static_cast<float>(blocks);
+                    int tail[4] = {0, 0, 0, 0};
+                    for (int k = 0; k < rest; ++k, u += dudx, v += dvdx) {
+                        const int tx = static_cast<int>(std::clamp(u, uMin, uMax));
+                        const int ty = static_cast<int>(std::clamp(v, vMin, vMax));
+                        tail[k] = static_cast<int>(image.pixels[static_cast<std::ptrdiff_t>(ty) * image.width + tx]);
+                    }
+                    pixels_ += static_cast<std::uint64_t>(to - std::max(from, blocks));
+                    BlendTail<Tinted, Additive>(dst + blocks, _mm_setr_epi32(tail[0], tail[1], tail[2], tail[3]), rest,
+                                                dst + blocks + 4 <= targetEnd, factors);
+                }
+                continue;
+            }
+            span_.resize(std::max(span_.size(), static_cast<size_t>(n) + 4));
+            std::uint32_t* out = span_.data();
+            for (; i + 4 <= n; i += 4) {
+                if (i + 4 > from && i < to) {
+                    address();
+                    for (int k = 0; k < 4; ++k) out[i + k] = image.pixels[at[k]];
+                }
+                uu = _mm_add_ps(uu, du4), vv = _mm_add_ps(vv, dv4);
             }
             u += dudx * static_cast<float>(i);
             v += dvdx * static_cast<float>(i);
-        }
+#else
+            span_.resize(std::max(span_.size(), static_cast<size_t>(n) + 4));
+            std::uint32_t* out = span_.data();
 #endif
-        for (; i < n; ++i, u += dudx, v += dvdx) {
-            // Clamped first, so truncating is flooring.
-            const int tx = static_cast<int>(std::clamp(u, uMin, uMax));
-            const int ty = static_cast<int>(std::clamp(v, vMin, vMax));
-            out[i] = image.pixels[static_cast<std::ptrdiff_t>(ty) * image.width + tx];
+            for (; i < n; ++i, u += dudx, v += dvdx) {
+                // Clamped first, so truncating is flooring.
+                const int tx = static_cast<int>(std::clamp(u, uMin, uMax));
+                const int ty = static_cast<int>(std::clamp(v, vMin, vMax));
+                out[i] = image.pixels[static_cast<std::ptrdiff_t>(ty) * image.width + tx];
+            }
+            for (int k = 0; k < pieces; ++k) {
+                const int a = piece[k][0], m = piece[k][1] - a;
+                pixels_ += static_cast<std::uint64_t>(m);
+                BlendSpanT<Vector, Tinted, Additive>(dst + a, out + a, m, f, dst + a + ((m + 3) & ~3) <= targetEnd);
+            }
         }
-        BlendSpan(row + xs, out, n, tint, blend, vector_ ? RasterLoops::Vector : RasterLoops::Portable,
-                  row + xs + blocks <= TargetEnd());
-    }
+    });
 }
 
 }  // namespace engine

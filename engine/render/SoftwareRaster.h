@@ -8,6 +8,10 @@
 //     (nearest texel) along each span;
 //   - small turned quads (particles, bullets) are filled over their bounds in one pass,
 //     stepping in fixed point: each pixel centre inside takes its texel, the rest a clear one;
+//   - with the image's coverage (RasterCoverage), spans leave out what would blend to no
+//     change: wide upright rows blend only the runs of texels that show; turned copies only
+//     the pixels inside the outline of the texels that show, less a clear middle (rings). The
+//     pixels drawn are the same as without it;
 //   - opaque textures drawn untinted with alpha blending are copied;
 //   - each span is tinted and blended (alpha or additive) in one pass, four pixels at a time
 //     with SSE2 where the compiler offers it, a portable loop elsewhere. Both give the same
@@ -24,11 +28,36 @@
 
 namespace engine {
 
+// Where an image shows anything, found once per image so that spans leave out the texels that
+// would blend to no change (clear ones: zero in every channel). Soft round art has clear
+// corners, rings a clear middle, star fields are mostly clear.
+struct RasterCoverage {
+    static constexpr int kSides = 16;  // directions of the outline, evenly round the circle
+    // Per texel row, the runs of columns [begin, end) holding the texels that show; clear gaps of
+    // a few texels stay inside a run (a span costs more to start than a few clear pixels).
+    std::vector<std::int32_t> rowRuns;  // first run of each row, then one past the last row's
+    std::vector<std::int32_t> runs;     // begin, end of each run
+    // How far those texels reach along each direction k (angle k * 2 pi / kSides), in texels
+    // from the image's top-left corner: their outline is the polygon these lines bound.
+    float reach[kSides] = {};
+    // The radius of a clear disc round the image's centre, in texels (0 when the middle shows).
+    float hole = 0;
+    bool empty = true;  // no texel shows
+
+    static RasterCoverage Of(const std::uint32_t* pixels, int width, int height);
+    std::span<const std::int32_t> Runs(int row) const {
+        return {runs.data() + 2 * rowRuns[static_cast<size_t>(row)],
+                runs.data() + 2 * rowRuns[static_cast<size_t>(row) + 1]};
+    }
+};
+
 // Premultiplied ARGB pixels of a texture; no pixels means solid white (shapes).
 struct RasterImage {
     const std::uint32_t* pixels = nullptr;
     int width = 0, height = 0;
     bool opaque = false;  // every pixel's alpha is 255
+    // Where the pixels show; without it every texel counts as showing.
+    const RasterCoverage* coverage = nullptr;
 };
 
 // Screen position in pixels, texture coordinates in 0..1 of the image.

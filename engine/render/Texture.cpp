@@ -68,12 +68,22 @@ bool Texture::Update(const SDL_Rect& area, SDL_Surface* argbSurface) {
     return rc == 0;
 }
 
+const RasterCoverage* Texture::Coverage() const {
+    if (pixels_.empty()) return nullptr;
+    if (coverageStale_) {
+        coverage_ = RasterCoverage::Of(pixels_.data(), width_, height_);
+        coverageStale_ = false;
+    }
+    return &coverage_;
+}
+
 void Texture::KeepPixels(const SDL_Rect& area, SDL_Surface* argb) {
     // Only the part inside both the texture and the surface is copied.
     const int w = std::min({area.w, argb->w, width_ - area.x}), h = std::min({area.h, argb->h, height_ - area.y});
     if (area.x < 0 || area.y < 0 || w <= 0 || h <= 0 || argb->format->format != SDL_PIXELFORMAT_ARGB8888) return;
     const bool lock = SDL_MUSTLOCK(argb) && !argb->locked;
     if (lock) SDL_LockSurface(argb);
+    coverageStale_ = true;
     for (int y = 0; y < h; ++y) {
         const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
         std::uint32_t* dst = pixels_.data() + static_cast<size_t>(area.y + y) * static_cast<size_t>(width_) + area.x;

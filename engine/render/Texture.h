@@ -2,6 +2,8 @@
 // A GPU (or software) texture owned by the engine. It frees itself with its renderer:
 // once the device is gone, the texture only drops its handle (the renderer freed it).
 // On software devices it also keeps its pixels, premultiplied, for the engine's rasteriser.
+#include "engine/render/SoftwareRaster.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -40,6 +42,8 @@ public:
     const std::uint32_t* Pixels() const { return pixels_.empty() ? nullptr : pixels_.data(); }
     // Every kept pixel fully opaque (backgrounds): alpha blending it untinted is a copy.
     bool Opaque() const { return opaque_; }
+    // Where the kept pixels show (null without them), found again after they change.
+    const RasterCoverage* Coverage() const;
 
 private:
     // Frees the texture unless its renderer is gone (which freed it already).
@@ -53,6 +57,9 @@ private:
     int width_, height_;
     std::vector<std::uint32_t> pixels_;
     bool opaque_ = false;
+    // Found on first use after the pixels change (glyph pages change a glyph at a time).
+    mutable RasterCoverage coverage_;
+    mutable bool coverageStale_ = true;
 };
 
 }  // namespace engine

@@ -65,6 +65,20 @@ TEST(RasterLoops, BlendSpansAlikeAtEveryWidth) {
             }
 }
 
+TEST(RasterLoops, OpaqueRunsAlikeAtEveryWidth) {
+    // Runs of opaque texels (whole blocks of four among them are copied) between see-through ones.
+    std::vector<std::uint32_t> src = Texels(40, 8);
+    for (size_t i = 0; i < src.size(); ++i)
+        if ((i / 5) % 2 == 0) src[i] |= 0xFF000000u;
+    for (int n = 0; n <= 23; ++n)
+        for (const int offset : {0, 1, 3}) {
+            std::vector<std::uint32_t> vector(28, 0x80604020u), portable = vector;
+            BlendSpan(vector.data(), src.data() + offset, n, {}, BlendMode::Alpha, RasterLoops::Vector);
+            BlendSpan(portable.data(), src.data() + offset, n, {}, BlendMode::Alpha, RasterLoops::Portable);
+            EXPECT_EQ(vector, portable) << n << " pixels from texel " << offset;
+        }
+}
+
 TEST(RasterLoops, BlendingOverAndAddingSaturate) {
     // A full white texel over anything gives white; added to bright it stays at 255.
     const std::uint32_t white = 0xFFFFFFFFu, half = 0x80808080u;
