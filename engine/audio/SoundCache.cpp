@@ -1,5 +1,7 @@
 #include "engine/audio/SoundCache.h"
 
+#include "engine/platform/KeptFile.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -11,6 +13,10 @@
 
 namespace engine {
 namespace {
+
+using kept::Fnv;
+using kept::Put;
+using kept::Take;
 
 // Samples go to disk as they sit in memory, which is little-endian on every target we build.
 static_assert(std::endian::native == std::endian::little);
@@ -30,27 +36,6 @@ struct Header {
 };
 constexpr std::size_t kHeaderSize = kMagic.size() + 8 + 8 + 8 + 4 + 2 + 1;
 
-std::uint64_t Fnv(std::uint64_t h, std::string_view bytes) {
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
-template <class T>
-void Put(std::string& out, T value) {
-    for (std::size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-
-template <class T>
-T Take(const char*& in) {
-    T value = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i) value |= static_cast<T>(static_cast<unsigned char>(in[i])) << (8 * i);
-    in += sizeof(T);
-    return value;
-}
-
 bool PlainName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
@@ -59,7 +44,7 @@ bool PlainName(std::string_view name) {
 }  // namespace
 
 std::uint64_t SoundCache::KeyOf(std::string_view recipeText) {
-    std::uint64_t h = Fnv(14695981039346656037ull, kSynthVersion);
+    std::uint64_t h = Fnv(kept::kFnvBasis, kSynthVersion);
     h = Fnv(h, std::string_view("\n", 1));
     return Fnv(h, recipeText);
 }
@@ -106,10 +91,6 @@ bool SoundCache::Store(std::string_view name, std::uint64_t key, const PcmBuffer
     };
     const auto file = FileOf(name);
     if (!file) return fail(fmt::format("'{}' is not a plain file name", name));
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    if (ec) return fail(fmt::format("cannot create {}: {}", folder_.string(), ec.message()));
-
     std::string head(kMagic.data(), kMagic.size());
     Put<std::uint64_t>(head, key);
     Put<std::uint64_t>(head, pcm.Samples().size());
@@ -118,27 +99,7 @@ bool SoundCache::Store(std::string_view name, std::uint64_t key, const PcmBuffer
     Put<std::uint16_t>(head, static_cast<std::uint16_t>(pcm.Channels()));
     Put<std::uint8_t>(head, pcm.Looping() ? 1 : 0);
 
-    std::filesystem::path temp = *file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return fail(fmt::format("cannot write {}", temp.string()));
-        out.write(head.data(), static_cast<std::streamsize>(head.size()));
-        const auto& samples = pcm.Samples();
-        out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return fail(fmt::format("cannot write {}", temp.string()));
-        }
-    }
-    std::filesystem::rename(temp, *file, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return fail(fmt::format("cannot replace {}", file->string()));
-    }
-    return true;
+    return kept::WriteReplacing(*file, head, pcm.Samples().data(), pcm.Samples().size() * 2, error);
 }
 
 }  // namespace engine

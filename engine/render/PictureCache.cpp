@@ -1,5 +1,7 @@
 #include "engine/render/PictureCache.h"
 
+#include "engine/platform/KeptFile.h"
+
 #include <SDL2/SDL_image.h>
 #include <fmt/format.h>
 
@@ -12,6 +14,10 @@
 namespace engine {
 namespace {
 
+using kept::Fnv;
+using kept::Put;
+using kept::Take;
+
 // Pixels go to disk as they sit in memory, which is little-endian on every target we build.
 static_assert(std::endian::native == std::endian::little);
 
@@ -22,17 +28,9 @@ constexpr std::array<char, 8> kMagic{'Z', 'X', 'A', 'R', 'G', 'B', '0', '1'};
 constexpr std::size_t kHeaderSize = kMagic.size() + 8 + 8 + 4 + 4;
 constexpr int kLargestSide = 16384;
 
-std::uint64_t Fnv(std::uint64_t h, std::string_view bytes) {
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
 // A check over the pixels, a word at a time (a byte at a time costs milliseconds per picture).
 std::uint64_t PixelsHash(const std::vector<std::uint32_t>& pixels) {
-    std::uint64_t h = 14695981039346656037ull;
+    std::uint64_t h = kept::kFnvBasis;
     for (const std::uint32_t p : pixels) {
         h ^= p;
         h *= 0x9E3779B97F4A7C15ull;
@@ -41,24 +39,11 @@ std::uint64_t PixelsHash(const std::vector<std::uint32_t>& pixels) {
     return h;
 }
 
-template <class T>
-void Put(std::string& out, T value) {
-    for (std::size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-
-template <class T>
-T Take(const char*& in) {
-    T value = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i) value |= static_cast<T>(static_cast<unsigned char>(in[i])) << (8 * i);
-    in += sizeof(T);
-    return value;
-}
-
 }  // namespace
 
 std::uint64_t PictureCache::KeyOf(std::string_view name, int height, std::string_view source) {
     const SDL_version* image = IMG_Linked_Version();
-    std::uint64_t h = Fnv(14695981039346656037ull, kRasterVersion);
+    std::uint64_t h = Fnv(kept::kFnvBasis, kRasterVersion);
     h = Fnv(h, fmt::format("\n{}.{}.{}\n{}\n{}\n", image->major, image->minor, image->patch, name, height));
     return Fnv(h, source);
 }
@@ -121,37 +106,13 @@ bool PictureCache::Store(std::string_view name, std::uint64_t key, const Picture
         picture.pixels.size() != static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height))
         return fail(fmt::format("'{}': {} pixels do not make {} x {}", name, picture.pixels.size(), picture.width,
                                 picture.height));
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    if (ec) return fail(fmt::format("cannot create {}: {}", folder_.string(), ec.message()));
-
     std::string head(kMagic.data(), kMagic.size());
     Put<std::uint64_t>(head, key);
     Put<std::uint64_t>(head, PixelsHash(picture.pixels));
     Put<std::uint32_t>(head, static_cast<std::uint32_t>(picture.width));
     Put<std::uint32_t>(head, static_cast<std::uint32_t>(picture.height));
 
-    std::filesystem::path temp = *file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return fail(fmt::format("cannot write {}", temp.string()));
-        out.write(head.data(), static_cast<std::streamsize>(head.size()));
-        out.write(reinterpret_cast<const char*>(picture.pixels.data()),
-                  static_cast<std::streamsize>(picture.pixels.size() * 4));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return fail(fmt::format("cannot write {}", temp.string()));
-        }
-    }
-    std::filesystem::rename(temp, *file, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return fail(fmt::format("cannot replace {}", file->string()));
-    }
-    return true;
+    return kept::WriteReplacing(*file, head, picture.pixels.data(), picture.pixels.size() * 4, error);
 }
 
 }  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// The small pieces the on-disk caches of the data folder share (rendered sounds, rasterised
+// pictures): little-endian header fields, the FNV-1a key of what a file was made from, and a
+// file written under a temporary name and renamed over the old one, so a start that is cut
+// off mid-write never leaves a half file under the real name.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine::kept {
+
+constexpr std::uint64_t kFnvBasis = 14695981039346656037ull;
+
+inline std::uint64_t Fnv(std::uint64_t h, std::string_view bytes) {
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+template <class T>
+void Put(std::string& out, T value) {
+    for (std::size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+template <class T>
+T Take(const char*& in) {
+    T value = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i) value |= static_cast<T>(static_cast<unsigned char>(in[i])) << (8 * i);
+    in += sizeof(T);
+    return value;
+}
+
+// Writes `head` then `size` bytes of `body` to `file` (its folder created when missing), through
+// "<file>.tmp". False, with the reason in `error` when given, and no file touched when it fails.
+bool WriteReplacing(const std::filesystem::path& file, std::string_view head, const void* body, std::size_t size,
+                    std::string* error);
+
+}  // namespace engine::kept
