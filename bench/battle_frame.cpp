@@ -427,14 +427,40 @@ std::unique_ptr<engine::Runtime> StartLevel5(const std::filesystem::path& dir, C
     return runtime;
 }
 
+// The frames of a program run as it plays: each frame's simulated and drawn milliseconds, and
+// whether the boss was on screen.
+struct MeasuredFrame {
+    double sim = 0.0, draw = 0.0;
+    bool boss = false;
+};
+using MeasuredPart = double MeasuredFrame::*;
+
+double TotalSeconds(const std::vector<MeasuredFrame>& frames) {
+    double total = 0.0;
+    for (const MeasuredFrame& f : frames) total += f.sim + f.draw;
+    return total / 1000.0;
+}
+
+// The mean of one part over every frame, or over the boss's frames only (0 when there are none).
+double MeanMs(const std::vector<MeasuredFrame>& frames, MeasuredPart part, bool bossOnly = false) {
+    double sum = 0.0;
+    int n = 0;
+    for (const MeasuredFrame& f : frames)
+        if (!bossOnly || f.boss) sum += f.*part, ++n;
+    return n ? sum / n : 0.0;
+}
+
+double P99Ms(const std::vector<MeasuredFrame>& frames, MeasuredPart part) {
+    std::vector<double> v;
+    for (const MeasuredFrame& f : frames) v.push_back(f.*part);
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, v.size() * 99 / 100)];
+}
+
 void BM_RealBattle(benchmark::State& state) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / "zentrix-bench-real-battle";
-    struct Frame {
-        double sim = 0.0, draw = 0.0;
-        bool boss = false;
-    };
-    std::vector<Frame> frames;
+    std::vector<MeasuredFrame> frames;
     int mostBullets = 0, mostEnemies = 0, mostParticles = 0, wavesReached = 0, waveCount = 0;
     bool won = false;
     for (auto _ : state) {
@@ -482,34 +508,19 @@ void BM_RealBattle(benchmark::State& state) {
         }
         won = game::ManagerPlayer::Current() != nullptr && game::ManagerPlayer::Current()->Won();
         world.services().Remove<game::LaunchBattle>();
-        double total = 0.0;
-        for (const Frame& f : frames) total += f.sim + f.draw;
-        state.SetIterationTime(total / 1000.0);
+        state.SetIterationTime(TotalSeconds(frames));
     }
     if (frames.empty()) {
         state.SkipWithError("the battle did not start");
         return;
     }
-    auto mean = [&](bool bossOnly, double Frame::*part) {
-        double sum = 0.0;
-        int n = 0;
-        for (const Frame& f : frames)
-            if (!bossOnly || f.boss) sum += f.*part, ++n;
-        return n ? sum / n : 0.0;
-    };
-    auto percentile = [&](double Frame::*part) {
-        std::vector<double> v;
-        for (const Frame& f : frames) v.push_back(f.*part);
-        std::sort(v.begin(), v.end());
-        return v[std::min(v.size() - 1, v.size() * 99 / 100)];
-    };
     state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["sim_ms"] = mean(false, &Frame::sim);
-    state.counters["draw_ms"] = mean(false, &Frame::draw);
-    state.counters["boss_sim_ms"] = mean(true, &Frame::sim);
-    state.counters["boss_draw_ms"] = mean(true, &Frame::draw);
-    state.counters["p99_sim_ms"] = percentile(&Frame::sim);
-    state.counters["p99_draw_ms"] = percentile(&Frame::draw);
+    state.counters["sim_ms"] = MeanMs(frames, &MeasuredFrame::sim);
+    state.counters["draw_ms"] = MeanMs(frames, &MeasuredFrame::draw);
+    state.counters["boss_sim_ms"] = MeanMs(frames, &MeasuredFrame::sim, true);
+    state.counters["boss_draw_ms"] = MeanMs(frames, &MeasuredFrame::draw, true);
+    state.counters["p99_sim_ms"] = P99Ms(frames, &MeasuredFrame::sim);
+    state.counters["p99_draw_ms"] = P99Ms(frames, &MeasuredFrame::draw);
     state.counters["most_bullets"] = mostBullets;
     state.counters["most_enemies"] = mostEnemies;
     state.counters["most_particles"] = mostParticles;
@@ -705,10 +716,7 @@ void KeepExploding(World& world, Vec3 at) {
 void BM_PeakRealBattle(benchmark::State& state) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / "zentrix-bench-peak-battle";
-    struct Frame {
-        double sim = 0.0, draw = 0.0;
-    };
-    std::vector<Frame> frames;
+    std::vector<MeasuredFrame> frames;
     int enemiesSeen = 0, allEnemies = 0, bulletsSeen = 0, particlesSeen = 0, rank = -1, superLevel = -1, shipLevel = -1, ownedLevel = -1;
     int width = 0, height = 0, respawned = 0;
     for (auto _ : state) {
@@ -791,30 +799,17 @@ void BM_PeakRealBattle(benchmark::State& state) {
         if (const char* shot = std::getenv("ZX_BENCH_SHOT"); shot != nullptr && *shot != '\0')
             runtime->device().Screenshot(shot);
         world.services().Remove<game::LaunchBattle>();
-        double total = 0.0;
-        for (const Frame& f : frames) total += f.sim + f.draw;
-        state.SetIterationTime(total / 1000.0);
+        state.SetIterationTime(TotalSeconds(frames));
     }
     if (frames.empty()) {
         state.SkipWithError("the battle did not start");
         return;
     }
-    auto mean = [&](double Frame::*part) {
-        double sum = 0.0;
-        for (const Frame& f : frames) sum += f.*part;
-        return sum / static_cast<double>(frames.size());
-    };
-    auto percentile = [&](double Frame::*part) {
-        std::vector<double> v;
-        for (const Frame& f : frames) v.push_back(f.*part);
-        std::sort(v.begin(), v.end());
-        return v[std::min(v.size() - 1, v.size() * 99 / 100)];
-    };
     state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["sim_ms"] = mean(&Frame::sim);
-    state.counters["draw_ms"] = mean(&Frame::draw);
-    state.counters["p99_sim_ms"] = percentile(&Frame::sim);
-    state.counters["p99_draw_ms"] = percentile(&Frame::draw);
+    state.counters["sim_ms"] = MeanMs(frames, &MeasuredFrame::sim);
+    state.counters["draw_ms"] = MeanMs(frames, &MeasuredFrame::draw);
+    state.counters["p99_sim_ms"] = P99Ms(frames, &MeasuredFrame::sim);
+    state.counters["p99_draw_ms"] = P99Ms(frames, &MeasuredFrame::draw);
     state.counters["enemies"] = enemiesSeen;
     state.counters["all_enemies"] = allEnemies;
     state.counters["bullets"] = bulletsSeen;

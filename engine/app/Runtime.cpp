@@ -208,7 +208,7 @@ void Runtime::InstallStages() {
     });
     app_->AddStageCallback(FrameStage::Update, owner, [this](const Time& time) {
         // The sound device opens in the second frame, after the first one is on screen: the
-        // window does not wait for it (its few sounds asked for meanwhile start then).
+        // window does not wait for it (music asked for meanwhile starts then).
         if (pendingAudio_ != nullptr && ++audioUpdates_ >= 2) {
             pendingAudio_->OpenDevice();
             pendingAudio_ = nullptr;
