@@ -98,18 +98,34 @@ public:
     // (a hook it cannot see, such as a protected override, counts as overridden). Components
     // made through AddComponent<T> or the registry carry it; those that override none of the
     // three stay out of the World's update list, so a bullet's sprite and collider cost no
-    // call per frame.
-    enum : std::uint8_t { kStartHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllFrameHooks = 7 };
+    // call per frame. The same goes for the three trigger hooks: an object sends a trigger
+    // message only to the components that override its hook, so a contact that ends costs a
+    // bullet's sprite and collider nothing. A component made any other way counts as
+    // overriding them all.
+    enum : std::uint8_t {
+        kStartHook = 1,
+        kUpdateHook = 2,
+        kLateUpdateHook = 4,
+        kAllFrameHooks = 7,
+        kTriggerEnterHook = 8,
+        kTriggerStayHook = 16,
+        kTriggerExitHook = 32,
+        kAllTriggerHooks = 56,
+        kAllHooks = kAllFrameHooks | kAllTriggerHooks,
+    };
     template <class T>
     static constexpr std::uint8_t FrameHooksOf() {
         using Plain = void (Component::*)();
+        using Trigger = void (Component::*)(SceneObject&);
         std::uint8_t hooks = 0;
         if (!requires { requires std::is_same_v<decltype(&T::Start), Plain>; }) hooks |= kStartHook;
         if (!requires { requires std::is_same_v<decltype(&T::Update), Plain>; }) hooks |= kUpdateHook;
         if (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Plain>; }) hooks |= kLateUpdateHook;
+        if (!requires { requires std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger>; }) hooks |= kTriggerEnterHook;
+        if (!requires { requires std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger>; }) hooks |= kTriggerStayHook;
+        if (!requires { requires std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger>; }) hooks |= kTriggerExitHook;
         return hooks;
     }
-
 private:
     friend class World;
     friend class SceneObject;
@@ -126,7 +142,7 @@ private:
     bool live_ = false;              // between OnEnable and OnDisable
     bool destroying_ = false;        // queued for destruction at the end of the frame
     bool destroyed_ = false;         // torn down (hooks done, handle invalid)
-    std::uint8_t frameHooks_ = kAllFrameHooks;  // see FrameHooksOf
+    std::uint8_t frameHooks_ = kAllHooks;  // see FrameHooksOf
 };
 
 }  // namespace engine

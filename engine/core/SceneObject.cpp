@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 
@@ -37,6 +38,7 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
     components_.push_back(std::move(component));
+    NoteHooks(components_.size() - 1);
     if (destroyed_) {
         Log::Error("[SceneObject] '{}': a component was added while the object is being destroyed", name_);
         c.destroyed_ = true;
@@ -51,24 +53,56 @@ std::size_t SceneObject::childCount() const { return transform_->childCount(); }
 
 SceneObject& SceneObject::childAt(std::size_t i) const { return transform_->GetChild(i).gameObject(); }
 
+void SceneObject::NoteHooks(std::size_t i) {
+    if (i >= kHookBits) return;
+    const std::uint8_t hooks = components_[i]->frameHooks_;
+    const std::uint32_t bit = std::uint32_t{1} << i;
+    if ((hooks & Component::kTriggerEnterHook) != 0) triggerHearers_[0] |= bit;
+    if ((hooks & Component::kTriggerStayHook) != 0) triggerHearers_[1] |= bit;
+    if ((hooks & Component::kTriggerExitHook) != 0) triggerHearers_[2] |= bit;
+}
+
+void SceneObject::RebuildHooks() {
+    triggerHearers_[0] = triggerHearers_[1] = triggerHearers_[2] = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i) NoteHooks(i);
+}
+
 namespace {
 
+// Sends a trigger message to the awake components of self that may hear it: those whose bit
+// is set in hearers, and every one past the bits. The list is taken as it was, since hooks may
+// add or remove components; on the stack for the usual handful, so a message costs no
+// allocation.
 template <typename Fn>
-void SendToAwake(SceneObject& self, const std::vector<std::unique_ptr<Component>>& list, Fn&& fn) {
+void SendToAwake(SceneObject& self, const std::vector<std::unique_ptr<Component>>& list, std::uint32_t hearers,
+                 Fn&& fn) {
+    constexpr std::size_t hookBits = SceneObject::kHookBits;
     if (!self.activeInHierarchy() || self.destroying()) return;
-    // The list as it was, since hooks may add or remove components; on the stack for the
-    // usual handful, so a message costs no allocation.
+    const std::size_t n = list.size();
+    if (n <= hookBits) {
+        if (hearers == 0) return;
+        Component* picked[hookBits];
+        std::size_t count = 0;
+        for (std::uint32_t m = hearers; m != 0; m &= m - 1) picked[count++] = list[std::countr_zero(m)].get();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!self.activeInHierarchy()) return;
+            fn(*picked[i]);
+        }
+        return;
+    }
     constexpr std::size_t kOnStack = 16;
     Component* onStack[kOnStack];
     std::vector<Component*> onHeap;
     Component** snapshot = onStack;
-    const std::size_t n = list.size();
+    std::size_t count = 0;
     if (n > kOnStack) {
         onHeap.resize(n);
         snapshot = onHeap.data();
     }
-    for (std::size_t i = 0; i < n; ++i) snapshot[i] = list[i].get();
     for (std::size_t i = 0; i < n; ++i) {
+        if (i >= hookBits || ((hearers >> i) & 1u) != 0) snapshot[count++] = list[i].get();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
         if (!self.activeInHierarchy()) return;
         fn(*snapshot[i]);
     }
@@ -77,19 +111,19 @@ void SendToAwake(SceneObject& self, const std::vector<std::unique_ptr<Component>
 }  // namespace
 
 void SceneObject::SendTriggerEnter2D(SceneObject& other) {
-    SendToAwake(*this, components_, [&](Component& c) {
+    SendToAwake(*this, components_, triggerHearers_[0], [&](Component& c) {
         if (c.awoken_ && !c.destroyed_) c.OnTriggerEnter2D(other);
     });
 }
 
 void SceneObject::SendTriggerStay2D(SceneObject& other) {
-    SendToAwake(*this, components_, [&](Component& c) {
+    SendToAwake(*this, components_, triggerHearers_[1], [&](Component& c) {
         if (c.awoken_ && !c.destroyed_) c.OnTriggerStay2D(other);
     });
 }
 
 void SceneObject::SendTriggerExit2D(SceneObject& other) {
-    SendToAwake(*this, components_, [&](Component& c) {
+    SendToAwake(*this, components_, triggerHearers_[2], [&](Component& c) {
         if (c.awoken_ && !c.destroyed_) c.OnTriggerExit2D(other);
     });
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,7 +83,10 @@ public:
     std::size_t componentCount() const { return components_.size(); }
     Component& componentAt(std::size_t i) const { return *components_[i]; }
 
-    // Trigger messages (the physics facility sends these after its step).
+    // Trigger messages (the physics facility sends these after its step), to the components
+    // that override the hook (Component::FrameHooksOf); of an object with more than kHookBits
+    // components, to all those past the first kHookBits as well.
+    static constexpr std::size_t kHookBits = 32;
     void SendTriggerEnter2D(SceneObject& other);
     void SendTriggerStay2D(SceneObject& other);
     void SendTriggerExit2D(SceneObject& other);
@@ -94,6 +98,10 @@ private:
 
     std::size_t childCount() const;
     SceneObject& childAt(std::size_t i) const;
+    // Keeps triggerHearers_ in step with components_: NoteHooks after one joined (at index i),
+    // RebuildHooks after one left (which moves the rest along).
+    void NoteHooks(std::size_t i);
+    void RebuildHooks();
 
     World& world_;
     std::string name_;
@@ -106,6 +114,9 @@ private:
     bool destroyed_ = false;
     Transform* transform_ = nullptr;  // components_[0]
     std::vector<std::unique_ptr<Component>> components_;
+    // By trigger hook (enter, stay, exit): bit i is set when components_[i] overrides it, or
+    // may (see Component::FrameHooksOf). Components past the first kHookBits are always sent to.
+    std::uint32_t triggerHearers_[3] = {0, 0, 0};
 };
 
 // ---- templates ----

@@ -136,6 +136,7 @@ SceneObject& World::CreateObjectWith(std::unique_ptr<Transform> transform, std::
     object.transform_ = &t;
     Register(t);
     object.components_.push_back(std::move(transform));
+    object.NoteHooks(object.components_.size() - 1);
     if (parent != nullptr) {
         Attach(std::move(owned), &parent->transform(), parent->transform().children_.size());
     } else {
@@ -291,6 +292,7 @@ void World::TearDownComponent(Component& c) {
     if (it != o.components_.end()) {
         released_.push_back(std::move(*it));
         o.components_.erase(it);
+        o.RebuildHooks();
     }
 }
 

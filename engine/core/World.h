@@ -174,7 +174,9 @@ private:
 template <typename TransformT>
 SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     static_assert(std::is_base_of_v<Transform, TransformT>, "CreateObject<T>: T must derive from engine::Transform");
-    return CreateObjectWith(std::make_unique<TransformT>(), std::move(name), parent);
+    auto transform = std::make_unique<TransformT>();
+    transform->frameHooks_ = Component::FrameHooksOf<TransformT>();
+    return CreateObjectWith(std::move(transform), std::move(name), parent);
 }
 
 template <typename T>

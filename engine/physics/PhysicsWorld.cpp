@@ -155,6 +155,10 @@ struct PhysicsWorld::Body {
     b2Vec2 velocity{0.0f, 0.0f};
     std::uint32_t nextColliderId = 1;
     std::uint32_t touching = 0;  // how many touching pairs it belongs to
+    // Where its pairs begin in pairs_ (those where it has the lower slot) and in byHigher_
+    // (the higher slot), as of the last change to either: hints, checked before use.
+    std::uint32_t firstPair = 0;
+    std::uint32_t firstHigher = 0;
     std::vector<Collider> colliders;
 
     b2Transform Transform() const { return b2Transform(position, rotation); }
@@ -579,6 +583,11 @@ void PhysicsWorld::FindContacts() {
     // enters. Pairs that stopped touching stay until their exit is dispatched.
     merged_.clear();
     begins_.clear();
+    auto keep = [&](const Pair& p) {
+        const std::uint32_t lo = LoOf(p.key);
+        if (merged_.empty() || LoOf(merged_.back().key) != lo) bodies_[lo].firstPair = static_cast<std::uint32_t>(merged_.size());
+        merged_.push_back(p);
+    };
     auto end = [&](Pair p) {
         if (p.touching) {
             p.touching = false;
@@ -587,7 +596,7 @@ void PhysicsWorld::FindContacts() {
             --bodies_[HiOf(p.key)].touching;
             events_.push_back(PairEvent{p.key, static_cast<std::uint32_t>(merged_.size()), false, p.ownerA, p.ownerB});
         }
-        merged_.push_back(p);
+        keep(p);
     };
     auto begin = [&](Pair p) {
         if (!p.touching) {
@@ -602,7 +611,7 @@ void PhysicsWorld::FindContacts() {
             ++bodies_[p.b.index].touching;
             begins_.push_back(PairEvent{p.key, static_cast<std::uint32_t>(merged_.size()), true, p.ownerA, p.ownerB});
         }
-        merged_.push_back(p);
+        keep(p);
     };
     std::size_t i = 0, j = 0;
     bool added = false;
@@ -628,6 +637,10 @@ void PhysicsWorld::FindContacts() {
         }
         std::sort(byHigher_.begin(), byHigher_.end(),
                   [](const ByHigher& a, const ByHigher& b) { return a.swapped < b.swapped; });
+        for (std::size_t k = 0; k < byHigher_.size(); ++k) {
+            const auto hi = static_cast<std::uint32_t>(byHigher_[k].swapped >> 32);
+            if (k == 0 || (byHigher_[k - 1].swapped >> 32) != hi) bodies_[hi].firstHigher = static_cast<std::uint32_t>(k);
+        }
     }
     events_.insert(events_.end(), begins_.begin(), begins_.end());
 }
@@ -660,15 +673,27 @@ void PhysicsWorld::EndContactsOf(std::uint32_t index, EndRule rule) {
         EndTouch(i);
     };
     // The pairs where the body has the lower slot sit together in pairs_, those where
-    // it has the higher one in byHigher_ (looked at only if some are left).
-    std::size_t i = static_cast<std::size_t>(
-        std::lower_bound(pairs_.begin(), pairs_.end(), std::uint64_t{index} << 32,
-                         [](const Pair& p, PairKey k) { return p.key < k; }) -
-        pairs_.begin());
+    // it has the higher one in byHigher_ (looked at only if some are left). Each run starts
+    // where the body's hint says, or is searched for when the hint is out of date.
+    const Body& body = bodies_[index];
+    std::size_t i = body.firstPair;
+    if (i >= pairs_.size() || LoOf(pairs_[i].key) != index || (i > 0 && LoOf(pairs_[i - 1].key) == index)) {
+        i = static_cast<std::size_t>(
+            std::lower_bound(pairs_.begin(), pairs_.end(), std::uint64_t{index} << 32,
+                             [](const Pair& p, PairKey k) { return p.key < k; }) -
+            pairs_.begin());
+    }
     for (; i < pairs_.size() && LoOf(pairs_[i].key) == index; ++i) consider(i);
-    auto higher = std::lower_bound(byHigher_.begin(), byHigher_.end(), std::uint64_t{index} << 32,
-                                   [](const ByHigher& e, PairKey k) { return e.swapped < k; });
-    for (; higher != byHigher_.end() && (higher->swapped >> 32) == index && bodies_[index].touching > 0; ++higher) {
+    if (body.touching == 0) return;
+    auto higher = byHigher_.begin() + std::min<std::size_t>(body.firstHigher, byHigher_.size());
+    auto hiOf = [](const ByHigher& e) { return static_cast<std::uint32_t>(e.swapped >> 32); };
+    if (higher == byHigher_.end() || hiOf(*higher) != index || (higher != byHigher_.begin() && hiOf(higher[-1]) == index)) {
+        higher = std::lower_bound(byHigher_.begin(), byHigher_.end(), std::uint64_t{index} << 32,
+                                  [](const ByHigher& e, PairKey k) { return e.swapped < k; });
+    }
+    constexpr std::ptrdiff_t kAhead = 8;  // the pairs lie all over pairs_: load a few ahead
+    for (; higher != byHigher_.end() && hiOf(*higher) == index && body.touching > 0; ++higher) {
+        if (byHigher_.end() - higher > kAhead && higher[kAhead].at < pairs_.size()) __builtin_prefetch(&pairs_[higher[kAhead].at]);
         const PairKey key = KeyOf(static_cast<std::uint32_t>(higher->swapped), index);
         const std::size_t pair = higher->at < pairs_.size() && pairs_[higher->at].key == key ? higher->at : FindPair(key);
         if (pair < pairs_.size()) consider(pair);
@@ -737,6 +762,8 @@ void PhysicsWorld::DropEndedPairs() {
         if (gone(pairs_[i])) continue;
         movedTo_[i - from] = static_cast<std::uint32_t>(out);
         if (out != i) pairs_[out] = pairs_[i];
+        const std::uint32_t lo = LoOf(pairs_[out].key);
+        if (out == 0 || LoOf(pairs_[out - 1].key) != lo) bodies_[lo].firstPair = static_cast<std::uint32_t>(out);
         ++out;
     }
     pairs_.resize(out);

@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 
@@ -142,14 +143,16 @@ void Physics2DSystem::DestroyRecord(PhysicsOwner owner) {
     Record* r = Find(owner);
     if (r == nullptr) return;
     physics_->DestroyBody(r->body);
-    std::vector<Exit> exits = TakeEndedPairs(owner);
+    EndedPairs batch = TakeBatch();
+    TakeEndedPairs(owner, batch);
     r = Find(owner);
     if (SceneObject* o = r->object.Get()) o->transform().SetChangeWatch(nullptr, 0);
     byObject_.erase(r->objectId);
     *r = Record{};  // owner 0: a hole until the next compaction
     freeSlots_.push_back(SlotOf(owner));
     --liveRecords_;
-    SendExits(exits);
+    SendExits(batch);
+    GiveBack(std::move(batch));
 }
 
 void Physics2DSystem::CompactRecords() {
@@ -179,6 +182,9 @@ bool Physics2DSystem::MarkHeard(PhysicsOwner self, PhysicsOwner other) {
     if (lo == nullptr || hi == nullptr) return false;
     std::uint32_t link = FindLink(self, other);
     if (link == PairIndex::kNone) {
+        for (Record* r : {lo, hi}) {
+            if (r->staleHeard > 8 && 2 * r->staleHeard > r->heardWith.size()) DropStale(*r);
+        }
         if (!freeLinks_.empty()) {
             link = freeLinks_.back();
             freeLinks_.pop_back();
@@ -214,13 +220,13 @@ bool Physics2DSystem::ClearHeard(PhysicsOwner self, PhysicsOwner other) {
     bool& side = l.heard[self < other ? 0 : 1];
     if (!side) return false;
     side = false;
-    if (!l.heard[0] && !l.heard[1]) Forget(link, true);
+    if (!l.heard[0] && !l.heard[1]) Forget(link);
     return true;
 }
 
-void Physics2DSystem::Forget(std::uint32_t link, bool eraseKey) {
+void Physics2DSystem::Forget(std::uint32_t link) {
     const Link l = links_[link];
-    if (eraseKey) linkOf_.Erase(PairIndex::Key(SlotOf(l.owner[0]), SlotOf(l.owner[1])));
+    linkOf_.Erase(PairIndex::Key(SlotOf(l.owner[0]), SlotOf(l.owner[1])));
     Unlink(l, 0);
     Unlink(l, 1);
     links_[link] = Link{};
@@ -232,11 +238,34 @@ void Physics2DSystem::Unlink(const Link& link, int side) {
     Record* record = Find(link.owner[side]);
     const std::uint32_t pos = link.pos[side];
     if (record == nullptr || pos >= record->heardWith.size()) return;
-    const std::uint32_t moved = record->heardWith.back();
+    const std::size_t last = record->heardWith.size() - 1;
+    const bool movedLive = LiveEntry(*record, last);
+    const std::uint32_t moved = record->heardWith[last];
     record->heardWith[pos] = moved;
     record->heardWith.pop_back();
-    if (pos == record->heardWith.size()) return;  // it was the last one
-    links_[moved >> 1].pos[moved & 1u] = pos;
+    if (pos == last) return;  // it was the last one
+    if (movedLive) {
+        links_[moved >> 1].pos[moved & 1u] = pos;
+    }
+}
+
+bool Physics2DSystem::LiveEntry(const Record& record, std::size_t index) const {
+    const std::uint32_t entry = record.heardWith[index];
+    const Link& l = links_[entry >> 1];
+    const int side = static_cast<int>(entry & 1u);
+    return l.owner[side] == record.owner && l.pos[side] == index;
+}
+
+void Physics2DSystem::DropStale(Record& record) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < record.heardWith.size(); ++i) {
+        if (!LiveEntry(record, i)) continue;
+        const std::uint32_t entry = record.heardWith[i];
+        links_[entry >> 1].pos[entry & 1u] = static_cast<std::uint32_t>(out);
+        record.heardWith[out++] = entry;
+    }
+    record.heardWith.resize(out);
+    record.staleHeard = 0;
 }
 
 void Physics2DSystem::PruneLinks() {
@@ -249,55 +278,139 @@ void Physics2DSystem::PruneLinks() {
     linkOf_ = std::move(kept);
 }
 
-std::vector<Physics2DSystem::Exit> Physics2DSystem::TakeEndedPairs(PhysicsOwner owner) {
-    std::vector<Exit> exits;
-    Record* self = Find(owner);
-    if (self == nullptr || self->heardWith.empty()) return exits;
-    // The other side of each ended contact (once each: a link is one pair) and who heard it.
-    struct Ended {
-        PhysicsOwner other;
-        bool selfHeard, otherHeard;
-    };
-    std::vector<Ended> ended;
-    // Backwards, so that unlinking one (which moves the last into its place) never skips one.
-    for (std::size_t i = self->heardWith.size(); i-- > 0;) {
-        if (i >= self->heardWith.size()) continue;
-        if (i >= 8) __builtin_prefetch(&links_[self->heardWith[i - 8] >> 1]);
-        const std::uint32_t link = self->heardWith[i] >> 1;
-        const Link& l = links_[link];
-        const int mine = static_cast<int>(self->heardWith[i] & 1u);
-        const Record* other = Find(l.owner[1 - mine]);
-        const bool touching = other != nullptr && self->enabled && other->enabled &&
-                              physics_->IsTouching(self->body, other->body);
-        if (touching) continue;
-        if (l.heard[mine] || l.heard[1 - mine]) ended.push_back({l.owner[1 - mine], l.heard[mine], l.heard[1 - mine]});
-        Forget(link, false);  // its key is pruned later: no lookup in the big table per contact
-    }
-    // The exits go out in (hearer, other) order, which does not depend on the order the
-    // contacts were made in: the others that hear it below the owner, then the owner's own,
-    // then the others above it. Sorting the others once gives all three runs.
-    std::sort(ended.begin(), ended.end(), [](const Ended& a, const Ended& b) { return a.other < b.other; });
-    const Ref<SceneObject> selfObject = Find(owner) != nullptr ? Find(owner)->object : Ref<SceneObject>{};
-    auto objectOf = [this](PhysicsOwner o) {
-        const Record* r = Find(o);
-        return r != nullptr ? r->object : Ref<SceneObject>{};
-    };
-    exits.reserve(2 * ended.size());
-    const auto above = std::partition_point(ended.begin(), ended.end(), [&](const Ended& e) { return e.other < owner; });
-    for (auto it = ended.begin(); it != above; ++it)
-        if (it->otherHeard) exits.push_back({objectOf(it->other), selfObject});
-    for (const Ended& e : ended)
-        if (e.selfHeard) exits.push_back({selfObject, objectOf(e.other)});
-    for (auto it = above; it != ended.end(); ++it)
-        if (it->otherHeard) exits.push_back({objectOf(it->other), selfObject});
-    return exits;
+Physics2DSystem::EndedPairs Physics2DSystem::TakeBatch() {
+    EndedPairs batch;
+    batch.ended = std::move(spareEnded_);
+    spareEnded_.clear();
+    batch.ended.clear();
+    return batch;
 }
 
-void Physics2DSystem::SendExits(const std::vector<Exit>& exits) {
-    for (const Exit& e : exits) {
-        SceneObject* self = e.self.Get();
-        SceneObject* other = e.other.Get();
-        if (self != nullptr && other != nullptr) self->SendTriggerExit2D(*other);
+void Physics2DSystem::GiveBack(EndedPairs&& batch) {
+    if (batch.ended.capacity() > spareEnded_.capacity()) spareEnded_ = std::move(batch.ended);
+}
+
+void Physics2DSystem::TakeEndedPairs(PhysicsOwner owner, EndedPairs& out) {
+    out.owner = owner;
+    out.self = {};
+    out.ended.clear();
+    Record* self = Find(owner);
+    if (self == nullptr || self->heardWith.empty()) return;
+    out.self = self->object;
+    // A body that is disabled, gone or without a collider touches nothing: every contact
+    // ends, with no test per pair.
+    const bool allEnd = !self->enabled || self->colliders.empty() || !physics_->IsValid(self->body);
+    std::vector<std::uint32_t>& list = self->heardWith;
+    constexpr std::size_t kAhead = 8;
+    // Backwards, so that dropping one (which moves the last, already seen, into its place)
+    // never skips one.
+    for (std::size_t i = list.size(); i-- > 0;) {
+        // The link two rounds on, and the other side's record of the link one round on.
+        if (i >= 2 * kAhead) __builtin_prefetch(&links_[list[i - 2 * kAhead] >> 1]);
+        if (i >= kAhead) {
+            const std::uint32_t ahead = list[i - kAhead];
+            const PhysicsOwner next = links_[ahead >> 1].owner[1 - (ahead & 1u)];
+            const std::uint32_t slot = SlotOf(next);
+            if (slot < placeOf_.size() && placeOf_[slot] < records_.size()) __builtin_prefetch(&records_[placeOf_[slot]]);
+        }
+        // What follows i was kept (and stands for its link): dropping the entry at i moves
+        // the last of those into its place.
+        auto drop = [&] {
+            const std::uint32_t moved = list.back();
+            list[i] = moved;
+            list.pop_back();
+            if (i < list.size()) links_[moved >> 1].pos[moved & 1u] = static_cast<std::uint32_t>(i);
+        };
+        const std::uint32_t entry = list[i];
+        const std::uint32_t link = entry >> 1;
+        const int mine = static_cast<int>(entry & 1u);
+        Link& l = links_[link];
+        if (l.owner[mine] != owner || l.pos[mine] != i) {
+            // Stale: the other side ended it already.
+            drop();
+            if (self->staleHeard > 0) --self->staleHeard;
+            continue;
+        }
+        Record* other = Find(l.owner[1 - mine]);
+        if (!allEnd) {
+            const bool touching = other != nullptr && other->enabled && physics_->IsTouching(self->body, other->body);
+            if (touching) continue;
+        }
+        if (other != nullptr && (l.heard[mine] || l.heard[1 - mine]))
+            out.ended.push_back({other->owner, other->object, l.heard[mine], l.heard[1 - mine]});
+        // The other side keeps its entry, stale now; only this side's list changes. The key
+        // in linkOf_ is pruned later: no lookup in the big table per contact.
+        if (other != nullptr) ++other->staleHeard;
+        l = Link{};
+        freeLinks_.push_back(link);
+        --liveLinks_;
+        drop();
+    }
+    SortEnded(out);
+}
+
+void Physics2DSystem::SortEnded(EndedPairs& out) {
+    std::vector<Ended>& ended = out.ended;
+    // Few: a plain sort. Many: records sit in owner order, so marking each other's place and
+    // reading the marks back in order sorts them at the cost of one bit per record.
+    if (ended.size() < 32 || records_.size() > 64 * 16 * ended.size()) {
+        std::sort(ended.begin(), ended.end(), [](const Ended& a, const Ended& b) { return a.other < b.other; });
+        return;
+    }
+    endedMarks_.assign((records_.size() + 63) / 64, 0);
+    endedAt_.resize(records_.size());
+    for (std::uint32_t k = 0; k < ended.size(); ++k) {
+        const std::uint32_t place = placeOf_[SlotOf(ended[k].other)];
+        endedMarks_[place >> 6] |= std::uint64_t{1} << (place & 63u);
+        endedAt_[place] = k;
+    }
+    endedSorted_.clear();
+    for (std::size_t w = 0; w < endedMarks_.size(); ++w) {
+        for (std::uint64_t bits = endedMarks_[w]; bits != 0; bits &= bits - 1) {
+            const std::size_t place = 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
+            endedSorted_.push_back(std::move(ended[endedAt_[place]]));
+        }
+    }
+    ended.swap(endedSorted_);
+}
+
+void Physics2DSystem::SendExits(const EndedPairs& batch) {
+    auto send = [](const Ref<SceneObject>& hearer, const Ref<SceneObject>& other) {
+        SceneObject* a = hearer.Get();
+        SceneObject* b = other.Get();
+        if (a != nullptr && b != nullptr) a->SendTriggerExit2D(*b);
+    };
+    const std::vector<Ended>& ended = batch.ended;
+    const std::size_t n = ended.size();
+    const std::size_t above = static_cast<std::size_t>(
+        std::partition_point(ended.begin(), ended.end(), [&](const Ended& e) { return e.other < batch.owner; }) -
+        ended.begin());
+    // The others lie all over the heap: while one hears its exit, the object a few on is
+    // loaded, and the components of one nearer.
+    constexpr std::size_t kAhead = 8;
+    auto load = [&](std::size_t k) {
+        if (k + 2 * kAhead < n) {
+            if (const SceneObject* o = ended[k + 2 * kAhead].object.Get()) {
+                const auto* bytes = reinterpret_cast<const char*>(o);
+                for (std::size_t at = 0; at < sizeof(SceneObject); at += 64) __builtin_prefetch(bytes + at);
+            }
+        }
+        if (k + kAhead < n) {
+            if (const SceneObject* o = ended[k + kAhead].object.Get()) {
+                const std::size_t count = std::min<std::size_t>(o->componentCount(), 4);
+                for (std::size_t c = 1; c < count; ++c) __builtin_prefetch(&o->componentAt(c));
+            }
+        }
+    };
+    for (std::size_t k = 0; k < above; ++k) {
+        load(k);
+        if (ended[k].otherHeard) send(ended[k].object, batch.self);
+    }
+    for (const Ended& e : ended)
+        if (e.selfHeard) send(batch.self, e.object);
+    for (std::size_t k = above; k < n; ++k) {
+        load(k);
+        if (ended[k].otherHeard) send(ended[k].object, batch.self);
     }
 }
 
@@ -328,12 +441,12 @@ void Physics2DSystem::Refresh(SceneObject& object) {
     if (r == nullptr) r = &CreateRecord(object, rigidbody, enabled);
     const PhysicsOwner owner = r->owner;
 
-    std::vector<Exit> exits;
+    EndedPairs batch = TakeBatch();
     if (r->enabled != enabled) {
         r->enabled = enabled;
         physics_->SetEnabled(r->body, enabled);
         if (enabled) changed_.push_back(SlotOf(owner));  // the body catches up with the transform
-        if (!enabled) exits = TakeEndedPairs(owner);
+        if (!enabled) TakeEndedPairs(owner, batch);
     }
     bool removed = false;
     for (auto it = r->colliders.begin(); it != r->colliders.end();) {
@@ -360,11 +473,10 @@ void Physics2DSystem::Refresh(SceneObject& object) {
         }
         r->colliders.push_back({Ref<Collider2D>(c), handle, c->shapeVersion()});
     }
-    if (removed) {
-        std::vector<Exit> more = TakeEndedPairs(owner);
-        exits.insert(exits.end(), more.begin(), more.end());
-    }
-    SendExits(exits);
+    // A body just disabled ended every contact above; otherwise those no collider left keeps.
+    if (removed && r->enabled) TakeEndedPairs(owner, batch);
+    SendExits(batch);
+    GiveBack(std::move(batch));
 }
 
 // ---- frame ----
@@ -477,7 +589,9 @@ void Physics2DSystem::OnContactExit(PhysicsOwner self, PhysicsOwner other) {
     if (!ClearHeard(self, other)) return;
     const Record* ra = Find(self);
     const Record* rb = Find(other);
-    SendExits({Exit{ra != nullptr ? ra->object : Ref<SceneObject>{}, rb != nullptr ? rb->object : Ref<SceneObject>{}}});
+    SceneObject* a = ra != nullptr ? ra->object.Get() : nullptr;
+    SceneObject* b = rb != nullptr ? rb->object.Get() : nullptr;
+    if (a != nullptr && b != nullptr) a->SendTriggerExit2D(*b);
 }
 
 // ---- queries ----

@@ -133,10 +133,26 @@ private:
         std::vector<AttachedCollider> colliders;
         // The links of the contacts it shares a heard enter with (either side heard it), as
         // Entry(link, its side), in no particular order: ending its contacts visits these alone.
+        // An entry counts while its link points back at it (LiveEntry); when the other side
+        // ends every contact at once, it frees the link and leaves this entry behind, stale,
+        // so that it need not visit this list. staleHeard counts those; the list drops them
+        // when it is walked, or all at once when they come to half of it.
         std::vector<std::uint32_t> heardWith;
+        std::uint32_t staleHeard = 0;
     };
-    struct Exit {
-        Ref<SceneObject> self, other;
+    // A contact that ended, seen from the owner whose change ended it: the other side, its
+    // object as of the end, and which of the two heard the enter.
+    struct Ended {
+        PhysicsOwner other = 0;
+        Ref<SceneObject> object;
+        bool selfHeard = false, otherHeard = false;
+    };
+    // The contacts one change of an owner ended, by other owner, with the owner's object:
+    // what SendExits delivers.
+    struct EndedPairs {
+        PhysicsOwner owner = 0;
+        Ref<SceneObject> self;
+        std::vector<Ended> ended;
     };
     using Pair = std::pair<PhysicsOwner, PhysicsOwner>;  // (hearer, other)
     // What the two sides of a contact have heard, and where the link sits in each side's
@@ -165,9 +181,20 @@ private:
     Record& CreateRecord(SceneObject& object, const Rigidbody2D* rigidbody, bool enabled);
     void DestroyRecord(PhysicsOwner owner);
     void CompactRecords();
-    // Ends (and returns) the heard pairs of owner whose bodies no longer touch; costs the
-    // owner's own contacts, whatever else touches.
-    std::vector<Exit> TakeEndedPairs(PhysicsOwner owner);
+    // Ends the heard pairs of owner whose bodies no longer touch, into out (which it fills
+    // afresh); costs the owner's own contacts, whatever else touches.
+    void TakeEndedPairs(PhysicsOwner owner, EndedPairs& out);
+    // Puts out.ended in other-owner order.
+    void SortEnded(EndedPairs& out);
+    // Exits go out of a batch taken from here (its buffer reused from the last one), and the
+    // batch comes back once they are out; a batch taken inside an exit callback gets a buffer
+    // of its own.
+    EndedPairs TakeBatch();
+    void GiveBack(EndedPairs&& batch);
+    // Whether the entry at index in the record's heardWith still stands for its link.
+    bool LiveEntry(const Record& record, std::size_t index) const;
+    // Drops the stale entries from the record's heardWith.
+    void DropStale(Record& record);
     std::uint32_t FindLink(PhysicsOwner a, PhysicsOwner b) const;
     // Notes that self heard the enter from other; false when it already had.
     bool MarkHeard(PhysicsOwner self, PhysicsOwner other);
@@ -175,12 +202,14 @@ private:
     bool HasHeard(PhysicsOwner self, PhysicsOwner other) const;
     // Notes the exit; false when self had not heard the enter.
     bool ClearHeard(PhysicsOwner self, PhysicsOwner other);
-    // Drops the link from both sides' lists; eraseKey also takes it out of linkOf_ at once
-    // (otherwise the key stays behind, stale, until PruneLinks).
-    void Forget(std::uint32_t link, bool eraseKey);
+    // Drops the link from both sides' lists and from linkOf_. (TakeEndedPairs frees links
+    // itself and leaves their keys behind, stale, until PruneLinks.)
+    void Forget(std::uint32_t link);
     void Unlink(const Link& link, int side);
     void PruneLinks();
-    static void SendExits(const std::vector<Exit>& exits);
+    // The exits of the batch in (hearer, other) order: the others that heard it below the
+    // owner, then the owner's own, then the others above it.
+    static void SendExits(const EndedPairs& batch);
     void WriteBack();
     bool Deliverable(PhysicsOwner self, PhysicsOwner other, SceneObject*& a, SceneObject*& b);
     Physics2DHit ToHit(const PhysicsHit& hit) const;
@@ -204,6 +233,12 @@ private:
     // Transform::SetChangeWatch), and the owners a sync takes from it.
     std::vector<std::uint32_t> changed_;
     std::vector<PhysicsOwner> syncing_;
+    // Reused between ends of contacts: the buffer of the last batch, and SortEnded's scratch
+    // (one bit per record place, what sits at each marked place, the sorted result).
+    std::vector<Ended> spareEnded_;
+    std::vector<std::uint64_t> endedMarks_;
+    std::vector<std::uint32_t> endedAt_;
+    std::vector<Ended> endedSorted_;
     bool writeBackPending_ = false;
     std::unique_ptr<PhysicsWorld> physics_;
 };

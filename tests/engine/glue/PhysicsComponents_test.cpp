@@ -35,6 +35,7 @@ constexpr int kEnemyLayer = 9;
 struct ContactLog : Component {
     std::vector<std::string>* lines = nullptr;
     std::function<void(ContactLog&, SceneObject&)> onEnter;
+    std::function<void(ContactLog&, SceneObject&)> onExit;
     explicit ContactLog(std::vector<std::string>* out) : lines(out) {}
     void Write(const char* what, SceneObject& other) {
         lines->push_back(std::to_string(time().frameCount()) + " " + gameObject().name() + " " + what + " " +
@@ -45,7 +46,16 @@ struct ContactLog : Component {
         if (onEnter) onEnter(*this, other);
     }
     void OnTriggerStay2D(SceneObject& other) override { Write("stay", other); }
-    void OnTriggerExit2D(SceneObject& other) override { Write("exit", other); }
+    void OnTriggerExit2D(SceneObject& other) override {
+        Write("exit", other);
+        if (onExit) onExit(*this, other);
+    }
+};
+
+// Hears enters only, and counts what it hears; EveryFieldOfATrigger uses it as padding.
+struct EnterCount : Component {
+    int enters = 0;
+    void OnTriggerEnter2D(SceneObject&) override { ++enters; }
 };
 
 struct PhysicsFixture : ::testing::Test {
@@ -308,6 +318,123 @@ TEST_F(PhysicsFixture, ExitsOfAnEndedTriggerGoOutInHearerThenOtherOrder) {
         EXPECT_EQ(log, expected);
         for (SceneObject* t : triggers) world.DestroyImmediate(*t);
         app.RunFrame();
+    }
+}
+
+// How one trigger of a row that all touch one another leaves, and what a script does inside
+// the exits it causes, run every way the engine can find the exits: hearers that carry their
+// hooks (added as their type) or count as hearing everything (attached as made elsewhere);
+// the contacts all ending at once (the object returned to its pool, its only collider off) or
+// tested one by one (one of its two colliders off, the other touching nothing); a few of them
+// or many. Each way must send the same exits in the same order.
+struct Leaving {
+    enum class Way { Recycle, ColliderOff, OneOfTwoCollidersOff };
+    enum class Script { None, Destroy, DestroyAtOnce, Deactivate, ColliderOff, DestroyLeaver };
+    int count = 6;
+    Way way = Way::Recycle;
+    Script script = Script::None;
+    bool typedHearers = true;
+
+    // What the triggers hear from the leaving on ("then" marks the next frame), frame numbers
+    // dropped.
+    std::vector<std::string> Run() const {
+        std::vector<std::string> log;
+        bool acted = false;  // outlives the app: its objects still hear exits while it dies
+        Application app;
+        World& world = app.world();
+        Physics2DSystem::Install(app);
+        std::vector<Ref<SceneObject>> row;
+        const int gone = count / 2;
+        for (int i = 0; i < count; ++i) {
+            SceneObject& o = world.CreateObject("T" + std::to_string(i));
+            o.transform().SetPosition({0.01f * static_cast<float>(i), 0.0f});
+            o.AddComponent<CircleCollider2D>().SetRadius(0.5f);
+            if (i == gone && way == Way::OneOfTwoCollidersOff) {
+                auto& apart = o.AddComponent<CircleCollider2D>();
+                apart.SetRadius(0.1f);
+                apart.SetOffset({50.0f, 0.0f});
+            }
+            // Components that hear no exit ahead of the log on every other trigger, and more
+            // than an object's hook bits on one.
+            if (i % 2 == 1) o.AddComponent<EnterCount>();
+            if (i == 1) {
+                for (std::size_t k = 0; k < SceneObject::kHookBits; ++k) o.AddComponent<EnterCount>();
+            }
+            if (typedHearers) {
+                o.AddComponent<ContactLog>(&log);
+            } else {
+                o.AttachComponent(std::make_unique<ContactLog>(&log));
+            }
+            row.emplace_back(o);
+        }
+        app.RunFrame();
+        // The first trigger to hear an exit acts on the last one, or on the leaver itself.
+        SceneObject& target = *(script == Script::DestroyLeaver ? row[static_cast<std::size_t>(gone)] : row.back());
+        for (const Ref<SceneObject>& t : row) {
+            t->GetComponent<ContactLog>()->onExit = [&, this](ContactLog& self, SceneObject&) {
+                if (acted || &self.gameObject() == &target) return;
+                acted = true;
+                switch (script) {
+                    case Script::None: break;
+                    case Script::Destroy: world.Destroy(target); break;
+                    case Script::DestroyAtOnce:
+                    case Script::DestroyLeaver: world.DestroyImmediate(target); break;
+                    case Script::Deactivate: target.SetActive(false); break;
+                    case Script::ColliderOff: target.GetComponent<CircleCollider2D>()->SetEnabled(false); break;
+                }
+            };
+        }
+        log.clear();
+        SceneObject& leaver = *row[static_cast<std::size_t>(gone)];
+        switch (way) {
+            case Way::Recycle: leaver.SetActive(false); break;
+            case Way::ColliderOff:
+            case Way::OneOfTwoCollidersOff: leaver.GetComponent<CircleCollider2D>()->SetEnabled(false); break;
+        }
+        log.push_back("then");
+        app.RunFrame();  // whatever the script's changes end next
+        acted = true;
+        for (std::string& line : log) line.erase(0, line.find(' ') + 1);
+        return log;
+    }
+};
+
+TEST(PhysicsExits, EveryWayOfFindingTheExitsSendsTheSameOnesInTheSameOrder) {
+    using Way = Leaving::Way;
+    using Script = Leaving::Script;
+    for (int count : {6, 40}) {
+        const int gone = count / 2;
+        const std::string g = "T" + std::to_string(gone);
+        for (Script script : {Script::None, Script::Destroy, Script::DestroyAtOnce, Script::Deactivate,
+                              Script::ColliderOff, Script::DestroyLeaver}) {
+            const auto typedRecycle = Leaving{.count = count, .way = Way::Recycle, .script = script}.Run();
+            const auto typedOff = Leaving{.count = count, .way = Way::ColliderOff, .script = script}.Run();
+            for (Way way : {Way::Recycle, Way::ColliderOff, Way::OneOfTwoCollidersOff}) {
+                for (bool typed : {true, false}) {
+                    SCOPED_TRACE(std::to_string(count) + " triggers, way " + std::to_string(static_cast<int>(way)) +
+                                 ", script " + std::to_string(static_cast<int>(script)) + (typed ? ", typed" : ", attached"));
+                    const Leaving leaving{count, way, script, typed};
+                    EXPECT_EQ(leaving.Run(), way == Way::Recycle ? typedRecycle : typedOff);
+                }
+            }
+            if (script != Script::None) continue;
+            // Unscripted, the order is (hearer, other) creation order: the others before the
+            // leaver, then the leaver's own while its object stays active, then the others after.
+            std::vector<std::string> recycled, off;
+            for (int j = 0; j < gone; ++j) recycled.push_back("T" + std::to_string(j) + " exit " + g);
+            off = recycled;
+            for (int j = 0; j < count; ++j)
+                if (j != gone) off.push_back(g + " exit T" + std::to_string(j));
+            for (int j = gone + 1; j < count; ++j) {
+                recycled.push_back("T" + std::to_string(j) + " exit " + g);
+                off.push_back("T" + std::to_string(j) + " exit " + g);
+            }
+            auto atOnce = [](const std::vector<std::string>& lines) {
+                return std::vector<std::string>(lines.begin(), std::find(lines.begin(), lines.end(), "then"));
+            };
+            EXPECT_EQ(atOnce(typedRecycle), recycled);
+            EXPECT_EQ(atOnce(typedOff), off);
+        }
     }
 }
 
