@@ -171,7 +171,8 @@ TEST(SoundBank, ACachedSoundIsReadBackUntilItsRecipeChangesOnDisk) {
     }
 }
 
-// The game starts without its music: tunes arrive through Publish, each once.
+// The game starts without its music: tunes arrive through Publish, each once (and so does an
+// effect to synthesise that nothing asked for meanwhile).
 TEST(SoundBank, MusicRenderedInTheBackgroundIsPublishedOnce) {
     const fs::path dir = Scratch("background");
     Write(dir / "Effects" / "zap.json", R"({"duration": 0.05, "layers": [{}]})");
@@ -187,7 +188,7 @@ TEST(SoundBank, MusicRenderedInTheBackgroundIsPublishedOnce) {
     for (const std::string& name : published) EXPECT_FALSE(bank.Find(name)->pcm.Empty()) << name;
     for (const std::string& name : bank.FinishBackground()) published.push_back(name);
     std::sort(published.begin(), published.end());
-    EXPECT_EQ(published, (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(published, (std::vector<std::string>{"a", "b", "c", "d", "zap"}));
     EXPECT_TRUE(bank.Publish().empty());
     for (const char* name : {"a", "b", "c", "d"}) EXPECT_EQ(bank.Find(name)->pcm.Hash(), bank.Find("a")->pcm.Hash());
 
