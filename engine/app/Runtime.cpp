@@ -143,8 +143,10 @@ bool Runtime::Init(const char* argv0) {
         }
     }
 
-    // Sound: effects now, music on worker threads while the loader runs (each tune joins in when
-    // it is ready); every sound rendered once is kept in the data folder for the next start.
+    // Sound: the kept effects now; the effects to synthesise and the music on worker threads
+    // while the loader runs (an effect played before its worker is done is rendered on the spot,
+    // each tune joins in when it is ready); every sound rendered once is kept in the data folder
+    // for the next start.
     // Silent (never failing) where there is no sound device.
     sounds_ = std::make_shared<SoundBank>();
     if (writable) sounds_->UseCache(dataDir / "sounds");

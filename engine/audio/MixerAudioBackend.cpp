@@ -175,6 +175,12 @@ void MixerAudioBackend::SyncMusic(const MusicFader& fader, float level) {
 bool MixerAudioBackend::StartEffect(const std::string& name, const PcmBuffer&, float volume) {
     if (!open_) return false;
     Mix_Chunk* chunk = Chunk(name);
+    if (!chunk) {
+        // An effect the bank finished on the spot (it was still waiting for a worker) has no
+        // chunk yet: it gets it now.
+        AddChunk(name);
+        chunk = Chunk(name);
+    }
     if (!chunk) return false;
     const int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel < 0) return false;  // every effect channel is busy

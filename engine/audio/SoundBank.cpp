@@ -36,13 +36,15 @@ void YieldToTheGame() {
 
 }  // namespace
 
-// Music renders on worker threads that take one tune at a time from a queue; the main thread
-// collects what is done in Publish. Each job carries everything it needs (the recipe and the
-// cache folder), so the workers never touch the bank itself.
+// Music (and, at start-up, the effects not in the cache) renders on worker threads that take one
+// sound at a time from a queue; the main thread collects what is done in Publish, or takes one
+// sound at once in Settle. Each job carries everything it needs (the recipe and the cache
+// folder), so the workers never touch the bank itself.
 struct SoundBank::Background {
     struct Job {
         std::string name;
-        MusicRecipe recipe;
+        std::optional<MusicRecipe> music;   // else the effect
+        std::optional<EffectRecipe> effect;
         std::uint64_t key = 0;
         std::optional<SoundCache> cache;
     };
@@ -68,7 +70,10 @@ struct SoundBank::Background {
 
     void Add(Job job) {
         std::lock_guard lock(mutex);
-        queue.push_back(std::move(job));
+        // Effects go ahead of the tunes: they are short, and the first one may be asked for soon.
+        auto at = job.effect ? std::find_if(queue.begin(), queue.end(), [](const Job& j) { return !j.effect; })
+                             : queue.end();
+        queue.insert(at, std::move(job));
         const std::size_t most = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 4) - 1;
         if (workers.size() < std::min(most, queue.size() + busy)) {
             workers.emplace_back([this](std::stop_token stop) { Work(stop); });
@@ -103,9 +108,31 @@ struct SoundBank::Background {
                 return result;
             }
         }
-        result.pcm = Synth::Render(job.recipe, stop);
+        result.pcm = job.effect ? Synth::Render(*job.effect) : Synth::Render(*job.music, stop);
         if (stop.stop_requested() || !job.cache) return result;
         job.cache->Store(job.name, job.key, result.pcm, &result.problem);
+        return result;
+    }
+
+    // Main thread: the sound `name` now. A job still queued is rendered here; one a worker has
+    // is waited for. Nullopt when no job of that name is queued, running or done.
+    std::optional<Done> Settle(std::string_view name) {
+        std::unique_lock lock(mutex);
+        auto queued = std::find_if(queue.begin(), queue.end(), [name](const Job& job) { return job.name == name; });
+        if (queued != queue.end()) {
+            Job job = std::move(*queued);
+            queue.erase(queued);
+            lock.unlock();
+            return Run(job, std::stop_token{});
+        }
+        auto finished = [&] {
+            return std::find_if(done.begin(), done.end(), [name](const Done& d) { return d.name == name; });
+        };
+        idle.wait(lock, [&] { return finished() != done.end() || busy == 0; });
+        auto it = finished();
+        if (it == done.end()) return std::nullopt;
+        Done result = std::move(*it);
+        done.erase(it);
         return result;
     }
 };
@@ -183,12 +210,15 @@ bool SoundBank::Parse(const std::string& name, std::string_view json, std::strin
 
 void SoundBank::RenderPending(MusicLoad music) {
     std::vector<Pending*> render;
+    auto toWorkers = [this](Pending& job) {
+        if (!background_) background_ = std::make_unique<Background>();
+        job.sound->pending = true;
+        ++pendingCount_;
+        background_->Add({job.name, std::move(job.recipe.music), std::move(job.recipe.effect), job.key, cache_});
+    };
     for (Pending& job : pending_) {
         if (job.recipe.music && music == MusicLoad::InBackground) {
-            if (!background_) background_ = std::make_unique<Background>();
-            job.sound->pending = true;
-            ++pendingCount_;
-            background_->Add({job.name, std::move(*job.recipe.music), job.key, cache_});
+            toWorkers(job);
             continue;
         }
         if (cache_) {
@@ -197,6 +227,12 @@ void SoundBank::RenderPending(MusicLoad music) {
                 job.sound->cached = true;
                 continue;
             }
+        }
+        // An effect to synthesise waits for a worker too: the start does not wait for it, and
+        // the first ask for it (Find) takes it at once.
+        if (music == MusicLoad::InBackground) {
+            toWorkers(job);
+            continue;
         }
         render.push_back(&job);
     }
@@ -230,6 +266,22 @@ void SoundBank::Keep(const std::string& name, std::uint64_t key, const PcmBuffer
     }
 }
 
+bool SoundBank::Place(const std::string& name, PcmBuffer& pcm, bool cached, const std::string& problem) {
+    auto it = sounds_.find(name);
+    if (it == sounds_.end() || !it->second.pending) return false;  // replaced meanwhile (Add)
+    Sound& sound = it->second;
+    sound.pcm = std::move(pcm);
+    sound.cached = cached;
+    sound.pending = false;
+    --pendingCount_;
+    if (!problem.empty() && !cacheWarned_) {
+        cacheWarned_ = true;
+        Log::Warning("[Audio] rendered sounds are not kept for the next start ({}); they are rendered each run",
+                     problem);
+    }
+    return true;
+}
+
 std::vector<std::string> SoundBank::Publish() {
     std::vector<std::string> names;
     if (!background_) return names;
@@ -238,21 +290,8 @@ std::vector<std::string> SoundBank::Publish() {
         std::lock_guard lock(background_->mutex);
         done.swap(background_->done);
     }
-    for (Background::Done& result : done) {
-        auto it = sounds_.find(result.name);
-        if (it == sounds_.end() || !it->second.pending) continue;  // replaced meanwhile (Add)
-        Sound& sound = it->second;
-        sound.pcm = std::move(result.pcm);
-        sound.cached = result.cached;
-        sound.pending = false;
-        --pendingCount_;
-        if (!result.problem.empty() && !cacheWarned_) {
-            cacheWarned_ = true;
-            Log::Warning("[Audio] rendered sounds are not kept for the next start ({}); they are rendered each run",
-                         result.problem);
-        }
-        names.push_back(result.name);
-    }
+    for (Background::Done& result : done)
+        if (Place(result.name, result.pcm, result.cached, result.problem)) names.push_back(result.name);
     return names;
 }
 
@@ -295,6 +334,15 @@ void SoundBank::Add(const std::string& name, PcmBuffer pcm, Kind kind) {
 const SoundBank::Sound* SoundBank::Find(std::string_view name) const {
     auto it = sounds_.find(name);
     return it == sounds_.end() ? nullptr : &it->second;
+}
+
+const SoundBank::Sound* SoundBank::Find(std::string_view name) {
+    auto it = sounds_.find(name);
+    if (it == sounds_.end()) return nullptr;
+    if (it->second.pending && it->second.kind == Kind::Effect && background_) {
+        if (auto result = background_->Settle(name)) Place(result->name, result->pcm, result->cached, result->problem);
+    }
+    return &it->second;
 }
 
 std::vector<std::string> SoundBank::Names() const {

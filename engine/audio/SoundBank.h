@@ -3,10 +3,13 @@
 // "Effects/laser.json" becomes "laser". A broken recipe logs one error line naming the file,
 // the field and the problem, and its sound stays in the bank as silence.
 //
-// Effects are small and rendered before LoadFolder returns (side by side on a few threads).
 // Music is long: LoadFolder can leave it to worker threads (MusicLoad::InBackground), so the
 // game starts without waiting for it; each tune is silent until Publish, called once a frame
-// on the main thread, moves it into the bank. With a cache folder (UseCache), every sound
+// on the main thread, moves it into the bank. Effects are small: with MusicLoad::Now they are
+// rendered before LoadFolder returns (side by side on a few threads); with InBackground those
+// not in the cache go to the workers too, ahead of the tunes, and the first Find of one that is
+// not done yet renders it at once (or waits for the worker that has it), so an effect asked for
+// is always there, with the same samples. With a cache folder (UseCache), every sound
 // rendered once is kept there and read back on later runs instead of rendered again, as long
 // as its recipe is unchanged.
 //
@@ -71,6 +74,9 @@ public:
     // Sounds still rendering in the background.
     std::size_t PendingCount() const { return pendingCount_; }
 
+    // The sound by name; an effect still waiting for a worker is finished first (see above).
+    const Sound* Find(std::string_view name);
+    // The sound as it is now: an effect may still be pending (empty, published later).
     const Sound* Find(std::string_view name) const;
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
     std::vector<std::string> Names() const;
@@ -91,6 +97,8 @@ private:
     bool Parse(const std::string& name, std::string_view json, std::string_view source);
     void RenderPending(MusicLoad music);
     void Keep(const std::string& name, std::uint64_t key, const PcmBuffer& pcm);
+    // Moves a finished background render into its sound; false when the sound no longer waits.
+    bool Place(const std::string& name, PcmBuffer& pcm, bool cached, const std::string& problem);
     bool Broken(const std::string& name, std::string_view source, std::string line);
 
     std::map<std::string, Sound, std::less<>> sounds_;

@@ -241,7 +241,8 @@ struct RecordReader {
 
     template <class T>
     void operator()(const char* key, T& field) {
-        auto it = in->find(key);
+        // As a view: the map compares its keys with it without measuring the name each time.
+        auto it = in->find(std::string_view(key));
         if (it == in->end()) return;  // missing: keeps the constructor's value
         const std::size_t mark = ctx->path.size();
         if (!ctx->path.empty()) ctx->path += '.';

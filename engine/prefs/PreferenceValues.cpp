@@ -9,8 +9,13 @@ const PreferenceValue* PreferenceValues::Find(std::string_view key) const {
 
 void PreferenceValues::Set(std::string_view key, PreferenceValue value) {
     auto it = values_.find(key);
-    if (it == values_.end()) it = values_.emplace(std::string(key), value).first;
-    else it->second = value;
+    if (it == values_.end()) {
+        it = values_.emplace(std::string(key), value).first;
+    } else {
+        // The value it already holds (stored, or pending with the same value): nothing to write.
+        if (it->second == value) return;
+        it->second = value;
+    }
     auto change = changes_.find(key);
     if (change == changes_.end()) changes_.emplace(std::string(key), std::move(value));
     else change->second = std::move(value);

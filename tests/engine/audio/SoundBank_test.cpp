@@ -156,7 +156,7 @@ TEST(SoundBank, ACachedSoundIsReadBackUntilItsRecipeChangesOnDisk) {
         bank.UseCache(cache);
         LogCapture capture;
         ASSERT_EQ(bank.LoadFolder(dir / "Audio", SoundBank::MusicLoad::InBackground), 0);
-        EXPECT_FALSE(bank.Find("zap")->pending);  // effects are there when the load returns
+        EXPECT_FALSE(bank.Find("zap")->pending);  // an effect asked for is there at once
         bank.FinishBackground();
         EXPECT_EQ(bank.PendingCount(), 0u);
         EXPECT_TRUE(capture.Lines().empty()) << capture.Lines().front();
@@ -171,7 +171,8 @@ TEST(SoundBank, ACachedSoundIsReadBackUntilItsRecipeChangesOnDisk) {
     }
 }
 
-// The game starts without its music: tunes arrive through Publish, each once.
+// The game starts without its music: tunes arrive through Publish, each once (and so does an
+// effect to synthesise that nothing asked for meanwhile).
 TEST(SoundBank, MusicRenderedInTheBackgroundIsPublishedOnce) {
     const fs::path dir = Scratch("background");
     Write(dir / "Effects" / "zap.json", R"({"duration": 0.05, "layers": [{}]})");
@@ -187,13 +188,61 @@ TEST(SoundBank, MusicRenderedInTheBackgroundIsPublishedOnce) {
     for (const std::string& name : published) EXPECT_FALSE(bank.Find(name)->pcm.Empty()) << name;
     for (const std::string& name : bank.FinishBackground()) published.push_back(name);
     std::sort(published.begin(), published.end());
-    EXPECT_EQ(published, (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(published, (std::vector<std::string>{"a", "b", "c", "d", "zap"}));
     EXPECT_TRUE(bank.Publish().empty());
     for (const char* name : {"a", "b", "c", "d"}) EXPECT_EQ(bank.Find(name)->pcm.Hash(), bank.Find("a")->pcm.Hash());
 
     // A bank that goes while its tunes are still rendering drops them without waiting for them.
     SoundBank leaving;
     leaving.LoadFolder(dir, SoundBank::MusicLoad::InBackground);
+}
+
+// At start-up the effects not in the cache wait for the workers as the tunes do, yet an effect
+// asked for is there at once, with the bytes of a bank that rendered it before returning; one
+// taken that way is never published again, and the rest arrive through Publish.
+TEST(SoundBank, AnEffectAskedForBeforeItsWorkerIsDoneIsRenderedAtOnce) {
+    const fs::path dir = Scratch("effects-later");
+    std::vector<std::string> effects;
+    for (int i = 0; i < 12; ++i) {
+        effects.push_back("fx" + std::to_string(i));
+        Write(dir / "Effects" / (effects.back() + ".json"),
+              fmt::format(R"({{"duration": 0.3, "seed": {}, "layers": [{{"wave": "noise", "frequency": {}}}]}})", i,
+                          1000 + 500 * i));
+    }
+    Write(dir / "Music" / "tune.json", R"({"type": "music", "bars": 2, "instruments": {"n": {"layers": [{}]}},
+                                           "tracks": [{"instrument": "n", "notes": ["A4", "C5"]}]})");
+    SoundBank now;
+    ASSERT_EQ(now.LoadFolder(dir, SoundBank::MusicLoad::Now), 0);
+
+    for (const bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "the next start, from the cache" : "a first start");
+        SoundBank bank;
+        bank.UseCache(dir / "cache");
+        ASSERT_EQ(bank.LoadFolder(dir, SoundBank::MusicLoad::InBackground), 0);
+        const SoundBank& peek = bank;
+        if (cached) {
+            for (const std::string& name : effects) EXPECT_FALSE(peek.Find(name)->pending) << name;
+        }
+        std::vector<std::string> asked(effects.rbegin(), effects.rbegin() + 6);  // the last queued first
+        for (const std::string& name : asked) {
+            const SoundBank::Sound* sound = bank.Find(name);
+            ASSERT_NE(sound, nullptr);
+            EXPECT_FALSE(sound->pending) << name;
+            EXPECT_EQ(sound->cached, cached) << name;
+            EXPECT_EQ(sound->pcm.Hash(), now.Find(name)->pcm.Hash()) << name;
+        }
+        std::vector<std::string> published = bank.Publish();
+        for (const std::string& name : bank.FinishBackground()) published.push_back(name);
+        EXPECT_EQ(bank.PendingCount(), 0u);
+        EXPECT_TRUE(bank.Publish().empty());
+        std::sort(published.begin(), published.end());
+        EXPECT_EQ(std::adjacent_find(published.begin(), published.end()), published.end());
+        for (const std::string& name : asked)
+            EXPECT_FALSE(std::binary_search(published.begin(), published.end(), name)) << name;
+        EXPECT_TRUE(std::binary_search(published.begin(), published.end(), "tune"));
+        for (const std::string& name : now.Names())
+            EXPECT_EQ(peek.Find(name)->pcm.Hash(), now.Find(name)->pcm.Hash()) << name;
+    }
 }
 
 TEST_F(GameSounds, EveryRecipeLoadsWithoutError) {

@@ -62,6 +62,39 @@ TEST_F(SqlitePreferenceStoreTest, SavedValuesSurviveReopenAndUnsavedOnesDoNot) {
     EXPECT_FALSE(s.HasKey("late"));
 }
 
+// A save writes what changed: setting the value a key already holds leaves nothing to commit,
+// while a key set away and back, a new type or a deleted key set again is still written.
+TEST_F(SqlitePreferenceStoreTest, SettingTheValueAKeyHoldsLeavesNothingToSave) {
+    {
+        SqlitePreferenceStore s(file);
+        s.SetInt("n", 3);
+        s.SetFloat("f", 1.0f);
+        s.SetString("text", "kept");
+        s.SetString("gone", "x");
+        ASSERT_TRUE(s.Save());
+    }
+    SqlitePreferenceStore s(file);
+    s.SetInt("n", 3);
+    s.SetFloat("f", 1.0f);
+    s.SetString("text", "kept");
+    EXPECT_FALSE(s.HasUnsavedChanges());
+
+    s.SetString("text", "other");
+    s.SetString("text", "kept");  // back to the stored value: written again, harmless
+    s.SetInt("f", 1);             // same number, another type
+    s.DeleteKey("gone");
+    s.SetString("gone", "x");
+    EXPECT_TRUE(s.HasUnsavedChanges());
+    ASSERT_TRUE(s.Save());
+    EXPECT_FALSE(s.HasUnsavedChanges());
+
+    SqlitePreferenceStore reopened(file);
+    EXPECT_EQ(reopened.GetString("text"), "kept");
+    EXPECT_EQ(reopened.GetInt("f", -1), 1);
+    EXPECT_EQ(reopened.GetString("gone"), "x");
+    EXPECT_EQ(reopened.GetInt("n"), 3);
+}
+
 TEST_F(SqlitePreferenceStoreTest, DeleteAllThenSetCommitsAsOneBatch) {
     {
         SqlitePreferenceStore s(file);
