@@ -623,10 +623,10 @@ void DrawList::RecordCommands(const Affine2D& world, int width, int height, RGBA
         const std::uint32_t* idx = indices_.data() + cmd.firstIndex;
         if (cmd.instanced) {
             // Four corners per copy, in the order Builder::Rect makes them.
-            rasterQuads_.clear();
-            for (std::uint32_t c = 0; c + 4 <= cmd.vertexCount; c += 4)
-                rasterQuads_.push_back({{corner(c), corner(c + 1), corner(c + 2), corner(c + 3)}, tintOf(c)});
-            frame.Quads(cmd.texture, rasterQuads_, cmd.blend, clip);
+            if (cmd.vertexCount < 4) continue;
+            RasterQuad* quad = frame.Quads(cmd.texture, cmd.vertexCount / 4, cmd.blend, clip);
+            for (std::uint32_t c = 0; c + 4 <= cmd.vertexCount; c += 4, ++quad)
+                *quad = {{corner(c), corner(c + 1), corner(c + 2), corner(c + 3)}, tintOf(c)};
             continue;
         }
         for (std::uint32_t k = 0; k + 3 <= cmd.indexCount;) {

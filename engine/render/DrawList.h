@@ -165,7 +165,6 @@ private:
     SoftwarePath softwarePath_ = SoftwarePath::Raster;
     bool clearFirst_ = false;
     SoftwareRaster raster_;
-    std::vector<RasterQuad> rasterQuads_;
     SoftwareFrame frame_;  // Render's calls on software targets
     // Shapes draw with a white texel: the software renderer ignores additive blending on
     // untextured triangles.

@@ -40,16 +40,19 @@ static_assert(sizeof(RasterQuad) == 4 * sizeof(RasterVertex) + sizeof(RasterTint
 // ---- the frame ----
 
 void SoftwareFrame::Clear() {
+    rowsFound_ = false;
     calls_.clear();
+    held_.clear();
     corners_.clear();
-    quads_.clear();
+    quadsUsed_ = 0;
     small_.clear();
 }
 
 SoftwareFrame::Call& SoftwareFrame::Add(Kind kind, const std::shared_ptr<Texture>& texture, RasterTint tint,
                                         BlendMode blend, RasterClip clip) {
+    if (texture && (held_.empty() || held_.back() != texture)) held_.push_back(texture);
     Call& call = calls_.emplace_back();
-    call.texture = texture;
+    call.texture = texture.get();
     call.kind = kind;
     call.blend = blend;
     call.tint = tint;
@@ -94,8 +97,6 @@ void SoftwareFrame::Quad(const std::shared_ptr<Texture>& texture, const RasterVe
     call.first = static_cast<std::uint32_t>(corners_.size());
     call.count = 4;
     corners_.insert(corners_.end(), std::begin(corners), std::end(corners));
-    RowsOf(corners, 4, clip, call.y0, call.y1);
-    NoteSmall(corners, clip);
 }
 
 void SoftwareFrame::Triangle(const std::shared_ptr<Texture>& texture, const RasterVertex (&corners)[3],
@@ -104,24 +105,45 @@ void SoftwareFrame::Triangle(const std::shared_ptr<Texture>& texture, const Rast
     call.first = static_cast<std::uint32_t>(corners_.size());
     call.count = 3;
     corners_.insert(corners_.end(), std::begin(corners), std::end(corners));
-    RowsOf(corners, 3, clip, call.y0, call.y1);
 }
 
-void SoftwareFrame::Quads(const std::shared_ptr<Texture>& texture, std::span<const RasterQuad> quads, BlendMode blend,
-                          RasterClip clip) {
-    if (quads.empty()) return;
+RasterQuad* SoftwareFrame::Quads(const std::shared_ptr<Texture>& texture, std::size_t count, BlendMode blend,
+                                 RasterClip clip) {
     Call& call = Add(Kind::Quads, texture, {}, blend, clip);
-    call.first = static_cast<std::uint32_t>(quads_.size());
-    call.count = static_cast<std::uint32_t>(quads.size());
-    quads_.insert(quads_.end(), quads.begin(), quads.end());
-    call.y0 = kFar, call.y1 = -kFar;
-    for (const RasterQuad& quad : quads) {
-        int y0, y1;
-        RowsOf(quad.corners, 4, clip, y0, y1);
-        if (y0 < y1) call.y0 = std::min(call.y0, y0), call.y1 = std::max(call.y1, y1);
-        NoteSmall(quad.corners, clip);
+    call.first = static_cast<std::uint32_t>(quadsUsed_);
+    call.count = static_cast<std::uint32_t>(count);
+    quadsUsed_ += count;
+    // The copies stay allocated from frame to frame: each frame writes over the last one's.
+    if (quads_.size() < quadsUsed_) quads_.resize(quadsUsed_);
+    return quads_.data() + call.first;
+}
+
+void SoftwareFrame::FindRows() {
+    if (rowsFound_) return;
+    rowsFound_ = true;
+    small_.clear();
+    for (Call& call : calls_) {
+        switch (call.kind) {
+            case Kind::Fill: call.y0 = 0, call.y1 = kFar; break;
+            case Kind::Quad:
+                RowsOf(corners_.data() + call.first, 4, call.clip, call.y0, call.y1);
+                NoteSmall(corners_.data() + call.first, call.clip);
+                break;
+            case Kind::Triangle: RowsOf(corners_.data() + call.first, 3, call.clip, call.y0, call.y1); break;
+            case Kind::Quads: {
+                call.y0 = kFar, call.y1 = -kFar;
+                for (std::uint32_t k = 0; k < call.count; ++k) {
+                    const RasterVertex* corners = quads_[call.first + k].corners;
+                    int y0, y1;
+                    RowsOf(corners, 4, call.clip, y0, y1);
+                    if (y0 < y1) call.y0 = std::min(call.y0, y0), call.y1 = std::max(call.y1, y1);
+                    NoteSmall(corners, call.clip);
+                }
+                if (call.y0 >= call.y1) call.y0 = call.y1 = call.clip.y0;
+                break;
+            }
+        }
     }
-    if (call.y0 >= call.y1) call.y0 = call.y1 = clip.y0;
 }
 
 RasterImage SoftwareFrame::ImageOf(const Call& call) const {
@@ -142,7 +164,7 @@ bool SoftwareFrame::StartsWhole(int width, int height) const {
 }
 
 bool SoftwareFrame::Same(const Call& a, const SoftwareFrame& other, const Call& b) const {
-    if (a.kind != b.kind || a.texture.get() != b.texture.get() || a.version != b.version || a.blend != b.blend ||
+    if (a.kind != b.kind || a.texture != b.texture || a.version != b.version || a.blend != b.blend ||
         !SameTint(a.tint, b.tint) || !SameClip(a.clip, b.clip) || a.count != b.count)
         return false;
     switch (a.kind) {
@@ -162,7 +184,7 @@ void SoftwareFrame::Draw(SoftwareRaster& raster, int y0, int y1, std::uint32_t a
     const RasterTarget& target = raster.Target();
     y0 = std::max(y0, 0), y1 = std::min(y1, target.height);
     for (const Call& call : calls_) {
-        if (call.y1 <= y0 || call.y0 >= y1) continue;
+        if (rowsFound_ && (call.y1 <= y0 || call.y0 >= y1)) continue;
         RasterClip clip = call.clip;
         clip.y0 = std::max(clip.y0, y0), clip.y1 = std::min(clip.y1, y1);
         if (clip.Empty()) continue;
@@ -265,18 +287,24 @@ void FramePainter::Mark(int y0, int y1) {
 }
 
 void FramePainter::MarkRows(const SoftwareFrame& frame, const SoftwareFrame::Call& call) {
-    if (call.kind != SoftwareFrame::Kind::Quads) {
-        Mark(call.y0, call.y1);
-        return;
-    }
-    for (std::uint32_t k = 0; k < call.count; ++k) {
-        int y0, y1;
-        frame.RowsOf(frame.quads_[call.first + k].corners, 4, call.clip, y0, y1);
-        Mark(y0, y1);
+    int y0 = 0, y1 = 0;
+    switch (call.kind) {
+        case SoftwareFrame::Kind::Fill: Mark(0, height_); return;
+        case SoftwareFrame::Kind::Quad:
+        case SoftwareFrame::Kind::Triangle:
+            SoftwareFrame::RowsOf(frame.corners_.data() + call.first, static_cast<int>(call.count), call.clip, y0, y1);
+            Mark(y0, y1);
+            return;
+        case SoftwareFrame::Kind::Quads:
+            for (std::uint32_t k = 0; k < call.count; ++k) {
+                SoftwareFrame::RowsOf(frame.quads_[call.first + k].corners, 4, call.clip, y0, y1);
+                Mark(y0, y1);
+            }
+            return;
     }
 }
 
-bool FramePainter::FindChangedRows(const SoftwareFrame& before, const SoftwareFrame& now) {
+bool FramePainter::FindChangedRows(const SoftwareFrame& before, SoftwareFrame& now) {
     rows_.assign(static_cast<size_t>(height_), 0);
     marked_ = 0;
     const auto &a = before.calls_, &b = now.calls_;
@@ -284,19 +312,22 @@ bool FramePainter::FindChangedRows(const SoftwareFrame& before, const SoftwareFr
     size_t head = 0, tail = 0;
     while (head < least && before.Same(a[head], now, b[head])) ++head;
     while (tail < least - head && before.Same(a[na - 1 - tail], now, b[nb - 1 - tail])) ++tail;
+    // Frames that change nearly everywhere (battles) stop here early: they are drawn whole.
+    auto nearlyAll = [&] { return marked_ * 4 > height_ * 3; };
     if (na == nb) {
         for (size_t i = head; i < na - tail; ++i) {
             if (before.Same(a[i], now, b[i])) continue;
             MarkRows(before, a[i]);
             MarkRows(now, b[i]);
+            if (nearlyAll()) return false;
         }
     } else {
-        for (size_t i = head; i < na - tail; ++i) MarkRows(before, a[i]);
-        for (size_t i = head; i < nb - tail; ++i) MarkRows(now, b[i]);
+        for (size_t i = head; i < na - tail && !nearlyAll(); ++i) MarkRows(before, a[i]);
+        for (size_t i = head; i < nb - tail && !nearlyAll(); ++i) MarkRows(now, b[i]);
     }
-    auto nearlyAll = [&] { return marked_ * 4 > height_ * 3; };
     if (marked_ == 0) return true;
     if (nearlyAll()) return false;
+    now.FindRows();
     // Every row of each small copy the rows touch, and the short gaps, until nothing is added.
     for (int pass = 0; pass < 8; ++pass) {
         const int count = marked_;

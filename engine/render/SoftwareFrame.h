@@ -52,9 +52,8 @@ public:
               BlendMode blend, RasterClip clip);
     void Triangle(const std::shared_ptr<Texture>& texture, const RasterVertex (&corners)[3], RasterTint tint,
                   BlendMode blend, RasterClip clip);
-    // Many copies of one image, in order.
-    void Quads(const std::shared_ptr<Texture>& texture, std::span<const RasterQuad> quads, BlendMode blend,
-               RasterClip clip);
+    // Many copies of one image, in order: the count copies to fill in (valid until the next call).
+    RasterQuad* Quads(const std::shared_ptr<Texture>& texture, std::size_t count, BlendMode blend, RasterClip clip);
 
     std::size_t CallCount() const { return calls_.size(); }
     bool Empty() const { return calls_.empty(); }
@@ -69,26 +68,31 @@ private:
     friend class FramePainter;
     enum class Kind : std::uint8_t { Fill, Quad, Triangle, Quads };
     struct Call {
-        std::shared_ptr<Texture> texture;
+        const Texture* texture = nullptr;  // held by held_
         std::uint64_t version = 0;  // of the texture's pixels, when painted
         Kind kind = Kind::Fill;
         BlendMode blend = BlendMode::Alpha;
         RasterTint tint;  // Fill: the colour
         RasterClip clip;
         std::uint32_t first = 0, count = 0;  // corners (Quad, Triangle) or copies (Quads)
-        int y0 = 0, y1 = 0;                  // the rows it may change
+        int y0 = 0, y1 = 0;                  // the rows it may change, once found
     };
     Call& Add(Kind kind, const std::shared_ptr<Texture>& texture, RasterTint tint, BlendMode blend, RasterClip clip);
     RasterImage ImageOf(const Call& call) const;
     bool Same(const Call& a, const SoftwareFrame& other, const Call& b) const;
     // Rows [y0, y1) a call may change, within its clip.
     static void RowsOf(const RasterVertex* points, int count, const RasterClip& clip, int& y0, int& y1);
-    // Adds the rows of each copy that goes the small way (a whole row range per copy).
+    // Adds the rows of a copy that may go the small way.
     void NoteSmall(const RasterVertex* points, const RasterClip& clip);
+    // The rows of every call and of the small copies (found only for frames painted in part).
+    void FindRows();
 
     std::vector<Call> calls_;
+    std::vector<std::shared_ptr<Texture>> held_;  // the textures of the calls, kept alive
     std::vector<RasterVertex> corners_;
-    std::vector<RasterQuad> quads_;
+    std::vector<RasterQuad> quads_;  // the first quadsUsed_ belong to the calls
+    std::size_t quadsUsed_ = 0;
+    bool rowsFound_ = false;
     std::vector<std::int32_t> small_;  // row ranges (first, one past the last) of small copies
 };
 
@@ -116,7 +120,7 @@ public:
 
 private:
     // Marks the rows where the frames differ; false when a whole repaint is the better choice.
-    bool FindChangedRows(const SoftwareFrame& before, const SoftwareFrame& now);
+    bool FindChangedRows(const SoftwareFrame& before, SoftwareFrame& now);
     void MarkRows(const SoftwareFrame& frame, const SoftwareFrame::Call& call);
     void Mark(int y0, int y1);
 
