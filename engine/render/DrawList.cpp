@@ -379,17 +379,47 @@ std::vector<size_t> DrawList::DrawOrder() const {
     return order;
 }
 
+namespace {
+
+Affine2D WorldToScreen(const RenderDevice& device, const Camera2D& camera) {
+    Camera2D view = camera;
+    view.SetViewportSize(device.OutputSize());
+    return view.WorldToScreenMatrix();
+}
+
+}  // namespace
+
+bool DrawList::Record(RenderDevice& device, const Camera2D& camera, SoftwareFrame& frame) {
+    stats_ = {};
+    stats_.commands = static_cast<int>(commands_.size());
+    const SDL_Surface* surface = device.Handle() ? FramePainter::TargetOf(device) : nullptr;
+    if (!surface) return false;
+    RecordCommands(WorldToScreen(device, camera), surface->w, surface->h, device.ClearColor(), frame);
+    return true;
+}
+
 void DrawList::Render(RenderDevice& device, const Camera2D& camera) {
     stats_ = {};
     stats_.commands = static_cast<int>(commands_.size());
     SDL_Renderer* renderer = device.Handle();
     if (renderer && clearFirst_ && commands_.empty()) device.Clear();
     if (!renderer || commands_.empty()) return;
-    const SizeI output = device.OutputSize();
-    Camera2D view = camera;
-    view.SetViewportSize(output);
-    const Affine2D world = view.WorldToScreenMatrix();
-    if (softwarePath_ == SoftwarePath::Raster && RenderSoftware(device, world)) return;
+    const Affine2D world = WorldToScreen(device, camera);
+    if (softwarePath_ == SoftwarePath::Raster) {
+        if (const SDL_Surface* surface = FramePainter::TargetOf(device)) {
+            frame_.Clear();
+            RecordCommands(world, surface->w, surface->h, device.ClearColor(), frame_);
+            const bool painted = FramePainter::PaintWhole(device, frame_, raster_);
+            frame_.Clear();  // the calls hold their textures
+            if (painted) {
+                stats_.pixels = static_cast<std::int64_t>(raster_.PixelsDrawn());
+                return;
+            }
+            stats_ = {};
+            stats_.commands = static_cast<int>(commands_.size());
+        }
+    }
+    device.MarkChanged();
     if (clearFirst_) device.Clear();
     if (!white_ || whiteOwner_.expired() || whiteOwner_.lock().get() != renderer) {
         std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> texel(
@@ -555,20 +585,10 @@ bool DrawList::CoversTarget(const std::vector<size_t>& order, const Affine2D& wo
     return false;
 }
 
-bool DrawList::RenderSoftware(RenderDevice& device, const Affine2D& world) {
-    SDL_Surface* surface = device.SoftwareSurface();
-    if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0x00FF0000u ||
-        surface->format->Gmask != 0x0000FF00u || surface->format->Bmask != 0x000000FFu)
-        return false;
+void DrawList::RecordCommands(const Affine2D& world, int width, int height, RGBA clearColour, SoftwareFrame& frame) {
     const std::vector<size_t> order = DrawOrder();
-    if (clearFirst_ && !CoversTarget(order, world, surface->w, surface->h)) device.Clear();
-    // What SDL still has queued (the clear) lands first.
-    SDL_RenderFlush(device.Handle());
-    const bool lock = SDL_MUSTLOCK(surface);
-    if (lock && SDL_LockSurface(surface) != 0) return false;
-    raster_.SetTarget({static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h});
-    const RasterClip whole{0, 0, surface->w, surface->h};
-    raster_.ResetCount();
+    if (clearFirst_ && !CoversTarget(order, world, width, height)) frame.Fill(clearColour);
+    const RasterClip whole{0, 0, width, height};
 
     bool started = false;
     const Texture* batchTexture = nullptr;
@@ -577,12 +597,7 @@ bool DrawList::RenderSoftware(RenderDevice& device, const Affine2D& world) {
     for (size_t index : order) {
         const Command& cmd = commands_[index];
         if (cmd.indexCount == 0) continue;
-        RasterImage image;
-        if (cmd.texture) {
-            if (!cmd.texture->Pixels()) continue;  // made before the device drew on the CPU
-            image = {cmd.texture->Pixels(), cmd.texture->Width(), cmd.texture->Height(), cmd.texture->Opaque(),
-                     cmd.texture->Coverage()};
-        }
+        if (cmd.texture && !cmd.texture->Pixels()) continue;  // made before the device drew on the CPU
         RasterClip clip = whole;
         if (cmd.clip >= 0) {
             const SDL_Rect r = ScreenClip(clips_[static_cast<size_t>(cmd.clip)], cmd.pass, world);
@@ -608,27 +623,24 @@ bool DrawList::RenderSoftware(RenderDevice& device, const Affine2D& world) {
         const std::uint32_t* idx = indices_.data() + cmd.firstIndex;
         if (cmd.instanced) {
             // Four corners per copy, in the order Builder::Rect makes them.
-            rasterQuads_.clear();
-            for (std::uint32_t c = 0; c + 4 <= cmd.vertexCount; c += 4)
-                rasterQuads_.push_back({{corner(c), corner(c + 1), corner(c + 2), corner(c + 3)}, tintOf(c)});
-            raster_.Quads(image, rasterQuads_, cmd.blend, clip);
+            if (cmd.vertexCount < 4) continue;
+            RasterQuad* quad = frame.Quads(cmd.texture, cmd.vertexCount / 4, cmd.blend, clip);
+            for (std::uint32_t c = 0; c + 4 <= cmd.vertexCount; c += 4, ++quad)
+                *quad = {{corner(c), corner(c + 1), corner(c + 2), corner(c + 3)}, tintOf(c)};
             continue;
         }
         for (std::uint32_t k = 0; k + 3 <= cmd.indexCount;) {
             if (IsQuad(idx + k, cmd.indexCount - k)) {
                 const RasterVertex q[4] = {corner(idx[k]), corner(idx[k + 1]), corner(idx[k + 2]), corner(idx[k + 5])};
-                raster_.Quad(image, q, tintOf(idx[k]), cmd.blend, clip);
+                frame.Quad(cmd.texture, q, tintOf(idx[k]), cmd.blend, clip);
                 k += 6;
             } else {
                 const RasterVertex t[3] = {corner(idx[k]), corner(idx[k + 1]), corner(idx[k + 2])};
-                raster_.Triangle(image, t, tintOf(idx[k]), cmd.blend, clip);
+                frame.Triangle(cmd.texture, t, tintOf(idx[k]), cmd.blend, clip);
                 k += 3;
             }
         }
     }
-    if (lock) SDL_UnlockSurface(surface);
-    stats_.pixels = static_cast<std::int64_t>(raster_.PixelsDrawn());
-    return true;
 }
 
 }  // namespace engine

@@ -4,12 +4,14 @@
 // and turns everything into textured or coloured triangles. GPU targets draw them with
 // SDL_RenderGeometry, batching neighbours that share texture, blend mode and clip; software
 // targets draw them with the engine's own rasteriser (quads by spans, upright ones snapped
-// to whole pixels), straight into the target's surface.
+// to whole pixels), straight into the target's surface; or record them into a SoftwareFrame
+// that a FramePainter paints once the whole frame is in it (SoftwareFrame.h).
 //
 // Two passes per frame: the world pass (world units, y up, seen through the camera) and the
 // screen pass (pixels, y down, origin top-left) that draws after the whole world, for canvases.
 // Geometry is built at submission, so the sprites and layouts passed in need not outlive the call.
 #include "engine/render/RenderTypes.h"
+#include "engine/render/SoftwareFrame.h"
 #include "engine/render/SoftwareRaster.h"
 
 #include <cstdint>
@@ -129,6 +131,10 @@ public:
 
     // Sorts and draws every command; the list is kept (Clear it for the next frame).
     void Render(RenderDevice& device, const Camera2D& camera);
+    // Sorts every command and adds what the rasteriser would draw to the frame, drawing nothing
+    // (a FramePainter paints the frame once every pass is in it). False, with nothing added,
+    // when the device has no surface the rasteriser can write; use Render there.
+    bool Record(RenderDevice& device, const Camera2D& camera, SoftwareFrame& frame);
 
     size_t CommandCount() const;
     // Submission indices in the order Render draws them.
@@ -141,8 +147,8 @@ private:
     class Builder;
     Builder Begin(const std::shared_ptr<Texture>& texture, const DrawOptions& options);
     bool YUp() const { return pass_ == DrawPass::World; }
-    // False when the device has no surface the rasteriser can write.
-    bool RenderSoftware(RenderDevice& device, const Affine2D& world);
+    // The calls of every command, in order, for a width x height target.
+    void RecordCommands(const Affine2D& world, int width, int height, RGBA clearColour, SoftwareFrame& frame);
     // True when the first command of the order replaces every pixel of a width x height target.
     bool CoversTarget(const std::vector<size_t>& order, const Affine2D& world, int width, int height) const;
 
@@ -159,7 +165,7 @@ private:
     SoftwarePath softwarePath_ = SoftwarePath::Raster;
     bool clearFirst_ = false;
     SoftwareRaster raster_;
-    std::vector<RasterQuad> rasterQuads_;
+    SoftwareFrame frame_;  // Render's calls on software targets
     // Shapes draw with a white texel: the software renderer ignores additive blending on
     // untextured triangles.
     std::shared_ptr<Texture> white_;

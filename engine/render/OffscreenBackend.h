@@ -25,6 +25,8 @@ public:
     // The pixels being drawn into (ARGB8888).
     SDL_Surface* Surface() const { return surface_.get(); }
     SDL_Surface* SoftwareSurface() const override { return surface_.get(); }
+    // The surface is only ever drawn into, so each frame finds the last one's pixels.
+    bool KeepsPixels() const override { return true; }
 
 private:
     struct SurfaceDeleter {

@@ -18,6 +18,7 @@ void RenderDevice::Adopt(SDL_Renderer* renderer) {
 
 void RenderDevice::Clear() {
     if (!renderer_) return;
+    MarkChanged();
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_.get(), RGBA::ToByte(clearColour_.r), RGBA::ToByte(clearColour_.g),

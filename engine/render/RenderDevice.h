@@ -4,6 +4,7 @@
 // software target are the two backends.
 #include "engine/render/RenderTypes.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,13 @@ public:
     // The 32-bit surface a software device draws into, for the engine's own rasteriser
     // (flush the SDL renderer before writing to it); null on GPU devices.
     virtual SDL_Surface* SoftwareSurface() const { return nullptr; }
+    // True when the target keeps its pixels from one frame to the next (a frame painter may
+    // then draw only what changed); a window's back buffer is not kept after Present.
+    virtual bool KeepsPixels() const { return false; }
+    // Counts the drawing done on the target: Clear and draw lists count themselves; anything
+    // else that writes the target's pixels calls MarkChanged.
+    void MarkChanged() { ++changes_; }
+    std::uint64_t ChangeCount() const { return changes_; }
 
 protected:
     RenderDevice() = default;
@@ -50,6 +58,7 @@ protected:
 private:
     std::shared_ptr<SDL_Renderer> renderer_;
     RGBA clearColour_ = RGBA::Black();
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

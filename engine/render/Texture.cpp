@@ -84,6 +84,7 @@ void Texture::KeepPixels(const SDL_Rect& area, SDL_Surface* argb) {
     const bool lock = SDL_MUSTLOCK(argb) && !argb->locked;
     if (lock) SDL_LockSurface(argb);
     coverageStale_ = true;
+    ++version_;
     for (int y = 0; y < h; ++y) {
         const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
         std::uint32_t* dst = pixels_.data() + static_cast<size_t>(area.y + y) * static_cast<size_t>(width_) + area.x;

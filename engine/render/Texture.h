@@ -44,6 +44,9 @@ public:
     bool Opaque() const { return opaque_; }
     // Where the kept pixels show (null without them), found again after they change.
     const RasterCoverage* Coverage() const;
+    // Goes up each time the kept pixels change (Update): a frame painter compares it to know
+    // whether the same texture still draws the same picture.
+    std::uint64_t Version() const { return version_; }
 
 private:
     // Frees the texture unless its renderer is gone (which freed it already).
@@ -57,6 +60,7 @@ private:
     int width_, height_;
     std::vector<std::uint32_t> pixels_;
     bool opaque_ = false;
+    std::uint64_t version_ = 0;
     // Found on first use after the pixels change (glyph pages change a glyph at a time).
     mutable RasterCoverage coverage_;
     mutable bool coverageStale_ = true;

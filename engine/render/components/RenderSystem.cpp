@@ -168,10 +168,23 @@ void RenderSystem::RenderFrame() {
     stats_ = {};
     const SizeI output = device_.OutputSize();
     Camera* camera = Camera::Main(app_.world());
+    // On software targets every pass is recorded first and the painter draws the frame at the
+    // end, only the rows that changed where it can.
+    SoftwareFrame* frame = rasterise_ && list_.GetSoftwarePath() == SoftwarePath::Raster && device_.Handle() &&
+                                   FramePainter::TargetOf(device_)
+                               ? &painter_.Next()
+                               : nullptr;
+    auto submit = [&](const Camera2D& seen) {
+        if (!frame || !list_.Record(device_, seen, *frame)) list_.Render(device_, seen);
+        Accumulate(list_.LastStats());
+    };
     if (rasterise_) {
         device_.SetClearColor(ToRGBA(camera ? camera->backgroundColor() : settings_.clearColor));
         // With a camera the world pass clears first (or leaves it out under an opaque backdrop).
-        if (!camera) device_.Clear();
+        if (!camera) {
+            if (frame) frame->Fill(device_.ClearColor());
+            else device_.Clear();
+        }
     }
 
     Camera2D view;
@@ -194,8 +207,7 @@ void RenderSystem::RenderFrame() {
         --drawing_;
         if (rasterise_) {
             list_.ClearTargetFirst();
-            list_.Render(device_, view);
-            Accumulate(list_.LastStats());
+            submit(view);
         }
     }
 
@@ -212,15 +224,13 @@ void RenderSystem::RenderFrame() {
         // A copy: the pass may add passes (growing the vector) while it runs.
         const ScreenPass draw = passes_[i].draw;
         draw(list_);
-        if (rasterise_) {
-            list_.Render(device_, view);
-            Accumulate(list_.LastStats());
-        }
+        if (rasterise_) submit(view);
     }
     --runningPasses_;
     if (runningPasses_ == 0) std::erase_if(passes_, [](const Pass& p) { return p.removed; });
     list_.Clear();
 
+    if (frame && painter_.Paint(device_)) stats_.pixels += static_cast<std::int64_t>(painter_.PixelsDrawn());
     if (settings_.present && rasterise_) device_.Present();
 }
 

@@ -7,6 +7,8 @@
 //      layer, then order in layer, then the order the renderers were enabled,
 //   3. runs the screen passes (canvases) by ascending order, each drawn on top of the last,
 //   4. presents.
+// On software targets the passes are recorded and painted together at the end (FramePainter),
+// which draws again only the rows that changed since the last frame.
 //
 //     auto& render = RenderSystem::Install(app, *device, textures, fonts);
 //     int id = render.AddScreenPass(this, 100, [&](DrawList& list) { /* pixels, y down */ });
@@ -99,6 +101,8 @@ public:
     void SetSoftwarePath(SoftwarePath path) { list_.SetSoftwarePath(path); }
     // The world pass and the screen passes of the last frame, summed.
     const DrawStats& lastStats() const { return stats_; }
+    // Paints the frames of software targets (RepaintChangesOnly off: every frame whole).
+    FramePainter& painter() { return painter_; }
 
 private:
     friend class Renderer;
@@ -125,6 +129,7 @@ private:
     SortingLayers layers_;
     std::unique_ptr<GlyphCache> glyphs_;
     DrawList list_;
+    FramePainter painter_;
     std::uint64_t hookOwner_ = 0;
 
     std::vector<Renderer*> renderers_;  // enable order; holes are nullptr; each unlists itself on disable

@@ -1,0 +1,418 @@
+#include "engine/render/SoftwareFrame.h"
+
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// Beyond any target: the clip of a fill, the rows of a call whose corners are not numbers.
+constexpr int kFar = 1 << 30;
+
+// Copies whose corners span at most this many pixels each way may go the rasteriser's small
+// way, which steps from the first row it draws (a little more than its 32 px, for safety).
+constexpr float kSmallest = 33.0f;
+
+// Short runs of unchanged rows between changed ones are drawn again too: each run of rows
+// costs a pass over every call.
+constexpr int kShortGap = 4;
+// More runs than this are drawn whole.
+constexpr int kMostRuns = 32;
+
+bool SameTint(RasterTint a, RasterTint b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+bool SameClip(const RasterClip& a, const RasterClip& b) {
+    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+}
+
+static_assert(sizeof(RasterVertex) == 4 * sizeof(float), "corners are compared as bytes");
+static_assert(sizeof(RasterQuad) == 4 * sizeof(RasterVertex) + sizeof(RasterTint), "copies are compared as bytes");
+
+}  // namespace
+
+// ---- the frame ----
+
+void SoftwareFrame::Clear() {
+    rowsFound_ = false;
+    calls_.clear();
+    held_.clear();
+    corners_.clear();
+    quadsUsed_ = 0;
+    small_.clear();
+}
+
+SoftwareFrame::Call& SoftwareFrame::Add(Kind kind, const std::shared_ptr<Texture>& texture, RasterTint tint,
+                                        BlendMode blend, RasterClip clip) {
+    if (texture && (held_.empty() || held_.back() != texture)) held_.push_back(texture);
+    Call& call = calls_.emplace_back();
+    call.texture = texture.get();
+    call.kind = kind;
+    call.blend = blend;
+    call.tint = tint;
+    call.clip = clip;
+    return call;
+}
+
+void SoftwareFrame::Fill(RGBA colour) {
+    Call& call = Add(Kind::Fill, nullptr,
+                     {RGBA::ToByte(colour.r), RGBA::ToByte(colour.g), RGBA::ToByte(colour.b), RGBA::ToByte(colour.a)},
+                     BlendMode::Alpha, {0, 0, kFar, kFar});
+    call.y0 = 0, call.y1 = kFar;
+}
+
+void SoftwareFrame::RowsOf(const RasterVertex* points, int count, const RasterClip& clip, int& y0, int& y1) {
+    float minY = points[0].y, maxY = points[0].y;
+    for (int k = 1; k < count; ++k) minY = std::min(minY, points[k].y), maxY = std::max(maxY, points[k].y);
+    y0 = clip.y0, y1 = clip.y1;
+    // Upright copies snap their edges down, the others draw the rows whose centres they cover:
+    // either way within a row of the corners.
+    if (minY >= -1e8f && maxY <= 1e8f) {
+        y0 = std::max(y0, static_cast<int>(std::floor(minY)) - 1);
+        y1 = std::min(y1, static_cast<int>(std::floor(maxY)) + 2);
+    }
+    if (y0 >= y1) y0 = y1 = clip.y0;
+}
+
+void SoftwareFrame::NoteSmall(const RasterVertex* points, const RasterClip& clip) {
+    const float minX = std::min({points[0].x, points[1].x, points[2].x, points[3].x});
+    const float maxX = std::max({points[0].x, points[1].x, points[2].x, points[3].x});
+    const float minY = std::min({points[0].y, points[1].y, points[2].y, points[3].y});
+    const float maxY = std::max({points[0].y, points[1].y, points[2].y, points[3].y});
+    if (!(maxX - minX <= kSmallest && maxY - minY <= kSmallest)) return;
+    int y0, y1;
+    RowsOf(points, 4, clip, y0, y1);
+    if (y0 < y1) small_.insert(small_.end(), {y0, y1});
+}
+
+void SoftwareFrame::Quad(const std::shared_ptr<Texture>& texture, const RasterVertex (&corners)[4], RasterTint tint,
+                         BlendMode blend, RasterClip clip) {
+    Call& call = Add(Kind::Quad, texture, tint, blend, clip);
+    call.first = static_cast<std::uint32_t>(corners_.size());
+    call.count = 4;
+    corners_.insert(corners_.end(), std::begin(corners), std::end(corners));
+}
+
+void SoftwareFrame::Triangle(const std::shared_ptr<Texture>& texture, const RasterVertex (&corners)[3],
+                             RasterTint tint, BlendMode blend, RasterClip clip) {
+    Call& call = Add(Kind::Triangle, texture, tint, blend, clip);
+    call.first = static_cast<std::uint32_t>(corners_.size());
+    call.count = 3;
+    corners_.insert(corners_.end(), std::begin(corners), std::end(corners));
+}
+
+RasterQuad* SoftwareFrame::Quads(const std::shared_ptr<Texture>& texture, std::size_t count, BlendMode blend,
+                                 RasterClip clip) {
+    Call& call = Add(Kind::Quads, texture, {}, blend, clip);
+    call.first = static_cast<std::uint32_t>(quadsUsed_);
+    call.count = static_cast<std::uint32_t>(count);
+    quadsUsed_ += count;
+    // The copies stay allocated from frame to frame: each frame writes over the last one's.
+    if (quads_.size() < quadsUsed_) quads_.resize(quadsUsed_);
+    return quads_.data() + call.first;
+}
+
+void SoftwareFrame::FindRows() {
+    if (rowsFound_) return;
+    rowsFound_ = true;
+    small_.clear();
+    for (Call& call : calls_) {
+        switch (call.kind) {
+            case Kind::Fill: call.y0 = 0, call.y1 = kFar; break;
+            case Kind::Quad:
+                RowsOf(corners_.data() + call.first, 4, call.clip, call.y0, call.y1);
+                NoteSmall(corners_.data() + call.first, call.clip);
+                break;
+            case Kind::Triangle: RowsOf(corners_.data() + call.first, 3, call.clip, call.y0, call.y1); break;
+            case Kind::Quads: {
+                call.y0 = kFar, call.y1 = -kFar;
+                for (std::uint32_t k = 0; k < call.count; ++k) {
+                    const RasterVertex* corners = quads_[call.first + k].corners;
+                    int y0, y1;
+                    RowsOf(corners, 4, call.clip, y0, y1);
+                    if (y0 < y1) call.y0 = std::min(call.y0, y0), call.y1 = std::max(call.y1, y1);
+                    NoteSmall(corners, call.clip);
+                }
+                if (call.y0 >= call.y1) call.y0 = call.y1 = call.clip.y0;
+                break;
+            }
+        }
+    }
+}
+
+RasterImage SoftwareFrame::ImageOf(const Call& call) const {
+    if (!call.texture) return {};
+    const Texture& t = *call.texture;
+    return {t.Pixels(), t.Width(), t.Height(), t.Opaque(), t.Coverage()};
+}
+
+bool SoftwareFrame::StartsWhole(int width, int height) const {
+    if (calls_.empty()) return false;
+    const Call& call = calls_.front();
+    if (call.kind == Kind::Fill) return true;
+    if (call.kind != Kind::Quad || !call.texture || !call.texture->Pixels()) return false;
+    if (call.clip.x0 > 0 || call.clip.y0 > 0 || call.clip.x1 < width || call.clip.y1 < height) return false;
+    RasterVertex q[4];
+    std::copy_n(corners_.begin() + call.first, 4, q);
+    return SoftwareRaster::Covers(ImageOf(call), q, call.tint, call.blend, width, height);
+}
+
+bool SoftwareFrame::Same(const Call& a, const SoftwareFrame& other, const Call& b) const {
+    if (a.kind != b.kind || a.texture != b.texture || a.version != b.version || a.blend != b.blend ||
+        !SameTint(a.tint, b.tint) || !SameClip(a.clip, b.clip) || a.count != b.count)
+        return false;
+    switch (a.kind) {
+        case Kind::Fill: return true;
+        case Kind::Quad:
+        case Kind::Triangle:
+            return std::memcmp(corners_.data() + a.first, other.corners_.data() + b.first,
+                               a.count * sizeof(RasterVertex)) == 0;
+        case Kind::Quads:
+            return std::memcmp(quads_.data() + a.first, other.quads_.data() + b.first, a.count * sizeof(RasterQuad)) ==
+                   0;
+    }
+    return false;
+}
+
+void SoftwareFrame::Draw(SoftwareRaster& raster, int y0, int y1, std::uint32_t alphaMask) const {
+    const RasterTarget& target = raster.Target();
+    y0 = std::max(y0, 0), y1 = std::min(y1, target.height);
+    for (const Call& call : calls_) {
+        if (rowsFound_ && (call.y1 <= y0 || call.y0 >= y1)) continue;
+        RasterClip clip = call.clip;
+        clip.y0 = std::max(clip.y0, y0), clip.y1 = std::min(clip.y1, y1);
+        if (clip.Empty()) continue;
+        switch (call.kind) {
+            case Kind::Fill: {
+                // As SDL fills a surface: the colour's bytes in the target's places.
+                const RasterTint c = call.tint;
+                const std::uint32_t value = ((std::uint32_t{c.a} << 24) & alphaMask) | (std::uint32_t{c.r} << 16) |
+                                            (std::uint32_t{c.g} << 8) | c.b;
+                const int x0 = std::max(clip.x0, 0), x1 = std::min(clip.x1, target.width);
+                if (x0 >= x1) break;
+                for (int y = clip.y0; y < clip.y1; ++y) {
+                    std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+                    std::fill(row + x0, row + x1, value);
+                }
+                break;
+            }
+            case Kind::Quad: {
+                RasterVertex q[4];
+                std::copy_n(corners_.begin() + call.first, 4, q);
+                raster.Quad(ImageOf(call), q, call.tint, call.blend, clip);
+                break;
+            }
+            case Kind::Triangle: {
+                RasterVertex t[3];
+                std::copy_n(corners_.begin() + call.first, 3, t);
+                raster.Triangle(ImageOf(call), t, call.tint, call.blend, clip);
+                break;
+            }
+            case Kind::Quads:
+                raster.Quads(ImageOf(call), {quads_.data() + call.first, call.count}, call.blend, clip);
+                break;
+        }
+    }
+}
+
+// ---- the painter ----
+
+SDL_Surface* FramePainter::TargetOf(const RenderDevice& device) {
+    SDL_Surface* surface = device.SoftwareSurface();
+    if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0x00FF0000u ||
+        surface->format->Gmask != 0x0000FF00u || surface->format->Bmask != 0x000000FFu)
+        return nullptr;
+    return surface;
+}
+
+SoftwareFrame& FramePainter::Next() {
+    SoftwareFrame& frame = frames_[next_];
+    frame.Clear();
+    return frame;
+}
+
+namespace {
+
+// The surface's pixels for the rasteriser, locked while it lives.
+class TargetLock {
+public:
+    explicit TargetLock(SDL_Surface* surface) : surface_(surface) {
+        // What SDL still has queued lands first: the caller flushes.
+        locked_ = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+        ok_ = !SDL_MUSTLOCK(surface) || locked_;
+    }
+    ~TargetLock() {
+        if (locked_) SDL_UnlockSurface(surface_);
+    }
+    TargetLock(const TargetLock&) = delete;
+    TargetLock& operator=(const TargetLock&) = delete;
+    bool Ok() const { return ok_; }
+    RasterTarget Target() const {
+        return {static_cast<std::uint32_t*>(surface_->pixels), surface_->pitch / 4, surface_->w, surface_->h};
+    }
+
+private:
+    SDL_Surface* surface_;
+    bool locked_ = false, ok_ = false;
+};
+
+}  // namespace
+
+bool FramePainter::PaintWhole(RenderDevice& device, SoftwareFrame& frame, SoftwareRaster& raster) {
+    SDL_Surface* surface = TargetOf(device);
+    if (!surface) return false;
+    SDL_RenderFlush(device.Handle());
+    const TargetLock lock(surface);
+    if (!lock.Ok()) return false;
+    raster.SetTarget(lock.Target());
+    raster.ResetCount();
+    frame.Draw(raster, 0, surface->h, surface->format->Amask);
+    device.MarkChanged();
+    return true;
+}
+
+void FramePainter::Mark(int y0, int y1) {
+    y0 = std::max(y0, 0), y1 = std::min(y1, height_);
+    for (int y = y0; y < y1; ++y) {
+        if (rows_[static_cast<size_t>(y)]) continue;
+        rows_[static_cast<size_t>(y)] = 1;
+        ++marked_;
+    }
+}
+
+void FramePainter::MarkRows(const SoftwareFrame& frame, const SoftwareFrame::Call& call) {
+    int y0 = 0, y1 = 0;
+    switch (call.kind) {
+        case SoftwareFrame::Kind::Fill: Mark(0, height_); return;
+        case SoftwareFrame::Kind::Quad:
+        case SoftwareFrame::Kind::Triangle:
+            SoftwareFrame::RowsOf(frame.corners_.data() + call.first, static_cast<int>(call.count), call.clip, y0, y1);
+            Mark(y0, y1);
+            return;
+        case SoftwareFrame::Kind::Quads:
+            for (std::uint32_t k = 0; k < call.count; ++k) {
+                SoftwareFrame::RowsOf(frame.quads_[call.first + k].corners, 4, call.clip, y0, y1);
+                Mark(y0, y1);
+            }
+            return;
+    }
+}
+
+bool FramePainter::FindChangedRows(const SoftwareFrame& before, SoftwareFrame& now) {
+    rows_.assign(static_cast<size_t>(height_), 0);
+    marked_ = 0;
+    const auto &a = before.calls_, &b = now.calls_;
+    const size_t na = a.size(), nb = b.size(), least = std::min(na, nb);
+    size_t head = 0, tail = 0;
+    while (head < least && before.Same(a[head], now, b[head])) ++head;
+    while (tail < least - head && before.Same(a[na - 1 - tail], now, b[nb - 1 - tail])) ++tail;
+    // Frames that change nearly everywhere (battles) stop here early: they are drawn whole.
+    auto nearlyAll = [&] { return marked_ * 4 > height_ * 3; };
+    if (na == nb) {
+        for (size_t i = head; i < na - tail; ++i) {
+            if (before.Same(a[i], now, b[i])) continue;
+            MarkRows(before, a[i]);
+            MarkRows(now, b[i]);
+            if (nearlyAll()) return false;
+        }
+    } else {
+        for (size_t i = head; i < na - tail && !nearlyAll(); ++i) MarkRows(before, a[i]);
+        for (size_t i = head; i < nb - tail && !nearlyAll(); ++i) MarkRows(now, b[i]);
+    }
+    if (marked_ == 0) return true;
+    if (nearlyAll()) return false;
+    now.FindRows();
+    // Every row of each small copy the rows touch, and the short gaps, until nothing is added.
+    for (int pass = 0; pass < 8; ++pass) {
+        const int count = marked_;
+        for (size_t k = 0; k + 1 < now.small_.size(); k += 2) {
+            const int y0 = std::max(now.small_[k], 0), y1 = std::min(now.small_[k + 1], height_);
+            if (y0 >= y1) continue;
+            const auto first = rows_.begin() + y0, last = rows_.begin() + y1;
+            if (std::find(first, last, 1) != last && std::find(first, last, 0) != last) Mark(y0, y1);
+        }
+        int runs = 0;
+        for (int y = 0; y < height_;) {
+            if (!rows_[static_cast<size_t>(y)]) {
+                ++y;
+                continue;
+            }
+            ++runs;
+            int end = y;
+            while (end < height_ && rows_[static_cast<size_t>(end)]) ++end;
+            int next = end;
+            while (next < height_ && !rows_[static_cast<size_t>(next)]) ++next;
+            if (next < height_ && next - end <= kShortGap) Mark(end, next);
+            y = next;
+        }
+        if (nearlyAll()) return false;
+        if (marked_ == count) return runs <= kMostRuns;
+    }
+    return false;
+}
+
+bool FramePainter::Paint(RenderDevice& device) {
+    pixels_ = 0;
+    rowsDrawn_ = -1;
+    SoftwareFrame& now = frames_[next_];
+    SoftwareFrame& before = frames_[1 - next_];
+    SDL_Surface* surface = TargetOf(device);
+    if (!surface) {
+        now.Clear();
+        shown_ = false;
+        return false;
+    }
+    for (SoftwareFrame::Call& call : now.calls_) call.version = call.texture ? call.texture->Version() : 0;
+    SDL_RenderFlush(device.Handle());
+    {
+        const TargetLock lock(surface);
+        if (!lock.Ok()) {
+            now.Clear();
+            shown_ = false;
+            return false;
+        }
+        const RasterTarget target = lock.Target();
+        const std::uint32_t alphaMask = surface->format->Amask;
+        const bool sameTarget = shown_ && device_ == &device && targetPixels_ == target.pixels &&
+                                width_ == target.width && height_ == target.height && pitch_ == target.pitch &&
+                                alphaMask_ == alphaMask && changeCount_ == device.ChangeCount();
+        width_ = target.width, height_ = target.height, pitch_ = target.pitch;
+        raster_.SetTarget(target);
+        raster_.ResetCount();
+        if (changesOnly_ && sameTarget && device.KeepsPixels() && now.StartsWhole(width_, height_) &&
+            FindChangedRows(before, now)) {
+            rowsDrawn_ = marked_;
+            for (int y = 0; y < height_;) {
+                if (!rows_[static_cast<size_t>(y)]) {
+                    ++y;
+                    continue;
+                }
+                int end = y;
+                while (end < height_ && rows_[static_cast<size_t>(end)]) ++end;
+                now.Draw(raster_, y, end, alphaMask);
+                y = end;
+            }
+        } else {
+            now.Draw(raster_, 0, height_, alphaMask);
+        }
+        targetPixels_ = target.pixels;
+        alphaMask_ = alphaMask;
+    }
+    pixels_ = raster_.PixelsDrawn();
+    device.MarkChanged();
+    changeCount_ = device.ChangeCount();
+    device_ = &device;
+    shown_ = true;
+    // What the target showed before is no longer needed (nor its textures).
+    before.Clear();
+    next_ = 1 - next_;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#pragma once
+// A frame for a software target kept as the rasteriser's calls in screen pixels, and the painter
+// that puts such frames on a target.
+//
+// Draw lists record into a frame (DrawList::Record), each pass after the one before, and nothing
+// is drawn until the painter paints the whole frame. That lets the painter leave out what the
+// target already shows: when the frame starts by replacing every pixel (a fill with the clear
+// colour, or an opaque image over the whole target) and the target still holds the frame the
+// painter put there last, only the rows where the two frames differ are drawn again, each of
+// them with every call of the new frame in order, as a whole repaint draws them. Unchanged frames
+// draw nothing. The pixels are those of a whole repaint, bit for bit.
+//
+// Two frames differ at the rows a call of either may change when it has no equal in the other
+// (same kind, texture and version of its pixels, blend, tint, clip and corners). Calls are
+// matched from both ends, then one to one in between when as many are left on both sides;
+// otherwise everything in between counts as changed. The painter draws everything whenever it
+// cannot tell what the target shows: the first frame, another target or size, a target drawn on
+// by anything else since (RenderDevice::ChangeCount), a frame that does not start by replacing
+// every pixel, a device that does not keep its pixels between frames (windows), or rows changed
+// nearly everywhere (battles), where drawing by runs of rows gains nothing.
+//
+// Whole rows, not rectangles: what the rasteriser writes in a row does not depend on the rows
+// clipped away, but it may on the columns (turned copies step along a row from its first pixel);
+// small turned copies (up to 32 px) step from their first row too, so rows are drawn again only
+// together with every row of each small copy they touch. Textures are read when the frame is
+// painted: one whose pixels change between two passes of a frame shows its new pixels in both
+// (glyph pages only gain glyphs, so their earlier ones stay as they were).
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SoftwareRaster.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace engine {
+
+class RenderDevice;
+class Texture;
+
+class SoftwareFrame {
+public:
+    // Drops every call.
+    void Clear();
+    // Sets every pixel of the target to the colour (the device's Clear).
+    void Fill(RGBA colour);
+    // The rasteriser's calls (SoftwareRaster); no texture draws solid white. Clips are in whole
+    // pixels and are kept within the frame's size.
+    void Quad(const std::shared_ptr<Texture>& texture, const RasterVertex (&corners)[4], RasterTint tint,
+              BlendMode blend, RasterClip clip);
+    void Triangle(const std::shared_ptr<Texture>& texture, const RasterVertex (&corners)[3], RasterTint tint,
+                  BlendMode blend, RasterClip clip);
+    // Many copies of one image, in order: the count copies to fill in (valid until the next call).
+    RasterQuad* Quads(const std::shared_ptr<Texture>& texture, std::size_t count, BlendMode blend, RasterClip clip);
+
+    std::size_t CallCount() const { return calls_.size(); }
+    bool Empty() const { return calls_.empty(); }
+
+    // Draws the calls on the target whose rows meet rows [y0, y1), clipped to those rows.
+    // alphaMask: where the target's pixels keep alpha (0 on targets without it).
+    void Draw(SoftwareRaster& raster, int y0, int y1, std::uint32_t alphaMask) const;
+    // True when the first call replaces every pixel of a width x height target.
+    bool StartsWhole(int width, int height) const;
+
+private:
+    friend class FramePainter;
+    enum class Kind : std::uint8_t { Fill, Quad, Triangle, Quads };
+    struct Call {
+        const Texture* texture = nullptr;  // held by held_
+        std::uint64_t version = 0;  // of the texture's pixels, when painted
+        Kind kind = Kind::Fill;
+        BlendMode blend = BlendMode::Alpha;
+        RasterTint tint;  // Fill: the colour
+        RasterClip clip;
+        std::uint32_t first = 0, count = 0;  // corners (Quad, Triangle) or copies (Quads)
+        int y0 = 0, y1 = 0;                  // the rows it may change, once found
+    };
+    Call& Add(Kind kind, const std::shared_ptr<Texture>& texture, RasterTint tint, BlendMode blend, RasterClip clip);
+    RasterImage ImageOf(const Call& call) const;
+    bool Same(const Call& a, const SoftwareFrame& other, const Call& b) const;
+    // Rows [y0, y1) a call may change, within its clip.
+    static void RowsOf(const RasterVertex* points, int count, const RasterClip& clip, int& y0, int& y1);
+    // Adds the rows of a copy that may go the small way.
+    void NoteSmall(const RasterVertex* points, const RasterClip& clip);
+    // The rows of every call and of the small copies (found only for frames painted in part).
+    void FindRows();
+
+    std::vector<Call> calls_;
+    std::vector<std::shared_ptr<Texture>> held_;  // the textures of the calls, kept alive
+    std::vector<RasterVertex> corners_;
+    std::vector<RasterQuad> quads_;  // the first quadsUsed_ belong to the calls
+    std::size_t quadsUsed_ = 0;
+    bool rowsFound_ = false;
+    std::vector<std::int32_t> small_;  // row ranges (first, one past the last) of small copies
+};
+
+// Paints frames on one software target, keeping the last one to compare the next against.
+class FramePainter {
+public:
+    // The target the rasteriser can write: a 32-bit surface with red, green, blue in the ARGB
+    // places (null when the device has none).
+    static SDL_Surface* TargetOf(const RenderDevice& device);
+
+    // The frame to record the next picture into (empty).
+    SoftwareFrame& Next();
+    // Paints Next() on the device and keeps it as what the target shows. False (nothing drawn)
+    // when the device has no surface the rasteriser can write.
+    bool Paint(RenderDevice& device);
+    // Off: every frame is drawn whole (comparisons, benchmarks).
+    void SetRepaintChangesOnly(bool on) { changesOnly_ = on; }
+
+    // What the last Paint did: pixels the rasteriser wrote, rows drawn (-1: drawn whole).
+    std::uint64_t PixelsDrawn() const { return pixels_; }
+    int RowsDrawn() const { return rowsDrawn_; }
+
+    // Draws a frame whole on the device now, over what it shows (DrawList::Render).
+    static bool PaintWhole(RenderDevice& device, SoftwareFrame& frame, SoftwareRaster& raster);
+
+private:
+    // Marks the rows where the frames differ; false when a whole repaint is the better choice.
+    bool FindChangedRows(const SoftwareFrame& before, SoftwareFrame& now);
+    void MarkRows(const SoftwareFrame& frame, const SoftwareFrame::Call& call);
+    void Mark(int y0, int y1);
+
+    SoftwareFrame frames_[2];
+    int next_ = 0;
+    bool shown_ = false;  // frames_[1 - next_] is what the target shows
+    const RenderDevice* device_ = nullptr;
+    const void* targetPixels_ = nullptr;
+    int width_ = 0, height_ = 0, pitch_ = 0;
+    std::uint32_t alphaMask_ = 0;
+    std::uint64_t changeCount_ = 0;
+    bool changesOnly_ = true;
+    SoftwareRaster raster_;
+    std::vector<std::uint8_t> rows_;  // per row: drawn again
+    int marked_ = 0;
+    std::uint64_t pixels_ = 0;
+    int rowsDrawn_ = -1;
+};
+
+}  // namespace engine

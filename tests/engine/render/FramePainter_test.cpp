@@ -1,0 +1,411 @@
+// Frames painted by drawing again only the rows that changed are the frames a whole repaint
+// draws, bit for bit, whatever changed between them.
+#include "RenderFixture.h"
+
+#include "engine/render/SoftwareFrame.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+#include <functional>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+// Varied colour and alpha in every texel, so a texel taken from the wrong place shows.
+SDL_Surface* PatternSurface(int w, int h, int seed) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) {
+            const Uint32 r = static_cast<Uint32>(x * 255 / w), g = static_cast<Uint32>(y * 255 / h);
+            const Uint32 b = static_cast<Uint32>((x * 7 + y * 13 + seed * 40) & 0xFF);
+            const Uint32 a = (x + y) % 5 == 0 ? 0u : static_cast<Uint32>(120 + (x * y + seed) % 136);
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    return s;
+}
+
+Sprite SpriteOf(const std::shared_ptr<Texture>& texture) {
+    Sprite sprite;
+    sprite.texture = texture;
+    sprite.source = {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    return sprite;
+}
+
+// What a frame shows; each case changes one thing.
+struct Scene {
+    RGBA clear = RGBA::FromBytes(30, 20, 60);
+    bool backdrop = false;             // an opaque image over the whole target replaces the clear
+    Vec2F sprite{120, 200};            // an upright sprite
+    float turn = 0.3f;                 // a large turned image
+    RGBA tint = RGBA::White();         // of the turned image
+    float fill = 0.4f;                 // a progress bar
+    std::vector<Vec2F> sparks{{60, 600}, {300, 610}, {420, 700}};  // small turned copies
+    float sparkTurn = 0.2f;
+    std::string text = "Loading 40%";
+    RectF clip{0, 380, 540, 300};      // around the circle and the additive glow
+    bool extra = false;                // one more image, between others
+    bool swapped = false;              // two overlapping sprites in the other order
+    BlendMode glowBlend = BlendMode::Additive;
+    Vec2F small{400, 150};             // a small turned sprite on its own
+    Vec2F world{0.5f, -2.0f};          // a sprite in the world pass
+};
+
+class FramePainterTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        for (auto* d : {&painted, &whole, &other, &otherWhole}) {
+            *d = OffscreenBackend::Create(d == &other || d == &otherWhole ? 320 : kWidth,
+                                          d == &other || d == &otherWhole ? 480 : kHeight);
+            ASSERT_NE(*d, nullptr);
+        }
+        reference.SetRepaintChangesOnly(false);
+        otherReference.SetRepaintChangesOnly(false);
+        text = std::make_unique<render_test::TextKit>(*painted);
+        auto make = [&](SDL_Surface* s) {
+            auto t = Texture::FromSurface(*painted, s);
+            SDL_FreeSurface(s);
+            return t;
+        };
+        pattern = make(PatternSurface(96, 64, 1));
+        spark = make(PatternSurface(12, 12, 2));
+        backdrop = make(render_test::SolidSurface(kWidth, kHeight, 0xFF102840u));
+        bar = make(render_test::SolidSurface(200, 16, 0xFF40E080u));
+        // Updated in place later, as glyph pages are.
+        live = Texture::CreateBlank(*painted, 32, 32);
+        SetLive(0xFFFF8000u);
+    }
+    void SetLive(Uint32 argb, SDL_Rect area = {0, 0, 32, 32}) {
+        SDL_Surface* s = render_test::SolidSurface(area.w, area.h, argb);
+        ASSERT_TRUE(live->Update(area, s));
+        SDL_FreeSurface(s);
+    }
+
+    void Build(const Scene& s) {
+        list.Clear();
+        list.SetPass(DrawPass::World);
+        if (s.backdrop) list.AddImage(SpriteOf(backdrop), {-2.7f, -4.8f, 5.4f, 9.6f}, Affine2D::Identity());
+        list.AddSprite(SpriteOf(pattern), Affine2D::Translation(s.world.x, s.world.y));
+        list.ClearTargetFirst();
+    }
+    void BuildScreen(const Scene& s) {
+        list.Clear();
+        list.SetPass(DrawPass::Screen);
+        const Sprite a = SpriteOf(pattern), b = SpriteOf(live);
+        DrawOptions first, second;
+        first.order = s.swapped ? 1 : 0;
+        second.order = s.swapped ? 0 : 1;
+        list.AddImage(a, {0, 0, 96, 64}, Affine2D::Translation(s.sprite.x, s.sprite.y), RGBA::White(), first);
+        list.AddImage(b, {0, 0, 64, 64}, Affine2D::Translation(s.sprite.x + 40, s.sprite.y + 20), RGBA::White(),
+                      second);
+        if (s.extra) list.AddImage(b, {0, 0, 32, 32}, Affine2D::Translation(250, 90), RGBA::FromBytes(200, 255, 255, 200));
+        list.AddImage(a, {-120, -80, 240, 160}, Affine2D::TRS({270, 320}, s.turn, {1, 1}), s.tint);
+        list.AddFilled(SpriteOf(bar), {170, 880, 200, 16}, {FillMethod::Horizontal, s.fill}, Affine2D::Identity());
+        list.AddImage(a, {-8, -6, 16, 12}, Affine2D::TRS(s.small, 0.7f, {1, 1}));
+        std::vector<ImageInstance> copies;
+        for (const Vec2F& p : s.sparks)
+            copies.push_back({Affine2D::TRS(p, s.sparkTurn + p.x * 0.01f, {1, 1}), RGBA::FromBytes(255, 230, 200)});
+        list.AddImages(SpriteOf(spark), {-6, -6, 12, 12}, copies, {.blend = BlendMode::Additive});
+        list.PushClip(s.clip);
+        list.AddCircle({150, 520}, 70, RGBA::FromBytes(90, 160, 255, 180));
+        list.AddImage(a, {0, 0, 200, 120}, Affine2D::Translation(260, 450), RGBA::FromBytes(255, 255, 255, 160),
+                      {.blend = s.glowBlend});
+        list.PopClip();
+        const TextLayout layout = text->Layout(s.text, 28);
+        list.AddText(layout, text->glyphs, Affine2D::Translation(150, 820));
+    }
+
+    // One frame of the scene on a target, recorded pass by pass as the render system does.
+    void Paint(FramePainter& painter, RenderDevice& device, const Scene& s) {
+        SoftwareFrame& frame = painter.Next();
+        Build(s);
+        ASSERT_TRUE(list.Record(device, camera, frame));
+        BuildScreen(s);
+        ASSERT_TRUE(list.Record(device, camera, frame));
+        ASSERT_TRUE(painter.Paint(device));
+    }
+    // Paints the scene both ways; the two targets must hold the same pixels.
+    void Frame(const Scene& s, const std::string& what) {
+        whole->SetClearColor(s.clear);
+        painted->SetClearColor(s.clear);
+        Paint(reference, *whole, s);
+        Paint(painter, *painted, s);
+        ExpectSame(*painted, *whole, what);
+    }
+    static void ExpectSame(const OffscreenBackend& a, const OffscreenBackend& b, const std::string& what) {
+        const SDL_Surface *sa = a.Surface(), *sb = b.Surface();
+        ASSERT_EQ(sa->w, sb->w);
+        ASSERT_EQ(sa->h, sb->h);
+        for (int y = 0; y < sa->h; ++y) {
+            const auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sa->pixels) + y * sa->pitch);
+            const auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sb->pixels) + y * sb->pitch);
+            if (std::memcmp(ra, rb, static_cast<size_t>(sa->w) * 4) == 0) continue;
+            int x = 0;
+            while (ra[x] == rb[x]) ++x;
+            FAIL() << what << ": first differing pixel at " << x << ", " << y << std::hex << ": " << ra[x]
+                   << " against " << rb[x];
+        }
+    }
+
+    std::unique_ptr<OffscreenBackend> painted, whole, other, otherWhole;
+    std::unique_ptr<render_test::TextKit> text;
+    std::shared_ptr<Texture> pattern, spark, backdrop, bar, live;
+    FramePainter painter, reference, otherReference;
+    DrawList list;
+    Camera2D camera;
+};
+
+struct Change {
+    const char* name;
+    std::function<void(Scene&, FramePainterTest&)> apply;
+    bool partly;  // drawn again in part (not nothing, not whole)
+};
+
+}  // namespace
+
+TEST_F(FramePainterTest, EachChangeRepaintsOnlyItsRowsAndMatchesAWholeRepaint) {
+    const std::vector<Change> changes = {
+        {"nothing changed", [](Scene&, FramePainterTest&) {}, false},
+        {"a sprite moved", [](Scene& s, FramePainterTest&) { s.sprite.x += 3.5f; }, true},
+        {"a sprite moved between rows", [](Scene& s, FramePainterTest&) { s.sprite.y += 0.25f; }, true},
+        {"a turned image turned", [](Scene& s, FramePainterTest&) { s.turn += 0.05f; }, true},
+        {"a tint changed", [](Scene& s, FramePainterTest&) { s.tint = RGBA::FromBytes(255, 128, 128, 200); }, true},
+        {"the bar filled", [](Scene& s, FramePainterTest&) { s.fill = 0.55f; }, true},
+        {"the text changed", [](Scene& s, FramePainterTest&) { s.text = "Loading 55%"; }, true},
+        {"a texture's pixels changed in place",
+         [](Scene&, FramePainterTest& t) { t.SetLive(0xA02080FFu, {4, 4, 12, 20}); }, true},
+        {"an image added", [](Scene& s, FramePainterTest&) { s.extra = true; }, true},
+        {"an image removed", [](Scene& s, FramePainterTest&) { s.extra = false; }, true},
+        {"two images swapped order", [](Scene& s, FramePainterTest&) { s.swapped = true; }, true},
+        {"the clip moved", [](Scene& s, FramePainterTest&) { s.clip.y += 100; }, true},
+        {"a blend changed", [](Scene& s, FramePainterTest&) { s.glowBlend = BlendMode::Alpha; }, true},
+        {"small copies turned", [](Scene& s, FramePainterTest&) { s.sparkTurn += 0.3f; }, true},
+        {"a small copy added", [](Scene& s, FramePainterTest&) { s.sparks.push_back({200, 640.3f}); }, true},
+        {"a small sprite moved a fraction", [](Scene& s, FramePainterTest&) { s.small.y += 0.4f; }, true},
+        {"a world sprite moved", [](Scene& s, FramePainterTest&) { s.world.y += 0.013f; }, true},
+        {"nothing changed again", [](Scene&, FramePainterTest&) {}, false},
+        {"the clear colour changed", [](Scene& s, FramePainterTest&) { s.clear = RGBA::FromBytes(0, 90, 40); }, false},
+        {"a backdrop replaced the clear", [](Scene& s, FramePainterTest&) { s.backdrop = true; }, false},
+        {"a sprite moved over the backdrop", [](Scene& s, FramePainterTest&) { s.sprite.x -= 10; }, true},
+    };
+    Scene scene;
+    Frame(scene, "the first frame");
+    EXPECT_EQ(painter.RowsDrawn(), -1) << "the first frame is drawn whole";
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply(scene, *this);
+        Frame(scene, change.name);
+        if (std::string(change.name).starts_with("nothing")) {
+            EXPECT_EQ(painter.RowsDrawn(), 0);
+            EXPECT_EQ(painter.PixelsDrawn(), 0u);
+        } else if (change.partly) {
+            EXPECT_GT(painter.RowsDrawn(), 0);
+            EXPECT_LT(painter.RowsDrawn(), kHeight / 2);
+        } else {
+            EXPECT_EQ(painter.RowsDrawn(), -1);
+        }
+    }
+}
+
+TEST_F(FramePainterTest, AnythingElseDrawnOnTheTargetOrAnotherTargetMeansAWholeRepaint) {
+    Scene scene;
+    Frame(scene, "the first frame");
+    Frame(scene, "the same frame");
+    EXPECT_EQ(painter.RowsDrawn(), 0);
+
+    struct Case {
+        const char* name;
+        std::function<void()> drawOutside;
+    };
+    const std::vector<Case> cases = {
+        {"a clear", [&] { painted->Clear(); }},
+        {"a draw list drawn straight on the target",
+         [&] {
+             DrawList direct;
+             direct.SetPass(DrawPass::Screen);
+             direct.AddRect({0, 0, 100, 100}, Affine2D::Identity(), RGBA::FromBytes(255, 0, 0));
+             direct.Render(*painted, camera);
+         }},
+        {"pixels written by hand", [&] {
+             SDL_FillRect(painted->Surface(), nullptr, 0xFF00FF00u);
+             painted->MarkChanged();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.drawOutside();
+        Frame(scene, c.name);
+        EXPECT_EQ(painter.RowsDrawn(), -1);
+        Frame(scene, c.name);
+        EXPECT_EQ(painter.RowsDrawn(), 0) << "then unchanged frames draw nothing again";
+    }
+    // Reading the frame (screenshots) changes nothing.
+    (void)painted->ReadPixel(10, 10);
+    Frame(scene, "after a read");
+    EXPECT_EQ(painter.RowsDrawn(), 0);
+
+    // Another target, of another size, then back: each is drawn whole once.
+    otherWhole->SetClearColor(scene.clear);
+    other->SetClearColor(scene.clear);
+    Paint(otherReference, *otherWhole, scene);
+    Paint(painter, *other, scene);
+    EXPECT_EQ(painter.RowsDrawn(), -1);
+    ExpectSame(*other, *otherWhole, "a smaller target");
+    scene.sprite.x += 1;
+    Frame(scene, "back on the first target");
+    EXPECT_EQ(painter.RowsDrawn(), -1);
+}
+
+TEST_F(FramePainterTest, AFrameThatDoesNotReplaceEveryPixelIsDrawnWholeOverTheLast) {
+    Scene scene;
+    Frame(scene, "the first frame");
+    // Only the screen pass: it draws over what the target shows, as Render does.
+    for (int k = 0; k < 2; ++k) {
+        for (auto [p, d] : {std::pair{&reference, whole.get()}, std::pair{&painter, painted.get()}}) {
+            SoftwareFrame& frame = p->Next();
+            BuildScreen(scene);
+            ASSERT_TRUE(list.Record(*d, camera, frame));
+            ASSERT_TRUE(p->Paint(*d));
+        }
+        EXPECT_EQ(painter.RowsDrawn(), -1);
+        ExpectSame(*painted, *whole, "drawn over");
+    }
+}
+
+TEST_F(FramePainterTest, ClearFillIsTheDevicesClear) {
+    const RGBA colour = RGBA::FromBytes(12, 200, 77, 128);
+    whole->SetClearColor(colour);
+    whole->Clear();
+    whole->Present();
+    SoftwareFrame& frame = painter.Next();
+    frame.Fill(colour);
+    ASSERT_TRUE(painter.Paint(*painted));
+    ExpectSame(*painted, *whole, "a fill");
+}
+
+TEST_F(FramePainterTest, ManyRandomFramesMatchWholeRepaints) {
+    std::mt19937 random(7);
+    auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
+    auto jitter = [&](float range) { return std::uniform_real_distribution<float>(-range, range)(random); };
+    Scene scene;
+    int partial = 0, nothing = 0;
+    const int frames = 160;
+    for (int f = 0; f < frames; ++f) {
+        if (chance(30)) scene.sprite = {scene.sprite.x + jitter(6), std::clamp(scene.sprite.y + jitter(6), 0.f, 900.f)};
+        if (chance(20)) scene.turn += jitter(0.2f);
+        if (chance(10)) scene.tint = RGBA::FromBytes(255, 200 + f % 56, 255, 150 + f % 100);
+        if (chance(25)) scene.fill = std::clamp(scene.fill + jitter(0.1f), 0.0f, 1.0f);
+        if (chance(15)) scene.text = "Loading " + std::to_string(f % 100) + "%";
+        if (chance(10)) scene.extra = !scene.extra;
+        if (chance(8)) scene.swapped = !scene.swapped;
+        if (chance(8)) scene.clip.y = std::clamp(scene.clip.y + jitter(30), 0.0f, 700.0f);
+        if (chance(20)) scene.small = {scene.small.x + jitter(2), scene.small.y + jitter(2)};
+        if (chance(15)) scene.sparkTurn += jitter(0.5f);
+        if (chance(10)) scene.sparks.push_back({std::uniform_real_distribution<float>(0, 540)(random), 500 + jitter(200)});
+        if (chance(10) && !scene.sparks.empty()) scene.sparks.erase(scene.sparks.begin());
+        if (chance(10)) scene.world.x += jitter(0.05f);
+        if (chance(5)) scene.glowBlend = scene.glowBlend == BlendMode::Alpha ? BlendMode::Additive : BlendMode::Alpha;
+        if (chance(5)) SetLive(0xFF000000u | static_cast<Uint32>(random() & 0xFFFFFF), {f % 20, f % 13, 8, 8});
+        if (chance(3)) scene.backdrop = !scene.backdrop;
+        if (chance(3)) scene.clear = RGBA::FromBytes(f % 256, 40, 80);
+        Frame(scene, "frame " + std::to_string(f));
+        if (HasFatalFailure()) return;
+        partial += painter.RowsDrawn() > 0;
+        nothing += painter.RowsDrawn() == 0;
+    }
+    // Most frames changed a little: they were drawn in part.
+    EXPECT_GT(partial, frames / 2);
+    EXPECT_GT(nothing, 0);
+}
+
+// What the painter relies on: the rasteriser draws a row the same whichever rows are clipped
+// away, for upright copies (scaled, mirrored, tinted, blended by runs) and turned ones larger
+// than the small way's 32 pixels, and for triangles.
+TEST(RasterRows, BandsOfRowsDrawWhatTheWholeDrawDraws) {
+    std::mt19937 random(11);
+    auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    constexpr int kSide = 160;
+    std::vector<std::uint32_t> texels(80 * 60);
+    for (size_t i = 0; i < texels.size(); ++i) {
+        const std::uint32_t v = static_cast<std::uint32_t>(i * 2654435761u);
+        texels[i] = i % 7 < 2 ? 0u : (0x80000000u | (v & 0x7F7F7F));  // premultiplied, with clear runs
+    }
+    const RasterCoverage coverage = RasterCoverage::Of(texels.data(), 80, 60);
+    const RasterImage image{texels.data(), 80, 60, false, &coverage};
+    int shapes = 0;
+    for (int n = 0; n < 240; ++n) {
+        const int kind = n % 3;
+        const float cx = real(20, 140), cy = real(20, 140), w = real(34, 140), h = real(34, 140);
+        const RasterTint tint = n % 2 ? RasterTint{} : RasterTint{255, 200, 120, 190};
+        const BlendMode blend = n % 4 == 1 ? BlendMode::Additive : BlendMode::Alpha;
+        const Affine2D m = Affine2D::TRS({cx, cy}, kind == 1 ? real(0.1f, 6.2f) : (n % 5 == 0 ? 3.14159265f : 0.0f),
+                                         {n % 6 == 0 ? -1.0f : 1.0f, 1.0f});
+        auto at = [&](float x, float y, float u, float v) {
+            const Vec2F p = m.Apply({x, y});
+            return RasterVertex{p.x, p.y, u, v};
+        };
+        const RasterVertex q[4] = {at(-w / 2, -h / 2, 0, 0), at(w / 2, -h / 2, 1, 0), at(w / 2, h / 2, 1, 1),
+                                   at(-w / 2, h / 2, 0, 1)};
+        const RasterVertex t[3] = {q[0], q[1], at(real(-w, w), h / 2, 0.3f, 1)};
+        auto draw = [&](std::vector<std::uint32_t>& pixels, int y0, int y1) {
+            SoftwareRaster raster;
+            raster.SetTarget({pixels.data(), kSide, kSide, kSide});
+            const RasterClip clip{0, y0, kSide, y1};
+            if (kind == 2) {
+                raster.Triangle(image, t, tint, blend, clip);
+            } else {
+                raster.Quad(image, q, tint, blend, clip);
+            }
+        };
+        std::vector<std::uint32_t> whole(kSide * kSide, 0xFF302010u);
+        draw(whole, 0, kSide);
+        for (int k = 0; k < 3; ++k) {
+            const int cut = std::uniform_int_distribution<int>(1, kSide - 1)(random);
+            std::vector<std::uint32_t> banded(kSide * kSide, 0xFF302010u);
+            draw(banded, 0, cut);
+            draw(banded, cut, kSide);
+            ASSERT_EQ(banded, whole) << "shape " << n << " (kind " << kind << ") cut at row " << cut;
+            ++shapes;
+        }
+    }
+    EXPECT_EQ(shapes, 720);
+}
+
+// Small turned copies step from the first row they draw: cut at some rows they come out a
+// little different (this one at row 45), so rows that reach into one draw all of its rows.
+TEST_F(FramePainterTest, ChangedRowsThatCutASmallCopyDrawItWhole) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 24, 24, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int i = 0; i < 24 * 24; ++i)
+        static_cast<Uint32*>(s->pixels)[i] = 0xFF000000u | static_cast<Uint32>(static_cast<unsigned>(i) * 2654435761u & 0xFFFFFF);
+    const std::shared_ptr<Texture> texels = Texture::FromSurface(*painted, s);
+    SDL_FreeSurface(s);
+    Scene scene;
+    for (int f = 0; f < 3; ++f) {
+        for (auto [p, d] : {std::pair{&reference, whole.get()}, std::pair{&painter, painted.get()}}) {
+            SoftwareFrame& frame = p->Next();
+            list.Clear();
+            list.SetPass(DrawPass::Screen);
+            list.ClearTargetFirst();
+            list.AddImage(SpriteOf(texels), {-4.5f, -2, 9, 4}, Affine2D::TRS({99.5f, 46.5f}, 1.98f, {1, 1}));
+            // Away to the side, from row 46 down (its rows start one above, at 45).
+            list.AddRect({300, 46, 40, 40}, Affine2D::Identity(), f == 1 ? RGBA::FromBytes(200, 0, 0) : RGBA::White());
+            ASSERT_TRUE(list.Record(*d, camera, frame));
+            ASSERT_TRUE(p->Paint(*d));
+        }
+        ExpectSame(*painted, *whole, "frame " + std::to_string(f));
+        if (f > 0) {
+            EXPECT_GT(painter.RowsDrawn(), 0);
+        }
+    }
+}
