@@ -176,6 +176,10 @@ ZENTRIX_AVX2 void BlendSpan8(std::uint32_t* dst, const std::uint32_t* src, int n
 }
 #endif
 
+// Spans from this many pixels take the eight-pixel loops (a call into them costs more than they
+// gain on shorter ones).
+constexpr int kWideFrom = 24;
+
 // Loops of Lanes pixels a step: 8 (AVX2), 4 (SSE2) or 1; a set that is not built runs the next
 // one down.
 template <int Lanes, bool Tinted, bool Additive>
@@ -183,8 +187,10 @@ void BlendSpanT(std::uint32_t* dst, const std::uint32_t* src, int n, const Facto
     int i = 0;
 #ifdef ZENTRIX_RASTER_AVX2
     if constexpr (Lanes == 8) {
-        BlendSpan8<Tinted, Additive>(dst, src, n, f, whole);
-        return;
+        if (n >= kWideFrom) {
+            BlendSpan8<Tinted, Additive>(dst, src, n, f, whole);
+            return;
+        }
     }
 #endif
 #ifdef ZENTRIX_RASTER_SSE2
@@ -669,6 +675,10 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
         }
         p0 = pixelAt(mirrored ? e : b), p1 = pixelAt(mirrored ? b : e);
     };
+    // The texel columns the span shows.
+    const int shownLo = directFits ? directStart : static_cast<int>(std::min(columns[0], columns[static_cast<size_t>(n) - 1]));
+    const int shownHi = directFits ? directStart + n - 1
+                                   : static_cast<int>(std::max(columns[0], columns[static_cast<size_t>(n) - 1]));
     std::uint64_t drawn = 0;
     WithLoops(lanes_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<int Lanes, bool Tinted, bool Additive>() {
         int fetched = -1;  // the texel row whose shown texels the span holds (scaled rows repeat)
@@ -676,7 +686,14 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
             const int ty = texelRowOf(y);
             const std::uint32_t* texels = image.pixels + static_cast<std::ptrdiff_t>(ty) * image.width;
             const std::span<const std::int32_t> runs = coverage->Runs(ty);
-            for (size_t r = 0; r < runs.size(); r += 2) {
+            // Only the runs that reach the columns shown (a strip of a wide image shows a few).
+            size_t r = 0;
+            for (size_t count = runs.size() / 2; count > 0;) {  // the first run ending past the first column
+                const size_t half = count / 2, at = r + 2 * half;
+                if (runs[at + 1] <= shownLo) r = at + 2, count -= half + 1;
+                else count = half;
+            }
+            for (; r < runs.size() && runs[r] <= shownHi; r += 2) {
                 int p0, p1;
                 pixelsOf(runs[r], runs[r + 1], p0, p1);
                 if (p0 >= p1) continue;
@@ -865,8 +882,10 @@ template <int Lanes, bool Tinted, bool Additive, bool Inside>
     const std::uint32_t* const texels = kit.texels;
 #ifdef ZENTRIX_RASTER_AVX2
     if constexpr (Lanes == 8) {
-        FetchRow8<Tinted, Additive, Inside>(row, a, b, whole, kit, at);
-        return;
+        if (b - a >= kWideFrom) {
+            FetchRow8<Tinted, Additive, Inside>(row, a, b, whole, kit, at);
+            return;
+        }
     }
 #endif
 #ifdef ZENTRIX_RASTER_SSE2
@@ -927,8 +946,6 @@ void SmallRows(const RasterTarget& target, const std::uint32_t* targetEnd, const
     const int n = x1 - x0;
     std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y0) * target.pitch + x0;
     const RowKit kit({m.ds, m.dt, m.du, m.dv, m.ulo, m.uhi, m.vlo, m.vhi, image.width}, f, image.pixels);
-    // Narrow bounds take four lanes: eight would be mostly past the row.
-    constexpr int kNarrow = 12;
     for (int y = y0; y < y1; ++y, row += target.pitch) {
         const float fy = static_cast<float>(y - y0);
         int piece[2][2] = {{0, n}, {0, 0}};
@@ -939,10 +956,6 @@ void SmallRows(const RasterTarget& target, const std::uint32_t* targetEnd, const
         for (int p = 0; p < pieces; ++p) {
             const int a = piece[p][0], b = piece[p][1];
             drawn += static_cast<std::uint64_t>(b - a);
-            if (Lanes == 8 && n <= kNarrow) {
-                FetchRow<4, Tinted, Additive, true>(row, a, b, row + a + ((b - a + 3) & ~3) <= targetEnd, kit, at);
-                continue;
-            }
             const bool whole = row + a + ((b - a + Lanes - 1) / Lanes) * Lanes <= targetEnd;
             FetchRow<Lanes, Tinted, Additive, true>(row, a, b, whole, kit, at);
         }
@@ -1112,6 +1125,11 @@ void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int
             const float u = p[0].u * W + dudx * fx + dudy * fy, v = p[0].v * H + dvdx * fx + dvdy * fy;
             std::uint32_t* const dst = row + xs;
             if (fixed) {
+#ifdef ZENTRIX_RASTER_SSE2
+                if (y + 1 < y1)
+                    for (int x = xs & ~15; x < xe; x += 16)
+                        _mm_prefetch(reinterpret_cast<const char*>(row + target_.pitch + x), _MM_HINT_T0);
+#endif
                 // Every pixel of the pieces fetches its texel and blends in one pass.
                 const RowStart at{0, 0, Fixed(u, kTexelOne), Fixed(v, kTexelOne)};
                 for (int k = 0; k < pieces; ++k) {
