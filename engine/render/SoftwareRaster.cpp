@@ -177,8 +177,10 @@ ZENTRIX_AVX2 void BlendSpan8(std::uint32_t* dst, const std::uint32_t* src, int n
 #endif
 
 // Spans from this many pixels take the eight-pixel loops (a call into them costs more than they
-// gain on shorter ones).
+// gain on shorter ones): fetched rows of turned copies from 24, upright spans (plain copies of
+// texels, cheaper per pixel) from 64.
 constexpr int kWideFrom = 24;
+constexpr int kWideBlendFrom = 64;
 
 // Loops of Lanes pixels a step: 8 (AVX2), 4 (SSE2) or 1; a set that is not built runs the next
 // one down.
@@ -187,7 +189,7 @@ void BlendSpanT(std::uint32_t* dst, const std::uint32_t* src, int n, const Facto
     int i = 0;
 #ifdef ZENTRIX_RASTER_AVX2
     if constexpr (Lanes == 8) {
-        if (n >= kWideFrom) {
+        if (n >= kWideBlendFrom) {
             BlendSpan8<Tinted, Additive>(dst, src, n, f, whole);
             return;
         }

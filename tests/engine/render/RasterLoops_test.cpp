@@ -56,13 +56,13 @@ struct LoopSet {
 const LoopSet kFaster[] = {{RasterLoops::Wide, "eight-pixel"}, {RasterLoops::Vector, "four-pixel"}};
 
 TEST(RasterLoops, BlendSpansAlikeAtEveryWidth) {
-    const std::vector<std::uint32_t> src = Texels(48, 3);
+    const std::vector<std::uint32_t> src = Texels(88, 3);
     for (const LoopSet& set : kFaster)
         for (const SpanCase& c : kSpanCases)
-            for (int n = 0; n <= 35; ++n)
+            for (int n = 0; n <= 75; ++n)
                 for (const bool whole : {false, true}) {
                     // Room past the span: the whole blocks may touch it, and must leave it as it was.
-                    std::vector<std::uint32_t> faster(40);
+                    std::vector<std::uint32_t> faster(80);
                     for (size_t i = 0; i < faster.size(); ++i)
                         faster[i] = c.below ^ static_cast<std::uint32_t>(i * 0x01030507u);
                     std::vector<std::uint32_t> portable = faster;
@@ -78,13 +78,13 @@ TEST(RasterLoops, BlendSpansAlikeAtEveryWidth) {
 
 TEST(RasterLoops, OpaqueRunsAlikeAtEveryWidth) {
     // Runs of opaque texels (whole blocks of four among them are copied) between see-through ones.
-    std::vector<std::uint32_t> src = Texels(48, 8);
+    std::vector<std::uint32_t> src = Texels(88, 8);
     for (size_t i = 0; i < src.size(); ++i)
         if ((i / 5) % 2 == 0) src[i] |= 0xFF000000u;
     for (const LoopSet& set : kFaster)
-        for (int n = 0; n <= 35; ++n)
+        for (int n = 0; n <= 75; ++n)
             for (const int offset : {0, 1, 3}) {
-                std::vector<std::uint32_t> faster(40, 0x80604020u), portable = faster;
+                std::vector<std::uint32_t> faster(80, 0x80604020u), portable = faster;
                 BlendSpan(faster.data(), src.data() + offset, n, {}, BlendMode::Alpha, set.loops);
                 BlendSpan(portable.data(), src.data() + offset, n, {}, BlendMode::Alpha, RasterLoops::Portable);
                 EXPECT_EQ(faster, portable) << set.name << ", " << n << " pixels from texel " << offset;
