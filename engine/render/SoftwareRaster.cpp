@@ -6,6 +6,13 @@
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #define ZENTRIX_RASTER_SSE2 1
+// The eight-pixel loops are built for AVX2 function by function and run only where the
+// processor reports it.
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define ZENTRIX_RASTER_AVX2 1
+#define ZENTRIX_AVX2 __attribute__((target("avx2")))
+#endif
 #endif
 
 namespace engine {
@@ -115,11 +122,81 @@ inline void BlendTail(std::uint32_t* dst, __m128i s, int rest, bool whole, __m12
 }
 #endif
 
-template <bool Vector, bool Tinted, bool Additive>
+#ifdef ZENTRIX_RASTER_AVX2
+// As Div255x8 and Blend4 over eight pixels (each half of the register as Blend4 does four).
+ZENTRIX_AVX2 inline __m256i Div255x16(__m256i x) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+ZENTRIX_AVX2 inline __m256i AlphaOf8(__m256i px16) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+template <bool Tinted, bool Additive>
+ZENTRIX_AVX2 inline __m256i Blend8(__m256i s, __m256i d, __m256i factors) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
+    if constexpr (Tinted) {
+        slo = Div255x16(_mm256_mullo_epi16(slo, factors));
+        shi = Div255x16(_mm256_mullo_epi16(shi, factors));
+    }
+    if constexpr (Additive) {
+        const __m256i rgb = _mm256_and_si256(_mm256_packus_epi16(slo, shi), _mm256_set1_epi32(0x00FFFFFF));
+        return _mm256_adds_epu8(d, rgb);
+    } else {
+        const __m256i full = _mm256_set1_epi16(255);
+        __m256i dlo = _mm256_unpacklo_epi8(d, zero), dhi = _mm256_unpackhi_epi8(d, zero);
+        dlo = _mm256_add_epi16(slo, Div255x16(_mm256_mullo_epi16(dlo, _mm256_sub_epi16(full, AlphaOf8(slo)))));
+        dhi = _mm256_add_epi16(shi, Div255x16(_mm256_mullo_epi16(dhi, _mm256_sub_epi16(full, AlphaOf8(shi)))));
+        return _mm256_packus_epi16(dlo, dhi);
+    }
+}
+
+ZENTRIX_AVX2 inline __m256i FactorsWide(const Factors& f) { return _mm256_broadcastsi128_si256(FactorsVector(f)); }
+
+// All ones in the first n lanes (n in 1..8).
+ZENTRIX_AVX2 inline __m256i FirstLanes8(int n) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+template <int Lanes, bool Tinted, bool Additive>
+void BlendSpanT(std::uint32_t* dst, const std::uint32_t* src, int n, const Factors& f, bool whole);
+
+// Blocks of eight, then what is left by the four-pixel loop (which keeps the whole-block rule).
+template <bool Tinted, bool Additive>
+ZENTRIX_AVX2 void BlendSpan8(std::uint32_t* dst, const std::uint32_t* src, int n, const Factors& f, bool whole) {
+    const __m256i factors = FactorsWide(f);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), Blend8<Tinted, Additive>(s, d, factors));
+    }
+    if (i < n) BlendSpanT<4, Tinted, Additive>(dst + i, src + i, n - i, f, whole);
+}
+#endif
+
+// Spans from this many pixels take the eight-pixel loops (a call into them costs more than they
+// gain on shorter ones): fetched rows of turned copies from 24, upright spans (plain copies of
+// texels, cheaper per pixel) from 64.
+constexpr int kWideFrom = 24;
+constexpr int kWideBlendFrom = 64;
+
+// Loops of Lanes pixels a step: 8 (AVX2), 4 (SSE2) or 1; a set that is not built runs the next
+// one down.
+template <int Lanes, bool Tinted, bool Additive>
 void BlendSpanT(std::uint32_t* dst, const std::uint32_t* src, int n, const Factors& f, bool whole) {
     int i = 0;
+#ifdef ZENTRIX_RASTER_AVX2
+    if constexpr (Lanes == 8) {
+        if (n >= kWideBlendFrom) {
+            BlendSpan8<Tinted, Additive>(dst, src, n, f, whole);
+            return;
+        }
+    }
+#endif
 #ifdef ZENTRIX_RASTER_SSE2
-    if constexpr (Vector) {
+    if constexpr (Lanes > 1) {
         const __m128i factors = FactorsVector(f);
         for (; i + 4 <= n; i += 4) {
             const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
@@ -142,16 +219,23 @@ void BlendSpanT(std::uint32_t* dst, const std::uint32_t* src, int n, const Facto
     }
 }
 
-// Runs run.operator()<Vector, Tinted, Additive>() for the loops, tint and blend asked for.
+// Runs run.operator()<Lanes, Tinted, Additive>() for the loops (8, 4 or 1 pixels a step), tint
+// and blend asked for.
 template <typename Run>
-inline void WithLoops(bool vector, bool tinted, bool additive, Run&& run) {
-    auto blend = [&]<bool Vector, bool Tinted>() {
-        additive ? run.template operator()<Vector, Tinted, true>() : run.template operator()<Vector, Tinted, false>();
+inline void WithLoops(int lanes, bool tinted, bool additive, Run&& run) {
+    auto blend = [&]<int Lanes, bool Tinted>() {
+        additive ? run.template operator()<Lanes, Tinted, true>() : run.template operator()<Lanes, Tinted, false>();
     };
-    auto tint = [&]<bool Vector>() {
-        tinted ? blend.template operator()<Vector, true>() : blend.template operator()<Vector, false>();
+    auto tint = [&]<int Lanes>() {
+        tinted ? blend.template operator()<Lanes, true>() : blend.template operator()<Lanes, false>();
     };
-    vector ? tint.template operator()<true>() : tint.template operator()<false>();
+    lanes == 8 ? tint.template operator()<8>() : lanes == 4 ? tint.template operator()<4>() : tint.template operator()<1>();
+}
+
+// The lanes of the loops asked for that this build and processor run.
+int LanesOf(RasterLoops loops) {
+    if (loops == RasterLoops::Wide && HasWideLoops()) return 8;
+    return loops != RasterLoops::Portable && HasVectorLoops() ? 4 : 1;
 }
 
 // floor and ceil without a library call (the baseline instruction set has no rounding
@@ -312,13 +396,24 @@ bool HasVectorLoops() {
 #endif
 }
 
+bool HasWideLoops() {
+#ifdef ZENTRIX_RASTER_AVX2
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+#else
+    return false;
+#endif
+}
+
+void SoftwareRaster::SetLoops(RasterLoops loops) { lanes_ = LanesOf(loops); }
+
 void BlendSpan(std::uint32_t* dst, const std::uint32_t* src, int n, RasterTint tint, BlendMode blend,
                RasterLoops loops, bool whole) {
     if (n <= 0 || tint.a == 0) return;
     const Factors f = FactorsOf(tint);
-    WithLoops(loops == RasterLoops::Vector, !tint.IsWhite(), blend == BlendMode::Additive,
-              [&]<bool Vector, bool Tinted, bool Additive>() {
-                  BlendSpanT<Vector, Tinted, Additive>(dst, src, n, f, whole);
+    WithLoops(LanesOf(loops), !tint.IsWhite(), blend == BlendMode::Additive,
+              [&]<int Lanes, bool Tinted, bool Additive>() {
+                  BlendSpanT<Lanes, Tinted, Additive>(dst, src, n, f, whole);
               });
 }
 
@@ -537,17 +632,17 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
     const RasterCoverage* coverage = n >= kRunsFrom ? image.coverage : nullptr;
     if (!coverage) {
         pixels_ += static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(cy1 - cy0);
-        WithLoops(vector_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<bool Vector, bool Tinted, bool Additive>() {
+        WithLoops(lanes_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<int Lanes, bool Tinted, bool Additive>() {
             for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
                 const std::uint32_t* texels = texelRow(y);
                 if (directFits) {
                     const bool whole = row + blocks <= targetEnd && texels + directStart + blocks <= imageEnd;
-                    BlendSpanT<Vector, Tinted, Additive>(row, texels + directStart, n, f, whole);
+                    BlendSpanT<Lanes, Tinted, Additive>(row, texels + directStart, n, f, whole);
                     continue;
                 }
                 std::uint32_t* out = span_.data();
                 for (int i = 0; i < n; ++i) out[i] = texels[columns[static_cast<size_t>(i)]];
-                BlendSpanT<Vector, Tinted, Additive>(row, out, n, f, row + blocks <= targetEnd);
+                BlendSpanT<Lanes, Tinted, Additive>(row, out, n, f, row + blocks <= targetEnd);
             }
         });
         return true;
@@ -582,14 +677,25 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
         }
         p0 = pixelAt(mirrored ? e : b), p1 = pixelAt(mirrored ? b : e);
     };
+    // The texel columns the span shows.
+    const int shownLo = directFits ? directStart : static_cast<int>(std::min(columns[0], columns[static_cast<size_t>(n) - 1]));
+    const int shownHi = directFits ? directStart + n - 1
+                                   : static_cast<int>(std::max(columns[0], columns[static_cast<size_t>(n) - 1]));
     std::uint64_t drawn = 0;
-    WithLoops(vector_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<bool Vector, bool Tinted, bool Additive>() {
+    WithLoops(lanes_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<int Lanes, bool Tinted, bool Additive>() {
         int fetched = -1;  // the texel row whose shown texels the span holds (scaled rows repeat)
         for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
             const int ty = texelRowOf(y);
             const std::uint32_t* texels = image.pixels + static_cast<std::ptrdiff_t>(ty) * image.width;
             const std::span<const std::int32_t> runs = coverage->Runs(ty);
-            for (size_t r = 0; r < runs.size(); r += 2) {
+            // Only the runs that reach the columns shown (a strip of a wide image shows a few).
+            size_t r = 0;
+            for (size_t count = runs.size() / 2; count > 0;) {  // the first run ending past the first column
+                const size_t half = count / 2, at = r + 2 * half;
+                if (runs[at + 1] <= shownLo) r = at + 2, count -= half + 1;
+                else count = half;
+            }
+            for (; r < runs.size() && runs[r] <= shownHi; r += 2) {
                 int p0, p1;
                 pixelsOf(runs[r], runs[r + 1], p0, p1);
                 if (p0 >= p1) continue;
@@ -597,14 +703,14 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
                 drawn += static_cast<std::uint64_t>(m);
                 if (directFits) {
                     const std::uint32_t* src = texels + directStart + p0;
-                    BlendSpanT<Vector, Tinted, Additive>(row + p0, src, m, f,
+                    BlendSpanT<Lanes, Tinted, Additive>(row + p0, src, m, f,
                                                          row + p0 + mBlocks <= targetEnd && src + mBlocks <= imageEnd);
                     continue;
                 }
                 std::uint32_t* out = span_.data();
                 if (ty != fetched)
                     for (int i = p0; i < p1; ++i) out[i] = texels[columns[static_cast<size_t>(i)]];
-                BlendSpanT<Vector, Tinted, Additive>(row + p0, out + p0, m, f, row + p0 + mBlocks <= targetEnd);
+                BlendSpanT<Lanes, Tinted, Additive>(row + p0, out + p0, m, f, row + p0 + mBlocks <= targetEnd);
             }
             fetched = ty;
         }
@@ -670,91 +776,190 @@ inline int RowPieces(const Outline& outline, float y, float originX, int n, int 
     return 1;
 }
 
-// Pixels x0..x1 of the rows y0..y1 (relative to the bounds) in blocks of four, where the
-// outline lets them show: every pixel centre inside takes its texel, the others a clear one,
-// which blends to no change. Blocks may run past a piece's end (to the next multiple of four)
-// when the memory there belongs to the target.
-template <bool Vector, bool Tinted, bool Additive, bool Shaped>
-void SmallRows(const RasterTarget& target, const std::uint32_t* targetEnd, const RasterImage& image,
-               const SmallMap& m, const Outline& outline, int x0, int x1, int y0, int y1, const Factors& f,
-               std::uint64_t& drawn) {
-    const int n = x1 - x0;
-    const std::uint32_t* texels = image.pixels;
-    std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y0) * target.pitch + x0;
-    constexpr int kOne = static_cast<int>(kInsideOne);
+// One piece of a row stepped in fixed point, from its values at the row's pixel 0: s, t (a
+// small copy's own coordinates) in 12.20 and the texel coordinates u, v in 16.16. The steps
+// wrap as whole numbers do (only the pixels inside are used), so every loop set sees the same
+// number at every pixel.
+struct RowSteps {
+    int ds, dt, du, dv;
+    int ulo, uhi, vlo, vhi;  // the texels the copy shows
+    int width;               // texels per image row
+};
+struct RowStart {
+    int s, t, u, v;
+};
+
+inline int Step(int from, int i, int d) {
+    return static_cast<int>(static_cast<std::uint32_t>(from) + static_cast<std::uint32_t>(i) * static_cast<std::uint32_t>(d));
+}
+
+constexpr int kOneInside = 1 << 20;  // s and t of 1
+
+// What the row loops of one copy share, made once per copy.
+struct RowKit {
+    RowSteps m;
+    Factors f;
+    const std::uint32_t* texels;
 #ifdef ZENTRIX_RASTER_SSE2
-    if constexpr (Vector) {
-        const __m128i factors = FactorsVector(f);
-        const __m128i lane = _mm_setr_epi32(0, 1, 2, 3);
-        const __m128i ds = _mm_setr_epi32(0, m.ds, 2 * m.ds, 3 * m.ds);
-        const __m128i dt = _mm_setr_epi32(0, m.dt, 2 * m.dt, 3 * m.dt);
-        const __m128i du = _mm_setr_epi32(0, m.du, 2 * m.du, 3 * m.du);
-        const __m128i dv = _mm_setr_epi32(0, m.dv, 2 * m.dv, 3 * m.dv);
-        const __m128i ds4 = _mm_set1_epi32(4 * m.ds), dt4 = _mm_set1_epi32(4 * m.dt);
-        const __m128i du4 = _mm_set1_epi32(4 * m.du), dv4 = _mm_set1_epi32(4 * m.dv);
-        const __m128i below = _mm_set1_epi32(-1), one = _mm_set1_epi32(kOne);
+    __m128i ds, dt, du, dv;          // the steps of the four lanes from the first
+    __m128i ds4, dt4, du4, dv4;      // a block's steps
+    __m128i lo, hi, stride, factors; // texel bounds as (column, row) pairs, (1, width), the tint
+#endif
+    RowKit(const RowSteps& steps, const Factors& factors_, const std::uint32_t* texels_)
+        : m(steps), f(factors_), texels(texels_) {
+#ifdef ZENTRIX_RASTER_SSE2
+        auto lanes = [](int d) { return _mm_setr_epi32(0, d, Step(0, 2, d), Step(0, 3, d)); };
+        ds = lanes(m.ds), dt = lanes(m.dt), du = lanes(m.du), dv = lanes(m.dv);
+        ds4 = _mm_set1_epi32(Step(0, 4, m.ds)), dt4 = _mm_set1_epi32(Step(0, 4, m.dt));
+        du4 = _mm_set1_epi32(Step(0, 4, m.du)), dv4 = _mm_set1_epi32(Step(0, 4, m.dv));
         const short ulo = static_cast<short>(m.ulo), uhi = static_cast<short>(m.uhi);
         const short vlo = static_cast<short>(m.vlo), vhi = static_cast<short>(m.vhi);
-        const __m128i lo = _mm_setr_epi16(ulo, ulo, ulo, ulo, vlo, vlo, vlo, vlo);
-        const __m128i hi = _mm_setr_epi16(uhi, uhi, uhi, uhi, vhi, vhi, vhi, vhi);
+        lo = _mm_setr_epi16(ulo, ulo, ulo, ulo, vlo, vlo, vlo, vlo);
+        hi = _mm_setr_epi16(uhi, uhi, uhi, uhi, vhi, vhi, vhi, vhi);
+        stride = _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(m.width) << 16) | 1u));
+        factors = FactorsVector(f);
+#endif
+    }
+};
+
+// Pixels [a, b) of a row: each takes its texel (with Inside, only where 0 <= s, t < 1; the rest
+// a clear texel, which blends to no change). With `whole`, the row's memory may be used up to
+// the next whole block past b.
+template <int Lanes, bool Tinted, bool Additive, bool Inside>
+inline void FetchRow(std::uint32_t* row, int a, int b, bool whole, const RowKit& kit, const RowStart& at);
+
+#ifdef ZENTRIX_RASTER_AVX2
+ZENTRIX_AVX2 inline __m256i Lanes8(int from, int d) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    return _mm256_add_epi32(_mm256_set1_epi32(from), _mm256_mullo_epi32(lane, _mm256_set1_epi32(d)));
+}
+
+template <bool Tinted, bool Additive, bool Inside>
+ZENTRIX_AVX2 void FetchRow8(std::uint32_t* row, int a, int b, bool whole, const RowKit& kit, const RowStart& at) {
+    const RowSteps& m = kit.m;
+    const std::uint32_t* const texels = kit.texels;
+    const __m256i factors = _mm256_broadcastsi128_si256(kit.factors);
+    __m256i ss = Lanes8(Step(at.s, a, m.ds), m.ds), tt = Lanes8(Step(at.t, a, m.dt), m.dt);
+    __m256i uu = Lanes8(Step(at.u, a, m.du), m.du), vv = Lanes8(Step(at.v, a, m.dv), m.dv);
+    const __m256i ds8 = _mm256_set1_epi32(Step(0, 8, m.ds)), dt8 = _mm256_set1_epi32(Step(0, 8, m.dt));
+    const __m256i du8 = _mm256_set1_epi32(Step(0, 8, m.du)), dv8 = _mm256_set1_epi32(Step(0, 8, m.dv));
+    const __m256i below = _mm256_set1_epi32(-1), one = _mm256_set1_epi32(kOneInside);
+    const __m256i ulo = _mm256_set1_epi32(m.ulo), uhi = _mm256_set1_epi32(m.uhi);
+    const __m256i vlo = _mm256_set1_epi32(m.vlo), vhi = _mm256_set1_epi32(m.vhi);
+    const __m256i width = _mm256_set1_epi32(m.width);
+    for (int i = a; i < b; i += 8) {
+        const bool full = i + 8 <= b;
+        __m256i keep = full ? _mm256_set1_epi32(-1) : FirstLanes8(b - i);
+        if constexpr (Inside) {
+            keep = _mm256_and_si256(keep, _mm256_and_si256(_mm256_cmpgt_epi32(ss, below), _mm256_cmpgt_epi32(one, ss)));
+            keep = _mm256_and_si256(keep, _mm256_and_si256(_mm256_cmpgt_epi32(tt, below), _mm256_cmpgt_epi32(one, tt)));
+        }
+        const __m256i tx = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(uu, 16), ulo), uhi);
+        const __m256i ty = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vv, 16), vlo), vhi);
+        const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(ty, width), tx);
+        // Loaded one by one from the indices in memory (cheaper here than the gather instruction).
+        alignas(32) std::int32_t at8[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at8), index);
+        const auto t = [&](int k) { return static_cast<int>(texels[at8[k]]); };
+        const __m256i s = _mm256_and_si256(_mm256_setr_epi32(t(0), t(1), t(2), t(3), t(4), t(5), t(6), t(7)), keep);
+        std::uint32_t* const dst = row + i;
+        if (full || whole) {
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), Blend8<Tinted, Additive>(s, d, factors));
+        } else {
+            const __m256i lanes = FirstLanes8(b - i);
+            const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), lanes);
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), lanes, Blend8<Tinted, Additive>(s, d, factors));
+        }
+        if constexpr (Inside) ss = _mm256_add_epi32(ss, ds8), tt = _mm256_add_epi32(tt, dt8);
+        uu = _mm256_add_epi32(uu, du8), vv = _mm256_add_epi32(vv, dv8);
+    }
+}
+#endif
+
+template <int Lanes, bool Tinted, bool Additive, bool Inside>
+[[gnu::always_inline]] inline void FetchRow(std::uint32_t* row, int a, int b, bool whole, const RowKit& kit,
+                                            const RowStart& at) {
+    const RowSteps& m = kit.m;
+    const std::uint32_t* const texels = kit.texels;
+#ifdef ZENTRIX_RASTER_AVX2
+    if constexpr (Lanes == 8) {
+        if (b - a >= kWideFrom) {
+            FetchRow8<Tinted, Additive, Inside>(row, a, b, whole, kit, at);
+            return;
+        }
+    }
+#endif
+#ifdef ZENTRIX_RASTER_SSE2
+    if constexpr (Lanes > 1) {
+        const __m128i factors = kit.factors, lo = kit.lo, hi = kit.hi, stride = kit.stride;
+        const __m128i lane = _mm_setr_epi32(0, 1, 2, 3);
+        __m128i ss = _mm_add_epi32(_mm_set1_epi32(Step(at.s, a, m.ds)), kit.ds);
+        __m128i tt = _mm_add_epi32(_mm_set1_epi32(Step(at.t, a, m.dt)), kit.dt);
+        __m128i uu = _mm_add_epi32(_mm_set1_epi32(Step(at.u, a, m.du)), kit.du);
+        __m128i vv = _mm_add_epi32(_mm_set1_epi32(Step(at.v, a, m.dv)), kit.dv);
+        const __m128i ds4 = kit.ds4, dt4 = kit.dt4, du4 = kit.du4, dv4 = kit.dv4;
+        const __m128i below = _mm_set1_epi32(-1), one = _mm_set1_epi32(kOneInside);
         // (column, row) pairs times (1, width): the texel index in each lane.
-        const __m128i stride = _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(image.width) << 16) | 1u));
-        for (int y = y0; y < y1; ++y, row += target.pitch) {
-            const float fy = static_cast<float>(y - y0);
-            int piece[2][2] = {{0, n}, {0, 0}};
-            const int pieces = Shaped ? RowPieces(outline, fy, 0.0f, n, piece) : 1;
-            if (pieces == 0) continue;
-            const int s0 = Fixed(m.s + m.dsdy * fy, kInsideOne), t0 = Fixed(m.t + m.dtdy * fy, kInsideOne);
-            const int u0 = Fixed(m.u + m.dudy * fy, kTexelOne), v0 = Fixed(m.v + m.dvdy * fy, kTexelOne);
-            for (int p = 0; p < pieces; ++p) {
-                const int a = piece[p][0], b = piece[p][1];
-                drawn += static_cast<std::uint64_t>(b - a);
-                __m128i ss = _mm_add_epi32(_mm_set1_epi32(s0 + a * m.ds), ds);
-                __m128i tt = _mm_add_epi32(_mm_set1_epi32(t0 + a * m.dt), dt);
-                __m128i uu = _mm_add_epi32(_mm_set1_epi32(u0 + a * m.du), du);
-                __m128i vv = _mm_add_epi32(_mm_set1_epi32(v0 + a * m.dv), dv);
-                const bool whole = row + a + ((b - a + 3) & ~3) <= targetEnd;
-                for (int i = a; i < b; i += 4) {
-                    __m128i inside = _mm_and_si128(_mm_cmpgt_epi32(ss, below), _mm_cmpgt_epi32(one, ss));
-                    inside = _mm_and_si128(inside, _mm_and_si128(_mm_cmpgt_epi32(tt, below), _mm_cmpgt_epi32(one, tt)));
-                    inside = _mm_and_si128(inside, _mm_cmpgt_epi32(_mm_set1_epi32(b - i), lane));
-                    __m128i cr = _mm_packs_epi32(_mm_srai_epi32(uu, 16), _mm_srai_epi32(vv, 16));
-                    cr = _mm_min_epi16(_mm_max_epi16(cr, lo), hi);
-                    const __m128i at = _mm_madd_epi16(_mm_unpacklo_epi16(cr, _mm_srli_si128(cr, 8)), stride);
-                    const __m128i s = _mm_and_si128(Gather(texels, at), inside);
-                    if (whole || i + 4 <= b) {
-                        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-                        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), Blend4<Tinted, Additive>(s, d, factors));
-                    } else {
-                        StorePartial(row + i, Blend4<Tinted, Additive>(s, LoadPartial(row + i, b - i), factors), b - i);
-                    }
-                    ss = _mm_add_epi32(ss, ds4), tt = _mm_add_epi32(tt, dt4);
-                    uu = _mm_add_epi32(uu, du4), vv = _mm_add_epi32(vv, dv4);
-                }
+        for (int i = a; i < b; i += 4) {
+            __m128i keep = _mm_cmpgt_epi32(_mm_set1_epi32(b - i), lane);
+            if constexpr (Inside) {
+                keep = _mm_and_si128(keep, _mm_and_si128(_mm_cmpgt_epi32(ss, below), _mm_cmpgt_epi32(one, ss)));
+                keep = _mm_and_si128(keep, _mm_and_si128(_mm_cmpgt_epi32(tt, below), _mm_cmpgt_epi32(one, tt)));
             }
+            __m128i cr = _mm_packs_epi32(_mm_srai_epi32(uu, 16), _mm_srai_epi32(vv, 16));
+            cr = _mm_min_epi16(_mm_max_epi16(cr, lo), hi);
+            const __m128i index = _mm_madd_epi16(_mm_unpacklo_epi16(cr, _mm_srli_si128(cr, 8)), stride);
+            const __m128i s = _mm_and_si128(Gather(texels, index), keep);
+            if (whole || i + 4 <= b) {
+                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), Blend4<Tinted, Additive>(s, d, factors));
+            } else {
+                StorePartial(row + i, Blend4<Tinted, Additive>(s, LoadPartial(row + i, b - i), factors), b - i);
+            }
+            if constexpr (Inside) ss = _mm_add_epi32(ss, ds4), tt = _mm_add_epi32(tt, dt4);
+            uu = _mm_add_epi32(uu, du4), vv = _mm_add_epi32(vv, dv4);
         }
         return;
     }
 #endif
-    (void)targetEnd;
+    (void)whole;
+    for (int i = a; i < b; ++i) {
+        if constexpr (Inside) {
+            const int s = Step(at.s, i, m.ds), t = Step(at.t, i, m.dt);
+            if (s < 0 || s >= kOneInside || t < 0 || t >= kOneInside) continue;
+        }
+        const int tx = std::clamp(Step(at.u, i, m.du) >> 16, m.ulo, m.uhi);
+        const int ty = std::clamp(Step(at.v, i, m.dv) >> 16, m.vlo, m.vhi);
+        const std::uint32_t p = texels[static_cast<std::ptrdiff_t>(ty) * m.width + tx];
+        const std::uint32_t c = Tinted ? Scale(p, kit.f) : p;
+        row[i] = Additive ? Add(c, row[i]) : Over(c, row[i]);
+    }
+}
+
+// Pixels x0..x1 of the rows y0..y1 (relative to the bounds) where the outline lets them show:
+// every pixel centre inside takes its texel, the others a clear one, which blends to no change.
+// Blocks may run past a piece's end (to the next whole block) when the memory there belongs to
+// the target.
+template <int Lanes, bool Tinted, bool Additive, bool Shaped>
+void SmallRows(const RasterTarget& target, const std::uint32_t* targetEnd, const RasterImage& image,
+               const SmallMap& m, const Outline& outline, int x0, int x1, int y0, int y1, const Factors& f,
+               std::uint64_t& drawn) {
+    const int n = x1 - x0;
+    std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y0) * target.pitch + x0;
+    const RowKit kit({m.ds, m.dt, m.du, m.dv, m.ulo, m.uhi, m.vlo, m.vhi, image.width}, f, image.pixels);
     for (int y = y0; y < y1; ++y, row += target.pitch) {
         const float fy = static_cast<float>(y - y0);
         int piece[2][2] = {{0, n}, {0, 0}};
         const int pieces = Shaped ? RowPieces(outline, fy, 0.0f, n, piece) : 1;
         if (pieces == 0) continue;
-        const int s0 = Fixed(m.s + m.dsdy * fy, kInsideOne), t0 = Fixed(m.t + m.dtdy * fy, kInsideOne);
-        const int u0 = Fixed(m.u + m.dudy * fy, kTexelOne), v0 = Fixed(m.v + m.dvdy * fy, kTexelOne);
+        const RowStart at{Fixed(m.s + m.dsdy * fy, kInsideOne), Fixed(m.t + m.dtdy * fy, kInsideOne),
+                          Fixed(m.u + m.dudy * fy, kTexelOne), Fixed(m.v + m.dvdy * fy, kTexelOne)};
         for (int p = 0; p < pieces; ++p) {
             const int a = piece[p][0], b = piece[p][1];
             drawn += static_cast<std::uint64_t>(b - a);
-            int s = s0 + a * m.ds, t = t0 + a * m.dt, u = u0 + a * m.du, v = v0 + a * m.dv;
-            for (int i = a; i < b; ++i, s += m.ds, t += m.dt, u += m.du, v += m.dv) {
-                if (s < 0 || s >= kOne || t < 0 || t >= kOne) continue;
-                const int tx = std::clamp(u >> 16, m.ulo, m.uhi), ty = std::clamp(v >> 16, m.vlo, m.vhi);
-                const std::uint32_t p0 = texels[static_cast<std::ptrdiff_t>(ty) * image.width + tx];
-                const std::uint32_t c = Tinted ? Scale(p0, f) : p0;
-                row[i] = Additive ? Add(c, row[i]) : Over(c, row[i]);
-            }
+            const bool whole = row + a + ((b - a + Lanes - 1) / Lanes) * Lanes <= targetEnd;
+            FetchRow<Lanes, Tinted, Additive, true>(row, a, b, whole, kit, at);
         }
     }
 }
@@ -818,9 +1023,9 @@ bool SoftwareRaster::Small(const RasterImage& image, const RasterVertex (&q)[4],
     const Factors f = FactorsOf(tint);
     std::uint64_t drawn = 0;
     const bool shaped = !outline.Empty();
-    WithLoops(vector_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<bool Vector, bool Tinted, bool Additive>() {
-        if (shaped) SmallRows<Vector, Tinted, Additive, true>(target_, TargetEnd(), image, m, outline, x0, x1, y0, y1, f, drawn);
-        else SmallRows<Vector, Tinted, Additive, false>(target_, TargetEnd(), image, m, outline, x0, x1, y0, y1, f, drawn);
+    WithLoops(lanes_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<int Lanes, bool Tinted, bool Additive>() {
+        if (shaped) SmallRows<Lanes, Tinted, Additive, true>(target_, TargetEnd(), image, m, outline, x0, x1, y0, y1, f, drawn);
+        else SmallRows<Lanes, Tinted, Additive, false>(target_, TargetEnd(), image, m, outline, x0, x1, y0, y1, f, drawn);
     });
     pixels_ += drawn;
     return true;
@@ -880,9 +1085,16 @@ void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int
     }
     const Factors f = FactorsOf(tint);
     const std::uint32_t* const targetEnd = TargetEnd();
-    constexpr int kWidest = 16384;  // sides whose texel indices fit the whole-number lanes
-    [[maybe_unused]] const bool narrow = image.width <= kWidest && image.height <= kWidest;
-    WithLoops(vector_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<bool Vector, bool Tinted, bool Additive>() {
+    // Texel coordinates step in fixed point where they fit its whole numbers (image sides up to
+    // 16384 texels, steps up to 4096 texels a pixel); elsewhere in floats, a pixel at a time.
+    constexpr int kWidest = 16384;
+    constexpr float kSteepest = 4096.0f;
+    const bool fixed = image.pixels && image.width <= kWidest && image.height <= kWidest &&
+                       std::fabs(dudx) <= kSteepest && std::fabs(dvdx) <= kSteepest;
+    const RowKit kit({0, 0, fixed ? Fixed(dudx, kTexelOne) : 0, fixed ? Fixed(dvdx, kTexelOne) : 0, ulo, uhi, vlo, vhi,
+                      image.width},
+                     f, image.pixels);
+    WithLoops(lanes_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<int Lanes, bool Tinted, bool Additive>() {
         std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y0) * target_.pitch;
         for (int y = y0; y < y1; ++y, row += target_.pitch) {
             const float yc = static_cast<float>(y) + 0.5f;
@@ -911,100 +1123,40 @@ void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int
                 pieces = RowPieces(outline, yc - p[0].y, static_cast<float>(-xs) - 0.5f + p[0].x, n, piece);
                 if (pieces == 0) continue;
             }
-            [[maybe_unused]] const int from = piece[0][0], to = piece[pieces - 1][1];
             const float fx = static_cast<float>(xs) + 0.5f - p[0].x, fy = yc - p[0].y;
-            float u = p[0].u * W + dudx * fx + dudy * fy, v = p[0].v * H + dvdx * fx + dvdy * fy;
+            const float u = p[0].u * W + dudx * fx + dudy * fy, v = p[0].v * H + dvdx * fx + dvdy * fy;
             std::uint32_t* const dst = row + xs;
-            int i = 0;
+            if (fixed) {
 #ifdef ZENTRIX_RASTER_SSE2
-            // Four texel addresses at a time: clamped, truncated, row * width + column in floats
-            // (exact below 2^24 texels); the last one to three pixels step one at a time. The
-            // steps run from the span's start whatever is drawn, so every pixel takes the texel
-            // it takes in a whole span. Blocks between the pieces fetch clear texels, which blend
-            // to no change.
-            const __m128 step = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
-            __m128 uu = _mm_add_ps(_mm_set1_ps(u), _mm_mul_ps(step, _mm_set1_ps(dudx)));
-            __m128 vv = _mm_add_ps(_mm_set1_ps(v), _mm_mul_ps(step, _mm_set1_ps(dvdx)));
-            const __m128 du4 = _mm_set1_ps(dudx * 4.0f), dv4 = _mm_set1_ps(dvdx * 4.0f);
-            const __m128 lu = _mm_set1_ps(uMin), hu = _mm_set1_ps(uMax), lv = _mm_set1_ps(vMin), hv = _mm_set1_ps(vMax);
-            const __m128 width = _mm_set1_ps(W);
-            alignas(16) std::int32_t at[4];
-            auto address = [&] {
-                const __m128 cu = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(uu, lu), hu)));
-                const __m128 cv = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(vv, lv), hv)));
-                _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(cv, width), cu)));
-            };
-            if constexpr (Vector) {
-                const __m128i factors = FactorsVector(f);
-                const int blocks = n & ~3;
-                const __m128i stride = _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(image.width) << 16) | 1u));
-                for (; i + 4 <= from; i += 4) uu = _mm_add_ps(uu, du4), vv = _mm_add_ps(vv, dv4);
+                if (y + 1 < y1)
+                    for (int x = xs & ~15; x < xe; x += 16)
+                        _mm_prefetch(reinterpret_cast<const char*>(row + target_.pitch + x), _MM_HINT_T0);
+#endif
+                // Every pixel of the pieces fetches its texel and blends in one pass.
+                const RowStart at{0, 0, Fixed(u, kTexelOne), Fixed(v, kTexelOne)};
                 for (int k = 0; k < pieces; ++k) {
-                    for (; i + 4 <= piece[k][0]; i += 4) uu = _mm_add_ps(uu, du4), vv = _mm_add_ps(vv, dv4);
-                    const int end = std::min(piece[k][1], blocks);
-                    for (; i < end; i += 4) {
-                        __m128i s;
-                        if (narrow) {
-                            // The same indices in whole numbers: (column, row) pairs times (1, width).
-                            const __m128i cu = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(uu, lu), hu));
-                            const __m128i cv = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(vv, lv), hv));
-                            const __m128i cr = _mm_packs_epi32(cu, cv);
-                            s = Gather(image.pixels, _mm_madd_epi16(_mm_unpacklo_epi16(cr, _mm_srli_si128(cr, 8)), stride));
-                        } else {
-                            address();
-                            s = _mm_setr_epi32(static_cast<int>(image.pixels[at[0]]), static_cast<int>(image.pixels[at[1]]),
-                                               static_cast<int>(image.pixels[at[2]]), static_cast<int>(image.pixels[at[3]]));
-                        }
-                        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-                        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Blend4<Tinted, Additive>(s, d, factors));
-                        uu = _mm_add_ps(uu, du4), vv = _mm_add_ps(vv, dv4);
-                    }
-                }
-                pixels_ += static_cast<std::uint64_t>(std::min(to, blocks) - std::min(from, blocks));
-                if (to > blocks) {
-                    const int rest = n - blocks;
-                    u += dudx * static_cast<float>(blocks);
-                    v += dvdx * static_cast<float>(blocks);
-                    int tail[4] = {0, 0, 0, 0};
-                    for (int k = 0; k < rest; ++k, u += dudx, v += dvdx) {
-                        const int tx = static_cast<int>(std::clamp(u, uMin, uMax));
-                        const int ty = static_cast<int>(std::clamp(v, vMin, vMax));
-                        tail[k] = static_cast<int>(image.pixels[static_cast<std::ptrdiff_t>(ty) * image.width + tx]);
-                    }
-                    pixels_ += static_cast<std::uint64_t>(to - std::max(from, blocks));
-                    BlendTail<Tinted, Additive>(dst + blocks, _mm_setr_epi32(tail[0], tail[1], tail[2], tail[3]), rest,
-                                                dst + blocks + 4 <= targetEnd, factors);
+                    const int a = piece[k][0], b = piece[k][1];
+                    pixels_ += static_cast<std::uint64_t>(b - a);
+                    const bool whole = dst + a + ((b - a + Lanes - 1) / Lanes) * Lanes <= targetEnd;
+                    FetchRow<Lanes, Tinted, Additive, false>(dst, a, b, whole, kit, at);
                 }
                 continue;
             }
             span_.resize(std::max(span_.size(), static_cast<size_t>(n) + 4));
             std::uint32_t* out = span_.data();
-            for (; i + 4 <= n; i += 4) {
-                if (i + 4 > from && i < to) {
-                    address();
-                    for (int k = 0; k < 4; ++k) out[i + k] = image.pixels[at[k]];
-                }
-                uu = _mm_add_ps(uu, du4), vv = _mm_add_ps(vv, dv4);
-            }
-            u += dudx * static_cast<float>(i);
-            v += dvdx * static_cast<float>(i);
-#else
-            span_.resize(std::max(span_.size(), static_cast<size_t>(n) + 4));
-            std::uint32_t* out = span_.data();
-#endif
-            for (; i < n; ++i, u += dudx, v += dvdx) {
-                // Clamped first, so truncating is flooring.
-                const int tx = static_cast<int>(std::clamp(u, uMin, uMax));
-                const int ty = static_cast<int>(std::clamp(v, vMin, vMax));
-                out[i] = image.pixels[static_cast<std::ptrdiff_t>(ty) * image.width + tx];
-            }
             for (int k = 0; k < pieces; ++k) {
                 const int a = piece[k][0], m = piece[k][1] - a;
+                for (int i = a; i < a + m; ++i) {
+                    // Clamped first, so truncating is flooring.
+                    const float ui = u + dudx * static_cast<float>(i), vi = v + dvdx * static_cast<float>(i);
+                    const int tx = static_cast<int>(std::clamp(ui, uMin, uMax));
+                    const int ty = static_cast<int>(std::clamp(vi, vMin, vMax));
+                    out[i] = image.pixels[static_cast<std::ptrdiff_t>(ty) * image.width + tx];
+                }
                 pixels_ += static_cast<std::uint64_t>(m);
-                BlendSpanT<Vector, Tinted, Additive>(dst + a, out + a, m, f, dst + a + ((m + 3) & ~3) <= targetEnd);
+                BlendSpanT<Lanes, Tinted, Additive>(dst + a, out + a, m, f, dst + a + ((m + 3) & ~3) <= targetEnd);
             }
         }
     });
 }
-
 }  // namespace engine

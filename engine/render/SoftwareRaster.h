@@ -8,16 +8,17 @@
 //     (nearest texel) along each span;
 //   - small turned quads (particles, bullets) are filled over their bounds in one pass,
 //     stepping in fixed point: each pixel centre inside takes its texel, the rest a clear one;
+//     larger ones go by spans, stepping through the texture in fixed point too;
 //   - with the image's coverage (RasterCoverage), spans leave out what would blend to no
 //     change: wide upright rows blend only the runs of texels that show; turned copies only
 //     the pixels inside the outline of the texels that show, less a clear middle (rings). The
 //     pixels drawn are the same as without it;
 //   - opaque textures drawn untinted with alpha blending are copied;
-//   - each span is tinted and blended (alpha or additive) in one pass, four pixels at a time
-//     with SSE2 where the compiler offers it, a portable loop elsewhere. Both give the same
-//     pixels. A span's last block of four is blended whole when the memory past its end belongs
-//     to the target (and the texture): the lanes past the end blend a clear texel, which leaves
-//     the pixel as it was.
+//   - each span is tinted and blended (alpha or additive) in one pass, eight pixels at a time
+//     with AVX2 where the processor has it, four with SSE2 where the compiler offers it, a
+//     portable loop elsewhere. All give the same pixels. A span's last block is blended whole
+//     when the memory past its end belongs to the target (and the texture): the lanes past the
+//     end blend a clear texel, which leaves the pixel as it was.
 // Textures are premultiplied ARGB8888; the target is ARGB8888 (or XRGB8888) with straight alpha.
 #include "engine/render/RenderTypes.h"
 
@@ -89,11 +90,14 @@ struct RasterQuad {
     RasterTint tint;
 };
 
-// The inner loops the rasteriser runs: four pixels at a time (SSE2, where built) or one at a
-// time. Both give the same pixels; tests compare them.
-enum class RasterLoops : std::uint8_t { Vector, Portable };
-// True when the vector loops are built in (otherwise Vector runs the portable ones).
+// The inner loops the rasteriser runs: eight pixels at a time (AVX2, where built and the
+// processor has it), four (SSE2, where built) or one at a time. All give the same pixels; tests
+// compare them. Where a set is missing the next one down runs.
+enum class RasterLoops : std::uint8_t { Wide, Vector, Portable };
+// True when the four-pixel loops are built in.
 bool HasVectorLoops();
+// True when the eight-pixel loops are built in and this processor runs them.
+bool HasWideLoops();
 
 class SoftwareRaster {
 public:
@@ -116,7 +120,7 @@ public:
     static bool Covers(const RasterImage& image, const RasterVertex (&corners)[4], RasterTint tint, BlendMode blend,
                        int width, int height);
 
-    void SetLoops(RasterLoops loops) { vector_ = loops == RasterLoops::Vector; }
+    void SetLoops(RasterLoops loops);
 
     // Pixels written since the last reset (benchmarks and tests).
     std::uint64_t PixelsDrawn() const { return pixels_; }
@@ -141,13 +145,13 @@ private:
     std::vector<std::uint32_t> span_;     // texels of one span, fetched before blending
     std::vector<std::uint32_t> columns_;  // texel column of each pixel of a scaled upright span
     std::uint64_t pixels_ = 0;
-    bool vector_ = true;
+    int lanes_ = HasWideLoops() ? 8 : 4;  // pixels per step of the loops run: 8, 4 or 1
 };
 
 // Blends n premultiplied source pixels, tinted, over the destination. With `whole`, both
 // spans may be read (and the destination written) up to the next multiple of four pixels.
 void BlendSpan(std::uint32_t* dst, const std::uint32_t* src, int n, RasterTint tint, BlendMode blend,
-               RasterLoops loops = RasterLoops::Vector, bool whole = false);
+               RasterLoops loops = RasterLoops::Wide, bool whole = false);
 // Blends one colour (premultiplied by its alpha inside) over n destination pixels.
 void FillSpan(std::uint32_t* dst, int n, RasterTint tint, BlendMode blend);
 // Premultiplies straight ARGB8888 pixels in place.

@@ -78,26 +78,30 @@ TEST(RasterCoverage, RunsOutlineAndClearMiddle) {
     EXPECT_EQ(r.Runs(16).size(), 4u);  // the middle row crosses the ring twice
 }
 
-// One picture drawn four ways: with and without the coverage, each with both loops.
-struct Quartet {
+// One picture drawn six ways: without and with the coverage, each with the eight-, four- and
+// one-pixel loops.
+struct Ways {
     static constexpr int kW = 97, kH = 83;  // odd sizes: rows end off the multiples of four
-    std::vector<std::uint32_t> pictures[4];
-    SoftwareRaster raster[4];
-    Quartet() {
-        for (int k = 0; k < 4; ++k) {
+    static constexpr int kWays = 6;
+    static constexpr const char* kLoops[3] = {"eight-pixel", "four-pixel", "one-pixel"};
+    std::vector<std::uint32_t> pictures[kWays];
+    SoftwareRaster raster[kWays];
+    Ways() {
+        const RasterLoops loops[3] = {RasterLoops::Wide, RasterLoops::Vector, RasterLoops::Portable};
+        for (int k = 0; k < kWays; ++k) {
             pictures[k].resize(static_cast<size_t>(kW * kH));
             for (size_t i = 0; i < pictures[k].size(); ++i)
                 pictures[k][i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
             raster[k].SetTarget({pictures[k].data(), kW, kW, kH});
-            raster[k].SetLoops(k % 2 == 0 ? RasterLoops::Vector : RasterLoops::Portable);
+            raster[k].SetLoops(loops[k % 3]);
         }
     }
-    // k = 0, 1 without the coverage; 2, 3 with it.
+    // k = 0..2 without the coverage, 3..5 with it; k % 3 the loops.
     template <typename Draw>
     void Each(const RasterImage& image, const RasterCoverage& coverage, Draw draw) {
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < kWays; ++k) {
             RasterImage shown = image;
-            shown.coverage = k < 2 ? nullptr : &coverage;
+            shown.coverage = k < 3 ? nullptr : &coverage;
             draw(raster[k], shown);
         }
     }
@@ -138,8 +142,8 @@ TEST(RasterCoverage, LeftOutSpansChangeNothing) {
         const RasterCoverage coverage = RasterCoverage::Of(art.texels.data(), art.w, art.h);
         for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive})
             for (const RasterTint tint : tints) {
-                Quartet q;
-                const RasterClip whole{0, 0, Quartet::kW, Quartet::kH}, clip{9, 6, 71, 60};
+                Ways q;
+                const RasterClip whole{0, 0, Ways::kW, Ways::kH}, clip{9, 6, 71, 60};
                 auto upright = [](float x0, float y0, float x1, float y1, float u0 = 0, float u1 = 1) {
                     return std::array<RasterVertex, 4>{RasterVertex{x0, y0, u0, 0}, {x1, y0, u1, 0}, {x1, y1, u1, 1},
                                                        {x0, y1, u0, 1}};
@@ -165,11 +169,11 @@ TEST(RasterCoverage, LeftOutSpansChangeNothing) {
                 // Turned copies, small (one pass over the bounds) and large (by spans), and the
                 // same as two triangles.
                 std::mt19937 random(11);
-                std::uniform_real_distribution<float> x(-6.0f, Quartet::kW + 6.0f), y(-6.0f, Quartet::kH + 6.0f);
+                std::uniform_real_distribution<float> x(-6.0f, Ways::kW + 6.0f), y(-6.0f, Ways::kH + 6.0f);
                 std::uniform_real_distribution<float> size(2.0f, 70.0f), angle(0.0f, 6.3f);
                 std::vector<RasterQuad> quads;
                 for (int i = 0; i < 60; ++i) quads.push_back(Turned(x(random), y(random), size(random), size(random), angle(random), tint));
-                quads.push_back(Turned(Quartet::kW - 3.2f, Quartet::kH - 2.7f, 30.0f, 26.0f, 0.4f, tint));  // the last pixels
+                quads.push_back(Turned(Ways::kW - 3.2f, Ways::kH - 2.7f, 30.0f, 26.0f, 0.4f, tint));  // the last pixels
                 quads.push_back(Turned(40.0f, 40.0f, -45.0f, 52.0f, 2.2f, tint));                           // mirrored
                 for (const RasterClip c : {whole, clip})
                     q.Each(image, coverage, [&](SoftwareRaster& r, const RasterImage& im) { r.Quads(im, quads, blend, c); });
@@ -182,10 +186,11 @@ TEST(RasterCoverage, LeftOutSpansChangeNothing) {
                     });
                 const std::string what = std::string(art.name) + (blend == BlendMode::Additive ? ", additive" : ", alpha") +
                                          (tint.IsWhite() ? "" : ", tinted");
-                EXPECT_EQ(q.pictures[0], q.pictures[1]) << what << ": the loops differ";
-                EXPECT_EQ(q.pictures[0], q.pictures[2]) << what << ": the coverage changed the picture";
-                EXPECT_EQ(q.pictures[0], q.pictures[3]) << what << ": the coverage changed the one-pixel picture";
-                EXPECT_LE(q.raster[2].PixelsDrawn(), q.raster[0].PixelsDrawn()) << what;
+                for (int k = 1; k < Ways::kWays; ++k)
+                    EXPECT_EQ(q.pictures[0], q.pictures[k])
+                        << what << ": the " << Ways::kLoops[k % 3] << " loops"
+                        << (k < 3 ? " differ" : " with the coverage changed the picture");
+                EXPECT_LE(q.raster[3].PixelsDrawn(), q.raster[0].PixelsDrawn()) << what;
             }
     }
 }

@@ -1,6 +1,7 @@
-// The rasteriser's four-pixel loops against its one-pixel loops: the same pixels on every
-// case (span widths off the multiples of four, spans ending at the target's last pixel, clips,
-// clear and opaque texels, additive saturation); and the clear left out under an opaque backdrop.
+// The rasteriser's eight- and four-pixel loops against its one-pixel loops: the same pixels on
+// every case (span widths off the multiples of eight and four, spans ending at the target's last
+// pixel, clips, clear and opaque texels, additive saturation); and the clear left out under an
+// opaque backdrop.
 #include "RenderFixture.h"
 
 #include "engine/render/SoftwareRaster.h"
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -46,43 +48,53 @@ const SpanCase kSpanCases[] = {
     {"additive over dark", {60, 255, 200, 255}, BlendMode::Additive, 0x00000000u},
 };
 
+// The loop sets checked against the one-pixel loops, by name.
+struct LoopSet {
+    RasterLoops loops;
+    const char* name;
+};
+const LoopSet kFaster[] = {{RasterLoops::Wide, "eight-pixel"}, {RasterLoops::Vector, "four-pixel"}};
+
 TEST(RasterLoops, BlendSpansAlikeAtEveryWidth) {
-    const std::vector<std::uint32_t> src = Texels(40, 3);
-    for (const SpanCase& c : kSpanCases)
-        for (int n = 0; n <= 19; ++n)
-            for (const bool whole : {false, true}) {
-                // Room past the span: the whole blocks may touch it, and must leave it as it was.
-                std::vector<std::uint32_t> vector(24);
-                for (size_t i = 0; i < vector.size(); ++i)
-                    vector[i] = c.below ^ static_cast<std::uint32_t>(i * 0x01030507u);
-                std::vector<std::uint32_t> portable = vector;
-                const std::vector<std::uint32_t> before = vector;
-                BlendSpan(vector.data(), src.data() + 1, n, c.tint, c.blend, RasterLoops::Vector, whole);
-                BlendSpan(portable.data(), src.data() + 1, n, c.tint, c.blend, RasterLoops::Portable, whole);
-                EXPECT_EQ(vector, portable) << c.name << ", " << n << " pixels" << (whole ? ", whole blocks" : "");
-                for (size_t i = static_cast<size_t>(n); i < vector.size(); ++i)
-                    ASSERT_EQ(vector[i], before[i]) << c.name << ": pixel " << i << " past a span of " << n;
-            }
+    const std::vector<std::uint32_t> src = Texels(88, 3);
+    for (const LoopSet& set : kFaster)
+        for (const SpanCase& c : kSpanCases)
+            for (int n = 0; n <= 75; ++n)
+                for (const bool whole : {false, true}) {
+                    // Room past the span: the whole blocks may touch it, and must leave it as it was.
+                    std::vector<std::uint32_t> faster(80);
+                    for (size_t i = 0; i < faster.size(); ++i)
+                        faster[i] = c.below ^ static_cast<std::uint32_t>(i * 0x01030507u);
+                    std::vector<std::uint32_t> portable = faster;
+                    const std::vector<std::uint32_t> before = faster;
+                    BlendSpan(faster.data(), src.data() + 1, n, c.tint, c.blend, set.loops, whole);
+                    BlendSpan(portable.data(), src.data() + 1, n, c.tint, c.blend, RasterLoops::Portable, whole);
+                    EXPECT_EQ(faster, portable)
+                        << set.name << ", " << c.name << ", " << n << " pixels" << (whole ? ", whole blocks" : "");
+                    for (size_t i = static_cast<size_t>(n); i < faster.size(); ++i)
+                        ASSERT_EQ(faster[i], before[i]) << set.name << ", " << c.name << ": pixel " << i << " past a span of " << n;
+                }
 }
 
 TEST(RasterLoops, OpaqueRunsAlikeAtEveryWidth) {
     // Runs of opaque texels (whole blocks of four among them are copied) between see-through ones.
-    std::vector<std::uint32_t> src = Texels(40, 8);
+    std::vector<std::uint32_t> src = Texels(88, 8);
     for (size_t i = 0; i < src.size(); ++i)
         if ((i / 5) % 2 == 0) src[i] |= 0xFF000000u;
-    for (int n = 0; n <= 23; ++n)
-        for (const int offset : {0, 1, 3}) {
-            std::vector<std::uint32_t> vector(28, 0x80604020u), portable = vector;
-            BlendSpan(vector.data(), src.data() + offset, n, {}, BlendMode::Alpha, RasterLoops::Vector);
-            BlendSpan(portable.data(), src.data() + offset, n, {}, BlendMode::Alpha, RasterLoops::Portable);
-            EXPECT_EQ(vector, portable) << n << " pixels from texel " << offset;
-        }
+    for (const LoopSet& set : kFaster)
+        for (int n = 0; n <= 75; ++n)
+            for (const int offset : {0, 1, 3}) {
+                std::vector<std::uint32_t> faster(80, 0x80604020u), portable = faster;
+                BlendSpan(faster.data(), src.data() + offset, n, {}, BlendMode::Alpha, set.loops);
+                BlendSpan(portable.data(), src.data() + offset, n, {}, BlendMode::Alpha, RasterLoops::Portable);
+                EXPECT_EQ(faster, portable) << set.name << ", " << n << " pixels from texel " << offset;
+            }
 }
 
 TEST(RasterLoops, BlendingOverAndAddingSaturate) {
     // A full white texel over anything gives white; added to bright it stays at 255.
     const std::uint32_t white = 0xFFFFFFFFu, half = 0x80808080u;
-    for (const RasterLoops loops : {RasterLoops::Vector, RasterLoops::Portable}) {
+    for (const RasterLoops loops : {RasterLoops::Wide, RasterLoops::Vector, RasterLoops::Portable}) {
         std::vector<std::uint32_t> dst(7, 0xFF102030u);
         std::vector<std::uint32_t> src(7, white);
         BlendSpan(dst.data(), src.data(), 7, {}, BlendMode::Alpha, loops);
@@ -96,18 +108,32 @@ TEST(RasterLoops, BlendingOverAndAddingSaturate) {
     }
 }
 
-// One picture drawn twice, with the four-pixel and the one-pixel loops.
+// One picture drawn with each loop set: the eight-, four- and one-pixel loops.
 struct Pictures {
     static constexpr int kW = 61, kH = 47;  // odd sizes: rows end off the multiples of four
-    std::vector<std::uint32_t> vector = std::vector<std::uint32_t>(kW * kH), portable = vector;
-    SoftwareRaster a, b;
+    static constexpr int kSets = 3;          // the last draws one pixel at a time
+    std::vector<std::uint32_t> pictures[kSets];
+    SoftwareRaster raster[kSets];
     Pictures() {
-        for (size_t i = 0; i < vector.size(); ++i)
-            vector[i] = portable[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
-        a.SetTarget({vector.data(), kW, kW, kH});
-        b.SetTarget({portable.data(), kW, kW, kH});
-        a.SetLoops(RasterLoops::Vector);
-        b.SetLoops(RasterLoops::Portable);
+        const RasterLoops loops[kSets] = {RasterLoops::Wide, RasterLoops::Vector, RasterLoops::Portable};
+        for (int k = 0; k < kSets; ++k) {
+            pictures[k].resize(kW * kH);
+            for (size_t i = 0; i < pictures[k].size(); ++i)
+                pictures[k][i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+            raster[k].SetTarget({pictures[k].data(), kW, kW, kH});
+            raster[k].SetLoops(loops[k]);
+        }
+    }
+    template <typename Draw>
+    void Each(Draw draw) {
+        for (SoftwareRaster& r : raster) draw(r);
+    }
+    // The faster loops' pictures and pixel counts against the one-pixel loops'.
+    void ExpectAlike(const std::string& what) const {
+        for (int k = 0; k + 1 < kSets; ++k) {
+            EXPECT_EQ(pictures[k], pictures[kSets - 1]) << what << ", " << kFaster[k].name << " loops";
+            EXPECT_EQ(raster[k].PixelsDrawn(), raster[kSets - 1].PixelsDrawn()) << what << ", " << kFaster[k].name << " loops";
+        }
     }
 };
 
@@ -138,11 +164,9 @@ TEST(RasterLoops, SmallTurnedCopiesAlike) {
     for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive})
         for (const RasterClip clip : {RasterClip{0, 0, Pictures::kW, Pictures::kH}, RasterClip{7, 5, 38, 29}}) {
             Pictures p;
-            p.a.Quads(image, quads, blend, clip);
-            p.b.Quads(image, quads, blend, clip);
-            EXPECT_EQ(p.vector, p.portable)
-                << (blend == BlendMode::Additive ? "additive" : "alpha") << ", clip from x " << clip.x0;
-            EXPECT_EQ(p.a.PixelsDrawn(), p.b.PixelsDrawn());
+            p.Each([&](SoftwareRaster& r) { r.Quads(image, quads, blend, clip); });
+            p.ExpectAlike(std::string(blend == BlendMode::Additive ? "additive" : "alpha") + ", clip from x " +
+                          std::to_string(clip.x0));
         }
 }
 
@@ -164,14 +188,20 @@ TEST(RasterLoops, UprightAndLargeCopiesAlike) {
             for (const auto& shape : shapes) {
                 RasterVertex q[4];
                 std::copy(shape.begin(), shape.end(), q);
-                p.a.Quad(image, q, tint, blend, {0, 0, Pictures::kW, Pictures::kH});
-                p.b.Quad(image, q, tint, blend, {0, 0, Pictures::kW, Pictures::kH});
+                p.Each([&](SoftwareRaster& r) { r.Quad(image, q, tint, blend, {0, 0, Pictures::kW, Pictures::kH}); });
             }
-            const RasterQuad large = Turned(30, 24, 40, 30, 0.5f, tint);  // too big for the small path
-            p.a.Quad(image, large.corners, tint, blend, {2, 2, 59, 45});
-            p.b.Quad(image, large.corners, tint, blend, {2, 2, 59, 45});
-            EXPECT_EQ(p.vector, p.portable) << (blend == BlendMode::Additive ? "additive" : "alpha") << ", tint "
-                                            << int{tint.r};
+            // Too big for the small path: clipped, over the bottom-right corner (the target's
+            // last pixels), mirrored and minified, and as two triangles.
+            const RasterQuad large[] = {Turned(30, 24, 40, 30, 0.5f, tint), Turned(52, 40, 44, 36, 2.6f, tint),
+                                        Turned(22, 20, -38, 41, 4.0f, tint), Turned(31, 23, 9, 50, 1.1f, tint)};
+            p.Each([&](SoftwareRaster& r) {
+                r.Quad(image, large[0].corners, tint, blend, {2, 2, 59, 45});
+                for (const RasterQuad& l : large) r.Quad(image, l.corners, tint, blend, {0, 0, Pictures::kW, Pictures::kH});
+                const RasterVertex a[3] = {large[1].corners[0], large[1].corners[1], large[1].corners[2]};
+                r.Triangle(image, a, tint, blend, {0, 0, Pictures::kW, Pictures::kH});
+            });
+            p.ExpectAlike(std::string(blend == BlendMode::Additive ? "additive" : "alpha") + ", tint " +
+                          std::to_string(int{tint.r}));
         }
 }
 
