@@ -745,6 +745,7 @@ inline __m128i Gather(const std::uint32_t* texels, __m128i at) {
 
 constexpr float kInsideOne = 1048576.0f;  // s and t of 1 in 12.20
 constexpr float kTexelOne = 65536.0f;     // one texel in 16.16
+constexpr int kWidest = 16384;            // texture sides the fixed-point coordinates can hold
 
 inline int Fixed(float x, float one) { return FastFloor(x * one + 0.5f); }
 
@@ -972,7 +973,6 @@ bool SoftwareRaster::Small(const RasterImage& image, const RasterVertex (&q)[4],
     // What the fixed-point steps can hold over a row of the bounds: s and t change by at most
     // 16 per pixel (a quad thinner than a 16th of a pixel), texels by 256.
     constexpr float kSteepestInside = 16.0f, kSteepestTexel = 256.0f;
-    constexpr int kWidest = 16384;  // texture sides the fixed-point coordinates can hold
     if (!image.pixels || image.width > kWidest || image.height > kWidest) return false;
     const float minX = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), maxX = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
     const float minY = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), maxY = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
@@ -1087,7 +1087,6 @@ void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int
     const std::uint32_t* const targetEnd = TargetEnd();
     // Texel coordinates step in fixed point where they fit its whole numbers (image sides up to
     // 16384 texels, steps up to 4096 texels a pixel); elsewhere in floats, a pixel at a time.
-    constexpr int kWidest = 16384;
     constexpr float kSteepest = 4096.0f;
     const bool fixed = image.pixels && image.width <= kWidest && image.height <= kWidest &&
                        std::fabs(dudx) <= kSteepest && std::fabs(dvdx) <= kSteepest;

@@ -101,8 +101,6 @@ public:
     void SetSoftwarePath(SoftwarePath path) { list_.SetSoftwarePath(path); }
     // The world pass and the screen passes of the last frame, summed.
     const DrawStats& lastStats() const { return stats_; }
-    // Paints the frames of software targets (RepaintChangesOnly off: every frame whole).
-    FramePainter& painter() { return painter_; }
 
 private:
     friend class Renderer;
