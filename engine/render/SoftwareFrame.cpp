@@ -16,10 +16,6 @@ namespace {
 // Beyond any target: the clip of a fill, the rows of a call whose corners are not numbers.
 constexpr int kFar = 1 << 30;
 
-// Copies whose corners span at most this many pixels each way may go the rasteriser's small
-// way, which steps from the first row it draws (a little more than its 32 px, for safety).
-constexpr float kSmallest = 33.0f;
-
 // Short runs of unchanged rows between changed ones are drawn again too: each run of rows
 // costs a pass over every call.
 constexpr int kShortGap = 4;
@@ -45,7 +41,6 @@ void SoftwareFrame::Clear() {
     held_.clear();
     corners_.clear();
     quadsUsed_ = 0;
-    small_.clear();
 }
 
 SoftwareFrame::Call& SoftwareFrame::Add(Kind kind, const std::shared_ptr<Texture>& texture, RasterTint tint,
@@ -80,17 +75,6 @@ void SoftwareFrame::RowsOf(const RasterVertex* points, int count, const RasterCl
     if (y0 >= y1) y0 = y1 = clip.y0;
 }
 
-void SoftwareFrame::NoteSmall(const RasterVertex* points, const RasterClip& clip) {
-    const float minX = std::min({points[0].x, points[1].x, points[2].x, points[3].x});
-    const float maxX = std::max({points[0].x, points[1].x, points[2].x, points[3].x});
-    const float minY = std::min({points[0].y, points[1].y, points[2].y, points[3].y});
-    const float maxY = std::max({points[0].y, points[1].y, points[2].y, points[3].y});
-    if (!(maxX - minX <= kSmallest && maxY - minY <= kSmallest)) return;
-    int y0, y1;
-    RowsOf(points, 4, clip, y0, y1);
-    if (y0 < y1) small_.insert(small_.end(), {y0, y1});
-}
-
 void SoftwareFrame::Quad(const std::shared_ptr<Texture>& texture, const RasterVertex (&corners)[4], RasterTint tint,
                          BlendMode blend, RasterClip clip) {
     Call& call = Add(Kind::Quad, texture, tint, blend, clip);
@@ -121,14 +105,10 @@ RasterQuad* SoftwareFrame::Quads(const std::shared_ptr<Texture>& texture, std::s
 void SoftwareFrame::FindRows() {
     if (rowsFound_) return;
     rowsFound_ = true;
-    small_.clear();
     for (Call& call : calls_) {
         switch (call.kind) {
             case Kind::Fill: call.y0 = 0, call.y1 = kFar; break;
-            case Kind::Quad:
-                RowsOf(corners_.data() + call.first, 4, call.clip, call.y0, call.y1);
-                NoteSmall(corners_.data() + call.first, call.clip);
-                break;
+            case Kind::Quad: RowsOf(corners_.data() + call.first, 4, call.clip, call.y0, call.y1); break;
             case Kind::Triangle: RowsOf(corners_.data() + call.first, 3, call.clip, call.y0, call.y1); break;
             case Kind::Quads: {
                 call.y0 = kFar, call.y1 = -kFar;
@@ -137,7 +117,6 @@ void SoftwareFrame::FindRows() {
                     int y0, y1;
                     RowsOf(corners, 4, call.clip, y0, y1);
                     if (y0 < y1) call.y0 = std::min(call.y0, y0), call.y1 = std::max(call.y1, y1);
-                    NoteSmall(corners, call.clip);
                 }
                 if (call.y0 >= call.y1) call.y0 = call.y1 = call.clip.y0;
                 break;
@@ -183,11 +162,12 @@ bool SoftwareFrame::Same(const Call& a, const SoftwareFrame& other, const Call& 
 void SoftwareFrame::Draw(SoftwareRaster& raster, int y0, int y1, std::uint32_t alphaMask) const {
     const RasterTarget& target = raster.Target();
     y0 = std::max(y0, 0), y1 = std::min(y1, target.height);
+    // The rasteriser draws the rows asked for as a whole draw draws them.
+    raster.SetRows(y0, y1);
     for (const Call& call : calls_) {
         if (rowsFound_ && (call.y1 <= y0 || call.y0 >= y1)) continue;
-        RasterClip clip = call.clip;
-        clip.y0 = std::max(clip.y0, y0), clip.y1 = std::min(clip.y1, y1);
-        if (clip.Empty()) continue;
+        const RasterClip& clip = call.clip;
+        if (clip.Empty() || clip.y1 <= y0 || clip.y0 >= y1) continue;
         switch (call.kind) {
             case Kind::Fill: {
                 // As SDL fills a surface: the colour's bytes in the target's places.
@@ -196,7 +176,7 @@ void SoftwareFrame::Draw(SoftwareRaster& raster, int y0, int y1, std::uint32_t a
                                             (std::uint32_t{c.g} << 8) | c.b;
                 const int x0 = std::max(clip.x0, 0), x1 = std::min(clip.x1, target.width);
                 if (x0 >= x1) break;
-                for (int y = clip.y0; y < clip.y1; ++y) {
+                for (int y = std::max(clip.y0, y0); y < std::min(clip.y1, y1); ++y) {
                     std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
                     std::fill(row + x0, row + x1, value);
                 }
@@ -328,33 +308,22 @@ bool FramePainter::FindChangedRows(const SoftwareFrame& before, SoftwareFrame& n
     if (marked_ == 0) return true;
     if (nearlyAll()) return false;
     now.FindRows();
-    // Every row of each small copy the rows touch, and the short gaps, until nothing is added.
-    for (int pass = 0; pass < 8; ++pass) {
-        const int count = marked_;
-        for (size_t k = 0; k + 1 < now.small_.size(); k += 2) {
-            const int y0 = std::max(now.small_[k], 0), y1 = std::min(now.small_[k + 1], height_);
-            if (y0 >= y1) continue;
-            const auto first = rows_.begin() + y0, last = rows_.begin() + y1;
-            if (std::find(first, last, 1) != last && std::find(first, last, 0) != last) Mark(y0, y1);
+    // The short gaps between runs of rows are drawn too.
+    int runs = 0;
+    for (int y = 0; y < height_;) {
+        if (!rows_[static_cast<size_t>(y)]) {
+            ++y;
+            continue;
         }
-        int runs = 0;
-        for (int y = 0; y < height_;) {
-            if (!rows_[static_cast<size_t>(y)]) {
-                ++y;
-                continue;
-            }
-            ++runs;
-            int end = y;
-            while (end < height_ && rows_[static_cast<size_t>(end)]) ++end;
-            int next = end;
-            while (next < height_ && !rows_[static_cast<size_t>(next)]) ++next;
-            if (next < height_ && next - end <= kShortGap) Mark(end, next);
-            y = next;
-        }
-        if (nearlyAll()) return false;
-        if (marked_ == count) return runs <= kMostRuns;
+        ++runs;
+        int end = y;
+        while (end < height_ && rows_[static_cast<size_t>(end)]) ++end;
+        int next = end;
+        while (next < height_ && !rows_[static_cast<size_t>(next)]) ++next;
+        if (next < height_ && next - end <= kShortGap) Mark(end, next), --runs;
+        y = next;
     }
-    return false;
+    return !nearlyAll() && runs <= kMostRuns;
 }
 
 bool FramePainter::Paint(RenderDevice& device) {

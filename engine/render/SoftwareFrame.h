@@ -20,11 +20,10 @@
 // nearly everywhere (battles), where drawing by runs of rows gains nothing.
 //
 // Whole rows, not rectangles: what the rasteriser writes in a row does not depend on the rows
-// clipped away, but it may on the columns (turned copies step along a row from its first pixel);
-// small turned copies (up to 32 px) step from their first row too, so rows are drawn again only
-// together with every row of each small copy they touch. Textures are read when the frame is
-// painted: one whose pixels change between two passes of a frame shows its new pixels in both
-// (glyph pages only gain glyphs, so their earlier ones stay as they were).
+// left out (SoftwareRaster::SetRows), but it may on the columns (turned copies step along a row
+// from its first pixel). Textures are read when the frame is painted: one whose pixels change
+// between two passes of a frame shows its new pixels in both (glyph pages only gain glyphs, so
+// their earlier ones stay as they were).
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SoftwareRaster.h"
 
@@ -58,7 +57,7 @@ public:
     std::size_t CallCount() const { return calls_.size(); }
     bool Empty() const { return calls_.empty(); }
 
-    // Draws the calls on the target whose rows meet rows [y0, y1), clipped to those rows.
+    // Draws rows [y0, y1) of the frame on the raster's target: the calls that meet them, in order.
     // alphaMask: where the target's pixels keep alpha (0 on targets without it).
     void Draw(SoftwareRaster& raster, int y0, int y1, std::uint32_t alphaMask) const;
     // True when the first call replaces every pixel of a width x height target.
@@ -82,9 +81,7 @@ private:
     bool Same(const Call& a, const SoftwareFrame& other, const Call& b) const;
     // Rows [y0, y1) a call may change, within its clip.
     static void RowsOf(const RasterVertex* points, int count, const RasterClip& clip, int& y0, int& y1);
-    // Adds the rows of a copy that may go the small way.
-    void NoteSmall(const RasterVertex* points, const RasterClip& clip);
-    // The rows of every call and of the small copies (found only for frames painted in part).
+    // The rows of every call (found only for frames painted in part).
     void FindRows();
 
     std::vector<Call> calls_;
@@ -93,7 +90,6 @@ private:
     std::vector<RasterQuad> quads_;  // the first quadsUsed_ belong to the calls
     std::size_t quadsUsed_ = 0;
     bool rowsFound_ = false;
-    std::vector<std::int32_t> small_;  // row ranges (first, one past the last) of small copies
 };
 
 // Paints frames on one software target, keeping the last one to compare the next against.

@@ -496,39 +496,47 @@ RasterClip SoftwareRaster::Bound(RasterClip clip) const {
     return clip;
 }
 
+RasterClip SoftwareRaster::RowsOf(RasterClip clip) const {
+    clip.y0 = std::max(clip.y0, rows0_);
+    clip.y1 = std::min(clip.y1, rows1_);
+    return clip;
+}
+
 void SoftwareRaster::Quad(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
                           RasterClip clip) {
     clip = Bound(clip);
-    if (clip.Empty() || tint.a == 0 || !target_.pixels) return;
+    if (RowsOf(clip).Empty() || tint.a == 0 || !target_.pixels) return;
     QuadIn(image, q, tint, blend, clip);
 }
 
 void SoftwareRaster::Quads(const RasterImage& image, std::span<const RasterQuad> quads, BlendMode blend,
                            RasterClip clip) {
     clip = Bound(clip);
-    if (clip.Empty() || !target_.pixels) return;
+    if (RowsOf(clip).Empty() || !target_.pixels) return;
     for (const RasterQuad& quad : quads)
         if (quad.tint.a != 0) QuadIn(image, quad.corners, quad.tint, blend, clip);
 }
 
 void SoftwareRaster::QuadIn(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
                             const RasterClip& clip) {
-    if (Upright(image, q, tint, blend, clip)) return;
+    // Only small copies look at the rows outside those drawn: the rest draw each row alike.
+    const RasterClip rows = RowsOf(clip);
+    if (Upright(image, q, tint, blend, rows)) return;
     // A parallelogram has one texture mapping over its whole area; other quads split in two.
     const bool parallelogram = Near(q[0].x + q[2].x, q[1].x + q[3].x) && Near(q[0].y + q[2].y, q[1].y + q[3].y) &&
                                Near(q[0].u + q[2].u, q[1].u + q[3].u) && Near(q[0].v + q[2].v, q[1].v + q[3].v);
     if (parallelogram) {
-        if (!Small(image, q, tint, blend, clip)) Convex(image, q, 4, tint, blend, clip);
+        if (!Small(image, q, tint, blend, clip)) Convex(image, q, 4, tint, blend, rows);
         return;
     }
     const RasterVertex a[3] = {q[0], q[1], q[2]}, b[3] = {q[0], q[2], q[3]};
-    Convex(image, a, 3, tint, blend, clip);
-    Convex(image, b, 3, tint, blend, clip);
+    Convex(image, a, 3, tint, blend, rows);
+    Convex(image, b, 3, tint, blend, rows);
 }
 
 void SoftwareRaster::Triangle(const RasterImage& image, const RasterVertex (&t)[3], RasterTint tint, BlendMode blend,
                               RasterClip clip) {
-    clip = Bound(clip);
+    clip = RowsOf(Bound(clip));
     if (clip.Empty() || tint.a == 0 || !target_.pixels) return;
     Convex(image, t, 3, tint, blend, clip);
 }
@@ -944,12 +952,12 @@ template <int Lanes, bool Tinted, bool Additive, bool Inside>
 // the target.
 template <int Lanes, bool Tinted, bool Additive, bool Shaped>
 void SmallRows(const RasterTarget& target, const std::uint32_t* targetEnd, const RasterImage& image,
-               const SmallMap& m, const Outline& outline, int x0, int x1, int y0, int y1, const Factors& f,
+               const SmallMap& m, const Outline& outline, int x0, int x1, int y0, int first, int y1, const Factors& f,
                std::uint64_t& drawn) {
     const int n = x1 - x0;
-    std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y0) * target.pitch + x0;
+    std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(first) * target.pitch + x0;
     const RowKit kit({m.ds, m.dt, m.du, m.dv, m.ulo, m.uhi, m.vlo, m.vhi, image.width}, f, image.pixels);
-    for (int y = y0; y < y1; ++y, row += target.pitch) {
+    for (int y = first; y < y1; ++y, row += target.pitch) {
         const float fy = static_cast<float>(y - y0);
         int piece[2][2] = {{0, n}, {0, 0}};
         const int pieces = Shaped ? RowPieces(outline, fy, 0.0f, n, piece) : 1;
@@ -1020,12 +1028,16 @@ bool SoftwareRaster::Small(const RasterImage& image, const RasterVertex (&q)[4],
             outline.KeepShown(*image.coverage, {m.u, m.dudx, m.dudy, m.v, m.dvdx, m.dvdy}, image.width, image.height);
         }
     }
+    // The rows drawn of those, each stepped from the copy's first row (so a copy drawn in
+    // bands of rows gives the pixels of one drawn whole).
+    const int first = std::max(y0, rows0_), last = std::min(y1, rows1_);
+    if (first >= last) return true;
     const Factors f = FactorsOf(tint);
     std::uint64_t drawn = 0;
     const bool shaped = !outline.Empty();
     WithLoops(lanes_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<int Lanes, bool Tinted, bool Additive>() {
-        if (shaped) SmallRows<Lanes, Tinted, Additive, true>(target_, TargetEnd(), image, m, outline, x0, x1, y0, y1, f, drawn);
-        else SmallRows<Lanes, Tinted, Additive, false>(target_, TargetEnd(), image, m, outline, x0, x1, y0, y1, f, drawn);
+        if (shaped) SmallRows<Lanes, Tinted, Additive, true>(target_, TargetEnd(), image, m, outline, x0, x1, y0, first, last, f, drawn);
+        else SmallRows<Lanes, Tinted, Additive, false>(target_, TargetEnd(), image, m, outline, x0, x1, y0, first, last, f, drawn);
     });
     pixels_ += drawn;
     return true;

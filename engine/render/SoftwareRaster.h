@@ -22,6 +22,7 @@
 // Textures are premultiplied ARGB8888; the target is ARGB8888 (or XRGB8888) with straight alpha.
 #include "engine/render/RenderTypes.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -103,6 +104,9 @@ class SoftwareRaster {
 public:
     void SetTarget(const RasterTarget& target) { target_ = target; }
     const RasterTarget& Target() const { return target_; }
+    // Draws only rows [y0, y1) of the target from now on, each row as a draw of all of them
+    // draws it, and writes no memory outside them (bands of one picture drawn on threads).
+    void SetRows(int y0, int y1) { rows0_ = y0, rows1_ = y1; }
 
     // A quad given by its corners in order round the edge (top-left, top-right, bottom-right,
     // bottom-left as built); it is convex. The clip is intersected with the target.
@@ -136,12 +140,16 @@ private:
     void Convex(const RasterImage& image, const RasterVertex* points, int count, RasterTint tint, BlendMode blend,
                 RasterClip clip);
     RasterClip Bound(RasterClip clip) const;
-    // One past the target's last pixel: a block of four may be written whole before it.
+    // The clip within the rows drawn.
+    RasterClip RowsOf(RasterClip clip) const;
+    // One past the last pixel of the rows drawn: a block of four may be written whole before it.
     const std::uint32_t* TargetEnd() const {
-        return target_.pixels + static_cast<std::ptrdiff_t>(target_.height - 1) * target_.pitch + target_.width;
+        const int last = std::min(target_.height, rows1_) - 1;
+        return target_.pixels + static_cast<std::ptrdiff_t>(last) * target_.pitch + target_.width;
     }
 
     RasterTarget target_;
+    int rows0_ = 0, rows1_ = 1 << 30;
     std::vector<std::uint32_t> span_;     // texels of one span, fetched before blending
     std::vector<std::uint32_t> columns_;  // texel column of each pixel of a scaled upright span
     std::uint64_t pixels_ = 0;

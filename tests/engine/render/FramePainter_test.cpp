@@ -8,6 +8,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <numbers>
@@ -31,6 +33,23 @@ SDL_Surface* PatternSurface(int w, int h, int seed) {
             const Uint32 b = static_cast<Uint32>((x * 7 + y * 13 + seed * 40) & 0xFF);
             const Uint32 a = (x + y) % 5 == 0 ? 0u : static_cast<Uint32>(120 + (x * y + seed) % 136);
             row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    return s;
+}
+
+// A soft ring: clear corners and a clear middle, as glows and shock waves are.
+SDL_Surface* RingSurface(int side) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+    const float c = 0.5f * static_cast<float>(side);
+    for (int y = 0; y < side; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < side; ++x) {
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - c, static_cast<float>(y) + 0.5f - c) / c;
+            const float a = d > 1.0f || d < 0.45f ? 0.0f : 1.0f - std::fabs(d - 0.72f) / 0.28f;
+            const Uint32 alpha = static_cast<Uint32>(std::clamp(a, 0.0f, 1.0f) * 255.0f);
+            row[x] = (alpha << 24) | (static_cast<Uint32>(x * 255 / side) << 16) | (0xC0u << 8) |
+                     static_cast<Uint32>((x * y) & 0xFF);
         }
     }
     return s;
@@ -382,8 +401,8 @@ TEST(RasterRows, BandsOfRowsDrawWhatTheWholeDrawDraws) {
     EXPECT_EQ(shapes, 720);
 }
 
-// Small turned copies step from the first row they draw: cut at some rows they come out a
-// little different (this one at row 45), so rows that reach into one draw all of its rows.
+// A small turned copy cut by the rows drawn again (this one at row 45, where a copy stepping
+// from the first row drawn would come out a little different) is drawn in part as it is whole.
 TEST_F(FramePainterTest, ChangedRowsThatCutASmallCopyDrawItWhole) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 24, 24, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int i = 0; i < 24 * 24; ++i)
@@ -408,4 +427,64 @@ TEST_F(FramePainterTest, ChangedRowsThatCutASmallCopyDrawItWhole) {
             EXPECT_GT(painter.RowsDrawn(), 0);
         }
     }
+}
+
+// Small turned copies step each row from the copy's first row, not from the first row drawn:
+// drawn in two bands of rows cut at any row, or three, they are the copy drawn whole, and no
+// band writes outside its rows. Copies of every kind the small way takes: tinted, additive,
+// mirrored, shaped by the image's outline (wide ones, with a clear middle), cut by a clip or by
+// the target's top.
+TEST(RasterRows, SmallTurnedCopiesCutAtEveryRowDrawWhatTheWholeDrawDraws) {
+    constexpr int kSide = 72;
+    constexpr std::uint32_t kBelow = 0xFF302010u;
+    SDL_Surface* ring = RingSurface(40);
+    std::vector<std::uint32_t> texels(static_cast<const std::uint32_t*>(ring->pixels),
+                                      static_cast<const std::uint32_t*>(ring->pixels) + 40 * 40);
+    SDL_FreeSurface(ring);
+    Premultiply(texels.data(), texels.size());
+    const RasterCoverage coverage = RasterCoverage::Of(texels.data(), 40, 40);
+    const RasterImage image{texels.data(), 40, 40, false, &coverage};
+    std::mt19937 random(5);
+    auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    int cuts = 0;
+    for (int n = 0; n < 120; ++n) {
+        const float side = n % 3 == 0 ? real(20, 31) : real(3, 24);
+        const float w = side * (n % 7 == 0 ? -1.0f : 1.0f), h = n % 4 == 0 ? side * 0.6f : side;
+        const float cx = real(16, kSide - 16), cy = n % 10 == 0 ? real(-8, 6) : real(16, kSide - 16);
+        const Affine2D m = Affine2D::TRS({cx, cy}, real(0.05f, 6.2f), {1, 1});
+        auto at = [&](float x, float y, float u, float v) {
+            const Vec2F p = m.Apply({x, y});
+            return RasterVertex{p.x, p.y, u, v};
+        };
+        const RasterVertex q[4] = {at(-w / 2, -h / 2, 0, 0), at(w / 2, -h / 2, 1, 0), at(w / 2, h / 2, 1, 1),
+                                   at(-w / 2, h / 2, 0, 1)};
+        const RasterTint tint = n % 2 ? RasterTint{} : RasterTint{255, 180, 90, 200};
+        const BlendMode blend = n % 4 == 1 ? BlendMode::Additive : BlendMode::Alpha;
+        const RasterClip clip = n % 5 == 0 ? RasterClip{4, static_cast<int>(cy) - 3, kSide - 2, kSide}
+                                           : RasterClip{0, 0, kSide, kSide};
+        auto draw = [&](std::vector<std::uint32_t>& pixels, int y0, int y1) {
+            SoftwareRaster raster;
+            raster.SetTarget({pixels.data(), kSide, kSide, kSide});
+            raster.SetRows(y0, y1);
+            raster.Quad(image, q, tint, blend, clip);
+        };
+        std::vector<std::uint32_t> whole(kSide * kSide, kBelow);
+        draw(whole, 0, kSide);
+        const auto rowOf = [&](const std::vector<std::uint32_t>& p, int y) {
+            return std::vector<std::uint32_t>(p.begin() + y * kSide, p.begin() + (y + 1) * kSide);
+        };
+        const std::vector<std::uint32_t> blank(kSide, kBelow);
+        for (int cut = 1; cut < kSide; ++cut) {
+            const int second = std::min(kSide - 1, cut + 1 + n % 9);  // a third band, of 1 to 9 rows
+            std::vector<std::uint32_t> banded(kSide * kSide, kBelow);
+            draw(banded, second, kSide);
+            for (int y = 0; y < second; ++y) ASSERT_EQ(rowOf(banded, y), blank) << "copy " << n << ": row " << y;
+            draw(banded, 0, cut);
+            for (int y = cut; y < second; ++y) ASSERT_EQ(rowOf(banded, y), blank) << "copy " << n << ": row " << y;
+            draw(banded, cut, second);
+            ASSERT_EQ(banded, whole) << "copy " << n << " cut at rows " << cut << " and " << second;
+            ++cuts;
+        }
+    }
+    EXPECT_EQ(cuts, 120 * (kSide - 1));
 }
