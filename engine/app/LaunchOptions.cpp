@@ -21,9 +21,12 @@ const char* LaunchUsage() {
            "               [--data-dir DIR] [--assets DIR] [--seed N] [--window WxH]\n"
            "               [--input SCRIPT] [--ads fill|nofill|fail] [--check-assets]\n"
            "               [--battle N|endless|boss:U] [--mode easy|medium|hard] [--draw-every N]\n"
+           "               [--paint-threads N]\n"
            "  --headless without --frames runs until the process is stopped\n"
            "  --draw-every N draws a headless run's pictures only every Nth frame and the last\n"
            "      one (the game plays the same, faster; default 1)\n"
+           "  --paint-threads N paints software frames on N threads, 1 to 64 (the same pixels;\n"
+           "      default as many as the processors, up to 4)\n"
            "  --window takes each side from 64 to 8192 pixels (default 540x960)\n"
            "  ZENTRIX_LOG=debug|info|warning|error sets how much is logged (default info)\n";
 }
@@ -55,6 +58,12 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             if (!value(v)) return fail("--draw-every needs a number of frames");
             if (!ParseNumber(v, n) || n < 1) return fail(fmt::format("--draw-every: '{}' is not a frame count (1 or more)", v));
             o.drawEvery = n;
+        } else if (flag == "--paint-threads") {
+            int n = 0;
+            if (!value(v)) return fail("--paint-threads needs a number of threads");
+            if (!ParseNumber(v, n) || n < 1 || n > 64)
+                return fail(fmt::format("--paint-threads: '{}' is not a thread count (1 to 64)", v));
+            o.paintThreads = n;
         } else if (flag == "--seed") {
             std::uint64_t n = 0;
             if (!value(v)) return fail("--seed needs a number");

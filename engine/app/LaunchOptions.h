@@ -16,6 +16,7 @@ struct LaunchOptions {
     std::string assetsDir;               // content folder
     std::optional<std::uint64_t> seed;   // seeds every random source for a repeatable run
     int drawEvery = 1;                   // headless: put pixels on the target every Nth frame and the last
+    std::optional<int> paintThreads;     // software targets: threads painting a frame (default up to 4)
     int windowWidth = 540;
     int windowHeight = 960;
     std::string inputScript;             // scripted touches and keys

@@ -183,6 +183,7 @@ bool Runtime::Init(const char* argv0) {
     world.services().Set<AdNetwork>(*ads_);
     world.services().Set<FontLibrary>(*fonts_);
     RenderSystem& render = RenderSystem::Install(*app_, *device_, *textures_, *fonts_);
+    if (options_.paintThreads) render.SetPaintThreads(*options_.paintThreads);
     // The UI draws in the render system's screen pass, over the world.
     layouter_ = std::make_unique<TextLayouter>(*fonts_);
     UiComponents::Register(world.components());

@@ -6,8 +6,19 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <stop_token>
+#include <system_error>
+#include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace engine {
 
@@ -41,6 +52,7 @@ void SoftwareFrame::Clear() {
     held_.clear();
     corners_.clear();
     quadsUsed_ = 0;
+    images_.clear();
 }
 
 SoftwareFrame::Call& SoftwareFrame::Add(Kind kind, const std::shared_ptr<Texture>& texture, RasterTint tint,
@@ -159,49 +171,209 @@ bool SoftwareFrame::Same(const Call& a, const SoftwareFrame& other, const Call& 
     return false;
 }
 
+void SoftwareFrame::DrawCall(SoftwareRaster& raster, const Call& call, const RasterImage& image, int y0, int y1,
+                             std::uint32_t alphaMask) const {
+    const RasterClip& clip = call.clip;
+    switch (call.kind) {
+        case Kind::Fill: {
+            // As SDL fills a surface: the colour's bytes in the target's places.
+            const RasterTarget& target = raster.Target();
+            const RasterTint c = call.tint;
+            const std::uint32_t value = ((std::uint32_t{c.a} << 24) & alphaMask) | (std::uint32_t{c.r} << 16) |
+                                        (std::uint32_t{c.g} << 8) | c.b;
+            const int x0 = std::max(clip.x0, 0), x1 = std::min(clip.x1, target.width);
+            if (x0 >= x1) break;
+            for (int y = std::max(clip.y0, y0); y < std::min(clip.y1, y1); ++y) {
+                std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+                std::fill(row + x0, row + x1, value);
+            }
+            break;
+        }
+        case Kind::Quad: {
+            RasterVertex q[4];
+            std::copy_n(corners_.begin() + call.first, 4, q);
+            raster.Quad(image, q, call.tint, call.blend, clip);
+            break;
+        }
+        case Kind::Triangle: {
+            RasterVertex t[3];
+            std::copy_n(corners_.begin() + call.first, 3, t);
+            raster.Triangle(image, t, call.tint, call.blend, clip);
+            break;
+        }
+        case Kind::Quads: raster.Quads(image, {quads_.data() + call.first, call.count}, call.blend, clip); break;
+    }
+}
+
 void SoftwareFrame::Draw(SoftwareRaster& raster, int y0, int y1, std::uint32_t alphaMask) const {
-    const RasterTarget& target = raster.Target();
-    y0 = std::max(y0, 0), y1 = std::min(y1, target.height);
+    y0 = std::max(y0, 0), y1 = std::min(y1, raster.Target().height);
     // The rasteriser draws the rows asked for as a whole draw draws them.
     raster.SetRows(y0, y1);
     for (const Call& call : calls_) {
         if (rowsFound_ && (call.y1 <= y0 || call.y0 >= y1)) continue;
-        const RasterClip& clip = call.clip;
-        if (clip.Empty() || clip.y1 <= y0 || clip.y0 >= y1) continue;
-        switch (call.kind) {
-            case Kind::Fill: {
-                // As SDL fills a surface: the colour's bytes in the target's places.
-                const RasterTint c = call.tint;
-                const std::uint32_t value = ((std::uint32_t{c.a} << 24) & alphaMask) | (std::uint32_t{c.r} << 16) |
-                                            (std::uint32_t{c.g} << 8) | c.b;
-                const int x0 = std::max(clip.x0, 0), x1 = std::min(clip.x1, target.width);
-                if (x0 >= x1) break;
-                for (int y = std::max(clip.y0, y0); y < std::min(clip.y1, y1); ++y) {
-                    std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
-                    std::fill(row + x0, row + x1, value);
-                }
-                break;
-            }
-            case Kind::Quad: {
-                RasterVertex q[4];
-                std::copy_n(corners_.begin() + call.first, 4, q);
-                raster.Quad(ImageOf(call), q, call.tint, call.blend, clip);
-                break;
-            }
-            case Kind::Triangle: {
-                RasterVertex t[3];
-                std::copy_n(corners_.begin() + call.first, 3, t);
-                raster.Triangle(ImageOf(call), t, call.tint, call.blend, clip);
-                break;
-            }
-            case Kind::Quads:
-                raster.Quads(ImageOf(call), {quads_.data() + call.first, call.count}, call.blend, clip);
-                break;
-        }
+        if (call.clip.Empty() || call.clip.y1 <= y0 || call.clip.y0 >= y1) continue;
+        DrawCall(raster, call, ImageOf(call), y0, y1, alphaMask);
     }
 }
 
+void SoftwareFrame::SortIntoBands(int rows, int height, std::vector<Band>& bands) {
+    const int count = std::max(1, (height + rows - 1) / rows);
+    bands.resize(static_cast<size_t>(count));
+    for (Band& band : bands) band.items.clear(), band.copies.clear();
+    images_.clear();
+    images_.reserve(calls_.size());
+    // The bands rows [y0, y1) meet.
+    auto range = [&](int y0, int y1, int& b0, int& b1) {
+        y0 = std::max(y0, 0), y1 = std::min(y1, height);
+        if (y0 >= y1) return false;
+        b0 = y0 / rows, b1 = (y1 - 1) / rows;
+        return true;
+    };
+    for (std::uint32_t i = 0; i < calls_.size(); ++i) {
+        const Call& call = calls_[i];
+        images_.push_back(ImageOf(call));
+        if (call.clip.Empty()) continue;
+        int y0 = 0, y1 = 0, b0 = 0, b1 = 0;
+        switch (call.kind) {
+            case Kind::Fill: y0 = call.clip.y0, y1 = call.clip.y1; break;
+            case Kind::Quad:
+            case Kind::Triangle:
+                RowsOf(corners_.data() + call.first, static_cast<int>(call.count), call.clip, y0, y1);
+                break;
+            case Kind::Quads:
+                for (std::uint32_t k = 0; k < call.count; ++k) {
+                    const RasterQuad& quad = quads_[call.first + k];
+                    if (quad.tint.a == 0) continue;
+                    RowsOf(quad.corners, 4, call.clip, y0, y1);
+                    if (!range(y0, y1, b0, b1)) continue;
+                    for (int b = b0; b <= b1; ++b) {
+                        Band& band = bands[static_cast<size_t>(b)];
+                        if (band.items.empty() || band.items.back().call != i)
+                            band.items.push_back({i, static_cast<std::uint32_t>(band.copies.size()), 0});
+                        band.copies.push_back(call.first + k);
+                        ++band.items.back().count;
+                    }
+                }
+                continue;
+        }
+        if (!range(y0, y1, b0, b1)) continue;
+        for (int b = b0; b <= b1; ++b) bands[static_cast<size_t>(b)].items.push_back({i, 0, 0});
+    }
+}
+
+void SoftwareFrame::DrawBand(SoftwareRaster& raster, Band& band, int y0, int y1, std::uint32_t alphaMask) const {
+    raster.SetRows(y0, y1);
+    for (const Band::Item& item : band.items) {
+        const Call& call = calls_[item.call];
+        const RasterImage& image = images_[item.call];
+        if (call.kind != Kind::Quads) {
+            DrawCall(raster, call, image, y0, y1, alphaMask);
+            continue;
+        }
+        band.gathered.resize(item.count);
+        for (std::uint32_t k = 0; k < item.count; ++k) band.gathered[k] = quads_[band.copies[item.first + k]];
+        raster.Quads(image, band.gathered, call.blend, call.clip);
+    }
+}
+
+// ---- the crew ----
+
+// A few worker threads that run one job beside the calling thread, round after round; stopped
+// and joined when it goes.
+class FramePainter::Crew {
+public:
+    Crew() = default;
+    ~Crew() { threads_.clear(); }
+    Crew(const Crew&) = delete;
+    Crew& operator=(const Crew&) = delete;
+
+    // Runs job(1) .. job(helpers) on workers and job(0) on the calling thread; returns once all
+    // have returned.
+    void Run(int helpers, const std::function<void(int)>& job) {
+        helpers = std::max(helpers, 0);
+        {
+            const std::lock_guard lock(mutex_);
+            try {
+                while (static_cast<int>(threads_.size()) < helpers) {
+                    const int index = static_cast<int>(threads_.size()) + 1;
+                    threads_.emplace_back([this, index](const std::stop_token& stop) { Work(stop, index); });
+                }
+            } catch (const std::system_error&) {
+                helpers = static_cast<int>(threads_.size());  // the threads there are do the work
+            }
+            job_ = &job;
+            helpers_ = helpers;
+            busy_ = helpers;
+            ++round_;
+        }
+        wake_.notify_all();
+        job(0);
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return busy_ == 0; });
+        job_ = nullptr;
+    }
+
+private:
+    void Work(const std::stop_token& stop, int index) {
+        std::uint64_t seen = 0;
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            if (!wake_.wait(lock, stop, [&] { return round_ != seen && index <= helpers_; })) return;
+            seen = round_;
+            const std::function<void(int)>& job = *job_;
+            lock.unlock();
+            job(index);
+            lock.lock();
+            if (--busy_ == 0) done_.notify_one();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_, done_;
+    const std::function<void(int)>* job_ = nullptr;
+    std::uint64_t round_ = 0;
+    int helpers_ = 0;  // of this round
+    int busy_ = 0;     // helpers of this round still running
+    std::vector<std::jthread> threads_;  // last: they stop before the rest goes
+};
+
 // ---- the painter ----
+
+FramePainter::FramePainter() = default;
+FramePainter::~FramePainter() = default;
+
+int FramePainter::DefaultThreads() {
+    constexpr int kMost = 4;
+    int processors = static_cast<int>(std::thread::hardware_concurrency());
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) processors = std::min(processors, CPU_COUNT(&set));
+#endif
+    return std::clamp(processors, 1, kMost);
+}
+
+void FramePainter::PaintBands(SoftwareFrame& frame, const RasterTarget& target, std::uint32_t alphaMask,
+                              int threads) {
+    frame.SortIntoBands(bandRows_, height_, bands_);
+    const int bands = static_cast<int>(bands_.size());
+    threads = std::min(threads, bands);
+    if (static_cast<int>(helperRasters_.size()) < threads - 1) helperRasters_.resize(static_cast<size_t>(threads - 1));
+    for (SoftwareRaster& helper : helperRasters_) helper.SetTarget(target);
+    if (!crew_) crew_ = std::make_unique<Crew>();
+    // Bands are taken in turn as threads come free: the busy ones (explosions crowd the upper
+    // half) do not hold the others up.
+    std::atomic<int> next{0};
+    const std::function<void(int)> job = [&](int k) {
+        SoftwareRaster& raster = k == 0 ? raster_ : helperRasters_[static_cast<size_t>(k - 1)];
+        for (int b; (b = next.fetch_add(1, std::memory_order_relaxed)) < bands;) {
+            const int y0 = b * bandRows_;
+            frame.DrawBand(raster, bands_[static_cast<size_t>(b)], y0, std::min(y0 + bandRows_, height_), alphaMask);
+        }
+        raster.SetRows(0, height_);
+    };
+    crew_->Run(threads - 1, job);
+}
 
 SDL_Surface* FramePainter::TargetOf(const RenderDevice& device) {
     SDL_Surface* surface = device.SoftwareSurface();
@@ -354,6 +526,7 @@ bool FramePainter::Paint(RenderDevice& device) {
         width_ = target.width, height_ = target.height, pitch_ = target.pitch;
         raster_.SetTarget(target);
         raster_.ResetCount();
+        for (SoftwareRaster& helper : helperRasters_) helper.ResetCount();
         if (changesOnly_ && sameTarget && device.KeepsPixels() && now.StartsWhole(width_, height_) &&
             FindChangedRows(before, now)) {
             rowsDrawn_ = marked_;
@@ -367,6 +540,8 @@ bool FramePainter::Paint(RenderDevice& device) {
                 now.Draw(raster_, y, end, alphaMask);
                 y = end;
             }
+        } else if (const int threads = Threads(); threads > 1 && height_ > bandRows_) {
+            PaintBands(now, target, alphaMask, threads);
         } else {
             now.Draw(raster_, 0, height_, alphaMask);
         }
@@ -374,6 +549,7 @@ bool FramePainter::Paint(RenderDevice& device) {
         alphaMask_ = alphaMask;
     }
     pixels_ = raster_.PixelsDrawn();
+    for (const SoftwareRaster& helper : helperRasters_) pixels_ += helper.PixelsDrawn();
     device.MarkChanged();
     changeCount_ = device.ChangeCount();
     device_ = &device;

@@ -24,9 +24,15 @@
 // from its first pixel). Textures are read when the frame is painted: one whose pixels change
 // between two passes of a frame shows its new pixels in both (glyph pages only gain glyphs, so
 // their earlier ones stay as they were).
+//
+// Frames drawn whole are split into bands of rows painted side by side, on a few worker threads
+// and the calling one: each band draws, in order, the calls that meet its rows (sorted out once
+// per frame), with a rasteriser of its own, and the painter waits for every band before it
+// returns. The pixels are the same whatever the number of threads and the height of the bands.
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SoftwareRaster.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -60,6 +66,23 @@ public:
     // Draws rows [y0, y1) of the frame on the raster's target: the calls that meet them, in order.
     // alphaMask: where the target's pixels keep alpha (0 on targets without it).
     void Draw(SoftwareRaster& raster, int y0, int y1, std::uint32_t alphaMask) const;
+
+    // The calls meeting each band of rows (bands `rows` high from the top of a `height` target),
+    // in order; copies of a Quads call only where they meet the band.
+    struct Band {
+        struct Item {
+            std::uint32_t call = 0;
+            std::uint32_t first = 0, count = 0;  // Quads: the copies, in Band::copies
+        };
+        std::vector<Item> items;
+        std::vector<std::uint32_t> copies;  // indices into the frame's copies
+        std::vector<RasterQuad> gathered;   // the copies of one item, while it is drawn
+    };
+    // Sorts the calls into bands (reusing their memory) and reads every texture's pixels and
+    // coverage, so that the bands can then be drawn on any threads at once.
+    void SortIntoBands(int rows, int height, std::vector<Band>& bands);
+    // Draws a band, rows [y0, y1), with a raster no other thread uses at the same time.
+    void DrawBand(SoftwareRaster& raster, Band& band, int y0, int y1, std::uint32_t alphaMask) const;
     // True when the first call replaces every pixel of a width x height target.
     bool StartsWhole(int width, int height) const;
 
@@ -78,6 +101,8 @@ private:
     };
     Call& Add(Kind kind, const std::shared_ptr<Texture>& texture, RasterTint tint, BlendMode blend, RasterClip clip);
     RasterImage ImageOf(const Call& call) const;
+    void DrawCall(SoftwareRaster& raster, const Call& call, const RasterImage& image, int y0, int y1,
+                  std::uint32_t alphaMask) const;
     bool Same(const Call& a, const SoftwareFrame& other, const Call& b) const;
     // Rows [y0, y1) a call may change, within its clip.
     static void RowsOf(const RasterVertex* points, int count, const RasterClip& clip, int& y0, int& y1);
@@ -90,11 +115,17 @@ private:
     std::vector<RasterQuad> quads_;  // the first quadsUsed_ belong to the calls
     std::size_t quadsUsed_ = 0;
     bool rowsFound_ = false;
+    std::vector<RasterImage> images_;  // of each call, when drawn in bands
 };
 
 // Paints frames on one software target, keeping the last one to compare the next against.
 class FramePainter {
 public:
+    FramePainter();
+    ~FramePainter();  // stops and joins the painting threads
+    FramePainter(const FramePainter&) = delete;
+    FramePainter& operator=(const FramePainter&) = delete;
+
     // The target the rasteriser can write: a 32-bit surface with red, green, blue in the ARGB
     // places (null when the device has none).
     static SDL_Surface* TargetOf(const RenderDevice& device);
@@ -106,6 +137,14 @@ public:
     bool Paint(RenderDevice& device);
     // Off: every frame is drawn whole (comparisons, benchmarks).
     void SetRepaintChangesOnly(bool on) { changesOnly_ = on; }
+    // Threads that paint a frame drawn whole, the calling one among them: 1 paints on the calling
+    // thread alone, 0 (the default) as many as DefaultThreads().
+    void SetThreads(int threads) { threads_ = std::max(threads, 0); }
+    int Threads() const { return threads_ > 0 ? threads_ : DefaultThreads(); }
+    // Rows per band when painting on threads (at least 1).
+    void SetBandRows(int rows) { bandRows_ = std::max(rows, 1); }
+    // Up to 4, as many as the processors this program may run on.
+    static int DefaultThreads();
 
     // What the last Paint did: pixels the rasteriser wrote, rows drawn (-1: drawn whole).
     std::uint64_t PixelsDrawn() const { return pixels_; }
@@ -119,6 +158,8 @@ private:
     bool FindChangedRows(const SoftwareFrame& before, SoftwareFrame& now);
     void MarkRows(const SoftwareFrame& frame, const SoftwareFrame::Call& call);
     void Mark(int y0, int y1);
+    // Draws the frame whole, in bands on the crew and the calling thread.
+    void PaintBands(SoftwareFrame& frame, const RasterTarget& target, std::uint32_t alphaMask, int threads);
 
     SoftwareFrame frames_[2];
     int next_ = 0;
@@ -134,6 +175,12 @@ private:
     int marked_ = 0;
     std::uint64_t pixels_ = 0;
     int rowsDrawn_ = -1;
+    int threads_ = 0;
+    int bandRows_ = 32;
+    std::vector<SoftwareFrame::Band> bands_;
+    std::vector<SoftwareRaster> helperRasters_;  // of the crew's threads
+    class Crew;
+    std::unique_ptr<Crew> crew_;  // the worker threads, started when first needed
 };
 
 }  // namespace engine

@@ -99,6 +99,8 @@ public:
     std::size_t rendererCount() const { return renderers_.size() - holes_; }
     // How a software target draws (the rasteriser unless told otherwise; SDL's paths for comparisons).
     void SetSoftwarePath(SoftwarePath path) { list_.SetSoftwarePath(path); }
+    // Threads that paint a software frame drawn whole (FramePainter::SetThreads; 0: the default).
+    void SetPaintThreads(int threads) { painter_.SetThreads(threads); }
     // The world pass and the screen passes of the last frame, summed.
     const DrawStats& lastStats() const { return stats_; }
 

@@ -7,7 +7,8 @@ using engine::ParseLaunchOptions;
 TEST(LaunchOptions, ParsesEveryFlag) {
     auto r = ParseLaunchOptions({"--headless", "--frames", "10", "--screenshot", "out.png", "--dump-ui", "ui.json",
                                  "--data-dir", "/tmp/z", "--assets", "a", "--seed", "42", "--window", "600x1000",
-                                 "--input", "s.txt", "--ads", "nofill", "--check-assets", "--draw-every", "60"});
+                                 "--input", "s.txt", "--ads", "nofill", "--check-assets", "--draw-every", "60",
+                                 "--paint-threads", "3"});
     ASSERT_TRUE(r.options) << r.error;
     const auto& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -23,7 +24,9 @@ TEST(LaunchOptions, ParsesEveryFlag) {
     EXPECT_EQ(o.adsMode, "nofill");
     EXPECT_TRUE(o.checkAssets);
     EXPECT_EQ(o.drawEvery, 60);
+    EXPECT_EQ(o.paintThreads, 3);
     EXPECT_EQ(ParseLaunchOptions({}).options->drawEvery, 1);
+    EXPECT_FALSE(ParseLaunchOptions({}).options->paintThreads);
 }
 
 TEST(LaunchOptions, RejectsBadInputWithAClearMessage) {
@@ -38,6 +41,9 @@ TEST(LaunchOptions, RejectsBadInputWithAClearMessage) {
         {{"--ads", "maybe"}, "not one of"},
         {{"--screenshot", "--headless"}, "--screenshot needs a path"},
         {{"--draw-every", "0"}, "--draw-every: '0' is not a frame count"},
+        {{"--paint-threads", "0"}, "--paint-threads: '0' is not a thread count (1 to 64)"},
+        {{"--paint-threads", "lots"}, "--paint-threads: 'lots' is not a thread count"},
+        {{"--paint-threads"}, "--paint-threads needs a number of threads"},
     };
     for (const auto& c : cases) {
         auto r = ParseLaunchOptions(c.args);

@@ -1,5 +1,6 @@
 // Frames painted by drawing again only the rows that changed are the frames a whole repaint
-// draws, bit for bit, whatever changed between them.
+// draws, bit for bit, whatever changed between them; and frames painted in bands of rows on
+// several threads are the frames one thread draws.
 #include "RenderFixture.h"
 
 #include "engine/render/SoftwareFrame.h"
@@ -89,8 +90,11 @@ public:
                                           d == &other || d == &otherWhole ? 480 : kHeight);
             ASSERT_NE(*d, nullptr);
         }
+        // The references draw whole on one thread; the painter draws on as many as it finds.
         reference.SetRepaintChangesOnly(false);
         otherReference.SetRepaintChangesOnly(false);
+        reference.SetThreads(1);
+        otherReference.SetThreads(1);
         text = std::make_unique<render_test::TextKit>(*painted);
         auto make = [&](SDL_Surface* s) {
             auto t = Texture::FromSurface(*painted, s);
@@ -487,4 +491,80 @@ TEST(RasterRows, SmallTurnedCopiesCutAtEveryRowDrawWhatTheWholeDrawDraws) {
         }
     }
     EXPECT_EQ(cuts, 120 * (kSide - 1));
+}
+
+// Battle-like frames (a backdrop, hundreds of small turned particles, bullets, large turned
+// additive glows across many bands, rings, clips, text) painted whole on 1 thread and in bands
+// on 2, 3 and 4 threads, bands of odd heights among them: the same pixels and the same count of
+// pixels drawn.
+TEST_F(FramePainterTest, BattleFramesPaintAlikeOnAnyNumberOfThreads) {
+    SDL_Surface* ringSurface = RingSurface(48);
+    const std::shared_ptr<Texture> ring = Texture::FromSurface(*painted, ringSurface);
+    SDL_FreeSurface(ringSurface);
+    struct Way {
+        int threads, bandRows;
+    };
+    const Way ways[] = {{2, 32}, {3, 1}, {3, 7}, {4, 13}, {4, 45}, {4, 24}, {2, 500}};
+    std::vector<std::unique_ptr<OffscreenBackend>> devices;
+    std::vector<FramePainter> painters(std::size(ways));
+    for (size_t k = 0; k < std::size(ways); ++k) {
+        devices.push_back(OffscreenBackend::Create(kWidth, kHeight));
+        ASSERT_NE(devices.back(), nullptr);
+        painters[k].SetThreads(ways[k].threads);
+        painters[k].SetBandRows(ways[k].bandRows);
+        painters[k].SetRepaintChangesOnly(false);
+    }
+    reference.SetThreads(1);
+    std::mt19937 random(3);
+    auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    auto build = [&](unsigned seed) {
+        random.seed(seed);
+        list.Clear();
+        list.SetPass(DrawPass::Screen);
+        list.ClearTargetFirst();
+        list.AddImage(SpriteOf(backdrop), {0, 0, kWidth, kHeight}, Affine2D::Identity());
+        for (int k = 0; k < 40; ++k)  // ships and bullets, upright
+            list.AddImage(SpriteOf(pattern), {0, 0, real(8, 96), real(8, 64)},
+                          Affine2D::Translation(real(-20, kWidth), real(-20, kHeight)));
+        for (int e = 0; e < 6; ++e) {  // emitters
+            std::vector<ImageInstance> copies;
+            for (int k = 0; k < 150; ++k)
+                copies.push_back({Affine2D::TRS({real(-10, kWidth + 10), real(-10, kHeight * 0.6f)}, real(0, 6.3f),
+                                                {real(0.3f, 2.5f), real(0.3f, 2.5f)}),
+                                  RGBA::FromBytes(255, static_cast<std::uint8_t>(real(0, 255)), 200,
+                                                  static_cast<std::uint8_t>(real(0, 255)))});
+            list.AddImages(SpriteOf(e % 2 ? ring : spark), {-6, -6, 12, 12}, copies,
+                           {.blend = e % 3 ? BlendMode::Additive : BlendMode::Alpha});
+        }
+        for (int k = 0; k < 8; ++k)  // explosions: large turned additive glows over band borders
+            list.AddImage(SpriteOf(k % 2 ? ring : pattern), {-60, -60, real(60, 220), real(60, 220)},
+                          Affine2D::TRS({real(0, kWidth), real(0, kHeight)}, real(0, 6.3f), {1, 1}),
+                          RGBA::FromBytes(255, 230, 180, static_cast<std::uint8_t>(real(80, 255))),
+                          {.blend = BlendMode::Additive});
+        list.PushClip({real(0, 100), real(100, 400), real(200, 440), real(100, 500)});
+        list.AddCircle({real(100, 400), real(200, 700)}, real(20, 120), RGBA::FromBytes(90, 160, 255, 180));
+        list.AddImage(SpriteOf(pattern), {-100, -60, 200, 120}, Affine2D::TRS({270, 480}, real(0, 6.3f), {1, 1}));
+        list.PopClip();
+        list.AddFilled(SpriteOf(bar), {170, 880, 200, 16}, {FillMethod::Horizontal, real(0, 1)}, Affine2D::Identity());
+        const TextLayout layout = text->Layout("Score " + std::to_string(seed * 37), 28);
+        list.AddText(layout, text->glyphs, Affine2D::Translation(150, 40));
+    };
+    auto paint = [&](FramePainter& p, RenderDevice& d, unsigned seed) {
+        SoftwareFrame& frame = p.Next();
+        build(seed);
+        ASSERT_TRUE(list.Record(d, camera, frame));
+        ASSERT_TRUE(p.Paint(d));
+    };
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        paint(reference, *whole, seed);
+        ASSERT_EQ(reference.RowsDrawn(), -1);
+        for (size_t k = 0; k < std::size(ways); ++k) {
+            const std::string what = "frame " + std::to_string(seed) + " on " + std::to_string(ways[k].threads) +
+                                     " threads, bands of " + std::to_string(ways[k].bandRows);
+            paint(painters[k], *devices[k], seed);
+            ExpectSame(*devices[k], *whole, what);
+            EXPECT_EQ(painters[k].PixelsDrawn(), reference.PixelsDrawn()) << what;
+            if (HasFatalFailure()) return;
+        }
+    }
 }
