@@ -54,17 +54,28 @@ std::size_t SceneObject::childCount() const { return transform_->childCount(); }
 SceneObject& SceneObject::childAt(std::size_t i) const { return transform_->GetChild(i).gameObject(); }
 
 void SceneObject::NoteHooks(std::size_t i) {
-    if (i >= kHookBits) return;
-    const std::uint8_t hooks = components_[i]->frameHooks_;
-    const std::uint32_t bit = std::uint32_t{1} << i;
-    if ((hooks & Component::kTriggerEnterHook) != 0) triggerHearers_[0] |= bit;
-    if ((hooks & Component::kTriggerStayHook) != 0) triggerHearers_[1] |= bit;
-    if ((hooks & Component::kTriggerExitHook) != 0) triggerHearers_[2] |= bit;
+    if (i < kHookBits) {
+        const std::uint8_t hooks = components_[i]->frameHooks_;
+        const std::uint32_t bit = std::uint32_t{1} << i;
+        if ((hooks & Component::kTriggerEnterHook) != 0) triggerHearers_[0] |= bit;
+        if ((hooks & Component::kTriggerStayHook) != 0) triggerHearers_[1] |= bit;
+        if ((hooks & Component::kTriggerExitHook) != 0) triggerHearers_[2] |= bit;
+    }
+    NoteSoleHearers();
 }
 
 void SceneObject::RebuildHooks() {
     triggerHearers_[0] = triggerHearers_[1] = triggerHearers_[2] = 0;
-    for (std::size_t i = 0; i < components_.size(); ++i) NoteHooks(i);
+    for (std::size_t i = 0; i < components_.size() && i < kHookBits; ++i) NoteHooks(i);
+    NoteSoleHearers();
+}
+
+void SceneObject::NoteSoleHearers() {
+    for (int hook = 0; hook < 3; ++hook) {
+        const std::uint32_t m = triggerHearers_[hook];
+        const bool sole = components_.size() <= kHookBits && std::popcount(m) == 1;
+        soleHearers_[hook] = sole ? components_[static_cast<std::size_t>(std::countr_zero(m))].get() : nullptr;
+    }
 }
 
 namespace {
@@ -110,19 +121,35 @@ void SendToAwake(SceneObject& self, const std::vector<std::unique_ptr<Component>
 
 }  // namespace
 
+// Each message goes straight to the one component that hears it, when there is one.
 void SceneObject::SendTriggerEnter2D(SceneObject& other) {
+    if (!activeInHierarchy_ || destroying()) return;
+    if (Component* c = soleHearers_[0]) {
+        if (c->awoken_ && !c->destroyed_) c->OnTriggerEnter2D(other);
+        return;
+    }
     SendToAwake(*this, components_, triggerHearers_[0], [&](Component& c) {
         if (c.awoken_ && !c.destroyed_) c.OnTriggerEnter2D(other);
     });
 }
 
 void SceneObject::SendTriggerStay2D(SceneObject& other) {
+    if (!activeInHierarchy_ || destroying()) return;
+    if (Component* c = soleHearers_[1]) {
+        if (c->awoken_ && !c->destroyed_) c->OnTriggerStay2D(other);
+        return;
+    }
     SendToAwake(*this, components_, triggerHearers_[1], [&](Component& c) {
         if (c.awoken_ && !c.destroyed_) c.OnTriggerStay2D(other);
     });
 }
 
 void SceneObject::SendTriggerExit2D(SceneObject& other) {
+    if (!activeInHierarchy_ || destroying()) return;
+    if (Component* c = soleHearers_[2]) {
+        if (c->awoken_ && !c->destroyed_) c->OnTriggerExit2D(other);
+        return;
+    }
     SendToAwake(*this, components_, triggerHearers_[2], [&](Component& c) {
         if (c.awoken_ && !c.destroyed_) c.OnTriggerExit2D(other);
     });

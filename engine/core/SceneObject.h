@@ -27,7 +27,9 @@ namespace engine {
 class Transform;
 class World;
 
-class SceneObject final : public Object {
+// Aligned so that what a trigger message reads of it (flags, hook masks, hearers) shares
+// one cache line with the handle.
+class alignas(64) SceneObject final : public Object {
 public:
     // Only the World makes objects (see World::CreateObject).
     class Key {
@@ -90,6 +92,9 @@ public:
     void SendTriggerEnter2D(SceneObject& other);
     void SendTriggerStay2D(SceneObject& other);
     void SendTriggerExit2D(SceneObject& other);
+    // The one component that hears trigger exits, when exactly one does and the object has
+    // no more than kHookBits components; else nullptr. (The physics facility loads it ahead.)
+    const Component* triggerExitHearer() const { return soleHearers_[2]; }
 
 private:
     friend class World;
@@ -102,21 +107,26 @@ private:
     // RebuildHooks after one left (which moves the rest along).
     void NoteHooks(std::size_t i);
     void RebuildHooks();
+    void NoteSoleHearers();
 
+    // First, beside the handle: what a trigger message reads.
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroying_ = false;
+    bool destroyed_ = false;
+    // By trigger hook (enter, stay, exit): bit i is set when components_[i] overrides it, or
+    // may (see Component::FrameHooksOf). Components past the first kHookBits are always sent to.
+    std::uint32_t triggerHearers_[3] = {0, 0, 0};
+    // By trigger hook: the one component whose bit is set, when there is exactly one and no
+    // more than kHookBits components; else nullptr.
+    Component* soleHearers_[3] = {nullptr, nullptr, nullptr};
     World& world_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     int sceneHandle_ = 0;  // meaningful on roots
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = false;
-    bool destroying_ = false;
-    bool destroyed_ = false;
     Transform* transform_ = nullptr;  // components_[0]
     std::vector<std::unique_ptr<Component>> components_;
-    // By trigger hook (enter, stay, exit): bit i is set when components_[i] overrides it, or
-    // may (see Component::FrameHooksOf). Components past the first kHookBits are always sent to.
-    std::uint32_t triggerHearers_[3] = {0, 0, 0};
 };
 
 // ---- templates ----

@@ -277,10 +277,15 @@ BodyHandle PhysicsWorld::CreateBody(PhysicsOwner owner, const BodyDesc& desc) {
     return HandleOf(index);
 }
 
-bool PhysicsWorld::DestroyBody(BodyHandle body) {
+bool PhysicsWorld::DestroyBody(BodyHandle body, Exits exits) {
     Body* slot = Slot(body);
     if (slot == nullptr) return false;
-    EndContactsOf(body.index, EndRule::All);  // exits queued
+    if (exits == Exits::Delivered && !beginsPending_) {
+        // Its pairs keep their flags; the new generation below marks them as over.
+        if (slot->touching > 0) ++quietGone_;
+    } else {
+        EndContactsOf(body.index, EndRule::All);  // exits queued
+    }
     slot->occupied = false;
     slot->colliders.clear();
     if (++slot->generation == 0) slot->generation = 1;
@@ -489,7 +494,7 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
     // Touching pairs of those two layers end now; exits queued.
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         const Pair& p = pairs_[i];
-        if (!p.touching) continue;
+        if (!Touching(p)) continue;
         if (!LayersCollide(bodies_[LoOf(p.key)].layer, bodies_[HiOf(p.key)].layer)) EndTouch(i);
     }
 }
@@ -500,6 +505,29 @@ bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
 }
 
 bool PhysicsWorld::LayersCollide(int layerA, int layerB) const { return ((layerMasks_[layerA] >> layerB) & 1u) != 0; }
+
+bool PhysicsWorld::Touching(const Pair& p) const {
+    if (!p.touching) return false;
+    if (quietGone_ == 0) return true;
+    return bodies_[p.a.index].generation == p.a.generation && bodies_[p.b.index].generation == p.b.generation;
+}
+
+void PhysicsWorld::Settle(Pair& p) {
+    if (!p.touching || Touching(p)) return;
+    --touchingPairs_;
+    for (const BodyHandle h : {p.a, p.b}) {
+        Body& b = bodies_[h.index];
+        if (b.occupied && b.generation == h.generation) --b.touching;
+    }
+    p.touching = false;
+    p.reported = p.enteredA = p.enteredB = false;
+}
+
+std::size_t PhysicsWorld::TouchingPairCount() const {
+    if (quietGone_ == 0) return touchingPairs_;
+    return static_cast<std::size_t>(
+        std::count_if(pairs_.begin(), pairs_.end(), [&](const Pair& p) { return Touching(p); }));
+}
 
 void PhysicsWorld::SetGravity(PhysicsVec2 gravity) {
     if (!Finite(gravity)) return;
@@ -613,6 +641,10 @@ void PhysicsWorld::FindContacts() {
         }
         keep(p);
     };
+    if (quietGone_ > 0) {
+        for (Pair& p : pairs_) Settle(p);
+        quietGone_ = 0;
+    }
     std::size_t i = 0, j = 0;
     bool added = false;
     while (i < pairs_.size() || j < current_.size()) {
@@ -643,6 +675,7 @@ void PhysicsWorld::FindContacts() {
         }
     }
     events_.insert(events_.end(), begins_.begin(), begins_.end());
+    if (!begins_.empty()) beginsPending_ = true;
 }
 
 std::size_t PhysicsWorld::FindPair(PairKey key) const {
@@ -665,7 +698,7 @@ void PhysicsWorld::EndContactsOf(std::uint32_t index, EndRule rule) {
     if (bodies_[index].touching == 0) return;
     auto consider = [&](std::size_t i) {
         const Pair& p = pairs_[i];
-        if (!p.touching) return;
+        if (!Touching(p)) return;
         const Body& a = bodies_[LoOf(p.key)];
         const Body& b = bodies_[HiOf(p.key)];
         if (rule == EndRule::BlockedLayers && LayersCollide(a.layer, b.layer)) return;
@@ -703,7 +736,7 @@ void PhysicsWorld::EndContactsOf(std::uint32_t index, EndRule rule) {
 bool PhysicsWorld::IsTouching(BodyHandle a, BodyHandle b) const {
     if (!IsValid(a) || !IsValid(b) || a.index == b.index) return false;
     const std::size_t i = FindPair(KeyOf(a.index, b.index));
-    return i < pairs_.size() && pairs_[i].touching;
+    return i < pairs_.size() && Touching(pairs_[i]);
 }
 
 void PhysicsWorld::Notify(Phase phase, PhysicsOwner self, PhysicsOwner other) {
@@ -747,6 +780,7 @@ void PhysicsWorld::DrainEvents() {
         }
     }
     events_.clear();
+    beginsPending_ = false;
 }
 
 void PhysicsWorld::DropEndedPairs() {
@@ -779,10 +813,10 @@ void PhysicsWorld::Dispatch() {
     // A touching pair's bodies are live: disabling or destroying either ends it
     // on the spot, so a callback that does so shows in the flag.
     for (std::size_t i = 0; i < count; ++i) {
-        if (!pairs_[i].touching || !pairs_[i].reported) continue;
+        if (!pairs_[i].reported || !Touching(pairs_[i])) continue;
         const Pair p = pairs_[i];
         if (p.enteredA) Notify(Phase::Stay, p.ownerA, p.ownerB);
-        if (p.enteredB && pairs_[i].touching) Notify(Phase::Stay, p.ownerB, p.ownerA);
+        if (p.enteredB && Touching(pairs_[i])) Notify(Phase::Stay, p.ownerB, p.ownerA);
     }
     DrainEvents();
     // Every exit is out: only touching pairs remain.

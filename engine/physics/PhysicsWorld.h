@@ -64,9 +64,15 @@ public:
 
     // ---- bodies -------------------------------------------------------------
     BodyHandle CreateBody(PhysicsOwner owner, const BodyDesc& desc);
+    // Who tells the owners that a body's contacts ended: the world, at the next
+    // dispatch (Queued), or the caller, who has done so already (Delivered).
+    enum class Exits { Queued, Delivered };
     // Destroys the body and its colliders; its touching pairs get their exits at
-    // the next dispatch. Returns false for a stale handle.
-    bool DestroyBody(BodyHandle body);
+    // the next dispatch. Returns false for a stale handle. With Exits::Delivered
+    // no exit is queued and the pairs are not even visited (they are dropped at
+    // the next step): the cost does not grow with the contacts. While enters of
+    // this step are still to be dispatched, the exits are queued all the same.
+    bool DestroyBody(BodyHandle body, Exits exits = Exits::Queued);
     bool IsValid(BodyHandle body) const;
     std::optional<PhysicsOwner> OwnerOf(BodyHandle body) const;
 
@@ -108,7 +114,7 @@ public:
     void Step(float dt);
     // Whether the two bodies currently touch (as of the last step or change).
     bool IsTouching(BodyHandle a, BodyHandle b) const;
-    std::size_t TouchingPairCount() const { return touchingPairs_; }
+    std::size_t TouchingPairCount() const;
 
     // ---- broad phase --------------------------------------------------------
     // The side of the broad phase's square cells in world units (default 1):
@@ -154,6 +160,11 @@ private:
     bool IsLive(BodyHandle body) const;
     bool Touches(const Body& a, const Body& b) const;
     bool LayersCollide(int layerA, int layerB) const;
+    // Whether the pair touches: its flag, unless a body of it went with Exits::Delivered.
+    bool Touching(const Pair& p) const;
+    // A pair that a body left with Exits::Delivered, as if it had ended and its exit were
+    // out: its remaining body no longer counts it.
+    void Settle(Pair& p);
 
     // Keeps the body's proxy in the broad phase in step with its pose, shape,
     // layer and enabled state.
@@ -194,7 +205,11 @@ private:
     };
     std::vector<ByHigher> byHigher_;
     std::vector<std::uint32_t> movedTo_;  // scratch: where each pair went when some were dropped
-    std::size_t touchingPairs_ = 0;
+    std::size_t touchingPairs_ = 0;  // counts the pairs of quietGone_ bodies until the next step
+    // Bodies destroyed with Exits::Delivered since the last step: their pairs still read as
+    // touching in pairs_, and Touching tells them apart by the handles.
+    std::size_t quietGone_ = 0;
+    bool beginsPending_ = false;  // enters of this step are still to be dispatched
     std::vector<PairEvent> events_;
     ContactListener* listener_ = nullptr;  // not owned
     float maxSubStep_ = 1.0f / 60.0f;

@@ -79,11 +79,8 @@ void Physics2DSystem::SetGravity(Vec2 gravity) { physics_->SetGravity(ToPhysics(
 // ---- bodies ----
 
 Physics2DSystem::Record* Physics2DSystem::Find(PhysicsOwner owner) {
-    const std::uint32_t slot = SlotOf(owner);
-    if (slot >= placeOf_.size()) return nullptr;
-    const std::uint32_t place = placeOf_[slot];
-    if (place >= records_.size() || records_[place].owner != owner || owner == 0) return nullptr;
-    return &records_[place];
+    if (!Current(owner)) return nullptr;
+    return &records_[slots_[SlotOf(owner)].place];
 }
 
 const Physics2DSystem::Record* Physics2DSystem::Find(PhysicsOwner owner) const {
@@ -109,8 +106,8 @@ Physics2DSystem::Record& Physics2DSystem::CreateRecord(SceneObject& object, cons
         slot = freeSlots_.back();
         freeSlots_.pop_back();
     } else {
-        slot = static_cast<std::uint32_t>(placeOf_.size());
-        placeOf_.push_back(0);
+        slot = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
     }
     Record r;
     r.owner = (nextSequence_++ << kSlotBits) | slot;
@@ -123,6 +120,9 @@ Physics2DSystem::Record& Physics2DSystem::CreateRecord(SceneObject& object, cons
     r.layer = object.layer();
     r.position = t.position().xy();
     r.angle = t.rotation();
+    r.heard = std::move(spareHeard_);
+    r.heard.clear();
+    spareHeard_.clear();
     BodyDesc desc;
     desc.type = r.type;
     desc.position = ToPhysics(r.position);
@@ -133,7 +133,7 @@ Physics2DSystem::Record& Physics2DSystem::CreateRecord(SceneObject& object, cons
     r.body = physics_->CreateBody(r.owner, desc);
     byObject_[r.objectId] = r.owner;
     t.SetChangeWatch(&changed_, slot);  // the pose was read just above
-    placeOf_[slot] = static_cast<std::uint32_t>(records_.size());
+    slots_[slot] = SlotInfo{r.owner, static_cast<std::uint32_t>(records_.size())};
     ++liveRecords_;
     records_.push_back(std::move(r));
     return records_.back();
@@ -142,13 +142,16 @@ Physics2DSystem::Record& Physics2DSystem::CreateRecord(SceneObject& object, cons
 void Physics2DSystem::DestroyRecord(PhysicsOwner owner) {
     Record* r = Find(owner);
     if (r == nullptr) return;
-    physics_->DestroyBody(r->body);
+    // The exits go out from here, below: the physics world need not queue them again.
+    physics_->DestroyBody(r->body, PhysicsWorld::Exits::Delivered);
     EndedPairs batch = TakeBatch();
-    TakeEndedPairs(owner, batch);
+    TakeEndedPairs(owner, batch, true);
     r = Find(owner);
-    if (SceneObject* o = r->object.Get()) o->transform().SetChangeWatch(nullptr, 0);
+    r->live->transform().SetChangeWatch(nullptr, 0);
     byObject_.erase(r->objectId);
+    if (r->heard.capacity() > spareHeard_.capacity()) spareHeard_ = std::move(r->heard);
     *r = Record{};  // owner 0: a hole until the next compaction
+    slots_[SlotOf(owner)] = SlotInfo{};
     freeSlots_.push_back(SlotOf(owner));
     --liveRecords_;
     SendExits(batch);
@@ -162,7 +165,7 @@ void Physics2DSystem::CompactRecords() {
     for (std::size_t i = 0; i < records_.size(); ++i) {
         if (records_[i].owner == 0) continue;
         if (out != i) records_[out] = std::move(records_[i]);
-        placeOf_[SlotOf(records_[out].owner)] = static_cast<std::uint32_t>(out);
+        slots_[SlotOf(records_[out].owner)].place = static_cast<std::uint32_t>(out);
         ++out;
     }
     records_.resize(out);
@@ -172,7 +175,26 @@ std::uint32_t Physics2DSystem::FindLink(PhysicsOwner a, PhysicsOwner b) const {
     const PhysicsOwner lo = std::min(a, b), hi = std::max(a, b);
     const std::uint32_t link = linkOf_.Find(PairIndex::Key(SlotOf(lo), SlotOf(hi)));
     if (link == PairIndex::kNone || links_[link].owner[0] != lo || links_[link].owner[1] != hi) return PairIndex::kNone;
+    // An abandoned link still names the owner that went.
+    if (!Current(lo) || !Current(hi)) return PairIndex::kNone;
     return link;
+}
+
+std::uint32_t Physics2DSystem::AddHeard(Record& record, const Heard& entry) {
+    if (record.heard.size() == record.heard.capacity()) DropStale(record);
+    record.heard.push_back(entry);
+    return static_cast<std::uint32_t>(record.heard.size() - 1);
+}
+
+void Physics2DSystem::MirrorHeard(std::uint32_t link) {
+    const Link& l = links_[link];
+    for (int side = 0; side < 2; ++side) {
+        Record* r = Find(l.owner[side]);
+        if (r == nullptr || l.pos[side] >= r->heard.size()) continue;
+        Heard& e = r->heard[l.pos[side]];
+        e.selfHeard = l.heard[side];
+        e.otherHeard = l.heard[1 - side];
+    }
 }
 
 bool Physics2DSystem::MarkHeard(PhysicsOwner self, PhysicsOwner other) {
@@ -182,28 +204,55 @@ bool Physics2DSystem::MarkHeard(PhysicsOwner self, PhysicsOwner other) {
     if (lo == nullptr || hi == nullptr) return false;
     std::uint32_t link = FindLink(self, other);
     if (link == PairIndex::kNone) {
-        for (Record* r : {lo, hi}) {
-            if (r->staleHeard > 8 && 2 * r->staleHeard > r->heardWith.size()) DropStale(*r);
-        }
-        if (!freeLinks_.empty()) {
+        const std::uint64_t key = PairIndex::Key(SlotOf(lo->owner), SlotOf(hi->owner));
+        const std::uint32_t keyed = linkOf_.Find(key);
+        // The link the key names is taken over when it was abandoned (one of its owners
+        // went, and this contact has that owner's slot), and with it the place of the
+        // stale entry its other owner kept.
+        Link old;
+        if (keyed != PairIndex::kNone && links_[keyed].owner[0] != 0 &&
+            (!Current(links_[keyed].owner[0]) || !Current(links_[keyed].owner[1]))) {
+            link = keyed;
+            old = links_[keyed];
+            if (abandonedLinks_ > 0) --abandonedLinks_;
+        } else if (!freeLinks_.empty()) {
             link = freeLinks_.back();
             freeLinks_.pop_back();
+            ++liveLinks_;
         } else {
             link = static_cast<std::uint32_t>(links_.size());
             links_.emplace_back();
+            ++liveLinks_;
         }
-        Link& l = links_[link];
-        l = Link{{lo->owner, hi->owner},
-                 {static_cast<std::uint32_t>(lo->heardWith.size()), static_cast<std::uint32_t>(hi->heardWith.size())},
-                 {false, false}};
-        lo->heardWith.push_back(Entry(link, 0));
-        hi->heardWith.push_back(Entry(link, 1));
-        linkOf_.Insert(PairIndex::Key(SlotOf(lo->owner), SlotOf(hi->owner)), link);
-        ++liveLinks_;
+        Link l{{lo->owner, hi->owner}, {0, 0}, {false, false}};
+        Record* sides[2] = {lo, hi};
+        for (int side = 0; side < 2; ++side) {
+            Record& r = *sides[side];
+            const Record& there = *sides[1 - side];
+            const Heard entry{there.owner,          there.live, there.live->triggerExitHearer(),
+                              link,                 static_cast<std::uint8_t>(side),
+                              false,                false};
+            std::uint32_t pos = PairIndex::kNone;
+            for (int was = 0; was < 2; ++was) {
+                const std::uint32_t at = old.pos[was];
+                if (old.owner[was] == r.owner && at < r.heard.size() && r.heard[at].link == link &&
+                    r.heard[at].other == old.owner[1 - was])
+                    pos = at;
+            }
+            if (pos != PairIndex::kNone) {
+                r.heard[pos] = entry;
+            } else {
+                pos = AddHeard(r, entry);
+            }
+            l.pos[side] = pos;
+        }
+        links_[link] = l;
+        linkOf_.Insert(key, link);
     }
-    bool& side = links_[link].heard[self < other ? 0 : 1];
-    if (side) return false;
-    side = true;
+    const int side = self < other ? 0 : 1;
+    if (links_[link].heard[side]) return false;
+    links_[link].heard[side] = true;
+    MirrorHeard(link);
     return true;
 }
 
@@ -220,56 +269,70 @@ bool Physics2DSystem::ClearHeard(PhysicsOwner self, PhysicsOwner other) {
     bool& side = l.heard[self < other ? 0 : 1];
     if (!side) return false;
     side = false;
-    if (!l.heard[0] && !l.heard[1]) Forget(link);
+    if (!l.heard[0] && !l.heard[1]) {
+        Forget(link);
+    } else {
+        MirrorHeard(link);
+    }
     return true;
 }
 
 void Physics2DSystem::Forget(std::uint32_t link) {
     const Link l = links_[link];
     linkOf_.Erase(PairIndex::Key(SlotOf(l.owner[0]), SlotOf(l.owner[1])));
-    Unlink(l, 0);
-    Unlink(l, 1);
+    Unlink(link, l, 0);
+    Unlink(link, l, 1);
     links_[link] = Link{};
     freeLinks_.push_back(link);
     --liveLinks_;
 }
 
-void Physics2DSystem::Unlink(const Link& link, int side) {
+void Physics2DSystem::Unlink(std::uint32_t index, const Link& link, int side) {
     Record* record = Find(link.owner[side]);
     const std::uint32_t pos = link.pos[side];
-    if (record == nullptr || pos >= record->heardWith.size()) return;
-    const std::size_t last = record->heardWith.size() - 1;
-    const bool movedLive = LiveEntry(*record, last);
-    const std::uint32_t moved = record->heardWith[last];
-    record->heardWith[pos] = moved;
-    record->heardWith.pop_back();
+    if (record == nullptr || pos >= record->heard.size() || record->heard[pos].link != index) return;
+    std::vector<Heard>& list = record->heard;
+    const std::size_t last = list.size() - 1;
+    const Heard moved = list[last];
+    list[pos] = moved;
+    list.pop_back();
     if (pos == last) return;  // it was the last one
-    if (movedLive) {
-        links_[moved >> 1].pos[moved & 1u] = pos;
-    }
-}
-
-bool Physics2DSystem::LiveEntry(const Record& record, std::size_t index) const {
-    const std::uint32_t entry = record.heardWith[index];
-    const Link& l = links_[entry >> 1];
-    const int side = static_cast<int>(entry & 1u);
-    return l.owner[side] == record.owner && l.pos[side] == index;
+    // The moved entry's link follows it, unless the link serves other owners by now.
+    Link& l = links_[moved.link];
+    if (l.owner[moved.side] == record->owner && l.pos[moved.side] == last) l.pos[moved.side] = pos;
 }
 
 void Physics2DSystem::DropStale(Record& record) {
     std::size_t out = 0;
-    for (std::size_t i = 0; i < record.heardWith.size(); ++i) {
-        if (!LiveEntry(record, i)) continue;
-        const std::uint32_t entry = record.heardWith[i];
-        links_[entry >> 1].pos[entry & 1u] = static_cast<std::uint32_t>(out);
-        record.heardWith[out++] = entry;
+    for (std::size_t i = 0; i < record.heard.size(); ++i) {
+        const Heard e = record.heard[i];
+        if (!Current(e.other)) continue;
+        links_[e.link].pos[e.side] = static_cast<std::uint32_t>(out);
+        record.heard[out++] = e;
     }
-    record.heardWith.resize(out);
-    record.staleHeard = 0;
+    record.heard.resize(out);
+}
+
+void Physics2DSystem::SweepAbandoned() {
+    for (std::uint32_t i = 0; i < links_.size(); ++i) {
+        Link& l = links_[i];
+        if (l.owner[0] == 0 || (Current(l.owner[0]) && Current(l.owner[1]))) continue;
+        l = Link{};
+        freeLinks_.push_back(i);
+        --liveLinks_;
+    }
+    abandonedLinks_ = 0;
+    for (Record& r : records_) {
+        if (r.owner != 0) DropStale(r);
+    }
 }
 
 void Physics2DSystem::PruneLinks() {
-    if (linkOf_.size() < 2 * liveLinks_ + 1024) return;
+    // Abandoned links are few while the slots they name come back (a pool's copies do);
+    // once they pile up, they go at once.
+    const bool swept = abandonedLinks_ > 1024 && 2 * abandonedLinks_ > liveLinks_;
+    if (swept) SweepAbandoned();
+    if (!swept && linkOf_.size() < 2 * liveLinks_ + 1024) return;
     PairIndex kept;
     for (std::uint32_t i = 0; i < links_.size(); ++i) {
         const Link& l = links_[i];
@@ -281,136 +344,154 @@ void Physics2DSystem::PruneLinks() {
 Physics2DSystem::EndedPairs Physics2DSystem::TakeBatch() {
     EndedPairs batch;
     batch.ended = std::move(spareEnded_);
+    batch.order = std::move(spareOrder_);
     spareEnded_.clear();
+    spareOrder_.clear();
     batch.ended.clear();
+    batch.order.clear();
     return batch;
 }
 
 void Physics2DSystem::GiveBack(EndedPairs&& batch) {
     if (batch.ended.capacity() > spareEnded_.capacity()) spareEnded_ = std::move(batch.ended);
+    if (batch.order.capacity() > spareOrder_.capacity()) spareOrder_ = std::move(batch.order);
 }
 
-void Physics2DSystem::TakeEndedPairs(PhysicsOwner owner, EndedPairs& out) {
-    out.owner = owner;
-    out.self = {};
+void Physics2DSystem::TakeEndedPairs(PhysicsOwner owner, EndedPairs& out, bool leaving) {
+    out.place = 0;
+    out.self = nullptr;
     out.ended.clear();
+    out.order.clear();
     Record* self = Find(owner);
-    if (self == nullptr || self->heardWith.empty()) return;
-    out.self = self->object;
-    // A body that is disabled, gone or without a collider touches nothing: every contact
-    // ends, with no test per pair.
+    if (self == nullptr || self->heard.empty()) return;
+    out.place = slots_[SlotOf(owner)].place;
+    out.self = self->live;
+    std::vector<Heard>& list = self->heard;
+    if (leaving) {
+        // Every contact ends, and the record goes: its links stay behind, abandoned, and the
+        // other sides keep their entries, stale now. Nothing but this list and the slots is
+        // read, and the others' objects and hearers start loading for SendExits.
+        const Heard* entries = list.data();
+        const std::size_t n = list.size();
+        const SlotInfo* slots = slots_.data();
+        std::size_t abandoned = 0;
+        out.ended.resize(n);
+        Ended* put = out.ended.data();
+        constexpr std::size_t kAhead = 24;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + kAhead < n) {
+                const Heard& ahead = entries[i + kAhead];
+                __builtin_prefetch(&slots[SlotOf(ahead.other)]);
+                __builtin_prefetch(ahead.object);
+                if (ahead.hearer != nullptr) __builtin_prefetch(ahead.hearer);
+            }
+            const Heard& e = entries[i];
+            const SlotInfo& other = slots[SlotOf(e.other)];
+            if (other.owner != e.other) continue;  // stale
+            ++abandoned;
+            if (e.selfHeard || e.otherHeard) *put++ = Ended{e.object, e.hearer, other.place, e.selfHeard, e.otherHeard};
+        }
+        out.ended.resize(static_cast<std::size_t>(put - out.ended.data()));
+        abandonedLinks_ += abandoned;
+        list.clear();
+        SortEnded(out);
+        return;
+    }
+    // A body that is disabled or without a collider touches nothing: every contact ends,
+    // with no test per pair.
     const bool allEnd = !self->enabled || self->colliders.empty() || !physics_->IsValid(self->body);
-    std::vector<std::uint32_t>& list = self->heardWith;
-    constexpr std::size_t kAhead = 8;
     // Backwards, so that dropping one (which moves the last, already seen, into its place)
     // never skips one.
     for (std::size_t i = list.size(); i-- > 0;) {
-        // The link two rounds on, and the other side's record of the link one round on.
-        if (i >= 2 * kAhead) __builtin_prefetch(&links_[list[i - 2 * kAhead] >> 1]);
-        if (i >= kAhead) {
-            const std::uint32_t ahead = list[i - kAhead];
-            const PhysicsOwner next = links_[ahead >> 1].owner[1 - (ahead & 1u)];
-            const std::uint32_t slot = SlotOf(next);
-            if (slot < placeOf_.size() && placeOf_[slot] < records_.size()) __builtin_prefetch(&records_[placeOf_[slot]]);
-        }
-        // What follows i was kept (and stands for its link): dropping the entry at i moves
-        // the last of those into its place.
-        auto drop = [&] {
-            const std::uint32_t moved = list.back();
-            list[i] = moved;
+        if (i >= list.size()) continue;  // dropped with one after it
+        const Heard e = list[i];
+        Record* other = Find(e.other);
+        if (other == nullptr) {
+            // Stale: the other side went.
+            list[i] = list.back();
             list.pop_back();
-            if (i < list.size()) links_[moved >> 1].pos[moved & 1u] = static_cast<std::uint32_t>(i);
-        };
-        const std::uint32_t entry = list[i];
-        const std::uint32_t link = entry >> 1;
-        const int mine = static_cast<int>(entry & 1u);
-        Link& l = links_[link];
-        if (l.owner[mine] != owner || l.pos[mine] != i) {
-            // Stale: the other side ended it already.
-            drop();
-            if (self->staleHeard > 0) --self->staleHeard;
+            if (i < list.size()) {
+                Link& moved = links_[list[i].link];
+                if (moved.owner[list[i].side] == owner) moved.pos[list[i].side] = static_cast<std::uint32_t>(i);
+            }
             continue;
         }
-        Record* other = Find(l.owner[1 - mine]);
-        if (!allEnd) {
-            const bool touching = other != nullptr && other->enabled && physics_->IsTouching(self->body, other->body);
-            if (touching) continue;
-        }
-        if (other != nullptr && (l.heard[mine] || l.heard[1 - mine]))
-            out.ended.push_back({other->owner, other->object, l.heard[mine], l.heard[1 - mine]});
-        // The other side keeps its entry, stale now; only this side's list changes. The key
-        // in linkOf_ is pruned later: no lookup in the big table per contact.
-        if (other != nullptr) ++other->staleHeard;
-        l = Link{};
-        freeLinks_.push_back(link);
-        --liveLinks_;
-        drop();
+        if (!allEnd && other->enabled && physics_->IsTouching(self->body, other->body)) continue;
+        if (e.selfHeard || e.otherHeard)
+            out.ended.push_back({other->live, e.hearer, slots_[SlotOf(e.other)].place, e.selfHeard, e.otherHeard});
+        Forget(e.link);
     }
     SortEnded(out);
 }
 
 void Physics2DSystem::SortEnded(EndedPairs& out) {
-    std::vector<Ended>& ended = out.ended;
-    // Few: a plain sort. Many: records sit in owner order, so marking each other's place and
-    // reading the marks back in order sorts them at the cost of one bit per record.
+    const std::vector<Ended>& ended = out.ended;
+    std::vector<std::uint32_t>& order = out.order;
+    order.clear();
+    // Few: a plain sort. Many: marking each other's place and reading the marks back in
+    // order sorts them at the cost of one bit per record.
     if (ended.size() < 32 || records_.size() > 64 * 16 * ended.size()) {
-        std::sort(ended.begin(), ended.end(), [](const Ended& a, const Ended& b) { return a.other < b.other; });
+        for (std::uint32_t k = 0; k < ended.size(); ++k) order.push_back(k);
+        std::sort(order.begin(), order.end(),
+                  [&](std::uint32_t a, std::uint32_t b) { return ended[a].place < ended[b].place; });
         return;
     }
     endedMarks_.assign((records_.size() + 63) / 64, 0);
-    endedAt_.resize(records_.size());
+    if (endedAt_.size() < records_.size()) endedAt_.resize(records_.size());
+    std::uint64_t* marks = endedMarks_.data();
+    std::uint32_t* at = endedAt_.data();
     for (std::uint32_t k = 0; k < ended.size(); ++k) {
-        const std::uint32_t place = placeOf_[SlotOf(ended[k].other)];
-        endedMarks_[place >> 6] |= std::uint64_t{1} << (place & 63u);
-        endedAt_[place] = k;
+        const std::uint32_t place = ended[k].place;
+        marks[place >> 6] |= std::uint64_t{1} << (place & 63u);
+        at[place] = k;
     }
-    endedSorted_.clear();
+    order.resize(ended.size());
+    std::uint32_t* next = order.data();
     for (std::size_t w = 0; w < endedMarks_.size(); ++w) {
-        for (std::uint64_t bits = endedMarks_[w]; bits != 0; bits &= bits - 1) {
-            const std::size_t place = 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
-            endedSorted_.push_back(std::move(ended[endedAt_[place]]));
-        }
+        for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1)
+            *next++ = at[64 * w + static_cast<std::size_t>(std::countr_zero(bits))];
     }
-    ended.swap(endedSorted_);
 }
 
 void Physics2DSystem::SendExits(const EndedPairs& batch) {
-    auto send = [](const Ref<SceneObject>& hearer, const Ref<SceneObject>& other) {
-        SceneObject* a = hearer.Get();
-        SceneObject* b = other.Get();
-        if (a != nullptr && b != nullptr) a->SendTriggerExit2D(*b);
-    };
-    const std::vector<Ended>& ended = batch.ended;
-    const std::size_t n = ended.size();
+    SceneObject* self = batch.self;
+    if (self == nullptr) return;
+    // The objects' memory lasts the frame; one torn down by a callback has lost its handle.
+    auto there = [](const SceneObject* o) { return !o->id().IsNull(); };
+    const Ended* ended = batch.ended.data();
+    const std::uint32_t* order = batch.order.data();
+    const std::size_t n = batch.order.size();
     const std::size_t above = static_cast<std::size_t>(
-        std::partition_point(ended.begin(), ended.end(), [&](const Ended& e) { return e.other < batch.owner; }) -
-        ended.begin());
-    // The others lie all over the heap: while one hears its exit, the object a few on is
-    // loaded, and the components of one nearer.
+        std::partition_point(order, order + n, [&](std::uint32_t k) { return ended[k].place < batch.place; }) - order);
+    // The others lie all over the heap: while one hears its exit, the object and the
+    // component that hears it of one a few on are loaded.
     constexpr std::size_t kAhead = 8;
     auto load = [&](std::size_t k) {
-        if (k + 2 * kAhead < n) {
-            if (const SceneObject* o = ended[k + 2 * kAhead].object.Get()) {
-                const auto* bytes = reinterpret_cast<const char*>(o);
-                for (std::size_t at = 0; at < sizeof(SceneObject); at += 64) __builtin_prefetch(bytes + at);
-            }
+        if (k + kAhead >= n) return;
+        const Ended& e = ended[order[k + kAhead]];
+        __builtin_prefetch(e.object);
+        if (e.hearer != nullptr) {
+            __builtin_prefetch(e.hearer);
+            __builtin_prefetch(reinterpret_cast<const char*>(e.hearer) + 48);
         }
-        if (k + kAhead < n) {
-            if (const SceneObject* o = ended[k + kAhead].object.Get()) {
-                const std::size_t count = std::min<std::size_t>(o->componentCount(), 4);
-                for (std::size_t c = 1; c < count; ++c) __builtin_prefetch(&o->componentAt(c));
-            }
-        }
+    };
+    auto hear = [&](const Ended& e) {
+        if (e.otherHeard && there(e.object) && there(self)) e.object->SendTriggerExit2D(*self);
     };
     for (std::size_t k = 0; k < above; ++k) {
         load(k);
-        if (ended[k].otherHeard) send(ended[k].object, batch.self);
+        hear(ended[order[k]]);
     }
-    for (const Ended& e : ended)
-        if (e.selfHeard) send(batch.self, e.object);
+    // The owner itself is mostly inactive by now (it left), and then hears nothing.
+    if (there(self) && self->activeInHierarchy() && !self->destroying()) {
+        for (std::size_t k = 0; k < n; ++k) {
+            const Ended& e = ended[order[k]];
+            if (e.selfHeard && there(self) && there(e.object)) self->SendTriggerExit2D(*e.object);
+        }
+    }
     for (std::size_t k = above; k < n; ++k) {
         load(k);
-        if (ended[k].otherHeard) send(ended[k].object, batch.self);
+        hear(ended[order[k]]);
     }
 }
 
@@ -489,9 +570,7 @@ void Physics2DSystem::SyncTransforms() {
     // were last looked at; in creation order, as a walk over every record would take them.
     syncing_.clear();
     for (const std::uint32_t slot : changed_) {
-        const std::uint32_t place = slot < placeOf_.size() ? placeOf_[slot] : PairIndex::kNone;
-        if (place < records_.size() && records_[place].owner != 0 && SlotOf(records_[place].owner) == slot)
-            syncing_.push_back(records_[place].owner);
+        if (slot < slots_.size() && slots_[slot].owner != 0) syncing_.push_back(slots_[slot].owner);
     }
     changed_.clear();
     std::sort(syncing_.begin(), syncing_.end());

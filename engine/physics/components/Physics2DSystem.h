@@ -47,6 +47,7 @@ namespace engine {
 
 class Application;
 class Collider2D;
+class Component;
 class ComponentRegistry;
 class PhysicsWorld;
 class Rigidbody2D;
@@ -116,6 +117,18 @@ private:
         ColliderHandle handle;
         std::uint32_t version = 0;
     };
+    // One contact in a record's list: the other side with its object and the component that
+    // heard the enter there (SceneObject::triggerExitHearer: only ever loaded ahead of an exit,
+    // never called through, so it may be out of date), the link, the record's side in it, and
+    // what each side heard (kept in step with the link).
+    struct Heard {
+        PhysicsOwner other = 0;
+        SceneObject* object = nullptr;
+        const Component* hearer = nullptr;
+        std::uint32_t link = 0;
+        std::uint8_t side = 0;
+        bool selfHeard = false, otherHeard = false;
+    };
     struct Record {
         PhysicsOwner owner = 0;     // 0: the record is gone (its place waits for compaction)
         Ref<SceneObject> object;
@@ -131,39 +144,45 @@ private:
         Vec2 position{};            // last pushed to (or read back from) the body
         float angle = 0.0f;
         std::vector<AttachedCollider> colliders;
-        // The links of the contacts it shares a heard enter with (either side heard it), as
-        // Entry(link, its side), in no particular order: ending its contacts visits these alone.
-        // An entry counts while its link points back at it (LiveEntry); when the other side
-        // ends every contact at once, it frees the link and leaves this entry behind, stale,
-        // so that it need not visit this list. staleHeard counts those; the list drops them
-        // when it is walked, or all at once when they come to half of it.
-        std::vector<std::uint32_t> heardWith;
-        std::uint32_t staleHeard = 0;
+        // The contacts it shares a heard enter with (either side heard it), in no particular
+        // order: ending its contacts reads this list alone. An entry whose other side is gone
+        // is stale (see Current); the list drops those before it grows.
+        std::vector<Heard> heard;
     };
     // A contact that ended, seen from the owner whose change ended it: the other side, its
-    // object as of the end, and which of the two heard the enter.
+    // object (whose memory lasts the frame; it may be torn down by an exit callback), and
+    // which of the two heard the enter.
+    // place is the other's record's place, which orders records as their owners do; hearer
+    // is a hint, for loading ahead (see Heard).
     struct Ended {
-        PhysicsOwner other = 0;
-        Ref<SceneObject> object;
+        SceneObject* object = nullptr;
+        const Component* hearer = nullptr;
+        std::uint32_t place = 0;
         bool selfHeard = false, otherHeard = false;
     };
-    // The contacts one change of an owner ended, by other owner, with the owner's object:
-    // what SendExits delivers.
+    // The contacts one change of an owner ended, with the owner's object and place: what
+    // SendExits delivers, ended[order[0]] first (other-owner order).
     struct EndedPairs {
-        PhysicsOwner owner = 0;
-        Ref<SceneObject> self;
+        std::uint32_t place = 0;
+        SceneObject* self = nullptr;
         std::vector<Ended> ended;
+        std::vector<std::uint32_t> order;
     };
     using Pair = std::pair<PhysicsOwner, PhysicsOwner>;  // (hearer, other)
-    // What the two sides of a contact have heard, and where the link sits in each side's
-    // heardWith. Side 0 is the lower owner.
+    // What the two sides of a contact have heard, and where its entry sits in each side's
+    // list. Side 0 is the lower owner. A link whose owner went (DestroyRecord) is left behind
+    // as it was, abandoned: the next contact of the same two slots takes it over, or
+    // SweepAbandoned frees it.
     struct Link {
         PhysicsOwner owner[2] = {0, 0};
         std::uint32_t pos[2] = {0, 0};
         bool heard[2] = {false, false};  // that side heard the enter and not yet the exit
     };
-    // A heardWith entry: the link's index above the side the record has in it.
-    static std::uint32_t Entry(std::uint32_t link, int side) { return (link << 1) | static_cast<std::uint32_t>(side); }
+    // By slot: the owner living there (0: none) and its record's place.
+    struct SlotInfo {
+        PhysicsOwner owner = 0;
+        std::uint32_t place = 0;
+    };
 
     // ContactListener (called by PhysicsWorld after its step).
     void OnContactEnter(PhysicsOwner self, PhysicsOwner other) override;
@@ -171,7 +190,7 @@ private:
     void OnContactExit(PhysicsOwner self, PhysicsOwner other) override;
 
     // An owner is its record's sequence number (creation order) above its slot (its place in
-    // placeOf_), so owners compare in creation order and find their record without a search.
+    // slots_), so owners compare in creation order and find their record without a search.
     static constexpr int kSlotBits = 24;
     static std::uint32_t SlotOf(PhysicsOwner owner) {
         return static_cast<std::uint32_t>(owner & ((PhysicsOwner{1} << kSlotBits) - 1));
@@ -181,20 +200,31 @@ private:
     Record& CreateRecord(SceneObject& object, const Rigidbody2D* rigidbody, bool enabled);
     void DestroyRecord(PhysicsOwner owner);
     void CompactRecords();
-    // Ends the heard pairs of owner whose bodies no longer touch, into out (which it fills
-    // afresh); costs the owner's own contacts, whatever else touches.
-    void TakeEndedPairs(PhysicsOwner owner, EndedPairs& out);
-    // Puts out.ended in other-owner order.
+    // Ends the heard pairs of owner whose bodies no longer touch (all of them when leaving,
+    // as its record is about to go), into out (which it fills afresh, in other-owner order);
+    // costs the owner's own contacts, whatever else touches. When leaving, it reads the
+    // owner's list alone and leaves the links and the other sides' entries behind.
+    void TakeEndedPairs(PhysicsOwner owner, EndedPairs& out, bool leaving = false);
+    // Fills out.order: out.ended by place.
     void SortEnded(EndedPairs& out);
+    // Whether owner is the one living in its slot now.
+    bool Current(PhysicsOwner owner) const {
+        const std::uint32_t slot = SlotOf(owner);
+        return owner != 0 && slot < slots_.size() && slots_[slot].owner == owner;
+    }
     // Exits go out of a batch taken from here (its buffer reused from the last one), and the
     // batch comes back once they are out; a batch taken inside an exit callback gets a buffer
     // of its own.
     EndedPairs TakeBatch();
     void GiveBack(EndedPairs&& batch);
-    // Whether the entry at index in the record's heardWith still stands for its link.
-    bool LiveEntry(const Record& record, std::size_t index) const;
-    // Drops the stale entries from the record's heardWith.
+    // Drops the stale entries from the record's list.
     void DropStale(Record& record);
+    // Adds an entry to the record's list (dropping stale ones first rather than growing it).
+    std::uint32_t AddHeard(Record& record, const Heard& entry);
+    // Copies the link's heard flags to the entries of both sides.
+    void MirrorHeard(std::uint32_t link);
+    // Frees the abandoned links and drops the stale entries everywhere.
+    void SweepAbandoned();
     std::uint32_t FindLink(PhysicsOwner a, PhysicsOwner b) const;
     // Notes that self heard the enter from other; false when it already had.
     bool MarkHeard(PhysicsOwner self, PhysicsOwner other);
@@ -202,10 +232,9 @@ private:
     bool HasHeard(PhysicsOwner self, PhysicsOwner other) const;
     // Notes the exit; false when self had not heard the enter.
     bool ClearHeard(PhysicsOwner self, PhysicsOwner other);
-    // Drops the link from both sides' lists and from linkOf_. (TakeEndedPairs frees links
-    // itself and leaves their keys behind, stale, until PruneLinks.)
+    // Drops the link from both sides' lists and from linkOf_.
     void Forget(std::uint32_t link);
-    void Unlink(const Link& link, int side);
+    void Unlink(std::uint32_t index, const Link& link, int side);
     void PruneLinks();
     // The exits of the batch in (hearer, other) order: the others that heard it below the
     // owner, then the owner's own, then the others above it.
@@ -218,14 +247,15 @@ private:
     // Records in creation order, so steps are deterministic; gone ones leave a hole (owner 0)
     // until CompactRecords.
     std::vector<Record> records_;
-    std::vector<std::uint32_t> placeOf_;     // by slot: the record's index in records_
+    std::vector<SlotInfo> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::size_t liveRecords_ = 0;
     std::uint64_t nextSequence_ = 1;
     std::unordered_map<ObjectId, PhysicsOwner> byObject_;
     std::vector<Link> links_;                // heard contacts; free ones are listed in freeLinks_
     std::vector<std::uint32_t> freeLinks_;
-    std::size_t liveLinks_ = 0;
+    std::size_t liveLinks_ = 0;              // links not free, the abandoned ones included
+    std::size_t abandonedLinks_ = 0;
     // (lower owner's slot, higher owner's slot) to the link. Keys may be stale (their link is
     // free or serves other owners now): a link counts only when its owners match.
     PairIndex linkOf_;
@@ -233,12 +263,13 @@ private:
     // Transform::SetChangeWatch), and the owners a sync takes from it.
     std::vector<std::uint32_t> changed_;
     std::vector<PhysicsOwner> syncing_;
-    // Reused between ends of contacts: the buffer of the last batch, and SortEnded's scratch
-    // (one bit per record place, what sits at each marked place, the sorted result).
+    // Reused between ends of contacts: the buffers of the last batch, and SortEnded's scratch
+    // (one bit per record place, what sits at each marked place).
     std::vector<Ended> spareEnded_;
+    std::vector<std::uint32_t> spareOrder_;
     std::vector<std::uint64_t> endedMarks_;
     std::vector<std::uint32_t> endedAt_;
-    std::vector<Ended> endedSorted_;
+    std::vector<Heard> spareHeard_;          // the list of the last record that went, for the next one
     bool writeBackPending_ = false;
     std::unique_ptr<PhysicsWorld> physics_;
 };

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -475,6 +477,53 @@ TEST_F(PhysicsFixture, TriggersRecycledAndBackInTheSameFrameKeepEveryContactBala
             for (int o = 0; o < kCount; ++o) ASSERT_EQ(open[h][o], h == o ? 0 : 1) << round << " " << h << " " << o;
     }
     EXPECT_EQ(physics.physics().TouchingPairCount(), 15u);
+}
+
+// Many triggers leave for good while the rest stay: what they leave behind of their contacts
+// piles up until a step clears it at once. Those that stayed still hear one exit per contact
+// when one of them leaves, and when all come back everyone hears each contact enter once.
+TEST_F(PhysicsFixture, ContactsLeftBehindByManyDepartedTriggersAreClearedAndTheRestStayBalanced) {
+    constexpr int kCount = 60, kStay = 10;
+    const std::vector<SceneObject*> triggers = OverlappingTriggers(kCount);
+    auto name = [](int i) { return "T" + std::to_string(i); };
+    std::map<std::pair<std::string, std::string>, int> open;  // (hearer, other): enters minus exits
+    auto count = [&] {
+        for (const std::string& line : log) {
+            std::istringstream in(line);
+            std::string frame, hearer, what, other;
+            in >> frame >> hearer >> what >> other;
+            if (what == "enter") ++open[{hearer, other}];
+            if (what == "exit") --open[{hearer, other}];
+        }
+        log.clear();
+    };
+    auto leave = [&](int gone, int stillThere) {
+        triggers[static_cast<std::size_t>(gone)]->SetActive(false);
+        ASSERT_EQ(Lines(" exit " + name(gone)).size(), static_cast<std::size_t>(stillThere)) << gone;
+        ASSERT_EQ(log.size(), static_cast<std::size_t>(stillThere)) << gone;  // its exits alone, at once
+        count();
+        for (int other = 0; other < kCount; ++other) {
+            ASSERT_EQ((open[{name(other), name(gone)}]), 0) << gone << " " << other;
+            open[{name(gone), name(other)}] = 0;  // the departing trigger hears no exits of its own
+        }
+    };
+    app.RunFrame();
+    count();
+    for (int gone = kCount - 1; gone >= kStay; --gone) leave(gone, gone);
+    app.RunFrame();
+    count();
+    app.RunFrame();
+    EXPECT_EQ(Lines(" stay ").size(), static_cast<std::size_t>(kStay * (kStay - 1)));  // all that stays
+    EXPECT_EQ(log.size(), static_cast<std::size_t>(kStay * (kStay - 1)));
+    count();
+    EXPECT_EQ(physics.physics().TouchingPairCount(), static_cast<std::size_t>(kStay * (kStay - 1) / 2));
+    leave(0, kStay - 1);
+    for (SceneObject* t : triggers) t->SetActive(true);
+    app.RunFrame();
+    count();
+    for (int h = 0; h < kCount; ++h)
+        for (int o = 0; o < kCount; ++o) ASSERT_EQ((open[{name(h), name(o)}]), h == o ? 0 : 1) << h << " " << o;
+    EXPECT_EQ(physics.physics().TouchingPairCount(), static_cast<std::size_t>(kCount * (kCount - 1) / 2));
 }
 
 // Bodies follow every change of their transform, whatever read the transform in between:

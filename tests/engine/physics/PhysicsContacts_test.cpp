@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -38,7 +39,7 @@ struct TwoBodies {
     BodyHandle a, b;
 };
 
-enum class Op { Step, Touch, Apart, DisableA, EnableA, DestroyB, BlockLayers, AllowLayers };
+enum class Op { Step, Touch, Apart, DisableA, EnableA, DestroyB, DestroyBDelivered, BlockLayers, AllowLayers };
 
 struct ScriptCase {
     const char* name;
@@ -60,6 +61,8 @@ TEST(PhysicsContacts, SequencesFollowTheScript) {
          "E1>2 E2>1 S1>2 S2>1|X1>2 X2>1 E1>2 E2>1 S1>2 S2>1|"},
         {"exit on destroy, then silence", {Op::Touch, Op::Step, Op::DestroyB, Op::Step, Op::Step},
          "E1>2 E2>1 S1>2 S2>1|X1>2 X2>1||"},
+        {"a destroy whose exits the caller delivered queues none",
+         {Op::Touch, Op::Step, Op::DestroyBDelivered, Op::Step, Op::Step}, "E1>2 E2>1 S1>2 S2>1|||"},
         {"disabled body never enters", {Op::DisableA, Op::Touch, Op::Step, Op::Step}, "||"},
         {"a touch undone before the step is never seen", {Op::Touch, Op::Apart, Op::Step}, "|"},
         {"blocked layers never touch", {Op::BlockLayers, Op::Touch, Op::Step, Op::Step}, "||"},
@@ -80,6 +83,11 @@ TEST(PhysicsContacts, SequencesFollowTheScript) {
                 case Op::DisableA: s.world.SetEnabled(s.a, false); break;
                 case Op::EnableA: s.world.SetEnabled(s.a, true); break;
                 case Op::DestroyB: EXPECT_TRUE(s.world.DestroyBody(s.b)); break;
+                case Op::DestroyBDelivered:
+                    EXPECT_TRUE(s.world.DestroyBody(s.b, PhysicsWorld::Exits::Delivered));
+                    EXPECT_FALSE(s.world.IsTouching(s.a, s.b));
+                    EXPECT_EQ(s.world.TouchingPairCount(), 0u);
+                    break;
                 case Op::BlockLayers: s.world.SetLayerCollision(5, 3, false); break;
                 case Op::AllowLayers: s.world.SetLayerCollision(3, 5, true); break;
             }
@@ -88,7 +96,7 @@ TEST(PhysicsContacts, SequencesFollowTheScript) {
     }
 }
 
-enum class Act { DestroySelf, DestroyOther, DisableSelf, DisableOther, DestroyBoth };
+enum class Act { DestroySelf, DestroyOther, DisableSelf, DisableOther, DestroyBoth, DestroySelfDelivered };
 
 struct CallbackCase {
     const char* name;
@@ -117,6 +125,10 @@ TEST(PhysicsContacts, CallbacksMayDestroyOrDisableEitherBody) {
          "E1>2 E2>1 S1>2 S2>1|S1>2 S2>1|X1>2 X2>1|"},
         {"destroys the other on exit", P::Exit, 1, Act::DestroyOther,
          "E1>2 E2>1 S1>2 S2>1|S1>2 S2>1|X1>2 X2>1|"},
+        // Told that the exits are out: while enters are still to go, they are queued all the
+        // same (the other side has not even heard its enter yet); later, none is.
+        {"destroys itself on enter, exits delivered", P::Enter, 1, Act::DestroySelfDelivered, "E1>2 X1>2|||"},
+        {"destroys itself on stay, exits delivered", P::Stay, 1, Act::DestroySelfDelivered, "E1>2 E2>1 S1>2|||"},
     };
     for (const CallbackCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,6 +145,9 @@ TEST(PhysicsContacts, CallbacksMayDestroyOrDisableEitherBody) {
                 case Act::DestroyBoth:
                     EXPECT_TRUE(s.world.DestroyBody(s.Other(self)));
                     EXPECT_TRUE(s.world.DestroyBody(s.Handle(self)));
+                    break;
+                case Act::DestroySelfDelivered:
+                    EXPECT_TRUE(s.world.DestroyBody(s.Handle(self), PhysicsWorld::Exits::Delivered));
                     break;
             }
         });
@@ -340,19 +355,28 @@ TEST(PhysicsContacts, ChangesEndContactsAtOnceAndTheExitsFollowAtTheNextStep) {
 
 TEST(PhysicsContacts, ASlotReusedBeforeTheStepSendsTheExitToTheOldOwner) {
     // The box is destroyed and a new body takes its slot, touching the same
-    // circle, before the next step: the old owner hears its exit, the new one
-    // its enter.
-    TwoBodies s;
-    s.Touch();
-    s.Step();
-    ASSERT_TRUE(s.world.DestroyBody(s.b));
-    const BodyHandle fresh = s.world.CreateBody(3, BodyDesc{.position = {0.7f, 0.0f}, .layer = 5});
-    s.world.AddCollider(fresh, ColliderDesc::Box({1.0f, 1.0f}));
-    ASSERT_EQ(fresh.index, s.b.index);
-    s.Step();
-    EXPECT_EQ(s.log.text, "E1>2 E2>1 S1>2 S2>1|X1>2 X2>1 E1>3 E3>1 S1>3 S3>1|");
-    EXPECT_TRUE(s.world.IsTouching(s.a, fresh));
-    EXPECT_FALSE(s.world.IsTouching(s.a, s.b));
+    // circle, before the next step: the old owner hears its exit (unless the
+    // caller delivered it), the new one its enter.
+    using Exits = PhysicsWorld::Exits;
+    for (const auto& [exits, expected] :
+         {std::pair{Exits::Queued, "E1>2 E2>1 S1>2 S2>1|X1>2 X2>1 E1>3 E3>1 S1>3 S3>1|"},
+          std::pair{Exits::Delivered, "E1>2 E2>1 S1>2 S2>1|E1>3 E3>1 S1>3 S3>1|"}}) {
+        SCOPED_TRACE(expected);
+        TwoBodies s;
+        s.Touch();
+        s.Step();
+        ASSERT_TRUE(s.world.DestroyBody(s.b, exits));
+        const BodyHandle fresh = s.world.CreateBody(3, BodyDesc{.position = {0.7f, 0.0f}, .layer = 5});
+        s.world.AddCollider(fresh, ColliderDesc::Box({1.0f, 1.0f}));
+        ASSERT_EQ(fresh.index, s.b.index);
+        EXPECT_FALSE(s.world.IsTouching(s.a, fresh));  // only a step finds contacts
+        EXPECT_EQ(s.world.TouchingPairCount(), 0u);
+        s.Step();
+        EXPECT_EQ(s.log.text, expected);
+        EXPECT_TRUE(s.world.IsTouching(s.a, fresh));
+        EXPECT_FALSE(s.world.IsTouching(s.a, s.b));
+        EXPECT_EQ(s.world.TouchingPairCount(), 1u);
+    }
 }
 
 }  // namespace
