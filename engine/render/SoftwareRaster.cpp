@@ -176,10 +176,8 @@ ZENTRIX_AVX2 void BlendSpan8(std::uint32_t* dst, const std::uint32_t* src, int n
 }
 #endif
 
-// Spans from this many pixels take the eight-pixel loops (a call into them costs more than they
-// gain on shorter ones): fetched rows of turned copies from 24, upright spans (plain copies of
-// texels, cheaper per pixel) from 64.
-constexpr int kWideFrom = 24;
+// Upright spans from this many pixels take the eight-pixel loops (a call into them costs more
+// than they gain on shorter ones). Turned copies run their whole row loop in them.
 constexpr int kWideBlendFrom = 64;
 
 // Loops of Lanes pixels a step: 8 (AVX2), 4 (SSE2) or 1; a set that is not built runs the next
@@ -945,10 +943,8 @@ template <int Lanes, bool Tinted, bool Additive, bool Inside>
     const std::uint32_t* const texels = kit.texels;
 #ifdef ZENTRIX_RASTER_AVX2
     if constexpr (Lanes == 8) {
-        if (b - a >= kWideFrom) {
-            FetchRow8<Tinted, Additive, Inside>(row, a, b, whole, kit, at);
-            return;
-        }
+        FetchRow8<Tinted, Additive, Inside>(row, a, b, whole, kit, at);
+        return;
     }
 #endif
 #ifdef ZENTRIX_RASTER_SSE2
@@ -1025,6 +1021,16 @@ void SmallRows(const RasterTarget& target, const std::uint32_t* targetEnd, const
     }
 }
 
+#ifdef ZENTRIX_RASTER_AVX2
+// The eight-pixel rows of small copies, compiled as one AVX2 function (the rows' loops inlined).
+template <bool Tinted, bool Additive, bool Shaped>
+[[gnu::flatten]] ZENTRIX_AVX2 void SmallRows8(const RasterTarget& target, const std::uint32_t* targetEnd,
+                                              const RasterImage& image, const SmallMap& m, const Outline& outline,
+                                              int x0, int x1, int y0, int y1, const Factors& f, std::uint64_t& drawn) {
+    SmallRows<8, Tinted, Additive, Shaped>(target, targetEnd, image, m, outline, x0, x1, y0, y1, f, drawn);
+}
+#endif
+
 }  // namespace
 
 bool SoftwareRaster::Small(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
@@ -1084,6 +1090,13 @@ bool SoftwareRaster::Small(const RasterImage& image, const RasterVertex (&q)[4],
     std::uint64_t drawn = 0;
     const bool shaped = !outline.Empty();
     WithLoops(lanes_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<int Lanes, bool Tinted, bool Additive>() {
+#ifdef ZENTRIX_RASTER_AVX2
+        if constexpr (Lanes == 8) {
+            if (shaped) SmallRows8<Tinted, Additive, true>(target_, TargetEnd(), image, m, outline, x0, x1, y0, y1, f, drawn);
+            else SmallRows8<Tinted, Additive, false>(target_, TargetEnd(), image, m, outline, x0, x1, y0, y1, f, drawn);
+            return;
+        }
+#endif
         if (shaped) SmallRows<Lanes, Tinted, Additive, true>(target_, TargetEnd(), image, m, outline, x0, x1, y0, y1, f, drawn);
         else SmallRows<Lanes, Tinted, Additive, false>(target_, TargetEnd(), image, m, outline, x0, x1, y0, y1, f, drawn);
     });
