@@ -598,6 +598,56 @@ bool SoftwareRaster::Covers(const RasterImage& image, const RasterVertex (&q)[4]
     return UprightOf(q, sides) && sides.x0 <= 0 && sides.y0 <= 0 && sides.x1 >= width && sides.y1 >= height;
 }
 
+namespace {
+
+#ifdef ZENTRIX_RASTER_AVX2
+// The rows of a scaled upright copy: each pixel takes the texel of its column in the row's texel
+// row, blended eight at a time as it is fetched.
+struct ScaledRows {
+    std::uint32_t* row;  // the first row's first pixel
+    int pitch, from, to, n;
+    const std::uint32_t* columns;
+    const std::uint32_t* targetEnd;
+    const std::uint32_t* texels;
+    int width;
+    float sT, stepY;  // texel rows: sT + (y - y0 + 0.5) * stepY, kept within vlo..vhi
+    int y0, vlo, vhi;
+};
+
+template <bool Tinted, bool Additive>
+ZENTRIX_AVX2 void ScaledRows8(const ScaledRows& c, const Factors& f) {
+    const __m256i factors = FactorsWide(f);
+    const int n = c.n, body = n & ~7, rest = n - body;
+    const __m256i tail = FirstLanes8(std::max(rest, 1));
+    std::uint32_t* row = c.row;
+    for (int y = c.from; y < c.to; ++y, row += c.pitch) {
+        const float t = c.sT + (static_cast<float>(y - c.y0) + 0.5f) * c.stepY;
+        const std::uint32_t* texels = c.texels + static_cast<std::ptrdiff_t>(std::clamp(FastFloor(t), c.vlo, c.vhi)) * c.width;
+        const auto at = [&](int i) { return static_cast<int>(texels[c.columns[i]]); };
+        for (int i = 0; i < body; i += 8) {
+            const __m256i s = _mm256_setr_epi32(at(i), at(i + 1), at(i + 2), at(i + 3), at(i + 4), at(i + 5), at(i + 6), at(i + 7));
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), Blend8<Tinted, Additive>(s, d, factors));
+        }
+        if (rest == 0) continue;
+        // The last pixels: the lanes past the end blend a clear texel.
+        alignas(32) std::int32_t last[8] = {};
+        for (int k = 0; k < rest; ++k) last[k] = at(body + k);
+        const __m256i s = _mm256_load_si256(reinterpret_cast<const __m256i*>(last));
+        std::uint32_t* const dst = row + body;
+        if (dst + 8 <= c.targetEnd) {
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), Blend8<Tinted, Additive>(s, d, factors));
+        } else {
+            const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), tail);
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), tail, Blend8<Tinted, Additive>(s, d, factors));
+        }
+    }
+}
+#endif
+
+}  // namespace
+
 bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
                              const RasterClip& clip) {
     UprightSides sides;
@@ -666,6 +716,16 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
     const RasterCoverage* coverage = n >= kRunsFrom ? image.coverage : nullptr;
     if (!coverage) {
         pixels_ += static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(cy1 - cy0);
+#ifdef ZENTRIX_RASTER_AVX2
+        if (lanes_ == 8 && !directFits) {
+            const ScaledRows rows{row, target_.pitch, cy0, cy1, n, columns.data(), targetEnd, image.pixels, image.width,
+                                  sT, stepY, y0, vlo, vhi};
+            const bool tinted = !tint.IsWhite(), additive = blend == BlendMode::Additive;
+            tinted ? (additive ? ScaledRows8<true, true>(rows, f) : ScaledRows8<true, false>(rows, f))
+                   : (additive ? ScaledRows8<false, true>(rows, f) : ScaledRows8<false, false>(rows, f));
+            return true;
+        }
+#endif
         WithLoops(lanes_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<int Lanes, bool Tinted, bool Additive>() {
             for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
                 const std::uint32_t* texels = texelRow(y);
