@@ -1082,11 +1082,23 @@ void SmallRows(const RasterTarget& target, const std::uint32_t* targetEnd, const
 }
 
 #ifdef ZENTRIX_RASTER_AVX2
+// Asks for the pixels x0..x1 of rows y0..y1 ahead of their use: small copies lie scattered over
+// the picture, and their rows wait on memory more than on the arithmetic.
+inline void PrefetchRows(const RasterTarget& target, int x0, int x1, int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+        const auto end = reinterpret_cast<std::uintptr_t>(row + x1);
+        for (auto at = reinterpret_cast<std::uintptr_t>(row + x0) & ~std::uintptr_t{63}; at < end; at += 64)
+            _mm_prefetch(reinterpret_cast<const char*>(at), _MM_HINT_T0);
+    }
+}
+
 // The eight-pixel rows of small copies, compiled as one AVX2 function (the rows' loops inlined).
 template <bool Tinted, bool Additive, bool Shaped>
 [[gnu::flatten]] ZENTRIX_AVX2 void SmallRows8(const RasterTarget& target, const std::uint32_t* targetEnd,
                                               const RasterImage& image, const SmallMap& m, const Outline& outline,
                                               int x0, int x1, int y0, int y1, const Factors& f, std::uint64_t& drawn) {
+    PrefetchRows(target, x0, x1, y0, y1);
     SmallRows<8, Tinted, Additive, Shaped>(target, targetEnd, image, m, outline, x0, x1, y0, y1, f, drawn);
 }
 #endif
