@@ -251,6 +251,33 @@ inline int FastCeil(float x) {
     return i + (x > static_cast<float>(i));
 }
 
+// Asks for the pixels x0..x1 of rows y0..y1 ahead of their use: small copies lie scattered over
+// the picture, and their rows wait on memory more than on the arithmetic.
+inline void PrefetchRows(const RasterTarget& target, int x0, int x1, int y0, int y1) {
+#ifdef ZENTRIX_RASTER_SSE2
+    for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+        const auto end = reinterpret_cast<std::uintptr_t>(row + x1);
+        for (auto at = reinterpret_cast<std::uintptr_t>(row + x0) & ~std::uintptr_t{63}; at < end; at += 64)
+            _mm_prefetch(reinterpret_cast<const char*>(at), _MM_HINT_T0);
+    }
+#else
+    (void)target, (void)x0, (void)x1, (void)y0, (void)y1;
+#endif
+}
+
+// The same for the pixel centres a small copy may cover (within the clip); larger copies ask
+// for their rows as they go.
+inline void PrefetchCopy(const RasterTarget& target, const RasterVertex (&q)[4], const RasterClip& clip) {
+    constexpr float kMost = 32.0f;
+    const float minX = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), maxX = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+    const float minY = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), maxY = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+    if (!(maxX - minX <= kMost && maxY - minY <= kMost)) return;
+    const int x0 = std::max(clip.x0, FastCeil(minX - 0.5f)), x1 = std::min(clip.x1, FastCeil(maxX - 0.5f));
+    const int y0 = std::max(clip.y0, FastCeil(minY - 0.5f)), y1 = std::min(clip.y1, FastCeil(maxY - 0.5f));
+    if (x0 < x1) PrefetchRows(target, x0, x1, y0, y1);
+}
+
 // Upright edges snap down to the pixel they start in, as SDL's rectangle copies do, so pictures
 // keep their place whichever renderer draws them (the epsilon absorbs float noise from transforms).
 inline int SnapEdge(float e) { return FastFloor(e + 1e-3f); }
@@ -541,8 +568,12 @@ void SoftwareRaster::Quads(const RasterImage& image, std::span<const RasterQuad>
                            RasterClip clip) {
     clip = Bound(clip);
     if (clip.Empty() || !target_.pixels) return;
-    for (const RasterQuad& quad : quads)
-        if (quad.tint.a != 0) QuadIn(image, quad.corners, quad.tint, blend, clip);
+    // Each copy's pixels are asked for while the one before is drawn.
+    if (!quads.empty()) PrefetchCopy(target_, quads[0].corners, clip);
+    for (size_t i = 0; i < quads.size(); ++i) {
+        if (i + 1 < quads.size()) PrefetchCopy(target_, quads[i + 1].corners, clip);
+        if (quads[i].tint.a != 0) QuadIn(image, quads[i].corners, quads[i].tint, blend, clip);
+    }
 }
 
 void SoftwareRaster::QuadIn(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
@@ -1082,17 +1113,6 @@ void SmallRows(const RasterTarget& target, const std::uint32_t* targetEnd, const
 }
 
 #ifdef ZENTRIX_RASTER_AVX2
-// Asks for the pixels x0..x1 of rows y0..y1 ahead of their use: small copies lie scattered over
-// the picture, and their rows wait on memory more than on the arithmetic.
-inline void PrefetchRows(const RasterTarget& target, int x0, int x1, int y0, int y1) {
-    for (int y = y0; y < y1; ++y) {
-        const std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
-        const auto end = reinterpret_cast<std::uintptr_t>(row + x1);
-        for (auto at = reinterpret_cast<std::uintptr_t>(row + x0) & ~std::uintptr_t{63}; at < end; at += 64)
-            _mm_prefetch(reinterpret_cast<const char*>(at), _MM_HINT_T0);
-    }
-}
-
 // The eight-pixel rows of small copies, compiled as one AVX2 function (the rows' loops inlined).
 template <bool Tinted, bool Additive, bool Shaped>
 [[gnu::flatten]] ZENTRIX_AVX2 void SmallRows8(const RasterTarget& target, const std::uint32_t* targetEnd,
