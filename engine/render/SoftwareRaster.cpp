@@ -661,10 +661,10 @@ ZENTRIX_AVX2 void ScaledRows8(const ScaledRows& c, const Factors& f) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), Blend8<Tinted, Additive>(s, d, factors));
         }
         if (rest == 0) continue;
-        // The last pixels: the lanes past the end blend a clear texel.
-        alignas(32) std::int32_t last[8] = {};
-        for (int k = 0; k < rest; ++k) last[k] = at(body + k);
-        const __m256i s = _mm256_load_si256(reinterpret_cast<const __m256i*>(last));
+        // The last pixels: the lanes past the end blend a clear texel (built in the register, as
+        // a few small stores read back whole would stall).
+        const auto end = [&](int k) { return at(body + std::min(k, rest - 1)); };
+        const __m256i s = _mm256_and_si256(tail, _mm256_setr_epi32(end(0), end(1), end(2), end(3), end(4), end(5), end(6), end(7)));
         std::uint32_t* const dst = row + body;
         if (dst + 8 <= c.targetEnd) {
             const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
