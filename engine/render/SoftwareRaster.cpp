@@ -1033,7 +1033,7 @@ template <int Lanes, bool Tinted, bool Additive, bool Inside>
     const RowSteps& m = kit.m;
     const std::uint32_t* const texels = kit.texels;
 #ifdef ZENTRIX_RASTER_AVX2
-    if constexpr (Lanes == 8) {
+    if constexpr (Lanes == 8) {  // inlined into the eight-pixel row functions, short rows too
         FetchRow8<Tinted, Additive, Inside>(row, a, b, whole, kit, at);
         return;
     }
