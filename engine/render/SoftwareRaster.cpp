@@ -176,10 +176,8 @@ ZENTRIX_AVX2 void BlendSpan8(std::uint32_t* dst, const std::uint32_t* src, int n
 }
 #endif
 
-// Spans from this many pixels take the eight-pixel loops (a call into them costs more than they
-// gain on shorter ones): fetched rows of turned copies from 24, upright spans (plain copies of
-// texels, cheaper per pixel) from 64.
-constexpr int kWideFrom = 24;
+// Upright spans from this many pixels take the eight-pixel loops (a call into them costs more
+// than they gain on shorter ones). Turned copies run their whole row loop in them.
 constexpr int kWideBlendFrom = 64;
 
 // Loops of Lanes pixels a step: 8 (AVX2), 4 (SSE2) or 1; a set that is not built runs the next
@@ -251,6 +249,33 @@ inline int FastCeil(float x) {
     x = std::clamp(x, -1e8f, 1e8f);
     const int i = static_cast<int>(x);
     return i + (x > static_cast<float>(i));
+}
+
+// Asks for the pixels x0..x1 of rows y0..y1 ahead of their use: small copies lie scattered over
+// the picture, and their rows wait on memory more than on the arithmetic.
+inline void PrefetchRows(const RasterTarget& target, int x0, int x1, int y0, int y1) {
+#ifdef ZENTRIX_RASTER_SSE2
+    for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+        const auto end = reinterpret_cast<std::uintptr_t>(row + x1);
+        for (auto at = reinterpret_cast<std::uintptr_t>(row + x0) & ~std::uintptr_t{63}; at < end; at += 64)
+            _mm_prefetch(reinterpret_cast<const char*>(at), _MM_HINT_T0);
+    }
+#else
+    (void)target, (void)x0, (void)x1, (void)y0, (void)y1;
+#endif
+}
+
+// The same for the pixel centres a small copy may cover (within the clip); larger copies ask
+// for their rows as they go.
+inline void PrefetchCopy(const RasterTarget& target, const RasterVertex (&q)[4], const RasterClip& clip) {
+    constexpr float kMost = 32.0f;
+    const float minX = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), maxX = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+    const float minY = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), maxY = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+    if (!(maxX - minX <= kMost && maxY - minY <= kMost)) return;
+    const int x0 = std::max(clip.x0, FastCeil(minX - 0.5f)), x1 = std::min(clip.x1, FastCeil(maxX - 0.5f));
+    const int y0 = std::max(clip.y0, FastCeil(minY - 0.5f)), y1 = std::min(clip.y1, FastCeil(maxY - 0.5f));
+    if (x0 < x1) PrefetchRows(target, x0, x1, y0, y1);
 }
 
 // Upright edges snap down to the pixel they start in, as SDL's rectangle copies do, so pictures
@@ -349,6 +374,29 @@ public:
         return lo < hi;
     }
 
+#ifdef ZENTRIX_RASTER_AVX2
+    // Row and Hole for eight rows at once: each lane works out the same numbers as they do.
+    // Row gives the bounds only; a lane with lo > hi has no points.
+    ZENTRIX_AVX2 void Row8(__m256 y, __m256& lo, __m256& hi) const {
+        lo = left_.Bound8<false>(y), hi = right_.Bound8<true>(y);
+    }
+    // All ones in the lanes whose row crosses the clear disc.
+    ZENTRIX_AVX2 __m256 Hole8(__m256 y, __m256& lo, __m256& hi) const {
+        if (!hole_ || !(holeA_ > 0.0f)) return _mm256_setzero_ps();
+        const __m256 du = _mm256_add_ps(_mm256_set1_ps(map_.u), _mm256_mul_ps(_mm256_set1_ps(map_.dudy), y));
+        const __m256 dv = _mm256_add_ps(_mm256_set1_ps(map_.v), _mm256_mul_ps(_mm256_set1_ps(map_.dvdy), y));
+        const __m256 b = _mm256_mul_ps(_mm256_set1_ps(2.0f), _mm256_add_ps(_mm256_mul_ps(du, _mm256_set1_ps(map_.dudx)),
+                                                                           _mm256_mul_ps(dv, _mm256_set1_ps(map_.dvdx))));
+        const __m256 c = _mm256_sub_ps(_mm256_add_ps(_mm256_mul_ps(du, du), _mm256_mul_ps(dv, dv)), _mm256_set1_ps(holeR2_));
+        const __m256 d = _mm256_sub_ps(_mm256_mul_ps(b, b), _mm256_mul_ps(_mm256_set1_ps(4.0f * holeA_), c));
+        const __m256 crosses = _mm256_cmp_ps(d, _mm256_setzero_ps(), _CMP_GT_OQ);
+        const __m256 root = _mm256_sqrt_ps(_mm256_and_ps(d, crosses));
+        const __m256 minusB = _mm256_xor_ps(b, _mm256_set1_ps(-0.0f)), twoA = _mm256_set1_ps(2.0f * holeA_);
+        lo = _mm256_div_ps(_mm256_sub_ps(minusB, root), twoA), hi = _mm256_div_ps(_mm256_add_ps(minusB, root), twoA);
+        return _mm256_and_ps(crosses, _mm256_cmp_ps(lo, hi, _CMP_LT_OQ));
+    }
+#endif
+
 private:
     static constexpr int kMost = RasterCoverage::kSides + 4;
     // The sides bounding rows on one hand, each as x = a + b * y; unused places (up to the next
@@ -379,6 +427,19 @@ private:
             for (; k < count; ++k) x = Right ? std::min(x, a[k] + b[k] * y) : std::max(x, a[k] + b[k] * y);
             return x;
         }
+#ifdef ZENTRIX_RASTER_AVX2
+        // Bound of eight rows (no side gives NaN, so the order the sides are taken in does not
+        // matter).
+        template <bool Right>
+        ZENTRIX_AVX2 __m256 Bound8(__m256 y) const {
+            __m256 x = _mm256_set1_ps(Right ? kFar : -kFar);
+            for (int k = 0; k < count; ++k) {
+                const __m256 at = _mm256_add_ps(_mm256_set1_ps(a[k]), _mm256_mul_ps(_mm256_set1_ps(b[k]), y));
+                x = Right ? _mm256_min_ps(at, x) : _mm256_max_ps(at, x);
+            }
+            return x;
+        }
+#endif
     };
     Side left_, right_;
     bool hole_ = false;
@@ -512,9 +573,14 @@ void SoftwareRaster::Quad(const RasterImage& image, const RasterVertex (&q)[4], 
 void SoftwareRaster::Quads(const RasterImage& image, std::span<const RasterQuad> quads, BlendMode blend,
                            RasterClip clip) {
     clip = Bound(clip);
-    if (RowsOf(clip).Empty() || !target_.pixels) return;
-    for (const RasterQuad& quad : quads)
-        if (quad.tint.a != 0) QuadIn(image, quad.corners, quad.tint, blend, clip);
+    const RasterClip rows = RowsOf(clip);
+    if (rows.Empty() || !target_.pixels) return;
+    // Each copy's pixels are asked for while the one before is drawn.
+    if (!quads.empty()) PrefetchCopy(target_, quads[0].corners, rows);
+    for (size_t i = 0; i < quads.size(); ++i) {
+        if (i + 1 < quads.size()) PrefetchCopy(target_, quads[i + 1].corners, rows);
+        if (quads[i].tint.a != 0) QuadIn(image, quads[i].corners, quads[i].tint, blend, clip);
+    }
 }
 
 void SoftwareRaster::QuadIn(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
@@ -571,6 +637,56 @@ bool SoftwareRaster::Covers(const RasterImage& image, const RasterVertex (&q)[4]
     UprightSides sides;
     return UprightOf(q, sides) && sides.x0 <= 0 && sides.y0 <= 0 && sides.x1 >= width && sides.y1 >= height;
 }
+
+namespace {
+
+#ifdef ZENTRIX_RASTER_AVX2
+// The rows of a scaled upright copy: each pixel takes the texel of its column in the row's texel
+// row, blended eight at a time as it is fetched.
+struct ScaledRows {
+    std::uint32_t* row;  // the first row's first pixel
+    int pitch, from, to, n;
+    const std::uint32_t* columns;
+    const std::uint32_t* targetEnd;
+    const std::uint32_t* texels;
+    int width;
+    float sT, stepY;  // texel rows: sT + (y - y0 + 0.5) * stepY, kept within vlo..vhi
+    int y0, vlo, vhi;
+};
+
+template <bool Tinted, bool Additive>
+ZENTRIX_AVX2 void ScaledRows8(const ScaledRows& c, const Factors& f) {
+    const __m256i factors = FactorsWide(f);
+    const int n = c.n, body = n & ~7, rest = n - body;
+    const __m256i tail = FirstLanes8(std::max(rest, 1));
+    std::uint32_t* row = c.row;
+    for (int y = c.from; y < c.to; ++y, row += c.pitch) {
+        const float t = c.sT + (static_cast<float>(y - c.y0) + 0.5f) * c.stepY;
+        const std::uint32_t* texels = c.texels + static_cast<std::ptrdiff_t>(std::clamp(FastFloor(t), c.vlo, c.vhi)) * c.width;
+        const auto at = [&](int i) { return static_cast<int>(texels[c.columns[i]]); };
+        for (int i = 0; i < body; i += 8) {
+            const __m256i s = _mm256_setr_epi32(at(i), at(i + 1), at(i + 2), at(i + 3), at(i + 4), at(i + 5), at(i + 6), at(i + 7));
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), Blend8<Tinted, Additive>(s, d, factors));
+        }
+        if (rest == 0) continue;
+        // The last pixels: the lanes past the end blend a clear texel (built in the register, as
+        // a few small stores read back whole would stall).
+        const auto end = [&](int k) { return at(body + std::min(k, rest - 1)); };
+        const __m256i s = _mm256_and_si256(tail, _mm256_setr_epi32(end(0), end(1), end(2), end(3), end(4), end(5), end(6), end(7)));
+        std::uint32_t* const dst = row + body;
+        if (dst + 8 <= c.targetEnd) {
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), Blend8<Tinted, Additive>(s, d, factors));
+        } else {
+            const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), tail);
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), tail, Blend8<Tinted, Additive>(s, d, factors));
+        }
+    }
+}
+#endif
+
+}  // namespace
 
 bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
                              const RasterClip& clip) {
@@ -640,6 +756,16 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
     const RasterCoverage* coverage = n >= kRunsFrom ? image.coverage : nullptr;
     if (!coverage) {
         pixels_ += static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(cy1 - cy0);
+#ifdef ZENTRIX_RASTER_AVX2
+        if (lanes_ == 8 && !directFits) {
+            const ScaledRows rows{row, target_.pitch, cy0, cy1, n, columns.data(), targetEnd, image.pixels, image.width,
+                                  sT, stepY, y0, vlo, vhi};
+            const bool tinted = !tint.IsWhite(), additive = blend == BlendMode::Additive;
+            tinted ? (additive ? ScaledRows8<true, true>(rows, f) : ScaledRows8<true, false>(rows, f))
+                   : (additive ? ScaledRows8<false, true>(rows, f) : ScaledRows8<false, false>(rows, f));
+            return true;
+        }
+#endif
         WithLoops(lanes_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<int Lanes, bool Tinted, bool Additive>() {
             for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
                 const std::uint32_t* texels = texelRow(y);
@@ -843,19 +969,38 @@ ZENTRIX_AVX2 inline __m256i Lanes8(int from, int d) {
     return _mm256_add_epi32(_mm256_set1_epi32(from), _mm256_mullo_epi32(lane, _mm256_set1_epi32(d)));
 }
 
+// What the eight-pixel row loops of one copy share, made once per copy.
+struct RowKit8 {
+    __m256i factors;
+    __m256i ds, dt, du, dv;      // the steps of the eight lanes from the first
+    __m256i ds8, dt8, du8, dv8;  // a block's steps
+    __m256i ulo, uhi, vlo, vhi, width;
+};
+
+ZENTRIX_AVX2 inline RowKit8 Kit8(const RowKit& kit) {
+    const RowSteps& m = kit.m;
+    RowKit8 k;
+    k.factors = _mm256_broadcastsi128_si256(FactorsVector(kit.f));
+    k.ds = Lanes8(0, m.ds), k.dt = Lanes8(0, m.dt), k.du = Lanes8(0, m.du), k.dv = Lanes8(0, m.dv);
+    k.ds8 = _mm256_set1_epi32(Step(0, 8, m.ds)), k.dt8 = _mm256_set1_epi32(Step(0, 8, m.dt));
+    k.du8 = _mm256_set1_epi32(Step(0, 8, m.du)), k.dv8 = _mm256_set1_epi32(Step(0, 8, m.dv));
+    k.ulo = _mm256_set1_epi32(m.ulo), k.uhi = _mm256_set1_epi32(m.uhi);
+    k.vlo = _mm256_set1_epi32(m.vlo), k.vhi = _mm256_set1_epi32(m.vhi);
+    k.width = _mm256_set1_epi32(m.width);
+    return k;
+}
+
 template <bool Tinted, bool Additive, bool Inside>
-ZENTRIX_AVX2 void FetchRow8(std::uint32_t* row, int a, int b, bool whole, const RowKit& kit, const RowStart& at) {
+[[gnu::always_inline]] ZENTRIX_AVX2 inline void Piece8(std::uint32_t* row, int a, int b, bool whole, const RowKit8& k,
+                                                       const RowKit& kit, const RowStart& at) {
     const RowSteps& m = kit.m;
     const std::uint32_t* const texels = kit.texels;
-    const __m256i factors = _mm256_broadcastsi128_si256(kit.factors);
-    __m256i ss = Lanes8(Step(at.s, a, m.ds), m.ds), tt = Lanes8(Step(at.t, a, m.dt), m.dt);
-    __m256i uu = Lanes8(Step(at.u, a, m.du), m.du), vv = Lanes8(Step(at.v, a, m.dv), m.dv);
-    const __m256i ds8 = _mm256_set1_epi32(Step(0, 8, m.ds)), dt8 = _mm256_set1_epi32(Step(0, 8, m.dt));
-    const __m256i du8 = _mm256_set1_epi32(Step(0, 8, m.du)), dv8 = _mm256_set1_epi32(Step(0, 8, m.dv));
+    const __m256i factors = k.factors;
+    __m256i ss = _mm256_add_epi32(_mm256_set1_epi32(Step(at.s, a, m.ds)), k.ds);
+    __m256i tt = _mm256_add_epi32(_mm256_set1_epi32(Step(at.t, a, m.dt)), k.dt);
+    __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(Step(at.u, a, m.du)), k.du);
+    __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(Step(at.v, a, m.dv)), k.dv);
     const __m256i below = _mm256_set1_epi32(-1), one = _mm256_set1_epi32(kOneInside);
-    const __m256i ulo = _mm256_set1_epi32(m.ulo), uhi = _mm256_set1_epi32(m.uhi);
-    const __m256i vlo = _mm256_set1_epi32(m.vlo), vhi = _mm256_set1_epi32(m.vhi);
-    const __m256i width = _mm256_set1_epi32(m.width);
     for (int i = a; i < b; i += 8) {
         const bool full = i + 8 <= b;
         __m256i keep = full ? _mm256_set1_epi32(-1) : FirstLanes8(b - i);
@@ -863,13 +1008,13 @@ ZENTRIX_AVX2 void FetchRow8(std::uint32_t* row, int a, int b, bool whole, const 
             keep = _mm256_and_si256(keep, _mm256_and_si256(_mm256_cmpgt_epi32(ss, below), _mm256_cmpgt_epi32(one, ss)));
             keep = _mm256_and_si256(keep, _mm256_and_si256(_mm256_cmpgt_epi32(tt, below), _mm256_cmpgt_epi32(one, tt)));
         }
-        const __m256i tx = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(uu, 16), ulo), uhi);
-        const __m256i ty = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vv, 16), vlo), vhi);
-        const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(ty, width), tx);
+        const __m256i tx = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(uu, 16), k.ulo), k.uhi);
+        const __m256i ty = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vv, 16), k.vlo), k.vhi);
+        const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(ty, k.width), tx);
         // Loaded one by one from the indices in memory (cheaper here than the gather instruction).
         alignas(32) std::int32_t at8[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(at8), index);
-        const auto t = [&](int k) { return static_cast<int>(texels[at8[k]]); };
+        const auto t = [&](int j) { return static_cast<int>(texels[at8[j]]); };
         const __m256i s = _mm256_and_si256(_mm256_setr_epi32(t(0), t(1), t(2), t(3), t(4), t(5), t(6), t(7)), keep);
         std::uint32_t* const dst = row + i;
         if (full || whole) {
@@ -880,9 +1025,14 @@ ZENTRIX_AVX2 void FetchRow8(std::uint32_t* row, int a, int b, bool whole, const 
             const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), lanes);
             _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), lanes, Blend8<Tinted, Additive>(s, d, factors));
         }
-        if constexpr (Inside) ss = _mm256_add_epi32(ss, ds8), tt = _mm256_add_epi32(tt, dt8);
-        uu = _mm256_add_epi32(uu, du8), vv = _mm256_add_epi32(vv, dv8);
+        if constexpr (Inside) ss = _mm256_add_epi32(ss, k.ds8), tt = _mm256_add_epi32(tt, k.dt8);
+        uu = _mm256_add_epi32(uu, k.du8), vv = _mm256_add_epi32(vv, k.dv8);
     }
+}
+
+template <bool Tinted, bool Additive, bool Inside>
+ZENTRIX_AVX2 void FetchRow8(std::uint32_t* row, int a, int b, bool whole, const RowKit& kit, const RowStart& at) {
+    Piece8<Tinted, Additive, Inside>(row, a, b, whole, Kit8(kit), kit, at);
 }
 #endif
 
@@ -892,11 +1042,9 @@ template <int Lanes, bool Tinted, bool Additive, bool Inside>
     const RowSteps& m = kit.m;
     const std::uint32_t* const texels = kit.texels;
 #ifdef ZENTRIX_RASTER_AVX2
-    if constexpr (Lanes == 8) {
-        if (b - a >= kWideFrom) {
-            FetchRow8<Tinted, Additive, Inside>(row, a, b, whole, kit, at);
-            return;
-        }
+    if constexpr (Lanes == 8) {  // inlined into the eight-pixel row functions, short rows too
+        FetchRow8<Tinted, Additive, Inside>(row, a, b, whole, kit, at);
+        return;
     }
 #endif
 #ifdef ZENTRIX_RASTER_SSE2
@@ -973,6 +1121,18 @@ void SmallRows(const RasterTarget& target, const std::uint32_t* targetEnd, const
     }
 }
 
+#ifdef ZENTRIX_RASTER_AVX2
+// The eight-pixel rows of small copies, compiled as one AVX2 function (the rows' loops inlined).
+template <bool Tinted, bool Additive, bool Shaped>
+[[gnu::flatten]] ZENTRIX_AVX2 void SmallRows8(const RasterTarget& target, const std::uint32_t* targetEnd,
+                                              const RasterImage& image, const SmallMap& m, const Outline& outline,
+                                              int x0, int x1, int y0, int first, int y1, const Factors& f,
+                                              std::uint64_t& drawn) {
+    PrefetchRows(target, x0, x1, first, y1);
+    SmallRows<8, Tinted, Additive, Shaped>(target, targetEnd, image, m, outline, x0, x1, y0, first, y1, f, drawn);
+}
+#endif
+
 }  // namespace
 
 bool SoftwareRaster::Small(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
@@ -1036,12 +1196,146 @@ bool SoftwareRaster::Small(const RasterImage& image, const RasterVertex (&q)[4],
     std::uint64_t drawn = 0;
     const bool shaped = !outline.Empty();
     WithLoops(lanes_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<int Lanes, bool Tinted, bool Additive>() {
+#ifdef ZENTRIX_RASTER_AVX2
+        if constexpr (Lanes == 8) {
+            if (shaped) SmallRows8<Tinted, Additive, true>(target_, TargetEnd(), image, m, outline, x0, x1, y0, first, last, f, drawn);
+            else SmallRows8<Tinted, Additive, false>(target_, TargetEnd(), image, m, outline, x0, x1, y0, first, last, f, drawn);
+            return;
+        }
+#endif
         if (shaped) SmallRows<Lanes, Tinted, Additive, true>(target_, TargetEnd(), image, m, outline, x0, x1, y0, first, last, f, drawn);
         else SmallRows<Lanes, Tinted, Additive, false>(target_, TargetEnd(), image, m, outline, x0, x1, y0, first, last, f, drawn);
     });
     pixels_ += drawn;
     return true;
 }
+
+namespace {
+
+// A side of a turned copy or triangle as x at its top plus slope, for the row crossings.
+struct Edge {
+    float top, bottom, x, slope;
+};
+
+#ifdef ZENTRIX_RASTER_AVX2
+// FastFloor and FastCeil in every lane.
+template <bool Up>
+ZENTRIX_AVX2 inline __m256i Rounded8(__m256 x) {
+    const __m256 number = _mm256_cmp_ps(x, x, _CMP_ORD_Q);
+    x = _mm256_min_ps(_mm256_max_ps(x, _mm256_set1_ps(-1e8f)), _mm256_set1_ps(1e8f));
+    const __m256i i = _mm256_cvttps_epi32(x);
+    const __m256 off = _mm256_cmp_ps(x, _mm256_cvtepi32_ps(i), Up ? _CMP_GT_OQ : _CMP_LT_OQ);
+    const __m256i r = Up ? _mm256_sub_epi32(i, _mm256_castps_si256(off)) : _mm256_add_epi32(i, _mm256_castps_si256(off));
+    return _mm256_and_si256(r, _mm256_castps_si256(number));
+}
+
+// A large turned copy drawn by rows in the eight-pixel loops, the rows set up eight at a time:
+// the same crossings, pieces and texel steps as the row-by-row loop works out.
+struct ConvexRows {
+    const Edge* edges;
+    int edgeCount;
+    const Outline* outline;  // null: every pixel of a row's span may show
+    float x0, y0, u0, v0;    // the first corner, on screen and in texels
+    float dudx, dudy, dvdx, dvdy;
+    int clipX0, clipX1, rowFrom, rowTo;
+    std::uint32_t* pixels;
+    int pitch;
+    const std::uint32_t* targetEnd;
+};
+
+template <bool Tinted, bool Additive>
+ZENTRIX_AVX2 std::uint64_t ConvexRows8(const ConvexRows& c, const RowKit& kit) {
+    const RowKit8 k = Kit8(kit);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const bool shaped = c.outline && !c.outline->Empty();
+    std::uint64_t drawn = 0;
+    for (int y = c.rowFrom; y < c.rowTo; y += 8) {
+        const __m256 yc = _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(y), lane)), half);
+        __m256 xl = _mm256_set1_ps(1e30f), xr = _mm256_set1_ps(-1e30f);
+        for (int e = 0; e < c.edgeCount; ++e) {
+            const Edge& edge = c.edges[e];
+            const __m256 top = _mm256_set1_ps(edge.top);
+            const __m256 on = _mm256_and_ps(_mm256_cmp_ps(top, yc, _CMP_LE_OQ),
+                                            _mm256_cmp_ps(yc, _mm256_set1_ps(edge.bottom), _CMP_LT_OQ));
+            const __m256 x = _mm256_add_ps(_mm256_set1_ps(edge.x), _mm256_mul_ps(_mm256_sub_ps(yc, top), _mm256_set1_ps(edge.slope)));
+            xl = _mm256_blendv_ps(xl, _mm256_min_ps(x, xl), on);
+            xr = _mm256_blendv_ps(xr, _mm256_max_ps(x, xr), on);
+        }
+        __m256i live = _mm256_castps_si256(_mm256_cmp_ps(xl, xr, _CMP_NGT_UQ));
+        const __m256i xs = _mm256_max_epi32(_mm256_set1_epi32(c.clipX0), Rounded8<true>(_mm256_sub_ps(xl, half)));
+        const __m256i xe = _mm256_min_epi32(_mm256_set1_epi32(c.clipX1), Rounded8<true>(_mm256_sub_ps(xr, half)));
+        live = _mm256_and_si256(live, _mm256_cmpgt_epi32(xe, xs));
+        const __m256i n = _mm256_sub_epi32(xe, xs);
+        const __m256 fy = _mm256_sub_ps(yc, _mm256_set1_ps(c.y0));
+        // The pieces of each row's span, as RowPieces finds them: [a, b0) and [b1, b).
+        __m256i a = _mm256_setzero_si256(), b0 = n, b1 = n, b = n;
+        if (shaped) {
+            const __m256 originX =
+                _mm256_add_ps(_mm256_sub_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_setzero_si256(), xs)), half),
+                              _mm256_set1_ps(c.x0));
+            const __m256 last = _mm256_add_ps(_mm256_cvtepi32_ps(n), _mm256_set1_ps(1.0f));
+            const __m256i two = _mm256_set1_epi32(2);
+            auto below = [&](__m256 x) ZENTRIX_AVX2 {
+                const __m256 kept = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(x, originX), _mm256_set1_ps(-1.0f)), last);
+                return _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_add_ps(kept, _mm256_set1_ps(2.0f))), two);
+            };
+            __m256 lo, hi;
+            c.outline->Row8(fy, lo, hi);
+            live = _mm256_and_si256(live, _mm256_castps_si256(_mm256_cmp_ps(lo, hi, _CMP_LE_OQ)));
+            a = _mm256_max_epi32(_mm256_setzero_si256(), below(lo));
+            b = _mm256_min_epi32(n, _mm256_add_epi32(below(hi), two));
+            live = _mm256_and_si256(live, _mm256_cmpgt_epi32(b, a));
+            b0 = b1 = b;
+            __m256 holeLo = _mm256_setzero_ps(), holeHi = holeLo;
+            const __m256i hole = _mm256_castps_si256(c.outline->Hole8(fy, holeLo, holeHi));
+            if (!_mm256_testz_si256(hole, live)) {
+                const __m256i ha = _mm256_max_epi32(a, _mm256_add_epi32(below(holeLo), _mm256_set1_epi32(1)));
+                const __m256i hb = _mm256_min_epi32(b, below(holeHi));
+                const __m256i split = _mm256_and_si256(hole, _mm256_cmpgt_epi32(hb, ha));
+                b0 = _mm256_blendv_epi8(b, ha, split), b1 = _mm256_blendv_epi8(b, hb, split);
+            }
+        }
+        if (_mm256_testz_si256(live, live)) continue;
+        const __m256 fx = _mm256_sub_ps(_mm256_add_ps(_mm256_cvtepi32_ps(xs), half), _mm256_set1_ps(c.x0));
+        const __m256 u = _mm256_add_ps(_mm256_add_ps(_mm256_set1_ps(c.u0), _mm256_mul_ps(_mm256_set1_ps(c.dudx), fx)),
+                                       _mm256_mul_ps(_mm256_set1_ps(c.dudy), fy));
+        const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_set1_ps(c.v0), _mm256_mul_ps(_mm256_set1_ps(c.dvdx), fx)),
+                                       _mm256_mul_ps(_mm256_set1_ps(c.dvdy), fy));
+        const __m256 one = _mm256_set1_ps(kTexelOne);
+        alignas(32) std::int32_t rowXs[8], rowXe[8], rowA[8], rowB0[8], rowB1[8], rowB[8], rowU[8], rowV[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rowXs), xs);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rowXe), xe);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rowA), _mm256_and_si256(a, live));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rowB0), _mm256_and_si256(b0, live));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rowB1), _mm256_and_si256(b1, live));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rowB), _mm256_and_si256(b, live));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rowU), Rounded8<false>(_mm256_add_ps(_mm256_mul_ps(u, one), half)));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rowV), Rounded8<false>(_mm256_add_ps(_mm256_mul_ps(v, one), half)));
+        const int rows = std::min(8, c.rowTo - y);
+        std::uint32_t* row = c.pixels + static_cast<std::ptrdiff_t>(y) * c.pitch;
+        for (int r = 0; r < rows; ++r, row += c.pitch) {
+            if (rowA[r] >= rowB[r]) continue;
+            if (y + r + 1 < c.rowTo)
+                for (int x = rowXs[r] & ~15; x < rowXe[r]; x += 16)
+                    _mm_prefetch(reinterpret_cast<const char*>(row + c.pitch + x), _MM_HINT_T0);
+            std::uint32_t* const dst = row + rowXs[r];
+            const RowStart at{0, 0, rowU[r], rowV[r]};
+            const int pieces[2][2] = {{rowA[r], rowB0[r]}, {rowB1[r], rowB[r]}};
+            for (const auto& piece : pieces) {
+                const int from = piece[0], to = piece[1];
+                if (from >= to) continue;
+                drawn += static_cast<std::uint64_t>(to - from);
+                const bool whole = dst + from + ((to - from + 7) & ~7) <= c.targetEnd;
+                Piece8<Tinted, Additive, false>(dst, from, to, whole, k, kit, at);
+            }
+        }
+    }
+    return drawn;
+}
+#endif
+
+}  // namespace
 
 void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int count, RasterTint tint,
                             BlendMode blend, RasterClip clip) {
@@ -1075,9 +1369,6 @@ void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int
     const float uMin = static_cast<float>(ulo), uMax = static_cast<float>(uhi) + 0.999f;
     const float vMin = static_cast<float>(vlo), vMax = static_cast<float>(vhi) + 0.999f;
     // Edges as x at their top plus slope, for the row crossings.
-    struct Edge {
-        float top, bottom, x, slope;
-    };
     Edge edges[4];
     int edgeCount = 0;
     for (int k = 0; k < count; ++k) {
@@ -1105,6 +1396,17 @@ void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int
     const RowKit kit({0, 0, fixed ? Fixed(dudx, kTexelOne) : 0, fixed ? Fixed(dvdx, kTexelOne) : 0, ulo, uhi, vlo, vhi,
                       image.width},
                      f, image.pixels);
+#ifdef ZENTRIX_RASTER_AVX2
+    if (fixed && lanes_ == 8) {
+        const ConvexRows rows{edges, edgeCount, shaped ? &outline : nullptr, p[0].x, p[0].y, p[0].u * W, p[0].v * H,
+                              dudx, dudy, dvdx, dvdy, clip.x0, clip.x1, y0, y1, target_.pixels, target_.pitch,
+                              targetEnd};
+        const bool tinted = !tint.IsWhite(), additive = blend == BlendMode::Additive;
+        pixels_ += tinted ? (additive ? ConvexRows8<true, true>(rows, kit) : ConvexRows8<true, false>(rows, kit))
+                          : (additive ? ConvexRows8<false, true>(rows, kit) : ConvexRows8<false, false>(rows, kit));
+        return;
+    }
+#endif
     WithLoops(lanes_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<int Lanes, bool Tinted, bool Additive>() {
         std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y0) * target_.pitch;
         for (int y = y0; y < y1; ++y, row += target_.pitch) {

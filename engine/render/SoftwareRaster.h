@@ -16,9 +16,12 @@
 //   - opaque textures drawn untinted with alpha blending are copied;
 //   - each span is tinted and blended (alpha or additive) in one pass, eight pixels at a time
 //     with AVX2 where the processor has it, four with SSE2 where the compiler offers it, a
-//     portable loop elsewhere. All give the same pixels. A span's last block is blended whole
-//     when the memory past its end belongs to the target (and the texture): the lanes past the
-//     end blend a clear texel, which leaves the pixel as it was.
+//     portable loop elsewhere. All give the same pixels. With AVX2, turned copies and scaled
+//     upright ones run their whole row loop in the eight-pixel loops (a large turned copy sets
+//     its rows up eight at a time), fetching, tinting and blending each block in one pass.
+//     A span's last block is blended whole when the memory past its end belongs to the target
+//     (and the texture): the lanes past the end blend a clear texel, which leaves the pixel as
+//     it was.
 // Textures are premultiplied ARGB8888; the target is ARGB8888 (or XRGB8888) with straight alpha.
 #include "engine/render/RenderTypes.h"
 
@@ -115,8 +118,9 @@ public:
     void Triangle(const RasterImage& image, const RasterVertex (&corners)[3], RasterTint tint, BlendMode blend,
                   RasterClip clip);
     // Many copies of one image in order (the live particles of an emitter), one blend and clip
-    // for all: small turned copies are filled in one pass over their bounds, four pixels at a
-    // time, each pixel centre mapped back into the image and kept when it falls inside.
+    // for all: small turned copies are filled in one pass over their bounds, eight or four
+    // pixels at a time, each pixel centre mapped back into the image and kept when it falls
+    // inside; the next copy's pixels are asked for from memory while one is drawn.
     void Quads(const RasterImage& image, std::span<const RasterQuad> quads, BlendMode blend, RasterClip clip);
 
     // True when Quad would replace every pixel of a width x height target with the image's

@@ -181,6 +181,8 @@ TEST(RasterLoops, UprightAndLargeCopiesAlike) {
         upright(50.2f, 38.7f, 63, 49),  // over the bottom-right corner
         upright(-3, 10, 27.5f, 33),     // scaled
         upright(40, 2, 27, 20),         // mirrored
+        upright(5, 30, 10.5f, 44),      // scaled, narrower than a block of eight
+        upright(20, 30.5f, 36, 40),     // scaled, two whole blocks of eight
     };
     for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive})
         for (const RasterTint tint : {RasterTint{}, RasterTint{90, 255, 30, 170}}) {
