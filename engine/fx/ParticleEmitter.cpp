@@ -219,19 +219,12 @@ ParticleEmitter::ParticleView ParticleEmitter::Particle(int i) const {
 }
 
 void ParticleEmitter::AppendDrawItems(std::vector<FxDrawItem>& out) const {
-    const bool local = settings_.space == ParticleEmitterSettings::Space::Local;
     const std::string_view sprite = settings_.sprite;
-    const FxGradient& gradient = settings_.colorOverLifetime;
-    const FxCurve& curve = settings_.sizeOverLifetime;
     const std::size_t needed = out.size() + static_cast<std::size_t>(count_);
     if (out.capacity() < needed) out.reserve(std::max(needed, 2 * out.capacity()));
     const FxBlend blend = settings_.blend;
-    for (int i = 0; i < count_; ++i) {
-        const float t = age_[i] / lifetime_[i];
-        const float size = size_[i] * curve.Evaluate(t);
-        const FxAffine m = FxAffine::FromTRS(x_[i], y_[i], rotation_[i], size, size);
-        out.push_back({sprite, local ? current_ * m : m, color_[i] * gradient.Evaluate(t), blend, i});
-    }
+    int order = 0;
+    ForEachDrawn([&](const FxAffine& m, const FxColor& colour) { out.push_back({sprite, m, colour, blend, order++}); });
 }
 
 }  // namespace engine

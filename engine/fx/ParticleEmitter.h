@@ -60,6 +60,20 @@ public:
     // Appends one item per live particle, transformed to world space (local-space particles
     // through the transform of the last update). The sprite name views the settings.
     void AppendDrawItems(std::vector<FxDrawItem>& out) const;
+    // The same transforms and colours, in the same order, handed to each(transform, colour)
+    // without making items (the sprite and blend are those of the settings).
+    template <class Each>
+    void ForEachDrawn(Each&& each) const {
+        const bool local = settings_.space == ParticleEmitterSettings::Space::Local;
+        const FxGradient& gradient = settings_.colorOverLifetime;
+        const FxCurve& curve = settings_.sizeOverLifetime;
+        for (int i = 0; i < count_; ++i) {
+            const float t = age_[i] / lifetime_[i];
+            const float size = size_[i] * curve.Evaluate(t);
+            const FxAffine m = FxAffine::FromTRS(x_[i], y_[i], rotation_[i], size, size);
+            each(local ? current_ * m : m, color_[i] * gradient.Evaluate(t));
+        }
+    }
 
 private:
     void Simulate(float dt);

@@ -33,9 +33,19 @@ struct DrawList::Command {
     // as turned rectangles, several times faster than rasterising two triangles.
     bool copyable = false;
     bool flipX = false, flipY = false;
-    // Many copies of one image, each one quad with its own tint (particles).
+    // Many copies of one image, each one quad with its own tint (particles): kept as the
+    // copies' transforms over one local rectangle until drawn.
     bool instanced = false;
+    bool built = false;  // the copies' corners and triangles are in the vertices and indices
+    std::uint32_t firstInstance = 0, instanceCount = 0;
+    RectF rect;  // the local rectangle of the copies
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     RectF source;  // texture pixels
+};
+
+struct DrawList::Instance {
+    Affine2D transform;
+    RasterTint tint;
 };
 
 namespace {
@@ -83,8 +93,10 @@ public:
     Builder(DrawList& list, Command& cmd) : list_(list), cmd_(cmd) {}
 
     std::uint32_t Vertex(Vec2F p, float u, float v, RGBA c) {
-        list_.vertices_.push_back({p.x, p.y, u, v, RGBA::ToByte(c.r), RGBA::ToByte(c.g), RGBA::ToByte(c.b),
-                                   RGBA::ToByte(c.a)});
+        return Vertex(p, u, v, RasterTint{RGBA::ToByte(c.r), RGBA::ToByte(c.g), RGBA::ToByte(c.b), RGBA::ToByte(c.a)});
+    }
+    std::uint32_t Vertex(Vec2F p, float u, float v, RasterTint c) {
+        list_.vertices_.push_back({p.x, p.y, u, v, c.r, c.g, c.b, c.a});
         return cmd_.vertexCount++;
     }
     void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
@@ -97,6 +109,9 @@ public:
     }
     // A local rectangle through m; the image's top edge is at the top as seen in the pass.
     void Rect(const Affine2D& m, const RectF& r, const Uv& uv, RGBA c, bool yUp) {
+        Rect(m, r, uv, RasterTint{RGBA::ToByte(c.r), RGBA::ToByte(c.g), RGBA::ToByte(c.b), RGBA::ToByte(c.a)}, yUp);
+    }
+    void Rect(const Affine2D& m, const RectF& r, const Uv& uv, RasterTint c, bool yUp) {
         const float top = yUp ? r.Bottom() : r.y, bottom = yUp ? r.y : r.Bottom();
         const auto tl = Vertex(m.Apply({r.x, top}), uv.u0, uv.v0, c);
         const auto tr = Vertex(m.Apply({r.Right(), top}), uv.u1, uv.v0, c);
@@ -119,6 +134,7 @@ void DrawList::Clear() {
     commands_.clear();
     vertices_.clear();
     indices_.clear();
+    instances_.clear();
     clips_.clear();
     clipStack_.clear();
     pass_ = DrawPass::World;
@@ -173,8 +189,42 @@ void DrawList::AddImages(const Sprite& sprite, const RectF& rect, std::span<cons
     if (instances.empty()) return;
     const Uv uv = SpriteUv(sprite, options.flipX, options.flipY);
     Builder builder = Begin(sprite.texture, options);
-    commands_.back().instanced = sprite.texture != nullptr;
-    for (const ImageInstance& instance : instances) builder.Rect(instance.transform, rect, uv, instance.tint, YUp());
+    Command& cmd = commands_.back();
+    if (!sprite.texture) {
+        for (const ImageInstance& instance : instances) builder.Rect(instance.transform, rect, uv, instance.tint, YUp());
+        return;
+    }
+    // The corners wait until drawn: recording makes them straight into the frame's copies.
+    cmd.instanced = true;
+    cmd.firstInstance = static_cast<std::uint32_t>(instances_.size());
+    cmd.instanceCount = static_cast<std::uint32_t>(instances.size());
+    cmd.indexCount = 6 * cmd.instanceCount;
+    cmd.rect = rect;
+    cmd.u0 = uv.u0, cmd.v0 = uv.v0, cmd.u1 = uv.u1, cmd.v1 = uv.v1;
+    const std::size_t first = instances_.size();
+    instances_.resize(first + instances.size());
+    Instance* out = instances_.data() + first;
+    for (const ImageInstance& instance : instances) {
+        const RGBA& c = instance.tint;
+        *out++ = {instance.transform, {RGBA::ToByte(c.r), RGBA::ToByte(c.g), RGBA::ToByte(c.b), RGBA::ToByte(c.a)}};
+    }
+}
+
+void DrawList::BuildInstances() {
+    for (Command& cmd : commands_) {
+        if (!cmd.instanced || cmd.built) continue;
+        cmd.built = true;
+        cmd.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+        cmd.firstIndex = static_cast<std::uint32_t>(indices_.size());
+        cmd.vertexCount = cmd.indexCount = 0;
+        Builder builder(*this, cmd);
+        const Uv uv{cmd.u0, cmd.v0, cmd.u1, cmd.v1};
+        const bool yUp = cmd.pass == DrawPass::World;
+        for (std::uint32_t k = 0; k < cmd.instanceCount; ++k) {
+            const Instance& instance = instances_[cmd.firstInstance + k];
+            builder.Rect(instance.transform, cmd.rect, uv, instance.tint, yUp);
+        }
+    }
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const RectF& rect, const Affine2D& transform, RGBA tint,
@@ -367,15 +417,26 @@ void DrawList::AddText(const TextLayout& layout, GlyphCache& glyphs, const Affin
 }
 
 std::vector<size_t> DrawList::DrawOrder() const {
-    std::vector<size_t> order(commands_.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](size_t x, size_t y) {
-        const Command &a = commands_[x], &b = commands_[y];
+    // Sorted as compact keys: the pass, then the layer and the order in one number (each
+    // shifted out of its sign so that unsigned order is theirs), then the submission index.
+    struct Key {
+        std::uint64_t rank;
+        std::uint32_t index;
+        DrawPass pass;
+    };
+    auto unsign = [](int v) { return static_cast<std::uint32_t>(v) ^ 0x80000000u; };
+    std::vector<Key> keys(commands_.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const Command& c = commands_[i];
+        keys[i] = {(std::uint64_t{unsign(c.layer)} << 32) | unsign(c.order), static_cast<std::uint32_t>(i), c.pass};
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         if (a.pass != b.pass) return a.pass < b.pass;
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        return x < y;
+        if (a.rank != b.rank) return a.rank < b.rank;
+        return a.index < b.index;
     });
+    std::vector<size_t> order(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].index;
     return order;
 }
 
@@ -419,6 +480,7 @@ void DrawList::Render(RenderDevice& device, const Camera2D& camera) {
             stats_.commands = static_cast<int>(commands_.size());
         }
     }
+    BuildInstances();
     device.MarkChanged();
     if (clearFirst_) device.Clear();
     if (!white_ || whiteOwner_.expired() || whiteOwner_.lock().get() != renderer) {
@@ -622,11 +684,21 @@ void DrawList::RecordCommands(const Affine2D& world, int width, int height, RGBA
         };
         const std::uint32_t* idx = indices_.data() + cmd.firstIndex;
         if (cmd.instanced) {
-            // Four corners per copy, in the order Builder::Rect makes them.
-            if (cmd.vertexCount < 4) continue;
-            RasterQuad* quad = frame.Quads(cmd.texture, cmd.vertexCount / 4, cmd.blend, clip);
-            for (std::uint32_t c = 0; c + 4 <= cmd.vertexCount; c += 4, ++quad)
-                *quad = {{corner(c), corner(c + 1), corner(c + 2), corner(c + 3)}, tintOf(c)};
+            // Each copy's corners as Builder::Rect makes them, then to the screen.
+            const RectF& r = cmd.rect;
+            const bool yUp = cmd.pass == DrawPass::World;
+            const float top = yUp ? r.Bottom() : r.y, bottom = yUp ? r.y : r.Bottom(), left = r.x, right = r.Right();
+            const float u0 = cmd.u0, v0 = cmd.v0, u1 = cmd.u1, v1 = cmd.v1;
+            RasterQuad* quad = frame.Quads(cmd.texture, cmd.instanceCount, cmd.blend, clip);
+            const Instance* instance = instances_.data() + cmd.firstInstance;
+            for (std::uint32_t c = 0; c < cmd.instanceCount; ++c, ++quad, ++instance) {
+                const Affine2D& m = instance->transform;
+                Vec2F p[4] = {m.Apply({left, top}), m.Apply({right, top}), m.Apply({right, bottom}), m.Apply({left, bottom})};
+                if (toScreen)
+                    for (Vec2F& q : p) q = world.Apply(q);
+                *quad = {{{p[0].x, p[0].y, u0, v0}, {p[1].x, p[1].y, u1, v0}, {p[2].x, p[2].y, u1, v1}, {p[3].x, p[3].y, u0, v1}},
+                         instance->tint};
+            }
             continue;
         }
         for (std::uint32_t k = 0; k + 3 <= cmd.indexCount;) {

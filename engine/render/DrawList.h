@@ -144,11 +144,14 @@ public:
 private:
     struct Command;
     struct Vertex;
+    struct Instance;
     class Builder;
     Builder Begin(const std::shared_ptr<Texture>& texture, const DrawOptions& options);
     bool YUp() const { return pass_ == DrawPass::World; }
     // The calls of every command, in order, for a width x height target.
     void RecordCommands(const Affine2D& world, int width, int height, RGBA clearColour, SoftwareFrame& frame);
+    // Gives the copies of the many-copy commands their corners and triangles (the geometry path).
+    void BuildInstances();
     // True when the first command of the order replaces every pixel of a width x height target.
     bool CoversTarget(const std::vector<size_t>& order, const Affine2D& world, int width, int height) const;
 
@@ -156,6 +159,7 @@ private:
     std::vector<Command> commands_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    std::vector<Instance> instances_;  // the copies of many-copy commands, corners made when drawn
     std::vector<RectF> clips_;      // every clip ever pushed this frame (commands refer by index)
     std::vector<int> clipStack_;    // indices into clips_
     std::vector<SDL_Vertex> batchVertices_;

@@ -8,10 +8,6 @@
 
 namespace engine {
 
-namespace {
-constexpr RectF kUnitQuad{-0.5f, -0.5f, 1.0f, 1.0f};
-}
-
 FxItemDrawer::FxItemDrawer() = default;
 FxItemDrawer::~FxItemDrawer() = default;
 

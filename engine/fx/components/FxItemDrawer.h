@@ -5,8 +5,11 @@
 // name and kept (items name sprites through views into their producer's data, so the cache
 // matches on the view's address first). Neighbouring items of one sprite and blend go out as
 // one many-copy command, so an emitter's live particles are drawn in one pass.
+#include "engine/fx/FxDrawItem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/components/RenderContext.h"
+#include "engine/render/components/RenderConvert.h"
 
 #include <memory>
 #include <span>
@@ -16,8 +19,6 @@
 
 namespace engine {
 
-struct FxDrawItem;
-struct RenderContext;
 struct Sprite;
 
 class FxItemDrawer {
@@ -27,10 +28,32 @@ public:
 
     // Submits the items in order with the base options' layer and order.
     void Draw(std::span<const FxDrawItem> items, RenderContext& context, const DrawOptions& base, RGBA tint);
+    // Many copies of one sprite with one blend (an emitter's particles) as Draw submits such
+    // items, without making them: each(add) calls add(transform, colour) for every copy in
+    // order. False, with nothing submitted, when the sprite is not there (Draw draws those).
+    template <class Each>
+    bool DrawCopies(std::string_view sprite, FxBlend blend, RenderContext& context, const DrawOptions& base, RGBA tint,
+                    Each&& each) {
+        const Sprite* found = SpriteFor(sprite, context);
+        if (!found) return false;
+        run_.clear();
+        each([&](const FxAffine& transform, const FxColor& colour) {
+            const RGBA shown = ToRGBA(colour) * tint;
+            if (shown.a > 0.0f) run_.push_back({ToAffine2D(transform), shown});
+        });
+        if (!run_.empty()) {
+            DrawOptions options = base;
+            options.blend = blend == FxBlend::Additive ? BlendMode::Additive : BlendMode::Alpha;
+            context.list.AddImages(*found, kUnitQuad, run_, options);
+        }
+        run_.clear();
+        return true;
+    }
     // Drops the cached sprites (the producer's data changed).
     void Forget() { sprites_.clear(); }
 
 private:
+    static constexpr RectF kUnitQuad{-0.5f, -0.5f, 1.0f, 1.0f};
     struct Entry {
         const char* data;
         std::size_t size;

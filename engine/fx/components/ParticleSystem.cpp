@@ -89,9 +89,15 @@ bool ParticleSystem::playOnStart() const { return playOnStart_.value_or(emitter_
 
 void ParticleSystem::Draw(RenderContext& context) {
     if (emitter_->ParticleCount() == 0 || color_.a <= 0.0f) return;
+    const ParticleEmitterSettings& settings = emitter_->Settings();
+    const DrawOptions options = BaseOptions(context);
+    // Every particle shares the emitter's sprite and blend: one run, made straight from the particles.
+    if (drawer_.DrawCopies(settings.sprite, settings.blend, context, options, ToRGBA(color_),
+                           [&](auto&& add) { emitter_->ForEachDrawn(add); }))
+        return;
     items_.clear();
     emitter_->AppendDrawItems(items_);
-    drawer_.Draw(items_, context, BaseOptions(context), ToRGBA(color_));
+    drawer_.Draw(items_, context, options, ToRGBA(color_));
 }
 
 }  // namespace engine

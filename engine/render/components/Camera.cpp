@@ -1,15 +1,34 @@
 #include "engine/render/components/Camera.h"
 
+#include "engine/core/ServiceRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/components/RenderSystem.h"
+
+#include <memory>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
 bool Usable(const Camera* c) { return c && c->isActiveAndEnabled(); }
+
+// The world's enabled cameras (between their OnEnable and OnDisable), in no particular order.
+struct EnabledCameras {
+    std::vector<Camera*> cameras;
+};
+
+// True when a walk over the world's objects reaches the object: it and every parent are
+// active in the hierarchy and none is being destroyed.
+bool Reached(const SceneObject& object) {
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        const SceneObject& o = t->gameObject();
+        if (o.destroying() || !o.activeInHierarchy()) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -19,6 +38,13 @@ Camera* Camera::Main() {
 }
 
 Camera* Camera::Main(const World& world) {
+    // Every camera a walk could return is enabled, so with at most one the list answers.
+    const EnabledCameras* enabled = world.services().Get<EnabledCameras>();
+    if (!enabled || enabled->cameras.empty()) return nullptr;
+    if (enabled->cameras.size() == 1) {
+        Camera* only = enabled->cameras.front();
+        if (Usable(only) && Reached(only->gameObject())) return only;
+    }
     for (SceneObject* o : world.FindObjectsWithTag(kMainTag)) {
         for (Camera* c : o->GetComponents<Camera>()) {
             if (Usable(c)) return c;
@@ -35,6 +61,17 @@ Camera* Camera::Main(const World& world) {
         return true;
     });
     return first;
+}
+
+void Camera::OnEnable() {
+    ServiceRegistry& services = world().services();
+    EnabledCameras* enabled = services.Get<EnabledCameras>();
+    if (!enabled) enabled = services.Add(std::make_unique<EnabledCameras>());
+    enabled->cameras.push_back(this);
+}
+
+void Camera::OnDisable() {
+    if (EnabledCameras* enabled = world().services().Get<EnabledCameras>()) std::erase(enabled->cameras, this);
 }
 
 void Camera::SetOrthographicSize(float halfHeight) { orthographicSize_ = halfHeight > 0.001f ? halfHeight : 0.001f; }

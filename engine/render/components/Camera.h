@@ -31,7 +31,8 @@ public:
     Camera() = default;
 
     // The first active, enabled camera on an object tagged "MainCamera", else the first
-    // active, enabled camera at all; nullptr when there is none.
+    // active, enabled camera at all; nullptr when there is none. The world keeps a list of its
+    // enabled cameras, so with one (or none) no objects are walked.
     static Camera* Main();
     static Camera* Main(const World& world);
 
@@ -69,6 +70,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float orthographicSize_ = 4.8f;

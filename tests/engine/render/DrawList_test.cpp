@@ -3,6 +3,7 @@
 
 #include "engine/render/Sprite.h"
 
+#include <limits>
 #include <numbers>
 
 using namespace engine;
@@ -59,9 +60,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawOrderTest, ::testing::ValuesIn(kOrderCases),
 
 TEST(DrawListOrder, ManyCommandsSortByLayerThenOrderThenSubmission) {
     DrawList list;
-    const int keys[][2] = {{1, 0}, {0, 2}, {0, 1}, {1, 0}, {0, 2}, {-1, 7}};
+    constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+    const int keys[][2] = {{1, 0}, {0, 2}, {0, 1}, {1, 0}, {0, 2}, {-1, 7}, {kLeast, 3}, {0, kMost}, {0, kLeast}, {kMost, kLeast}};
     for (const auto& k : keys) list.AddRect({0, 0, 1, 1}, Affine2D::Identity(), kRed, {k[0], k[1]});
-    EXPECT_EQ(list.DrawOrder(), (std::vector<size_t>{5, 2, 1, 4, 0, 3}));
+    EXPECT_EQ(list.DrawOrder(), (std::vector<size_t>{6, 5, 8, 2, 1, 4, 7, 0, 3, 9}));
 }
 
 // Neighbours sharing texture, blend and clip go out as one geometry call.

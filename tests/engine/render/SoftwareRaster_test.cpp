@@ -182,6 +182,14 @@ const RasterCase kCases[] = {
              large.push_back({Affine2D::TRS({-1.5f + static_cast<float>(i), 3.0f}, 0.4f * static_cast<float>(i + 1), {0.9f, 0.9f}),
                               RGBA::White()});
          l.AddImages(p, {-0.5f, -0.5f, 1, 1}, large);
+         // Copies in the screen pass (pixels, y down), flipped.
+         std::vector<ImageInstance> onScreen;
+         for (int i = 0; i < 6; ++i)
+             onScreen.push_back({Affine2D::TRS({60.0f + 70.0f * static_cast<float>(i), 880.0f}, 0.3f * static_cast<float>(i), {40, 40}),
+                                 {0.9f, 0.8f, 1.0f, 0.5f + 0.1f * static_cast<float>(i)}});
+         l.SetPass(DrawPass::Screen);
+         l.AddImages(p, {-0.5f, -0.5f, 1, 1}, onScreen, {0, 0, BlendMode::Alpha, false, true});
+         l.SetPass(DrawPass::World);
      }},
     {"Clipped",
      [](DrawList& l, const Sprite& p, const Sprite&, TextureCache&) {

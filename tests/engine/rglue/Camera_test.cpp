@@ -51,3 +51,46 @@ TEST(CameraComponent, MainIsTheFirstUsableTaggedCameraElseTheFirstUsableOne) {
     taggedObject.SetActive(false);
     EXPECT_EQ(Camera::Main(world), &plain);
 }
+
+namespace {
+
+// Asks for the main camera while its object is being switched off.
+struct MainProbe : Component {
+    Camera* seen = nullptr;
+    bool asked = false;
+    void OnDisable() override {
+        seen = Camera::Main(world());
+        asked = true;
+    }
+};
+
+}  // namespace
+
+TEST(CameraComponent, MainLeavesOutTheOnlyCameraOnceItsObjectIsGoingAway) {
+    Application app;
+    World& world = app.world();
+    SceneObject& rig = world.CreateObject("Rig");
+    SceneObject& holder = world.CreateObject("Holder");
+    holder.transform().SetParent(&rig.transform());
+    Camera& camera = holder.AddComponent<Camera>();
+    ASSERT_EQ(Camera::Main(world), &camera);
+
+    // Queued for destruction: still enabled until the frame ends, but no longer in the world.
+    world.Destroy(rig);
+    EXPECT_TRUE(camera.isActiveAndEnabled());
+    EXPECT_EQ(Camera::Main(world), nullptr);
+    app.RunFrame();
+    EXPECT_EQ(Camera::Main(world), nullptr);
+
+    // Switched off: a hook that runs before the camera's own OnDisable no longer finds it.
+    SceneObject& next = world.CreateObject("Next");
+    MainProbe& probe = next.AddComponent<MainProbe>();
+    Camera& second = next.AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(world), &second);
+    next.SetActive(false);
+    EXPECT_TRUE(probe.asked);
+    EXPECT_EQ(probe.seen, nullptr);
+    EXPECT_EQ(Camera::Main(world), nullptr);
+    next.SetActive(true);
+    EXPECT_EQ(Camera::Main(world), &second);
+}
