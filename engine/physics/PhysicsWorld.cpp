@@ -641,25 +641,29 @@ void PhysicsWorld::FindContacts() {
         }
         keep(p);
     };
-    if (quietGone_ > 0) {
-        for (Pair& p : pairs_) Settle(p);
-        quietGone_ = 0;
-    }
+    // Pairs that bodies destroyed with Exits::Delivered left are settled as the merge reads them.
+    const bool settle = quietGone_ > 0;
+    auto known = [&](std::size_t at) {
+        Pair p = pairs_[at];
+        if (settle) Settle(p);
+        return p;
+    };
     std::size_t i = 0, j = 0;
     bool added = false;
     while (i < pairs_.size() || j < current_.size()) {
         if (j == current_.size() || (i < pairs_.size() && pairs_[i].key < current_[j])) {
-            end(pairs_[i++]);
+            end(known(i++));
         } else if (i == pairs_.size() || current_[j] < pairs_[i].key) {
             Pair p;
             p.key = current_[j++];
             begin(p);
             added = true;
         } else {
-            begin(pairs_[i++]);
+            begin(known(i++));
             ++j;
         }
     }
+    quietGone_ = 0;
     pairs_.swap(merged_);
     if (added) {
         byHigher_.clear();
@@ -809,6 +813,10 @@ void PhysicsWorld::DropEndedPairs() {
 void PhysicsWorld::Dispatch() {
     dispatching_ = true;
     DrainEvents();
+    // The exits of the step are out: the pairs they ended go now, before the stays, so that
+    // the stays (the objects that hear them) are the last the step reads. Pairs that callbacks
+    // end from here on go at the next dispatch.
+    DropEndedPairs();
     const std::size_t count = pairs_.size();
     // A touching pair's bodies are live: disabling or destroying either ends it
     // on the spot, so a callback that does so shows in the flag.
@@ -819,8 +827,6 @@ void PhysicsWorld::Dispatch() {
         if (p.enteredB && Touching(pairs_[i])) Notify(Phase::Stay, p.ownerB, p.ownerA);
     }
     DrainEvents();
-    // Every exit is out: only touching pairs remain.
-    DropEndedPairs();
     dispatching_ = false;
 }
 

@@ -192,7 +192,8 @@ private:
     float gravityX_ = 0.0f, gravityY_ = 0.0f;
 
     // Pairs sorted by key: every touching pair, plus pairs that stopped touching
-    // whose exit is still to be dispatched.
+    // whose exit is still to be dispatched (or was, by a callback of the last stays:
+    // those go at the next dispatch).
     std::vector<Pair> pairs_;
     // The keys of pairs_ with their halves swapped (higher slot first), sorted, each with
     // where its pair sits in pairs_: finds the pairs where a body has the higher slot without

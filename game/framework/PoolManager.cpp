@@ -42,7 +42,8 @@ engine::SceneObject* PoolManager::Spawn(std::string_view templatePath, engine::T
     }
     engine::SceneObject* copy = nullptr;
     bool track = false;
-    if (auto it = pooledObjects_.find(templatePath); it != pooledObjects_.end()) {
+    auto it = pooledObjects_.find(templatePath);
+    if (it != pooledObjects_.end()) {
         track = true;
         Pool& pool = it->second;
         while (!pool.empty() && copy == nullptr) {
@@ -58,7 +59,10 @@ engine::SceneObject* PoolManager::Spawn(std::string_view templatePath, engine::T
                                                rotation);
         if (copy == nullptr) return nullptr;
         if (!track && copy->GetComponent<IPoolable>() != nullptr) track = true;
-        if (track) RegisterPool(templatePath, 0);
+        if (track) {
+            RegisterPool(templatePath, 0);
+            it = pooledObjects_.find(templatePath);
+        }
     }
     engine::Transform& t = copy->transform();
     t.SetParent(parent);
@@ -67,7 +71,7 @@ engine::SceneObject* PoolManager::Spawn(std::string_view templatePath, engine::T
     t.SetRotation(rotation);
     copy->SetActive(true);
     if (track && !spawnedObjects_.contains(copy->id())) {
-        spawnedObjects_.emplace(copy->id(), Spawned{std::string(templatePath), nextOrder_++});
+        spawnedObjects_.emplace(copy->id(), Spawned{&it->first, &it->second, nextOrder_++});
     }
     if (IPoolable* poolable = copy->GetComponent<IPoolable>()) poolable->OnSpawnCallback();
     return copy;
@@ -86,9 +90,9 @@ void PoolManager::Recycle(engine::Component& component) { Recycle(component.game
 void PoolManager::Recycle(engine::SceneObject& copy) {
     auto it = spawnedObjects_.find(copy.id());
     if (it != spawnedObjects_.end()) {
-        const std::string templatePath = std::move(it->second.templatePath);
+        Pool& pool = *it->second.pool;
         spawnedObjects_.erase(it);
-        pooledObjects_[templatePath].emplace_back(copy);
+        pool.emplace_back(copy);
         copy.transform().SetParent(&transform());
         if (IPoolable* poolable = copy.GetComponent<IPoolable>()) poolable->OnRecycleCallback();
         copy.SetActive(false);
@@ -120,7 +124,7 @@ std::vector<engine::Ref<engine::SceneObject>> PoolManager::TrackedCopies(const s
             it = spawnedObjects_.erase(it);  // destroyed by other code: nothing to give back
             continue;
         }
-        if (templatePath == nullptr || it->second.templatePath == *templatePath) {
+        if (templatePath == nullptr || *it->second.templatePath == *templatePath) {
             picked.emplace_back(it->second.order, it->first);
         }
         ++it;
@@ -150,7 +154,7 @@ void PoolManager::RecycleAll() {
 bool PoolManager::IsRegistered(std::string_view templatePath) const {
     if (pooledObjects_.contains(templatePath)) return true;
     return std::any_of(spawnedObjects_.begin(), spawnedObjects_.end(),
-                       [&](const auto& entry) { return entry.second.templatePath == templatePath; });
+                       [&](const auto& entry) { return *entry.second.templatePath == templatePath; });
 }
 
 bool PoolManager::IsRegistered(const engine::SceneObject* object) const {

@@ -86,11 +86,14 @@ protected:
     void OnAwake() override;
 
 private:
+    using Pool = std::deque<engine::Ref<engine::SceneObject>>;
+    // A tracked copy's pool and the path that names it (the key in pooledObjects_: pools are
+    // never removed, so both stay put), and when it was spawned.
     struct Spawned {
-        std::string templatePath;
+        const std::string* templatePath = nullptr;
+        Pool* pool = nullptr;
         std::uint64_t order = 0;
     };
-    using Pool = std::deque<engine::Ref<engine::SceneObject>>;
 
     template <class T>
     T* ComponentOf(engine::SceneObject& copy, std::string_view templatePath, std::string_view typeName) {

@@ -87,10 +87,16 @@ const Physics2DSystem::Record* Physics2DSystem::Find(PhysicsOwner owner) const {
     return const_cast<Physics2DSystem*>(this)->Find(owner);
 }
 
+Physics2DSystem::Record* Physics2DSystem::RecordOf(const SceneObject& object) {
+    const std::uint64_t key = ObjectKey(object.id());
+    const std::uint32_t slot = key != PairIndex::kEmpty ? byObject_.Find(key) : PairIndex::kNone;
+    if (slot == PairIndex::kNone) return nullptr;
+    Record* r = Find(slots_[slot].owner);
+    return r != nullptr && r->objectId == object.id() ? r : nullptr;
+}
+
 BodyHandle Physics2DSystem::BodyOf(const SceneObject& object) const {
-    auto it = byObject_.find(object.id());
-    if (it == byObject_.end()) return {};
-    const Record* r = Find(it->second);
+    const Record* r = const_cast<Physics2DSystem*>(this)->RecordOf(object);
     return r != nullptr ? r->body : BodyHandle{};
 }
 
@@ -131,7 +137,7 @@ Physics2DSystem::Record& Physics2DSystem::CreateRecord(SceneObject& object, cons
     desc.layer = r.layer;
     desc.enabled = enabled;
     r.body = physics_->CreateBody(r.owner, desc);
-    byObject_[r.objectId] = r.owner;
+    if (const std::uint64_t key = ObjectKey(r.objectId); key != PairIndex::kEmpty) byObject_.Insert(key, slot);
     t.SetChangeWatch(&changed_, slot);  // the pose was read just above
     slots_[slot] = SlotInfo{r.owner, static_cast<std::uint32_t>(records_.size())};
     ++liveRecords_;
@@ -148,12 +154,17 @@ void Physics2DSystem::DestroyRecord(PhysicsOwner owner) {
     TakeEndedPairs(owner, batch, true);
     r = Find(owner);
     r->live->transform().SetChangeWatch(nullptr, 0);
-    byObject_.erase(r->objectId);
+    // A change it queued last is of no use now (a copy moved to its pool and given back).
+    if (!changed_.empty() && changed_.back() == SlotOf(owner)) changed_.pop_back();
+    if (const std::uint64_t key = ObjectKey(r->objectId); key != PairIndex::kEmpty) byObject_.Erase(key);
     if (r->heard.capacity() > spareHeard_.capacity()) spareHeard_ = std::move(r->heard);
     *r = Record{};  // owner 0: a hole until the next compaction
     slots_[SlotOf(owner)] = SlotInfo{};
     freeSlots_.push_back(SlotOf(owner));
     --liveRecords_;
+    // The newest records leave no hole: copies spawned and given back between steps do not
+    // pile up.
+    while (!records_.empty() && records_.back().owner == 0) records_.pop_back();
     SendExits(batch);
     GiveBack(std::move(batch));
 }
@@ -343,25 +354,30 @@ void Physics2DSystem::PruneLinks() {
 
 Physics2DSystem::EndedPairs Physics2DSystem::TakeBatch() {
     EndedPairs batch;
-    batch.ended = std::move(spareEnded_);
+    batch.heard = std::move(spareEnded_);
     batch.order = std::move(spareOrder_);
     spareEnded_.clear();
     spareOrder_.clear();
-    batch.ended.clear();
+    batch.heard.clear();
     batch.order.clear();
     return batch;
 }
 
 void Physics2DSystem::GiveBack(EndedPairs&& batch) {
-    if (batch.ended.capacity() > spareEnded_.capacity()) spareEnded_ = std::move(batch.ended);
+    // The larger buffer goes to the next record's list first (the list of a record that left
+    // comes back here), the other to the next batch.
+    std::vector<Heard>& heard = batch.heard;
+    if (heard.capacity() > spareHeard_.capacity()) std::swap(heard, spareHeard_);
+    if (heard.capacity() > spareEnded_.capacity()) spareEnded_ = std::move(heard);
     if (batch.order.capacity() > spareOrder_.capacity()) spareOrder_ = std::move(batch.order);
 }
 
 void Physics2DSystem::TakeEndedPairs(PhysicsOwner owner, EndedPairs& out, bool leaving) {
     out.place = 0;
     out.self = nullptr;
-    out.ended.clear();
+    out.heard.clear();
     out.order.clear();
+    out.below = 0;
     Record* self = Find(owner);
     if (self == nullptr || self->heard.empty()) return;
     out.place = slots_[SlotOf(owner)].place;
@@ -369,32 +385,12 @@ void Physics2DSystem::TakeEndedPairs(PhysicsOwner owner, EndedPairs& out, bool l
     std::vector<Heard>& list = self->heard;
     if (leaving) {
         // Every contact ends, and the record goes: its links stay behind, abandoned, and the
-        // other sides keep their entries, stale now. Nothing but this list and the slots is
-        // read, and the others' objects and hearers start loading for SendExits.
-        const Heard* entries = list.data();
-        const std::size_t n = list.size();
-        const SlotInfo* slots = slots_.data();
-        std::size_t abandoned = 0;
-        out.ended.resize(n);
-        Ended* put = out.ended.data();
-        constexpr std::size_t kAhead = 24;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i + kAhead < n) {
-                const Heard& ahead = entries[i + kAhead];
-                __builtin_prefetch(&slots[SlotOf(ahead.other)]);
-                __builtin_prefetch(ahead.object);
-                if (ahead.hearer != nullptr) __builtin_prefetch(ahead.hearer);
-            }
-            const Heard& e = entries[i];
-            const SlotInfo& other = slots[SlotOf(e.other)];
-            if (other.owner != e.other) continue;  // stale
-            ++abandoned;
-            if (e.selfHeard || e.otherHeard) *put++ = Ended{e.object, e.hearer, other.place, e.selfHeard, e.otherHeard};
-        }
-        out.ended.resize(static_cast<std::size_t>(put - out.ended.data()));
-        abandonedLinks_ += abandoned;
+        // other sides keep their entries, stale now. The list itself is the batch (nothing is
+        // copied); the record keeps the batch's empty buffer.
+        std::swap(out.heard, list);
         list.clear();
-        SortEnded(out);
+        OrderEnded(out);
+        abandonedLinks_ += out.order.size();
         return;
     }
     // A body that is disabled or without a collider touches nothing: every contact ends,
@@ -417,40 +413,65 @@ void Physics2DSystem::TakeEndedPairs(PhysicsOwner owner, EndedPairs& out, bool l
             continue;
         }
         if (!allEnd && other->enabled && physics_->IsTouching(self->body, other->body)) continue;
-        if (e.selfHeard || e.otherHeard)
-            out.ended.push_back({other->live, e.hearer, slots_[SlotOf(e.other)].place, e.selfHeard, e.otherHeard});
+        if (e.selfHeard || e.otherHeard) out.heard.push_back(e);
         Forget(e.link);
     }
-    SortEnded(out);
+    OrderEnded(out);
 }
 
-void Physics2DSystem::SortEnded(EndedPairs& out) {
-    const std::vector<Ended>& ended = out.ended;
+void Physics2DSystem::OrderEnded(EndedPairs& out) {
+    const Heard* heard = out.heard.data();
+    const std::size_t n = out.heard.size();
+    const SlotInfo* slots = slots_.data();
     std::vector<std::uint32_t>& order = out.order;
     order.clear();
-    // Few: a plain sort. Many: marking each other's place and reading the marks back in
-    // order sorts them at the cost of one bit per record.
-    if (ended.size() < 32 || records_.size() > 64 * 16 * ended.size()) {
-        for (std::uint32_t k = 0; k < ended.size(); ++k) order.push_back(k);
-        std::sort(order.begin(), order.end(),
-                  [&](std::uint32_t a, std::uint32_t b) { return ended[a].place < ended[b].place; });
+    out.below = 0;
+    if (n == 0) return;
+    // What the exits will read of the others (their objects and the components that hear
+    // them) lies all over the heap: it starts loading here, well ahead of SendExits.
+    constexpr std::size_t kAhead = 16;
+    auto load = [&](std::size_t i) {
+        if (i >= n) return;
+        __builtin_prefetch(heard[i].object);
+        if (const auto* hearer = reinterpret_cast<const char*>(heard[i].hearer)) {
+            // Both lines a small component may straddle (it is 16-byte aligned).
+            __builtin_prefetch(hearer);
+            __builtin_prefetch(hearer + 48);
+        }
+    };
+    for (std::size_t i = 0; i < kAhead; ++i) load(i);
+    // Many: each entry is put at the other's place, and the places read back in order sort
+    // them at the cost of one word per record. Few: a plain sort.
+    const std::size_t places = records_.size();
+    const bool byPlace = n >= 32 && places <= 32 * n;
+    if (byPlace && endedAt_.size() < places) endedAt_.resize(places, kNoEntry);
+    std::uint32_t* at = endedAt_.data();
+    bool clash = false;  // two entries at one place (never expected): sorted plainly instead
+    for (std::size_t i = 0; i < n; ++i) {
+        load(i + kAhead);
+        const Heard& e = heard[i];
+        const SlotInfo& other = slots[SlotOf(e.other)];
+        if (other.owner != e.other || !(e.selfHeard || e.otherHeard)) continue;  // stale, or unheard
+        order.push_back(static_cast<std::uint32_t>(i));
+        if (other.place < out.place) ++out.below;
+        if (!byPlace) continue;
+        clash |= at[other.place] != kNoEntry;
+        at[other.place] = static_cast<std::uint32_t>(i);
+    }
+    if (byPlace && !clash) {
+        std::uint32_t* put = order.data();
+        for (std::size_t p = 0; p < places; ++p) {
+            if (at[p] == kNoEntry) continue;
+            *put++ = at[p];
+            at[p] = kNoEntry;
+        }
         return;
     }
-    endedMarks_.assign((records_.size() + 63) / 64, 0);
-    if (endedAt_.size() < records_.size()) endedAt_.resize(records_.size());
-    std::uint64_t* marks = endedMarks_.data();
-    std::uint32_t* at = endedAt_.data();
-    for (std::uint32_t k = 0; k < ended.size(); ++k) {
-        const std::uint32_t place = ended[k].place;
-        marks[place >> 6] |= std::uint64_t{1} << (place & 63u);
-        at[place] = k;
-    }
-    order.resize(ended.size());
-    std::uint32_t* next = order.data();
-    for (std::size_t w = 0; w < endedMarks_.size(); ++w) {
-        for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1)
-            *next++ = at[64 * w + static_cast<std::size_t>(std::countr_zero(bits))];
-    }
+    if (byPlace) std::fill(at, at + places, kNoEntry);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const std::uint32_t pa = slots[SlotOf(heard[a].other)].place, pb = slots[SlotOf(heard[b].other)].place;
+        return pa != pb ? pa < pb : a < b;
+    });
 }
 
 void Physics2DSystem::SendExits(const EndedPairs& batch) {
@@ -458,41 +479,32 @@ void Physics2DSystem::SendExits(const EndedPairs& batch) {
     if (self == nullptr) return;
     // The objects' memory lasts the frame; one torn down by a callback has lost its handle.
     auto there = [](const SceneObject* o) { return !o->id().IsNull(); };
-    const Ended* ended = batch.ended.data();
+    const Heard* heard = batch.heard.data();
     const std::uint32_t* order = batch.order.data();
     const std::size_t n = batch.order.size();
-    const std::size_t above = static_cast<std::size_t>(
-        std::partition_point(order, order + n, [&](std::uint32_t k) { return ended[k].place < batch.place; }) - order);
-    // The others lie all over the heap: while one hears its exit, the object and the
-    // component that hears it of one a few on are loaded.
+    // OrderEnded started loading the others; those of one a few on come closer while one hears.
     constexpr std::size_t kAhead = 8;
-    auto load = [&](std::size_t k) {
-        if (k + kAhead >= n) return;
-        const Ended& e = ended[order[k + kAhead]];
-        __builtin_prefetch(e.object);
-        if (e.hearer != nullptr) {
-            __builtin_prefetch(e.hearer);
-            __builtin_prefetch(reinterpret_cast<const char*>(e.hearer) + 48);
+    auto hear = [&](std::size_t k) {
+        if (k + kAhead < n) {
+            const Heard& ahead = heard[order[k + kAhead]];
+            __builtin_prefetch(ahead.object);
+            if (const auto* hearer = reinterpret_cast<const char*>(ahead.hearer)) {
+                __builtin_prefetch(hearer);
+                __builtin_prefetch(hearer + 48);
+            }
         }
-    };
-    auto hear = [&](const Ended& e) {
+        const Heard& e = heard[order[k]];
         if (e.otherHeard && there(e.object) && there(self)) e.object->SendTriggerExit2D(*self);
     };
-    for (std::size_t k = 0; k < above; ++k) {
-        load(k);
-        hear(ended[order[k]]);
-    }
+    for (std::size_t k = 0; k < batch.below; ++k) hear(k);
     // The owner itself is mostly inactive by now (it left), and then hears nothing.
     if (there(self) && self->activeInHierarchy() && !self->destroying()) {
         for (std::size_t k = 0; k < n; ++k) {
-            const Ended& e = ended[order[k]];
+            const Heard& e = heard[order[k]];
             if (e.selfHeard && there(self) && there(e.object)) self->SendTriggerExit2D(*e.object);
         }
     }
-    for (std::size_t k = above; k < n; ++k) {
-        load(k);
-        hear(ended[order[k]]);
-    }
+    for (std::size_t k = batch.below; k < n; ++k) hear(k);
 }
 
 void Physics2DSystem::Refresh(SceneObject& object) {
@@ -505,8 +517,7 @@ void Physics2DSystem::Refresh(SceneObject& object) {
     const bool want = object.activeInHierarchy() && !object.destroying() && (bodyLive || !live.empty());
     const bool enabled = rigidbody == nullptr || bodyLive;
 
-    auto found = byObject_.find(object.id());
-    Record* r = found != byObject_.end() ? Find(found->second) : nullptr;
+    Record* r = RecordOf(object);
     if (r != nullptr) {
         const bool sameKind = r->explicitBody == (rigidbody != nullptr) &&
                               (rigidbody == nullptr || r->type == rigidbody->bodyType());

@@ -149,24 +149,17 @@ private:
         // is stale (see Current); the list drops those before it grows.
         std::vector<Heard> heard;
     };
-    // A contact that ended, seen from the owner whose change ended it: the other side, its
-    // object (whose memory lasts the frame; it may be torn down by an exit callback), and
-    // which of the two heard the enter.
-    // place is the other's record's place, which orders records as their owners do; hearer
-    // is a hint, for loading ahead (see Heard).
-    struct Ended {
-        SceneObject* object = nullptr;
-        const Component* hearer = nullptr;
-        std::uint32_t place = 0;
-        bool selfHeard = false, otherHeard = false;
-    };
     // The contacts one change of an owner ended, with the owner's object and place: what
-    // SendExits delivers, ended[order[0]] first (other-owner order).
+    // SendExits delivers, heard[order[0]] first (other-owner order). heard holds the entries
+    // as they were in the owner's list (the whole list, when the owner leaves: order skips
+    // the stale ones and those neither side heard). An entry's object lasts the frame (it may
+    // be torn down by an exit callback).
     struct EndedPairs {
         std::uint32_t place = 0;
         SceneObject* self = nullptr;
-        std::vector<Ended> ended;
+        std::vector<Heard> heard;
         std::vector<std::uint32_t> order;
+        std::size_t below = 0;  // how many of order come before the owner
     };
     using Pair = std::pair<PhysicsOwner, PhysicsOwner>;  // (hearer, other)
     // What the two sides of a contact have heard, and where its entry sits in each side's
@@ -197,6 +190,9 @@ private:
     }
     Record* Find(PhysicsOwner owner);
     const Record* Find(PhysicsOwner owner) const;
+    static std::uint64_t ObjectKey(ObjectId id) { return PairIndex::Key(id.index, id.generation); }
+    // The record of the object, or nullptr.
+    Record* RecordOf(const SceneObject& object);
     Record& CreateRecord(SceneObject& object, const Rigidbody2D* rigidbody, bool enabled);
     void DestroyRecord(PhysicsOwner owner);
     void CompactRecords();
@@ -205,8 +201,9 @@ private:
     // costs the owner's own contacts, whatever else touches. When leaving, it reads the
     // owner's list alone and leaves the links and the other sides' entries behind.
     void TakeEndedPairs(PhysicsOwner owner, EndedPairs& out, bool leaving = false);
-    // Fills out.order: out.ended by place.
-    void SortEnded(EndedPairs& out);
+    // Fills out.order and out.below: the entries of out.heard whose other side is current
+    // and that either side heard, by the other's place.
+    void OrderEnded(EndedPairs& out);
     // Whether owner is the one living in its slot now.
     bool Current(PhysicsOwner owner) const {
         const std::uint32_t slot = SlotOf(owner);
@@ -251,7 +248,8 @@ private:
     std::vector<std::uint32_t> freeSlots_;
     std::size_t liveRecords_ = 0;
     std::uint64_t nextSequence_ = 1;
-    std::unordered_map<ObjectId, PhysicsOwner> byObject_;
+    // By object (ObjectKey), the slot of its record: no allocation as pooled copies come and go.
+    PairIndex byObject_;
     std::vector<Link> links_;                // heard contacts; free ones are listed in freeLinks_
     std::vector<std::uint32_t> freeLinks_;
     std::size_t liveLinks_ = 0;              // links not free, the abandoned ones included
@@ -263,11 +261,11 @@ private:
     // Transform::SetChangeWatch), and the owners a sync takes from it.
     std::vector<std::uint32_t> changed_;
     std::vector<PhysicsOwner> syncing_;
-    // Reused between ends of contacts: the buffers of the last batch, and SortEnded's scratch
-    // (one bit per record place, what sits at each marked place).
-    std::vector<Ended> spareEnded_;
+    // Reused between ends of contacts: the buffers of the last batch, and OrderEnded's scratch
+    // (by record place, the entry that sits there; kNoEntry outside OrderEnded).
+    static constexpr std::uint32_t kNoEntry = ~std::uint32_t{0};
+    std::vector<Heard> spareEnded_;
     std::vector<std::uint32_t> spareOrder_;
-    std::vector<std::uint64_t> endedMarks_;
     std::vector<std::uint32_t> endedAt_;
     std::vector<Heard> spareHeard_;          // the list of the last record that went, for the next one
     bool writeBackPending_ = false;

@@ -526,6 +526,40 @@ TEST_F(PhysicsFixture, ContactsLeftBehindByManyDepartedTriggersAreClearedAndTheR
     EXPECT_EQ(physics.physics().TouchingPairCount(), static_cast<std::size_t>(kCount * (kCount - 1) / 2));
 }
 
+// Triggers switched off and on again between steps, one moved each time and one not: each
+// time the newest record goes, and what it had queued with it. A move another trigger made
+// before still reaches its body at the step, and when one of the row leaves later, the others
+// hear their exits at once, one each, in the order their records were made (the two switched
+// ones last).
+TEST_F(PhysicsFixture, TriggersSwitchedOffAndOnBetweenStepsKeepOtherMovesAndTheExitOrder) {
+    constexpr int kCount = 40, kMoved = 5, kStill = kCount - 1, kAway = 1, kLeaver = 20;
+    const std::vector<SceneObject*> t = OverlappingTriggers(kCount);
+    app.RunFrame();
+    t[kAway]->transform().SetPosition({100.0f, 0.0f});
+    for (int round = 0; round < 50; ++round) {
+        SceneObject& o = *t[round % 2 == 0 ? kMoved : kStill];
+        if (&o == t[kMoved]) o.transform().SetPosition({0.02f * static_cast<float>(round % 3), 0.0f});
+        o.SetActive(false);
+        o.SetActive(true);
+    }
+    log.clear();
+    app.RunFrame();
+    EXPECT_EQ(Lines("T1 exit").size(), static_cast<std::size_t>(kCount - 3));  // all but the two switched
+    EXPECT_FALSE(physics.IsTouching(*t[kAway], *t[0]));
+    EXPECT_EQ(Lines("T5 enter").size(), static_cast<std::size_t>(kCount - 2));
+    EXPECT_EQ(Lines("T39 enter").size(), static_cast<std::size_t>(kCount - 2));
+    log.clear();
+    t[kLeaver]->SetActive(false);
+    const std::string prefix = std::to_string(world.time().frameCount()) + " T";
+    std::vector<std::string> expected;
+    for (int j = 0; j < kCount; ++j) {
+        if (j != kAway && j != kLeaver && j != kMoved && j != kStill) expected.push_back(prefix + std::to_string(j) + " exit T20");
+    }
+    expected.push_back(prefix + "5 exit T20");
+    expected.push_back(prefix + "39 exit T20");
+    EXPECT_EQ(log, expected);
+}
+
 // Bodies follow every change of their transform, whatever read the transform in between:
 // a body written back by its velocity and then moved by hand before anything looked at it,
 // a child carried by a parent moved twice in a row, a disabled rigidbody moved and enabled.
