@@ -178,21 +178,24 @@ ZENTRIX_AVX2 inline __m256i Gather8(const std::uint32_t* texels, const std::int3
     return _mm256_blend_epi32(s, _mm256_set1_epi32(t[at[7]]), 0x80);
 }
 
-// The same for indices in a register, taken out two at a time.
+// The texels at the two indices of x (low half first), in the lanes of Mask and the others.
+template <int Mask>
+ZENTRIX_AVX2 inline __m256i TexelPair(const int* texels, std::int64_t x) {
+    const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(x));
+    const auto high = static_cast<std::int32_t>(static_cast<std::uint64_t>(x) >> 32);
+    return _mm256_blend_epi32(_mm256_set1_epi32(texels[low]), _mm256_set1_epi32(texels[high]), Mask);
+}
+
+// The same for indices in a register, taken out two at a time and blended in pairs, then pairs
+// of pairs (a short chain of blends).
 ZENTRIX_AVX2 inline __m256i Gather8(const std::uint32_t* texels, __m256i index) {
     const int* t = reinterpret_cast<const int*>(texels);
     const __m128i lo = _mm256_castsi256_si128(index), hi = _mm256_extracti128_si256(index, 1);
-    const auto pair = [](std::int64_t x, int k) { return static_cast<std::int32_t>(static_cast<std::uint64_t>(x) >> (32 * k)); };
-    const std::int64_t a = _mm_cvtsi128_si64(lo), b = _mm_extract_epi64(lo, 1);
-    const std::int64_t c = _mm_cvtsi128_si64(hi), d = _mm_extract_epi64(hi, 1);
-    __m256i s = _mm256_castsi128_si256(_mm_cvtsi32_si128(t[pair(a, 0)]));
-    s = _mm256_blend_epi32(s, _mm256_set1_epi32(t[pair(a, 1)]), 0x02);
-    s = _mm256_blend_epi32(s, _mm256_set1_epi32(t[pair(b, 0)]), 0x04);
-    s = _mm256_blend_epi32(s, _mm256_set1_epi32(t[pair(b, 1)]), 0x08);
-    s = _mm256_blend_epi32(s, _mm256_set1_epi32(t[pair(c, 0)]), 0x10);
-    s = _mm256_blend_epi32(s, _mm256_set1_epi32(t[pair(c, 1)]), 0x20);
-    s = _mm256_blend_epi32(s, _mm256_set1_epi32(t[pair(d, 0)]), 0x40);
-    return _mm256_blend_epi32(s, _mm256_set1_epi32(t[pair(d, 1)]), 0x80);
+    const __m256i ab = _mm256_blend_epi32(TexelPair<0x02>(t, _mm_cvtsi128_si64(lo)),
+                                          TexelPair<0x08>(t, _mm_extract_epi64(lo, 1)), 0x0C);
+    const __m256i cd = _mm256_blend_epi32(TexelPair<0x20>(t, _mm_cvtsi128_si64(hi)),
+                                          TexelPair<0x80>(t, _mm_extract_epi64(hi, 1)), 0xC0);
+    return _mm256_blend_epi32(ab, cd, 0xF0);
 }
 
 template <int Lanes, bool Tinted, bool Additive>
