@@ -128,8 +128,11 @@ ZENTRIX_AVX2 inline __m256i Div255x16(__m256i x) {
     return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
+// Each pixel's alpha word in all four of its words, in one shuffle.
 ZENTRIX_AVX2 inline __m256i AlphaOf8(__m256i px16) {
-    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i alpha = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15,
+                                           6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    return _mm256_shuffle_epi8(px16, alpha);
 }
 
 template <bool Tinted, bool Additive>
@@ -157,6 +160,42 @@ ZENTRIX_AVX2 inline __m256i FactorsWide(const Factors& f) { return _mm256_broadc
 // All ones in the first n lanes (n in 1..8).
 ZENTRIX_AVX2 inline __m256i FirstLanes8(int n) {
     return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// The texels at eight indices held in memory: each loaded straight into its lane (broadcast,
+// then blended in), which keeps the indices and texels off the few paths between the vector and
+// the integer registers (moving them lane by lane through those costs more than the rest of a
+// block's work).
+ZENTRIX_AVX2 inline __m256i Gather8(const std::uint32_t* texels, const std::int32_t* at) {
+    const int* t = reinterpret_cast<const int*>(texels);
+    __m256i s = _mm256_castsi128_si256(_mm_cvtsi32_si128(t[at[0]]));
+    s = _mm256_blend_epi32(s, _mm256_set1_epi32(t[at[1]]), 0x02);
+    s = _mm256_blend_epi32(s, _mm256_set1_epi32(t[at[2]]), 0x04);
+    s = _mm256_blend_epi32(s, _mm256_set1_epi32(t[at[3]]), 0x08);
+    s = _mm256_blend_epi32(s, _mm256_set1_epi32(t[at[4]]), 0x10);
+    s = _mm256_blend_epi32(s, _mm256_set1_epi32(t[at[5]]), 0x20);
+    s = _mm256_blend_epi32(s, _mm256_set1_epi32(t[at[6]]), 0x40);
+    return _mm256_blend_epi32(s, _mm256_set1_epi32(t[at[7]]), 0x80);
+}
+
+// The texels at the two indices of x (low half first), in the lanes of Mask and the others.
+template <int Mask>
+ZENTRIX_AVX2 inline __m256i TexelPair(const int* texels, std::int64_t x) {
+    const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(x));
+    const auto high = static_cast<std::int32_t>(static_cast<std::uint64_t>(x) >> 32);
+    return _mm256_blend_epi32(_mm256_set1_epi32(texels[low]), _mm256_set1_epi32(texels[high]), Mask);
+}
+
+// The same for indices in a register, taken out two at a time and blended in pairs, then pairs
+// of pairs (a short chain of blends).
+ZENTRIX_AVX2 inline __m256i Gather8(const std::uint32_t* texels, __m256i index) {
+    const int* t = reinterpret_cast<const int*>(texels);
+    const __m128i lo = _mm256_castsi256_si128(index), hi = _mm256_extracti128_si256(index, 1);
+    const __m256i ab = _mm256_blend_epi32(TexelPair<0x02>(t, _mm_cvtsi128_si64(lo)),
+                                          TexelPair<0x08>(t, _mm_extract_epi64(lo, 1)), 0x0C);
+    const __m256i cd = _mm256_blend_epi32(TexelPair<0x20>(t, _mm_cvtsi128_si64(hi)),
+                                          TexelPair<0x80>(t, _mm_extract_epi64(hi, 1)), 0xC0);
+    return _mm256_blend_epi32(ab, cd, 0xF0);
 }
 
 template <int Lanes, bool Tinted, bool Additive>
@@ -267,7 +306,8 @@ inline void PrefetchRows(const RasterTarget& target, int x0, int x1, int y0, int
 }
 
 // The same for the pixel centres a small copy may cover (within the clip); larger copies ask
-// for their rows as they go.
+// for their rows as they go in the four-pixel loops (the eight-pixel ones run faster leaving
+// that to the processor).
 inline void PrefetchCopy(const RasterTarget& target, const RasterVertex (&q)[4], const RasterClip& clip) {
     constexpr float kMost = 32.0f;
     const float minX = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), maxX = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
@@ -647,12 +687,28 @@ struct ScaledRows {
     std::uint32_t* row;  // the first row's first pixel
     int pitch, from, to, n;
     const std::uint32_t* columns;
+    // Per block of eight columns, the first texel column of eight in a row that hold all of
+    // theirs (-1: none does), and each pixel's place among those eight: such a block takes its
+    // texels with one load, the same on every row.
+    const std::int32_t* firsts;
+    const std::int32_t* places;
     const std::uint32_t* targetEnd;
     const std::uint32_t* texels;
     int width;
     float sT, stepY;  // texel rows: sT + (y - y0 + 0.5) * stepY, kept within vlo..vhi
     int y0, vlo, vhi;
 };
+
+// Fills firsts and places for the whole blocks of n columns of an image width texels wide.
+inline void PlaceColumns(const std::uint32_t* columns, int n, int width, std::int32_t* firsts, std::int32_t* places) {
+    for (int i = 0; i + 8 <= n; i += 8) {
+        const auto [lo, hi] = std::minmax_element(columns + i, columns + i + 8);
+        const int first = static_cast<int>(*lo);
+        const bool near = static_cast<int>(*hi) - first < 8 && first + 8 <= width;
+        firsts[i / 8] = near ? first : -1;
+        for (int k = 0; k < 8; ++k) places[i + k] = near ? static_cast<int>(columns[i + k]) - first : 0;
+    }
+}
 
 template <bool Tinted, bool Additive>
 ZENTRIX_AVX2 void ScaledRows8(const ScaledRows& c, const Factors& f) {
@@ -664,8 +720,13 @@ ZENTRIX_AVX2 void ScaledRows8(const ScaledRows& c, const Factors& f) {
         const float t = c.sT + (static_cast<float>(y - c.y0) + 0.5f) * c.stepY;
         const std::uint32_t* texels = c.texels + static_cast<std::ptrdiff_t>(std::clamp(FastFloor(t), c.vlo, c.vhi)) * c.width;
         const auto at = [&](int i) { return static_cast<int>(texels[c.columns[i]]); };
+        const auto* columns = reinterpret_cast<const std::int32_t*>(c.columns);
         for (int i = 0; i < body; i += 8) {
-            const __m256i s = _mm256_setr_epi32(at(i), at(i + 1), at(i + 2), at(i + 3), at(i + 4), at(i + 5), at(i + 6), at(i + 7));
+            const int first = c.firsts[i / 8];
+            const __m256i s =
+                first >= 0 ? _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + first)),
+                                                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c.places + i)))
+                           : Gather8(texels, columns + i);
             const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), Blend8<Tinted, Additive>(s, d, factors));
         }
@@ -758,8 +819,12 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
         pixels_ += static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(cy1 - cy0);
 #ifdef ZENTRIX_RASTER_AVX2
         if (lanes_ == 8 && !directFits) {
-            const ScaledRows rows{row, target_.pitch, cy0, cy1, n, columns.data(), targetEnd, image.pixels, image.width,
-                                  sT, stepY, y0, vlo, vhi};
+            // The span buffer holds the blocks' places, then their first columns.
+            span_.resize(std::max(span_.size(), static_cast<size_t>(n + n / 8)));
+            auto* places = reinterpret_cast<std::int32_t*>(span_.data());
+            PlaceColumns(columns.data(), n, image.width, places + n, places);
+            const ScaledRows rows{row, target_.pitch, cy0, cy1, n, columns.data(), places + n, places, targetEnd,
+                                  image.pixels, image.width, sT, stepY, y0, vlo, vhi};
             const bool tinted = !tint.IsWhite(), additive = blend == BlendMode::Additive;
             tinted ? (additive ? ScaledRows8<true, true>(rows, f) : ScaledRows8<true, false>(rows, f))
                    : (additive ? ScaledRows8<false, true>(rows, f) : ScaledRows8<false, false>(rows, f));
@@ -969,6 +1034,17 @@ ZENTRIX_AVX2 inline __m256i Lanes8(int from, int d) {
     return _mm256_add_epi32(_mm256_set1_epi32(from), _mm256_mullo_epi32(lane, _mm256_set1_epi32(d)));
 }
 
+// FastFloor and FastCeil in every lane.
+template <bool Up>
+ZENTRIX_AVX2 inline __m256i Rounded8(__m256 x) {
+    const __m256 number = _mm256_cmp_ps(x, x, _CMP_ORD_Q);
+    x = _mm256_min_ps(_mm256_max_ps(x, _mm256_set1_ps(-1e8f)), _mm256_set1_ps(1e8f));
+    const __m256i i = _mm256_cvttps_epi32(x);
+    const __m256 off = _mm256_cmp_ps(x, _mm256_cvtepi32_ps(i), Up ? _CMP_GT_OQ : _CMP_LT_OQ);
+    const __m256i r = Up ? _mm256_sub_epi32(i, _mm256_castps_si256(off)) : _mm256_add_epi32(i, _mm256_castps_si256(off));
+    return _mm256_and_si256(r, _mm256_castps_si256(number));
+}
+
 // What the eight-pixel row loops of one copy share, made once per copy.
 struct RowKit8 {
     __m256i factors;
@@ -1001,9 +1077,13 @@ template <bool Tinted, bool Additive, bool Inside>
     __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(Step(at.u, a, m.du)), k.du);
     __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(Step(at.v, a, m.dv)), k.dv);
     const __m256i below = _mm256_set1_epi32(-1), one = _mm256_set1_epi32(kOneInside);
+    // The pixels of the piece left from each lane on: a lane past the end has none (no branch on
+    // the last block, which a row of any length would mispredict).
+    __m256i left = _mm256_sub_epi32(_mm256_set1_epi32(b - a), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
     for (int i = a; i < b; i += 8) {
-        const bool full = i + 8 <= b;
-        __m256i keep = full ? _mm256_set1_epi32(-1) : FirstLanes8(b - i);
+        const __m256i lanes = _mm256_cmpgt_epi32(left, _mm256_setzero_si256());
+        left = _mm256_sub_epi32(left, _mm256_set1_epi32(8));
+        __m256i keep = lanes;
         if constexpr (Inside) {
             keep = _mm256_and_si256(keep, _mm256_and_si256(_mm256_cmpgt_epi32(ss, below), _mm256_cmpgt_epi32(one, ss)));
             keep = _mm256_and_si256(keep, _mm256_and_si256(_mm256_cmpgt_epi32(tt, below), _mm256_cmpgt_epi32(one, tt)));
@@ -1011,17 +1091,13 @@ template <bool Tinted, bool Additive, bool Inside>
         const __m256i tx = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(uu, 16), k.ulo), k.uhi);
         const __m256i ty = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vv, 16), k.vlo), k.vhi);
         const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(ty, k.width), tx);
-        // Loaded one by one from the indices in memory (cheaper here than the gather instruction).
-        alignas(32) std::int32_t at8[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(at8), index);
-        const auto t = [&](int j) { return static_cast<int>(texels[at8[j]]); };
-        const __m256i s = _mm256_and_si256(_mm256_setr_epi32(t(0), t(1), t(2), t(3), t(4), t(5), t(6), t(7)), keep);
+        // Loaded one by one (cheaper here than the gather instruction).
+        const __m256i s = _mm256_and_si256(Gather8(texels, index), keep);
         std::uint32_t* const dst = row + i;
-        if (full || whole) {
+        if (whole || i + 8 <= b) {
             const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), Blend8<Tinted, Additive>(s, d, factors));
         } else {
-            const __m256i lanes = FirstLanes8(b - i);
             const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), lanes);
             _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), lanes, Blend8<Tinted, Additive>(s, d, factors));
         }
@@ -1122,14 +1198,77 @@ void SmallRows(const RasterTarget& target, const std::uint32_t* targetEnd, const
 }
 
 #ifdef ZENTRIX_RASTER_AVX2
-// The eight-pixel rows of small copies, compiled as one AVX2 function (the rows' loops inlined).
+// The eight-pixel rows of small copies, compiled as one AVX2 function (the rows' loops inlined),
+// the rows set up eight at a time: the same pieces and steps as SmallRows works out row by row.
 template <bool Tinted, bool Additive, bool Shaped>
 [[gnu::flatten]] ZENTRIX_AVX2 void SmallRows8(const RasterTarget& target, const std::uint32_t* targetEnd,
                                               const RasterImage& image, const SmallMap& m, const Outline& outline,
                                               int x0, int x1, int y0, int first, int y1, const Factors& f,
                                               std::uint64_t& drawn) {
     PrefetchRows(target, x0, x1, first, y1);
-    SmallRows<8, Tinted, Additive, Shaped>(target, targetEnd, image, m, outline, x0, x1, y0, first, y1, f, drawn);
+    const int n = x1 - x0;
+    const RowKit kit({m.ds, m.dt, m.du, m.dv, m.ulo, m.uhi, m.vlo, m.vhi, image.width}, f, image.pixels);
+    const RowKit8 k = Kit8(kit);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    // Each row's start as SmallRows works it out, eight rows at a time.
+    const auto start = [&](float from, float step, __m256 fy, float one) ZENTRIX_AVX2 {
+        const __m256 x = _mm256_add_ps(_mm256_set1_ps(from), _mm256_mul_ps(_mm256_set1_ps(step), fy));
+        return Rounded8<false>(_mm256_add_ps(_mm256_mul_ps(x, _mm256_set1_ps(one)), half));
+    };
+    for (int y = first; y < y1; y += 8) {
+        const __m256 fy = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(y - y0), lane));
+        // The pieces of each row, as RowPieces finds them: [a, b0) and [b1, b).
+        __m256i a = _mm256_setzero_si256(), b = _mm256_set1_epi32(n), b0 = b, b1 = b;
+        if constexpr (Shaped) {
+            const __m256 last = _mm256_set1_ps(static_cast<float>(n) + 1.0f), origin = _mm256_setzero_ps();
+            const __m256i two = _mm256_set1_epi32(2);
+            auto below = [&](__m256 x) ZENTRIX_AVX2 {
+                const __m256 kept = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(x, origin), _mm256_set1_ps(-1.0f)), last);
+                return _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_add_ps(kept, _mm256_set1_ps(2.0f))), two);
+            };
+            __m256 lo, hi;
+            outline.Row8(fy, lo, hi);
+            __m256i live = _mm256_castps_si256(_mm256_cmp_ps(lo, hi, _CMP_LE_OQ));
+            a = _mm256_max_epi32(_mm256_setzero_si256(), below(lo));
+            b = _mm256_min_epi32(b, _mm256_add_epi32(below(hi), two));
+            live = _mm256_and_si256(live, _mm256_cmpgt_epi32(b, a));
+            b0 = b1 = b;
+            __m256 holeLo = _mm256_setzero_ps(), holeHi = holeLo;
+            const __m256i hole = _mm256_castps_si256(outline.Hole8(fy, holeLo, holeHi));
+            if (!_mm256_testz_si256(hole, live)) {
+                const __m256i ha = _mm256_max_epi32(a, _mm256_add_epi32(below(holeLo), _mm256_set1_epi32(1)));
+                const __m256i hb = _mm256_min_epi32(b, below(holeHi));
+                const __m256i split = _mm256_and_si256(hole, _mm256_cmpgt_epi32(hb, ha));
+                b0 = _mm256_blendv_epi8(b, ha, split), b1 = _mm256_blendv_epi8(b, hb, split);
+            }
+            if (_mm256_testz_si256(live, live)) continue;
+            a = _mm256_and_si256(a, live), b0 = _mm256_and_si256(b0, live);
+            b1 = _mm256_and_si256(b1, live), b = _mm256_and_si256(b, live);
+        }
+        alignas(32) std::int32_t rowA[8], rowB0[8], rowB1[8], rowB[8], rowS[8], rowT[8], rowU[8], rowV[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rowA), a);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rowB0), b0);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rowB1), b1);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rowB), b);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rowS), start(m.s, m.dsdy, fy, kInsideOne));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rowT), start(m.t, m.dtdy, fy, kInsideOne));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rowU), start(m.u, m.dudy, fy, kTexelOne));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rowV), start(m.v, m.dvdy, fy, kTexelOne));
+        const int count = std::min(8, y1 - y);
+        std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + x0;
+        for (int r = 0; r < count; ++r, row += target.pitch) {
+            if (rowA[r] >= rowB[r]) continue;
+            const RowStart at{rowS[r], rowT[r], rowU[r], rowV[r]};
+            const auto piece = [&](int from, int to) ZENTRIX_AVX2 {
+                drawn += static_cast<std::uint64_t>(to - from);
+                const bool whole = row + from + ((to - from + 7) & ~7) <= targetEnd;
+                Piece8<Tinted, Additive, true>(row, from, to, whole, k, kit, at);
+            };
+            if (!Shaped || rowA[r] < rowB0[r]) piece(rowA[r], rowB0[r]);
+            if (Shaped && rowB1[r] < rowB[r]) piece(rowB1[r], rowB[r]);
+        }
+    }
 }
 #endif
 
@@ -1218,17 +1357,6 @@ struct Edge {
 };
 
 #ifdef ZENTRIX_RASTER_AVX2
-// FastFloor and FastCeil in every lane.
-template <bool Up>
-ZENTRIX_AVX2 inline __m256i Rounded8(__m256 x) {
-    const __m256 number = _mm256_cmp_ps(x, x, _CMP_ORD_Q);
-    x = _mm256_min_ps(_mm256_max_ps(x, _mm256_set1_ps(-1e8f)), _mm256_set1_ps(1e8f));
-    const __m256i i = _mm256_cvttps_epi32(x);
-    const __m256 off = _mm256_cmp_ps(x, _mm256_cvtepi32_ps(i), Up ? _CMP_GT_OQ : _CMP_LT_OQ);
-    const __m256i r = Up ? _mm256_sub_epi32(i, _mm256_castps_si256(off)) : _mm256_add_epi32(i, _mm256_castps_si256(off));
-    return _mm256_and_si256(r, _mm256_castps_si256(number));
-}
-
 // A large turned copy drawn by rows in the eight-pixel loops, the rows set up eight at a time:
 // the same crossings, pieces and texel steps as the row-by-row loop works out.
 struct ConvexRows {
@@ -1303,9 +1431,8 @@ ZENTRIX_AVX2 std::uint64_t ConvexRows8(const ConvexRows& c, const RowKit& kit) {
         const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_set1_ps(c.v0), _mm256_mul_ps(_mm256_set1_ps(c.dvdx), fx)),
                                        _mm256_mul_ps(_mm256_set1_ps(c.dvdy), fy));
         const __m256 one = _mm256_set1_ps(kTexelOne);
-        alignas(32) std::int32_t rowXs[8], rowXe[8], rowA[8], rowB0[8], rowB1[8], rowB[8], rowU[8], rowV[8];
+        alignas(32) std::int32_t rowXs[8], rowA[8], rowB0[8], rowB1[8], rowB[8], rowU[8], rowV[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(rowXs), xs);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(rowXe), xe);
         _mm256_store_si256(reinterpret_cast<__m256i*>(rowA), _mm256_and_si256(a, live));
         _mm256_store_si256(reinterpret_cast<__m256i*>(rowB0), _mm256_and_si256(b0, live));
         _mm256_store_si256(reinterpret_cast<__m256i*>(rowB1), _mm256_and_si256(b1, live));
@@ -1316,19 +1443,15 @@ ZENTRIX_AVX2 std::uint64_t ConvexRows8(const ConvexRows& c, const RowKit& kit) {
         std::uint32_t* row = c.pixels + static_cast<std::ptrdiff_t>(y) * c.pitch;
         for (int r = 0; r < rows; ++r, row += c.pitch) {
             if (rowA[r] >= rowB[r]) continue;
-            if (y + r + 1 < c.rowTo)
-                for (int x = rowXs[r] & ~15; x < rowXe[r]; x += 16)
-                    _mm_prefetch(reinterpret_cast<const char*>(row + c.pitch + x), _MM_HINT_T0);
             std::uint32_t* const dst = row + rowXs[r];
             const RowStart at{0, 0, rowU[r], rowV[r]};
-            const int pieces[2][2] = {{rowA[r], rowB0[r]}, {rowB1[r], rowB[r]}};
-            for (const auto& piece : pieces) {
-                const int from = piece[0], to = piece[1];
-                if (from >= to) continue;
+            const auto piece = [&](int from, int to) ZENTRIX_AVX2 {
                 drawn += static_cast<std::uint64_t>(to - from);
                 const bool whole = dst + from + ((to - from + 7) & ~7) <= c.targetEnd;
                 Piece8<Tinted, Additive, false>(dst, from, to, whole, k, kit, at);
-            }
+            };
+            if (rowA[r] < rowB0[r]) piece(rowA[r], rowB0[r]);
+            if (rowB1[r] < rowB[r]) piece(rowB1[r], rowB[r]);
         }
     }
     return drawn;

@@ -183,6 +183,7 @@ TEST(RasterLoops, UprightAndLargeCopiesAlike) {
         upright(40, 2, 27, 20),         // mirrored
         upright(5, 30, 10.5f, 44),      // scaled, narrower than a block of eight
         upright(20, 30.5f, 36, 40),     // scaled, two whole blocks of eight
+        upright(44, 14, 54.5f, 22),     // minified: a block's texels lie further apart than eight
     };
     for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive})
         for (const RasterTint tint : {RasterTint{}, RasterTint{90, 255, 30, 170}}) {
