@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -356,6 +357,7 @@ int FramePainter::DefaultThreads() {
 void FramePainter::PaintBands(SoftwareFrame& frame, const RasterTarget& target, std::uint32_t alphaMask,
                               int threads) {
     frame.SortIntoBands(bandRows_, height_, bands_);
+    const auto start = std::chrono::steady_clock::now();
     const int bands = static_cast<int>(bands_.size());
     threads = std::min(threads, bands);
     if (static_cast<int>(helperRasters_.size()) < threads - 1) helperRasters_.resize(static_cast<size_t>(threads - 1));
@@ -373,6 +375,7 @@ void FramePainter::PaintBands(SoftwareFrame& frame, const RasterTarget& target, 
         raster.SetRows(0, height_);
     };
     crew_->Run(threads - 1, job);
+    drawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 SDL_Surface* FramePainter::TargetOf(const RenderDevice& device) {
@@ -501,6 +504,7 @@ bool FramePainter::FindChangedRows(const SoftwareFrame& before, SoftwareFrame& n
 bool FramePainter::Paint(RenderDevice& device) {
     pixels_ = 0;
     rowsDrawn_ = -1;
+    drawSeconds_ = 0.0;
     SoftwareFrame& now = frames_[next_];
     SoftwareFrame& before = frames_[1 - next_];
     SDL_Surface* surface = TargetOf(device);
@@ -530,6 +534,7 @@ bool FramePainter::Paint(RenderDevice& device) {
         if (changesOnly_ && sameTarget && device.KeepsPixels() && now.StartsWhole(width_, height_) &&
             FindChangedRows(before, now)) {
             rowsDrawn_ = marked_;
+            const auto start = std::chrono::steady_clock::now();
             for (int y = 0; y < height_;) {
                 if (!rows_[static_cast<size_t>(y)]) {
                     ++y;
@@ -540,10 +545,13 @@ bool FramePainter::Paint(RenderDevice& device) {
                 now.Draw(raster_, y, end, alphaMask);
                 y = end;
             }
+            drawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         } else if (const int threads = Threads(); threads > 1 && height_ > bandRows_) {
             PaintBands(now, target, alphaMask, threads);
         } else {
+            const auto start = std::chrono::steady_clock::now();
             now.Draw(raster_, 0, height_, alphaMask);
+            drawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         targetPixels_ = target.pixels;
         alphaMask_ = alphaMask;

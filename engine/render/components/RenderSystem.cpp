@@ -166,6 +166,7 @@ void RenderSystem::Accumulate(const DrawStats& s) {
 
 void RenderSystem::RenderFrame() {
     stats_ = {};
+    paintSeconds_ = 0.0;
     const SizeI output = device_.OutputSize();
     Camera* camera = Camera::Main(app_.world());
     // On software targets every pass is recorded first and the painter draws the frame at the
@@ -230,7 +231,10 @@ void RenderSystem::RenderFrame() {
     if (runningPasses_ == 0) std::erase_if(passes_, [](const Pass& p) { return p.removed; });
     list_.Clear();
 
-    if (frame && painter_.Paint(device_)) stats_.pixels += static_cast<std::int64_t>(painter_.PixelsDrawn());
+    if (frame && painter_.Paint(device_)) {
+        stats_.pixels += static_cast<std::int64_t>(painter_.PixelsDrawn());
+        paintSeconds_ = painter_.DrawSeconds();
+    }
     if (settings_.present && rasterise_) device_.Present();
 }
 
