@@ -116,6 +116,8 @@ private:
     std::size_t quadsUsed_ = 0;
     bool rowsFound_ = false;
     std::vector<RasterImage> images_;  // of each call, when drawn in bands
+    std::vector<std::uint32_t> bandOfRow_;  // of the last sort into bands
+    int bandRows_ = 0;
 };
 
 // Paints frames on one software target, keeping the last one to compare the next against.
