@@ -414,6 +414,10 @@ std::unique_ptr<engine::Runtime> StartLevel5(const std::filesystem::path& dir, C
     options.dataDir = (dir / "data").string();
     options.inputScript = WritePilotScript(dir).string();
     options.seed = 3;
+    // ZX_BENCH_PAINT_THREADS=n paints in bands on n threads whatever the processors allowed
+    // (the band sort then shows in prep_ms on a benchmark pinned to one core).
+    if (const char* threads = std::getenv("ZX_BENCH_PAINT_THREADS"); threads != nullptr && *threads != '\0')
+        options.paintThreads = std::max(0, std::atoi(threads));
     auto runtime = engine::Runtime::Create(options, "bench_battle_frame");
     if (!runtime) return runtime;
     game::GameProgram::Register(*runtime);
