@@ -112,6 +112,7 @@ TEST_F(RenderFixture, CopiesHandedOverOneByOneDrawWhatGatheredCopiesDraw) {
                           RGBA::FromBytes(255, static_cast<std::uint8_t>(6 * i), 200, static_cast<std::uint8_t>(100 + 3 * i))});
     const RectF quad{-0.5f, -0.5f, 1.0f, 1.0f};
     auto picture = [&] {
+        list.ClearTargetFirst();  // each picture on the background alone
         Draw();
         const SDL_Surface* s = device->SoftwareSurface();
         const auto* p = static_cast<const std::uint8_t*>(s->pixels);
