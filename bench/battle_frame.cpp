@@ -19,7 +19,8 @@
 // into campaign level 5 with the ship at rank S, its top level and the super attack held on, 100
 // real enemies flying loops over the upper half (kept alive), 2,000 real enemy bullets fired down
 // from them (refilled as they leave), and 10,000 particles of the real explosion emitters kept
-// emitting.
+// emitting. prep_ms is the part of draw_ms spent before and around painting: the renderers'
+// drawing, recording the frame, sorting its calls into bands (everything but the painting itself).
 //
 // BM_PlainSdlUprightSprites and BM_EngineUprightSprites draw the same upright sprites of a
 // battle frame (the drones and bullets, at the sizes they are shown) with plain SDL rectangle
@@ -413,6 +414,10 @@ std::unique_ptr<engine::Runtime> StartLevel5(const std::filesystem::path& dir, C
     options.dataDir = (dir / "data").string();
     options.inputScript = WritePilotScript(dir).string();
     options.seed = 3;
+    // ZX_BENCH_PAINT_THREADS=n paints in bands on n threads whatever the processors allowed
+    // (the band sort then shows in prep_ms on a benchmark pinned to one core).
+    if (const char* threads = std::getenv("ZX_BENCH_PAINT_THREADS"); threads != nullptr && *threads != '\0')
+        options.paintThreads = std::max(0, std::atoi(threads));
     auto runtime = engine::Runtime::Create(options, "bench_battle_frame");
     if (!runtime) return runtime;
     game::GameProgram::Register(*runtime);
@@ -432,6 +437,7 @@ std::unique_ptr<engine::Runtime> StartLevel5(const std::filesystem::path& dir, C
 struct MeasuredFrame {
     double sim = 0.0, draw = 0.0;
     bool boss = false;
+    double prep = 0.0;  // of draw: everything but painting the recorded frame's pixels
 };
 using MeasuredPart = double MeasuredFrame::*;
 
@@ -771,7 +777,9 @@ void BM_PeakRealBattle(benchmark::State& state) {
             const Clock::time_point end = Clock::now();
             if (warm < 0 || frame < warm) continue;
             const double draw = std::chrono::duration<double, std::milli>(renderEnd - renderStart).count();
-            frames.push_back({std::chrono::duration<double, std::milli>(end - start).count() - draw, draw});
+            const RenderSystem* render = RenderSystem::Find(world);
+            const double paint = render ? render->lastPaintSeconds() * 1000.0 : 0.0;
+            frames.push_back({std::chrono::duration<double, std::milli>(end - start).count() - draw, draw, false, draw - paint});
             if (frames.size() % 30 != 1) continue;
             // Counted between frames, outside the measured time: the smallest count seen.
             int bullets = 0, particles = 0, bodies = 0;
@@ -808,6 +816,7 @@ void BM_PeakRealBattle(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["sim_ms"] = MeanMs(frames, &MeasuredFrame::sim);
     state.counters["draw_ms"] = MeanMs(frames, &MeasuredFrame::draw);
+    state.counters["prep_ms"] = MeanMs(frames, &MeasuredFrame::prep);
     state.counters["p99_sim_ms"] = P99Ms(frames, &MeasuredFrame::sim);
     state.counters["p99_draw_ms"] = P99Ms(frames, &MeasuredFrame::draw);
     state.counters["enemies"] = enemiesSeen;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace engine {
@@ -18,6 +19,16 @@ ParticleEmitter::ParticleEmitter(ParticleEmitterSettings settings)
     const auto n = static_cast<std::size_t>(capacity_);
     for (auto* v : {&x_, &y_, &vx_, &vy_, &rotation_, &angularVelocity_, &size_, &age_, &lifetime_}) v->resize(n);
     color_.resize(n);
+    turnOf_.assign(n, std::numeric_limits<float>::quiet_NaN());
+    cos_.resize(n);
+    sin_.resize(n);
+}
+
+void ParticleEmitter::Turn(int i) const {
+    const FxAffine turn = FxAffine::FromTRS(0.0f, 0.0f, rotation_[i], 1.0f, 1.0f);
+    cos_[i] = turn.a;
+    sin_[i] = turn.b;
+    turnOf_[i] = rotation_[i];
 }
 
 void ParticleEmitter::Play() {

@@ -70,12 +70,18 @@ public:
         for (int i = 0; i < count_; ++i) {
             const float t = age_[i] / lifetime_[i];
             const float size = size_[i] * curve.Evaluate(t);
-            const FxAffine m = FxAffine::FromTRS(x_[i], y_[i], rotation_[i], size, size);
+            // FxAffine::FromTRS(x, y, rotation, size, size), with the turn's cosine and sine
+            // kept while the rotation stays (most particles do not spin).
+            if (turnOf_[i] != rotation_[i]) Turn(i);
+            const float cs = cos_[i], sn = sin_[i];
+            const FxAffine m{cs * size, sn * size, -sn * size, cs * size, x_[i], y_[i]};
             each(local ? current_ * m : m, color_[i] * gradient.Evaluate(t));
         }
     }
 
 private:
+    // The cosine and sine of particle i's rotation, as FxAffine::FromTRS finds them.
+    void Turn(int i) const;
     void Simulate(float dt);
     void EmitOverFrame(float dt);
     void EmitAt(double emissionTime, double frameEnd, float dt);
@@ -91,6 +97,9 @@ private:
     // Structure of arrays, each sized to capacity_.
     std::vector<float> x_, y_, vx_, vy_, rotation_, angularVelocity_, size_, age_, lifetime_;
     std::vector<FxColor> color_;
+    // By slot: the rotation whose cosine and sine are held (NaN: none). Slots are matched by
+    // the rotation itself, so particles moving between slots need nothing more.
+    mutable std::vector<float> turnOf_, cos_, sin_;
 
     bool emitting_ = false;
     double elapsed_ = 0.0;

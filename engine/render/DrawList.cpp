@@ -43,11 +43,6 @@ struct DrawList::Command {
     RectF source;  // texture pixels
 };
 
-struct DrawList::Instance {
-    Affine2D transform;
-    RasterTint tint;
-};
-
 namespace {
 
 // Texture coordinates of a sprite area: u0, v0 at the image's top-left.
@@ -80,6 +75,9 @@ SDL_Rect ScreenClip(const RectF& r, DrawPass pass, const Affine2D& world) {
                     std::max(0, static_cast<int>(std::lround(y1)) - iy0)};
 }
 
+// Four floats worked on at once, lane by lane.
+using Float4 = float __attribute__((vector_size(16)));
+
 // True when the six indices are the two triangles Builder::Quad makes of four corners.
 bool IsQuad(const std::uint32_t* idx, std::uint32_t remaining) {
     return remaining >= 6 && idx[3] == idx[0] && idx[4] == idx[2];
@@ -100,7 +98,8 @@ public:
         return cmd_.vertexCount++;
     }
     void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-        list_.indices_.insert(list_.indices_.end(), {a, b, c});
+        std::vector<std::uint32_t>& out = list_.indices_;
+        out.push_back(a), out.push_back(b), out.push_back(c);
         cmd_.indexCount += 3;
     }
     void Quad(std::uint32_t tl, std::uint32_t tr, std::uint32_t br, std::uint32_t bl) {
@@ -154,7 +153,7 @@ void DrawList::PopClip() {
 }
 
 DrawList::Builder DrawList::Begin(const std::shared_ptr<Texture>& texture, const DrawOptions& options) {
-    Command cmd;
+    Command& cmd = commands_.emplace_back();
     cmd.texture = texture;
     cmd.layer = options.layer;
     cmd.order = options.order;
@@ -163,8 +162,7 @@ DrawList::Builder DrawList::Begin(const std::shared_ptr<Texture>& texture, const
     cmd.clip = clipStack_.empty() ? -1 : clipStack_.back();
     cmd.firstVertex = static_cast<std::uint32_t>(vertices_.size());
     cmd.firstIndex = static_cast<std::uint32_t>(indices_.size());
-    commands_.push_back(std::move(cmd));
-    return Builder(*this, commands_.back());
+    return Builder(*this, cmd);
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Affine2D& transform, RGBA tint, const DrawOptions& options) {
@@ -187,20 +185,12 @@ void DrawList::AddImage(const Sprite& sprite, const RectF& rect, const Affine2D&
 void DrawList::AddImages(const Sprite& sprite, const RectF& rect, std::span<const ImageInstance> instances,
                          const DrawOptions& options) {
     if (instances.empty()) return;
-    const Uv uv = SpriteUv(sprite, options.flipX, options.flipY);
-    Builder builder = Begin(sprite.texture, options);
-    Command& cmd = commands_.back();
     if (!sprite.texture) {
+        const Uv uv = SpriteUv(sprite, options.flipX, options.flipY);
+        Builder builder = Begin(sprite.texture, options);
         for (const ImageInstance& instance : instances) builder.Rect(instance.transform, rect, uv, instance.tint, YUp());
         return;
     }
-    // The corners wait until drawn: recording makes them straight into the frame's copies.
-    cmd.instanced = true;
-    cmd.firstInstance = static_cast<std::uint32_t>(instances_.size());
-    cmd.instanceCount = static_cast<std::uint32_t>(instances.size());
-    cmd.indexCount = 6 * cmd.instanceCount;
-    cmd.rect = rect;
-    cmd.u0 = uv.u0, cmd.v0 = uv.v0, cmd.u1 = uv.u1, cmd.v1 = uv.v1;
     const std::size_t first = instances_.size();
     instances_.resize(first + instances.size());
     Instance* out = instances_.data() + first;
@@ -208,6 +198,23 @@ void DrawList::AddImages(const Sprite& sprite, const RectF& rect, std::span<cons
         const RGBA& c = instance.tint;
         *out++ = {instance.transform, {RGBA::ToByte(c.r), RGBA::ToByte(c.g), RGBA::ToByte(c.b), RGBA::ToByte(c.a)}};
     }
+    CloseCopies(sprite, rect, options, first);
+}
+
+bool DrawList::Textured(const Sprite& sprite) { return sprite.texture != nullptr; }
+
+void DrawList::CloseCopies(const Sprite& sprite, const RectF& rect, const DrawOptions& options, std::size_t first) {
+    if (instances_.size() == first) return;
+    // The corners wait until drawn: recording makes them straight into the frame's copies.
+    const Uv uv = SpriteUv(sprite, options.flipX, options.flipY);
+    Begin(sprite.texture, options);
+    Command& cmd = commands_.back();
+    cmd.instanced = true;
+    cmd.firstInstance = static_cast<std::uint32_t>(first);
+    cmd.instanceCount = static_cast<std::uint32_t>(instances_.size() - first);
+    cmd.indexCount = 6 * cmd.instanceCount;
+    cmd.rect = rect;
+    cmd.u0 = uv.u0, cmd.v0 = uv.v0, cmd.u1 = uv.u1, cmd.v1 = uv.v1;
 }
 
 void DrawList::BuildInstances() {
@@ -416,28 +423,83 @@ void DrawList::AddText(const TextLayout& layout, GlyphCache& glyphs, const Affin
     }
 }
 
-std::vector<size_t> DrawList::DrawOrder() const {
-    // Sorted as compact keys: the pass, then the layer and the order in one number (each
-    // shifted out of its sign so that unsigned order is theirs), then the submission index.
-    struct Key {
-        std::uint64_t rank;
-        std::uint32_t index;
-        DrawPass pass;
-    };
+namespace {
+
+// A command's place in the drawing order before its submission index: the pass, then the layer
+// and the order in one number (each shifted out of its sign so that unsigned order is theirs).
+struct SortKey {
+    std::uint64_t rank = 0;
+    DrawPass pass = DrawPass::World;
+    bool operator==(const SortKey&) const = default;
+    bool operator<(const SortKey& o) const { return pass != o.pass ? pass < o.pass : rank < o.rank; }
+};
+
+SortKey KeyOf(DrawPass pass, int layer, int order) {
     auto unsign = [](int v) { return static_cast<std::uint32_t>(v) ^ 0x80000000u; };
-    std::vector<Key> keys(commands_.size());
-    for (size_t i = 0; i < keys.size(); ++i) {
+    return {(std::uint64_t{unsign(layer)} << 32) | unsign(order), pass};
+}
+
+// Frames use a handful of layers and orders: with no more keys than this the commands are
+// dealt into one bucket per key (keeping submission order in each), else sorted.
+constexpr std::size_t kMostBucketKeys = 64;
+
+}  // namespace
+
+void DrawList::SortCommands() const {
+    const std::size_t n = commands_.size();
+    order_.resize(n);
+    ranks_.resize(n);
+    SortKey keys[kMostBucketKeys];
+    std::size_t keyCount = 0, last = 0;
+    bool dealt = true;
+    for (std::size_t i = 0; i < n; ++i) {
         const Command& c = commands_[i];
-        keys[i] = {(std::uint64_t{unsign(c.layer)} << 32) | unsign(c.order), static_cast<std::uint32_t>(i), c.pass};
+        const SortKey key = KeyOf(c.pass, c.layer, c.order);
+        if (keyCount == 0 || !(keys[last] == key)) {
+            last = 0;
+            while (last < keyCount && !(keys[last] == key)) ++last;
+            if (last == keyCount) {
+                if (keyCount == kMostBucketKeys) {
+                    dealt = false;
+                    break;
+                }
+                keys[keyCount++] = key;
+            }
+        }
+        ranks_[i] = static_cast<std::uint8_t>(last);
     }
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        if (a.pass != b.pass) return a.pass < b.pass;
-        if (a.rank != b.rank) return a.rank < b.rank;
+    if (dealt) {
+        // Where each key's bucket starts: the keys in order, each after the ones below it.
+        std::uint8_t byKey[kMostBucketKeys];
+        for (std::size_t k = 0; k < keyCount; ++k) byKey[k] = static_cast<std::uint8_t>(k);
+        std::sort(byKey, byKey + keyCount, [&](std::uint8_t a, std::uint8_t b) { return keys[a] < keys[b]; });
+        std::uint32_t sizes[kMostBucketKeys] = {};
+        for (std::size_t i = 0; i < n; ++i) ++sizes[ranks_[i]];
+        std::uint32_t next[kMostBucketKeys];
+        std::uint32_t at = 0;
+        for (std::size_t k = 0; k < keyCount; ++k) next[byKey[k]] = at, at += sizes[byKey[k]];
+        for (std::size_t i = 0; i < n; ++i) order_[next[ranks_[i]]++] = static_cast<std::uint32_t>(i);
+        return;
+    }
+    struct Keyed {
+        SortKey key;
+        std::uint32_t index;
+    };
+    std::vector<Keyed> keyed(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Command& c = commands_[i];
+        keyed[i] = {KeyOf(c.pass, c.layer, c.order), static_cast<std::uint32_t>(i)};
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (!(a.key == b.key)) return a.key < b.key;
         return a.index < b.index;
     });
-    std::vector<size_t> order(keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].index;
-    return order;
+    for (std::size_t i = 0; i < n; ++i) order_[i] = keyed[i].index;
+}
+
+std::vector<size_t> DrawList::DrawOrder() const {
+    SortCommands();
+    return std::vector<size_t>(order_.begin(), order_.end());
 }
 
 namespace {
@@ -582,7 +644,8 @@ void DrawList::Render(RenderDevice& device, const Camera2D& camera) {
     };
     const bool software = softwarePath_ == SoftwarePath::SdlCopies && device.IsSoftware();
 
-    for (size_t index : DrawOrder()) {
+    SortCommands();
+    for (const std::uint32_t index : order_) {
         const Command& cmd = commands_[index];
         if (cmd.indexCount == 0) continue;
         if (software && cmd.copyable && cmd.texture->Handle() && cmd.vertexCount == 4) {
@@ -627,8 +690,8 @@ void DrawList::Render(RenderDevice& device, const Camera2D& camera) {
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-bool DrawList::CoversTarget(const std::vector<size_t>& order, const Affine2D& world, int width, int height) const {
-    for (size_t index : order) {
+bool DrawList::CoversTarget(std::span<const std::uint32_t> order, const Affine2D& world, int width, int height) const {
+    for (const std::uint32_t index : order) {
         const Command& cmd = commands_[index];
         if (cmd.indexCount == 0) continue;
         // The first thing drawn: one opaque image copied over every pixel.
@@ -648,15 +711,15 @@ bool DrawList::CoversTarget(const std::vector<size_t>& order, const Affine2D& wo
 }
 
 void DrawList::RecordCommands(const Affine2D& world, int width, int height, RGBA clearColour, SoftwareFrame& frame) {
-    const std::vector<size_t> order = DrawOrder();
-    if (clearFirst_ && !CoversTarget(order, world, width, height)) frame.Fill(clearColour);
+    SortCommands();
+    if (clearFirst_ && !CoversTarget(order_, world, width, height)) frame.Fill(clearColour);
     const RasterClip whole{0, 0, width, height};
 
     bool started = false;
     const Texture* batchTexture = nullptr;
     BlendMode batchBlend = BlendMode::Alpha;
     int batchClip = -1;
-    for (size_t index : order) {
+    for (const std::uint32_t index : order_) {
         const Command& cmd = commands_[index];
         if (cmd.indexCount == 0) continue;
         if (cmd.texture && !cmd.texture->Pixels()) continue;  // made before the device drew on the CPU
@@ -691,13 +754,17 @@ void DrawList::RecordCommands(const Affine2D& world, int width, int height, RGBA
             const float u0 = cmd.u0, v0 = cmd.v0, u1 = cmd.u1, v1 = cmd.v1;
             RasterQuad* quad = frame.Quads(cmd.texture, cmd.instanceCount, cmd.blend, clip);
             const Instance* instance = instances_.data() + cmd.firstInstance;
+            // The four corners side by side, each through Affine2D::Apply's very sums (so the
+            // same bits), all four at once.
+            const Float4 cx = {left, right, right, left}, cy = {top, top, bottom, bottom};
             for (std::uint32_t c = 0; c < cmd.instanceCount; ++c, ++quad, ++instance) {
                 const Affine2D& m = instance->transform;
-                Vec2F p[4] = {m.Apply({left, top}), m.Apply({right, top}), m.Apply({right, bottom}), m.Apply({left, bottom})};
-                if (toScreen)
-                    for (Vec2F& q : p) q = world.Apply(q);
-                *quad = {{{p[0].x, p[0].y, u0, v0}, {p[1].x, p[1].y, u1, v0}, {p[2].x, p[2].y, u1, v1}, {p[3].x, p[3].y, u0, v1}},
-                         instance->tint};
+                Float4 x = m.a * cx + m.c * cy + m.tx, y = m.b * cx + m.d * cy + m.ty;
+                if (toScreen) {
+                    const Float4 sx = world.a * x + world.c * y + world.tx, sy = world.b * x + world.d * y + world.ty;
+                    x = sx, y = sy;
+                }
+                *quad = {{{x[0], y[0], u0, v0}, {x[1], y[1], u1, v0}, {x[2], y[2], u1, v1}, {x[3], y[3], u0, v1}}, instance->tint};
             }
             continue;
         }

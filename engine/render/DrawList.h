@@ -97,6 +97,10 @@ public:
     // tint, in one command drawn in the given order (the live particles of an emitter).
     void AddImages(const Sprite& sprite, const RectF& rect, std::span<const ImageInstance> instances,
                    const DrawOptions& options = {});
+    // AddImages with the copies handed over one at a time, not gathered first: each(add) calls
+    // add(transform, tint) for every copy in order (an emitter walking its particles).
+    template <class Each>
+    void AddImagesEach(const Sprite& sprite, const RectF& rect, const DrawOptions& options, Each&& each);
     // Nine-sliced: corners keep their size, edges and centre stretch. borderScale multiplies the
     // border size (one source pixel is 1/pixelsPerUnit units in the world, one authored pixel on screen).
     void AddSliced(const Sprite& sprite, const RectF& rect, const Affine2D& transform, RGBA tint = RGBA::White(),
@@ -144,8 +148,14 @@ public:
 private:
     struct Command;
     struct Vertex;
-    struct Instance;
+    struct Instance {
+        Affine2D transform;
+        RasterTint tint;
+    };
     class Builder;
+    static bool Textured(const Sprite& sprite);
+    // Makes the copies from instances_[first] on one command (none: no command).
+    void CloseCopies(const Sprite& sprite, const RectF& rect, const DrawOptions& options, std::size_t first);
     Builder Begin(const std::shared_ptr<Texture>& texture, const DrawOptions& options);
     bool YUp() const { return pass_ == DrawPass::World; }
     // The calls of every command, in order, for a width x height target.
@@ -153,7 +163,9 @@ private:
     // Gives the copies of the many-copy commands their corners and triangles (the geometry path).
     void BuildInstances();
     // True when the first command of the order replaces every pixel of a width x height target.
-    bool CoversTarget(const std::vector<size_t>& order, const Affine2D& world, int width, int height) const;
+    bool CoversTarget(std::span<const std::uint32_t> order, const Affine2D& world, int width, int height) const;
+    // Sorts the commands into order_ (the order DrawOrder gives).
+    void SortCommands() const;
 
     DrawPass pass_ = DrawPass::World;
     std::vector<Command> commands_;
@@ -164,7 +176,10 @@ private:
     std::vector<int> clipStack_;    // indices into clips_
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
-    std::vector<std::uint32_t> order_;
+    // Sorting's memory, kept from frame to frame: the commands in drawing order, and while
+    // sorting each command's place among the keys seen.
+    mutable std::vector<std::uint32_t> order_;
+    mutable std::vector<std::uint8_t> ranks_;
     DrawStats stats_;
     SoftwarePath softwarePath_ = SoftwarePath::Raster;
     bool clearFirst_ = false;
@@ -175,5 +190,21 @@ private:
     std::shared_ptr<Texture> white_;
     std::weak_ptr<SDL_Renderer> whiteOwner_;
 };
+
+template <class Each>
+void DrawList::AddImagesEach(const Sprite& sprite, const RectF& rect, const DrawOptions& options, Each&& each) {
+    if (!Textured(sprite)) {  // drawn as shapes, from the copies gathered
+        std::vector<ImageInstance> gathered;
+        each([&](const Affine2D& transform, RGBA tint) { gathered.push_back({transform, tint}); });
+        AddImages(sprite, rect, gathered, options);
+        return;
+    }
+    const std::size_t first = instances_.size();
+    each([&](const Affine2D& transform, RGBA tint) {
+        instances_.push_back(
+            {transform, {RGBA::ToByte(tint.r), RGBA::ToByte(tint.g), RGBA::ToByte(tint.b), RGBA::ToByte(tint.a)}});
+    });
+    CloseCopies(sprite, rect, options, first);
+}
 
 }  // namespace engine

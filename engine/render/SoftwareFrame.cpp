@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -32,6 +33,8 @@ constexpr int kFar = 1 << 30;
 constexpr int kShortGap = 4;
 // More runs than this are drawn whole.
 constexpr int kMostRuns = 32;
+// Textures a call looks for among the last ones its frame holds.
+constexpr std::size_t kHeldLooks = 4;
 
 bool SameTint(RasterTint a, RasterTint b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
@@ -57,7 +60,14 @@ void SoftwareFrame::Clear() {
 
 SoftwareFrame::Call& SoftwareFrame::Add(Kind kind, const std::shared_ptr<Texture>& texture, RasterTint tint,
                                         BlendMode blend, RasterClip clip) {
-    if (texture && (held_.empty() || held_.back() != texture)) held_.push_back(texture);
+    if (texture) {
+        // Neighbouring calls often take turns among a few textures (bullets of three kinds):
+        // the last few held are looked at before it is held again.
+        const std::size_t n = held_.size();
+        std::size_t k = n;
+        while (k > 0 && k + kHeldLooks > n && held_[k - 1].get() != texture.get()) --k;
+        if (k == 0 || k + kHeldLooks <= n) held_.push_back(texture);
+    }
     Call& call = calls_.emplace_back();
     call.texture = texture.get();
     call.kind = kind;
@@ -81,8 +91,13 @@ void SoftwareFrame::RowsOf(const RasterVertex* points, int count, const RasterCl
     // Upright copies snap their edges down, the others draw the rows whose centres they cover:
     // either way within a row of the corners.
     if (minY >= -1e8f && maxY <= 1e8f) {
-        y0 = std::max(y0, static_cast<int>(std::floor(minY)) - 1);
-        y1 = std::min(y1, static_cast<int>(std::floor(maxY)) + 2);
+        // floor, for values well within an int.
+        auto floorOf = [](float v) {
+            const int i = static_cast<int>(v);
+            return i - (v < static_cast<float>(i) ? 1 : 0);
+        };
+        y0 = std::max(y0, floorOf(minY) - 1);
+        y1 = std::min(y1, floorOf(maxY) + 2);
     }
     if (y0 >= y1) y0 = y1 = clip.y0;
 }
@@ -92,7 +107,7 @@ void SoftwareFrame::Quad(const std::shared_ptr<Texture>& texture, const RasterVe
     Call& call = Add(Kind::Quad, texture, tint, blend, clip);
     call.first = static_cast<std::uint32_t>(corners_.size());
     call.count = 4;
-    corners_.insert(corners_.end(), std::begin(corners), std::end(corners));
+    for (const RasterVertex& c : corners) corners_.push_back(c);
 }
 
 void SoftwareFrame::Triangle(const std::shared_ptr<Texture>& texture, const RasterVertex (&corners)[3],
@@ -222,11 +237,17 @@ void SoftwareFrame::SortIntoBands(int rows, int height, std::vector<Band>& bands
     for (Band& band : bands) band.items.clear(), band.copies.clear();
     images_.clear();
     images_.reserve(calls_.size());
+    // The band of each row, looked up (tens of thousands of copies are placed a frame).
+    if (bandRows_ != rows || static_cast<int>(bandOfRow_.size()) != height) {
+        bandRows_ = rows;
+        bandOfRow_.resize(static_cast<size_t>(std::max(height, 0)));
+        for (int y = 0; y < height; ++y) bandOfRow_[static_cast<size_t>(y)] = static_cast<std::uint32_t>(y / rows);
+    }
     // The bands rows [y0, y1) meet.
     auto range = [&](int y0, int y1, int& b0, int& b1) {
         y0 = std::max(y0, 0), y1 = std::min(y1, height);
         if (y0 >= y1) return false;
-        b0 = y0 / rows, b1 = (y1 - 1) / rows;
+        b0 = static_cast<int>(bandOfRow_[static_cast<size_t>(y0)]), b1 = static_cast<int>(bandOfRow_[static_cast<size_t>(y1 - 1)]);
         return true;
     };
     for (std::uint32_t i = 0; i < calls_.size(); ++i) {
@@ -356,6 +377,7 @@ int FramePainter::DefaultThreads() {
 void FramePainter::PaintBands(SoftwareFrame& frame, const RasterTarget& target, std::uint32_t alphaMask,
                               int threads) {
     frame.SortIntoBands(bandRows_, height_, bands_);
+    const auto start = std::chrono::steady_clock::now();
     const int bands = static_cast<int>(bands_.size());
     threads = std::min(threads, bands);
     if (static_cast<int>(helperRasters_.size()) < threads - 1) helperRasters_.resize(static_cast<size_t>(threads - 1));
@@ -373,6 +395,7 @@ void FramePainter::PaintBands(SoftwareFrame& frame, const RasterTarget& target, 
         raster.SetRows(0, height_);
     };
     crew_->Run(threads - 1, job);
+    drawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 SDL_Surface* FramePainter::TargetOf(const RenderDevice& device) {
@@ -501,6 +524,7 @@ bool FramePainter::FindChangedRows(const SoftwareFrame& before, SoftwareFrame& n
 bool FramePainter::Paint(RenderDevice& device) {
     pixels_ = 0;
     rowsDrawn_ = -1;
+    drawSeconds_ = 0.0;
     SoftwareFrame& now = frames_[next_];
     SoftwareFrame& before = frames_[1 - next_];
     SDL_Surface* surface = TargetOf(device);
@@ -530,6 +554,7 @@ bool FramePainter::Paint(RenderDevice& device) {
         if (changesOnly_ && sameTarget && device.KeepsPixels() && now.StartsWhole(width_, height_) &&
             FindChangedRows(before, now)) {
             rowsDrawn_ = marked_;
+            const auto start = std::chrono::steady_clock::now();
             for (int y = 0; y < height_;) {
                 if (!rows_[static_cast<size_t>(y)]) {
                     ++y;
@@ -540,10 +565,13 @@ bool FramePainter::Paint(RenderDevice& device) {
                 now.Draw(raster_, y, end, alphaMask);
                 y = end;
             }
+            drawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         } else if (const int threads = Threads(); threads > 1 && height_ > bandRows_) {
             PaintBands(now, target, alphaMask, threads);
         } else {
+            const auto start = std::chrono::steady_clock::now();
             now.Draw(raster_, 0, height_, alphaMask);
+            drawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         targetPixels_ = target.pixels;
         alphaMask_ = alphaMask;

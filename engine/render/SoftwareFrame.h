@@ -116,6 +116,8 @@ private:
     std::size_t quadsUsed_ = 0;
     bool rowsFound_ = false;
     std::vector<RasterImage> images_;  // of each call, when drawn in bands
+    std::vector<std::uint32_t> bandOfRow_;  // of the last sort into bands
+    int bandRows_ = 0;
 };
 
 // Paints frames on one software target, keeping the last one to compare the next against.
@@ -146,9 +148,12 @@ public:
     // Up to 4, as many as the processors this program may run on.
     static int DefaultThreads();
 
-    // What the last Paint did: pixels the rasteriser wrote, rows drawn (-1: drawn whole).
+    // What the last Paint did: pixels the rasteriser wrote, rows drawn (-1: drawn whole), and
+    // the seconds spent drawing them (on every thread at once; the work before, finding what
+    // changed and sorting the calls into bands, left out).
     std::uint64_t PixelsDrawn() const { return pixels_; }
     int RowsDrawn() const { return rowsDrawn_; }
+    double DrawSeconds() const { return drawSeconds_; }
 
     // Draws a frame whole on the device now, over what it shows (DrawList::Render).
     static bool PaintWhole(RenderDevice& device, SoftwareFrame& frame, SoftwareRaster& raster);
@@ -175,6 +180,7 @@ private:
     int marked_ = 0;
     std::uint64_t pixels_ = 0;
     int rowsDrawn_ = -1;
+    double drawSeconds_ = 0.0;
     int threads_ = 0;
     int bandRows_ = 32;
     std::vector<SoftwareFrame::Band> bands_;

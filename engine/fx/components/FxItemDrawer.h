@@ -36,17 +36,14 @@ public:
                     Each&& each) {
         const Sprite* found = SpriteFor(sprite, context);
         if (!found) return false;
-        run_.clear();
-        each([&](const FxAffine& transform, const FxColor& colour) {
-            const RGBA shown = ToRGBA(colour) * tint;
-            if (shown.a > 0.0f) run_.push_back({ToAffine2D(transform), shown});
+        DrawOptions options = base;
+        options.blend = blend == FxBlend::Additive ? BlendMode::Additive : BlendMode::Alpha;
+        context.list.AddImagesEach(*found, kUnitQuad, options, [&](auto&& add) {
+            each([&](const FxAffine& transform, const FxColor& colour) {
+                const RGBA shown = ToRGBA(colour) * tint;
+                if (shown.a > 0.0f) add(ToAffine2D(transform), shown);
+            });
         });
-        if (!run_.empty()) {
-            DrawOptions options = base;
-            options.blend = blend == FxBlend::Additive ? BlendMode::Additive : BlendMode::Alpha;
-            context.list.AddImages(*found, kUnitQuad, run_, options);
-        }
-        run_.clear();
         return true;
     }
     // Drops the cached sprites (the producer's data changed).

@@ -1,7 +1,9 @@
 #include "engine/render/components/RenderSystem.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/ServiceRegistry.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera2D.h"
@@ -21,6 +23,16 @@
 namespace engine {
 
 namespace {
+
+// Asks for the lines holding [p, p + bytes) ahead of their use.
+void LoadAhead(const void* p, std::size_t bytes) {
+    const char* c = static_cast<const char*>(p);
+    for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(c + at);
+    __builtin_prefetch(c + bytes - 1);
+}
+
+// What a renderer's Draw reads first of its own (the common ones fit).
+constexpr std::size_t kRendererBytes = 192;
 
 bool EndsWithSvg(std::string_view path) {
     if (path.size() < 4) return false;
@@ -166,6 +178,7 @@ void RenderSystem::Accumulate(const DrawStats& s) {
 
 void RenderSystem::RenderFrame() {
     stats_ = {};
+    paintSeconds_ = 0.0;
     const SizeI output = device_.OutputSize();
     Camera* camera = Camera::Main(app_.world());
     // On software targets every pass is recorded first and the painter draws the frame at the
@@ -199,7 +212,23 @@ void RenderSystem::RenderFrame() {
         RenderContext context{list_, *this, view, view.VisibleWorldRect(), rasterScale_};
         ++drawing_;
         const std::size_t count = renderers_.size();  // renderers listed while drawing wait a frame
+        // Renderers, their objects and their transforms lie all over the heap, and each is
+        // found through the one before: they are asked for in steps, a few renderers ahead, so
+        // that drawing finds them loaded (and the parent's transform, which a child's world
+        // matrix reads: bullets draw on a child of the moving object).
+        constexpr std::size_t kStep = 4;
+        auto ahead = [&](std::size_t i) {
+            if (i + 4 * kStep < count && renderers_[i + 4 * kStep]) LoadAhead(renderers_[i + 4 * kStep], kRendererBytes);
+            if (i + 3 * kStep < count && renderers_[i + 3 * kStep])
+                LoadAhead(&renderers_[i + 3 * kStep]->gameObject(), sizeof(SceneObject));
+            if (i + 2 * kStep < count && renderers_[i + 2 * kStep])
+                LoadAhead(&renderers_[i + 2 * kStep]->transform(), sizeof(Transform));
+            if (i + kStep < count && renderers_[i + kStep])
+                if (const Transform* parent = renderers_[i + kStep]->transform().parent())
+                    LoadAhead(parent, sizeof(Transform));
+        };
         for (std::size_t i = 0; i < count; ++i) {
+            ahead(i);
             Renderer* r = renderers_[i];
             if (!r || !camera->Sees(r->gameObject().layer())) continue;
             r->Draw(context);
@@ -230,7 +259,10 @@ void RenderSystem::RenderFrame() {
     if (runningPasses_ == 0) std::erase_if(passes_, [](const Pass& p) { return p.removed; });
     list_.Clear();
 
-    if (frame && painter_.Paint(device_)) stats_.pixels += static_cast<std::int64_t>(painter_.PixelsDrawn());
+    if (frame && painter_.Paint(device_)) {
+        stats_.pixels += static_cast<std::int64_t>(painter_.PixelsDrawn());
+        paintSeconds_ = painter_.DrawSeconds();
+    }
     if (settings_.present && rasterise_) device_.Present();
 }
 

@@ -103,6 +103,9 @@ public:
     void SetPaintThreads(int threads) { painter_.SetThreads(threads); }
     // The world pass and the screen passes of the last frame, summed.
     const DrawStats& lastStats() const { return stats_; }
+    // Seconds the last frame spent putting the recorded software frame's pixels on the target
+    // (FramePainter::DrawSeconds); the rest of the frame is building what to draw.
+    double lastPaintSeconds() const { return paintSeconds_; }
 
 private:
     friend class Renderer;
@@ -144,6 +147,7 @@ private:
 
     float rasterScale_ = 1.0f;
     DrawStats stats_;
+    double paintSeconds_ = 0.0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 using engine::FxAffine;
@@ -336,6 +337,42 @@ TEST(ParticleEmitter, ColourAndSizeFollowTheLifetimeKeysIntoTheDrawItems) {
     EXPECT_FLOAT_EQ(items[0].color.a, 0.5f);
     EXPECT_FLOAT_EQ(items[0].transform.a, 0.5f * 2.0f);  // start size times the curve
     EXPECT_FLOAT_EQ(items[0].transform.d, 1.0f);
+}
+
+// The drawn transform of every live particle is FxAffine::FromTRS of its place, rotation and
+// size, bit for bit, frame after frame: spinning or not, and as particles die and others take
+// their slots.
+TEST(ParticleEmitter, DrawnTransformsAreTheParticlesOwnTurnsEveryFrame) {
+    struct Case {
+        const char* name;
+        float spinMin, spinMax;
+    };
+    for (const Case c : {Case{"still", 0.0f, 0.0f}, Case{"spinning", -360.0f, 360.0f}, Case{"some spin", 0.0f, 90.0f}}) {
+        SCOPED_TRACE(c.name);
+        auto s = LongLived();
+        s.lifetime = {0.2f, 1.0f};
+        s.rateOverTime = 200.0f;
+        s.looping = true;
+        s.startRotation = {0.0f, 360.0f};
+        s.angularVelocity = {c.spinMin, c.spinMax};
+        s.sizeOverLifetime = engine::FxCurve({{0.0f, 1.0f}, {1.0f, 0.25f}});
+        ParticleEmitter e(s);
+        e.Play();
+        for (int frame = 0; frame < 90; ++frame) {
+            // Some spinning particles stop: their rotation then holds from frame to frame.
+            e.Update(frame % 30 < 20 ? 1.0f / 60.0f : 0.0f);
+            int i = 0;
+            e.ForEachDrawn([&](const FxAffine& m, const engine::FxColor&) {
+                const ParticleEmitter::ParticleView p = e.Particle(i++);
+                const FxAffine want = FxAffine::FromTRS(p.x, p.y, p.rotation, p.size, p.size);
+                const float got[6] = {m.a, m.b, m.c, m.d, m.tx, m.ty}, wanted[6] = {want.a, want.b, want.c, want.d, want.tx, want.ty};
+                ASSERT_EQ(std::memcmp(got, wanted, sizeof got), 0) << "frame " << frame << ", particle " << i - 1;
+            });
+            if (::testing::Test::HasFatalFailure()) return;
+            ASSERT_EQ(i, e.ParticleCount());
+        }
+        EXPECT_GT(e.ParticleCount(), 50);
+    }
 }
 
 TEST(ParticleEmitter, LocalParticlesFollowTheEmitterAndWorldParticlesStayBehind) {

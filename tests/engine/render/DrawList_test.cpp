@@ -3,6 +3,7 @@
 
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <limits>
 #include <numbers>
 
@@ -64,6 +65,76 @@ TEST(DrawListOrder, ManyCommandsSortByLayerThenOrderThenSubmission) {
     const int keys[][2] = {{1, 0}, {0, 2}, {0, 1}, {1, 0}, {0, 2}, {-1, 7}, {kLeast, 3}, {0, kMost}, {0, kLeast}, {kMost, kLeast}};
     for (const auto& k : keys) list.AddRect({0, 0, 1, 1}, Affine2D::Identity(), kRed, {k[0], k[1]});
     EXPECT_EQ(list.DrawOrder(), (std::vector<size_t>{6, 5, 8, 2, 1, 4, 7, 0, 3, 9}));
+}
+
+// Frames with few distinct keys and frames with many (past what is dealt into buckets) keep
+// the same order: pass, layer, order in layer, then submission.
+TEST(DrawListOrder, OrderHoldsForFewAndManyDistinctKeys) {
+    struct Submitted {
+        DrawPass pass;
+        int layer, order;
+    };
+    for (const int distinct : {1, 3, 63, 64, 65, 300}) {
+        SCOPED_TRACE(distinct);
+        DrawList list;
+        std::vector<Submitted> submitted;
+        std::uint32_t seed = 7u * static_cast<std::uint32_t>(distinct);
+        auto next = [&] { return seed = seed * 1664525u + 1013904223u, static_cast<int>(seed >> 8); };
+        for (int i = 0; i < 1000; ++i) {
+            // Keys drawn from `distinct` (pass, layer, order) triples, taking turns at random.
+            const int k = i < distinct ? i : next() % distinct;
+            const Submitted s{k % 2 ? DrawPass::Screen : DrawPass::World, (k / 2) % 5 - 2, -(k / 10)};
+            list.SetPass(s.pass);
+            list.AddRect({0, 0, 1, 1}, Affine2D::Identity(), kRed, {s.layer, s.order});
+            submitted.push_back(s);
+        }
+        std::vector<size_t> expected(submitted.size());
+        for (size_t i = 0; i < expected.size(); ++i) expected[i] = i;
+        std::stable_sort(expected.begin(), expected.end(), [&](size_t a, size_t b) {
+            const Submitted &x = submitted[a], &y = submitted[b];
+            if (x.pass != y.pass) return x.pass < y.pass;
+            if (x.layer != y.layer) return x.layer < y.layer;
+            return x.order < y.order;
+        });
+        EXPECT_EQ(list.DrawOrder(), expected);
+    }
+}
+
+// Copies handed over one at a time draw what the same copies gathered first draw, for a
+// sprite with a texture (one many-copy command) and without (shapes).
+TEST_F(RenderFixture, CopiesHandedOverOneByOneDrawWhatGatheredCopiesDraw) {
+    const auto textured = Solid("Copy", 8, 8, 0xFFE08040u);
+    const Sprite bare;
+    std::vector<ImageInstance> copies;
+    for (int i = 0; i < 40; ++i)
+        copies.push_back({Affine2D::TRS({-4.0f + 0.2f * static_cast<float>(i), 0.15f * static_cast<float>(i % 7)},
+                                        0.3f * static_cast<float>(i), {0.4f, 0.7f}),
+                          RGBA::FromBytes(255, static_cast<std::uint8_t>(6 * i), 200, static_cast<std::uint8_t>(100 + 3 * i))});
+    const RectF quad{-0.5f, -0.5f, 1.0f, 1.0f};
+    auto picture = [&] {
+        list.ClearTargetFirst();  // each picture on the background alone
+        Draw();
+        const SDL_Surface* s = device->SoftwareSurface();
+        const auto* p = static_cast<const std::uint8_t*>(s->pixels);
+        return std::vector<std::uint8_t>(p, p + static_cast<std::ptrdiff_t>(s->pitch) * s->h);
+    };
+    for (const Sprite* sprite : {textured.get(), &bare}) {
+        SCOPED_TRACE(sprite == &bare ? "without a texture" : "with a texture");
+        const DrawOptions options{.blend = BlendMode::Additive};
+        list.Clear();
+        list.AddImages(*sprite, quad, copies, options);
+        const size_t gatheredCommands = list.CommandCount();
+        const std::vector<std::uint8_t> gathered = picture();
+        list.Clear();
+        list.AddImagesEach(*sprite, quad, options, [&](auto&& add) {
+            for (const ImageInstance& c : copies) add(c.transform, c.tint);
+        });
+        EXPECT_EQ(list.CommandCount(), gatheredCommands);
+        EXPECT_TRUE(picture() == gathered);
+    }
+    list.Clear();
+    list.AddImagesEach(*textured, quad, {}, [](auto&&) {});
+    EXPECT_EQ(list.CommandCount(), 0u);  // no copies, no command
 }
 
 // Neighbours sharing texture, blend and clip go out as one geometry call.

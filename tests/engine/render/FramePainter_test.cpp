@@ -514,6 +514,13 @@ TEST_F(FramePainterTest, BattleFramesPaintAlikeOnAnyNumberOfThreads) {
         painters[k].SetBandRows(ways[k].bandRows);
         painters[k].SetRepaintChangesOnly(false);
     }
+    // One painter whose band height changes from frame to frame (each of its two frames sees
+    // several heights).
+    const auto changingDevice = OffscreenBackend::Create(kWidth, kHeight);
+    ASSERT_NE(changingDevice, nullptr);
+    FramePainter changing;
+    changing.SetThreads(3);
+    changing.SetRepaintChangesOnly(false);
     reference.SetThreads(1);
     std::mt19937 random(3);
     auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
@@ -566,5 +573,50 @@ TEST_F(FramePainterTest, BattleFramesPaintAlikeOnAnyNumberOfThreads) {
             EXPECT_EQ(painters[k].PixelsDrawn(), reference.PixelsDrawn()) << what;
             if (HasFatalFailure()) return;
         }
+        const int rows = ways[seed % std::size(ways)].bandRows;
+        changing.SetBandRows(rows);
+        paint(changing, *changingDevice, seed);
+        ExpectSame(*changingDevice, *whole, "frame " + std::to_string(seed) + " in bands of " + std::to_string(rows) +
+                                                " after other heights");
+        if (HasFatalFailure()) return;
     }
+}
+
+// A frame keeps the textures of its calls alive until it is cleared, however the calls take
+// turns among them.
+TEST_F(FramePainterTest, AFrameHoldsTheTexturesOfItsCallsWhateverTheirTurns) {
+    const Uint32 colours[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u, 0xFF00FFFFu, 0xFFFF00FFu, 0xFF808080u};
+    std::vector<std::shared_ptr<Texture>> textures;
+    std::vector<std::weak_ptr<Texture>> watched;
+    for (const Uint32 c : colours) {
+        SDL_Surface* surface = render_test::SolidSurface(8, 8, c);
+        textures.push_back(Texture::FromSurface(*painted, surface));
+        SDL_FreeSurface(surface);
+        watched.push_back(textures.back());
+    }
+    // Turns of every length from 1 to 7 textures, then back over them in reverse.
+    std::vector<size_t> turns;
+    for (size_t n = 1; n <= textures.size(); ++n)
+        for (size_t k = 0; k < 2 * n; ++k) turns.push_back(k % n);
+    for (size_t k = textures.size(); k-- > 0;) turns.push_back(k);
+    SoftwareFrame& frame = painter.Next();
+    frame.Fill(RGBA::FromBytes(0, 0, 0));
+    const RasterClip all{0, 0, kWidth, kHeight};
+    for (size_t i = 0; i < turns.size(); ++i) {
+        const float x = static_cast<float>(i % 30) * 16.0f, y = static_cast<float>(i / 30) * 16.0f;
+        const RasterVertex corners[4] = {{x, y, 0, 0}, {x + 12, y, 1, 0}, {x + 12, y + 12, 1, 1}, {x, y + 12, 0, 1}};
+        frame.Quad(textures[turns[i]], corners, {}, BlendMode::Alpha, all);
+    }
+    textures.clear();
+    for (const auto& w : watched) EXPECT_FALSE(w.expired());
+    ASSERT_TRUE(painter.Paint(*painted));
+    const SDL_Surface* surface = painted->Surface();
+    for (size_t i = 0; i < turns.size(); ++i) {
+        const int x = static_cast<int>(i % 30) * 16 + 6, y = static_cast<int>(i / 30) * 16 + 6;
+        const Uint32 pixel = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+        EXPECT_EQ(pixel & 0xFFFFFFu, colours[turns[i]] & 0xFFFFFFu) << "call " << i;
+    }
+    painter.Next();  // the painted frame stays as the one shown; the next one is cleared
+    ASSERT_TRUE(painter.Paint(*painted));
+    for (const auto& w : watched) EXPECT_TRUE(w.expired());
 }
