@@ -210,10 +210,10 @@ void Runtime::InstallStages() {
         if (script_) script_->Apply(static_cast<int>(time.frameCount()), *input_);
     });
     app_->AddStageCallback(FrameStage::Update, owner, [this](const Time& time) {
-        // The sound device opens in the second frame, after the first one is on screen: the
-        // window does not wait for it (music asked for meanwhile starts then).
+        // The sound device opens from the second frame, after the first one is on screen, on a
+        // worker: no frame waits for the drivers (music asked for meanwhile starts then).
         if (pendingAudio_ != nullptr && ++audioUpdates_ >= 2) {
-            pendingAudio_->OpenDevice();
+            pendingAudio_->OpenDeviceInBackground();
             pendingAudio_ = nullptr;
         }
         audio_->Update(time.unscaledDeltaTime());

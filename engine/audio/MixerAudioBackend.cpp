@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 
@@ -34,14 +35,22 @@ bool TryOpenDevice(const std::string& driver, int bufferFrames, std::string& why
     return true;
 }
 
+void Flush(std::vector<std::pair<LogLevel, std::string>>& lines) {
+    for (const auto& [level, line] : lines) Log::Write(level, line);
+    lines.clear();
+}
+
+}  // namespace
+
 // The driver the mixer opened on: the one asked for, else the dummy driver when allowed; none
 // (logged) when the device is open elsewhere or no driver opens.
-std::optional<std::string> OpenMixer(const MixerAudioBackend::Options& options) {
+MixerAudioBackend::Opening MixerAudioBackend::OpenMixer(const Options& options) {
+    Opening out;
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
-        Log::Warning("[Audio] the audio device is already open elsewhere; this audio system plays nothing");
-        return std::nullopt;
+        out.lines.emplace_back(LogLevel::Warning, "[Audio] the audio device is already open elsewhere; this audio system plays nothing");
+        return out;
     }
     std::vector<std::string> drivers{options.driver};
     if (options.allowDummy && options.driver != "dummy") drivers.emplace_back("dummy");
@@ -50,24 +59,26 @@ std::optional<std::string> OpenMixer(const MixerAudioBackend::Options& options) 
         if (TryOpenDevice(driver, options.bufferFrames, why)) {
             const char* current = SDL_GetCurrentAudioDriver();
             std::string opened = current ? current : driver;
-            Log::Info("[Audio] mixer open on the \"{}\" audio driver", opened);
-            return opened;
+            out.lines.emplace_back(LogLevel::Info, fmt::format("[Audio] mixer open on the \"{}\" audio driver", opened));
+            out.driver = std::move(opened);
+            return out;
         }
-        Log::Warning("[Audio] cannot open audio on {}: {}",
-                     driver.empty() ? std::string("the default driver") : fmt::format("the \"{}\" driver", driver), why);
+        out.lines.emplace_back(
+            LogLevel::Warning,
+            fmt::format("[Audio] cannot open audio on {}: {}",
+                        driver.empty() ? std::string("the default driver") : fmt::format("the \"{}\" driver", driver), why));
     }
-    Log::Warning("[Audio] no audio device; the game goes on silently");
-    return std::nullopt;
+    out.lines.emplace_back(LogLevel::Warning, "[Audio] no audio device; the game goes on silently");
+    return out;
 }
-
-}  // namespace
 
 void MixerAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 std::unique_ptr<AudioSystem> MixerAudioBackend::Open(std::shared_ptr<SoundBank> bank, const Options& options) {
-    std::optional<std::string> driver = OpenMixer(options);
-    if (!driver) return std::make_unique<NullAudioBackend>(std::move(bank));
-    return std::make_unique<MixerAudioBackend>(std::move(bank), OpenedDevice{std::move(*driver)}, options);
+    Opening opening = OpenMixer(options);
+    Flush(opening.lines);
+    if (!opening.driver) return std::make_unique<NullAudioBackend>(std::move(bank));
+    return std::make_unique<MixerAudioBackend>(std::move(bank), OpenedDevice{std::move(*opening.driver)}, options);
 }
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Pending(std::shared_ptr<SoundBank> bank, const Options& options) {
@@ -84,15 +95,37 @@ MixerAudioBackend::MixerAudioBackend(std::shared_ptr<SoundBank> bank, const Opti
     : AudioSystem(std::move(bank)), options_(options), name_("mixer (opening)") {}
 
 void MixerAudioBackend::OpenDevice() {
+    if (opening_.valid()) return TakeOpenedDevice(true);
     if (tried_) return;
     tried_ = true;
-    std::optional<std::string> driver = OpenMixer(options_);
-    if (!driver) {
+    FinishOpening(OpenMixer(options_));
+}
+
+void MixerAudioBackend::OpenDeviceInBackground() {
+    if (tried_) return;
+    tried_ = true;
+    std::promise<Opening> promise;
+    opening_ = promise.get_future();
+    opener_ = std::jthread([promise = std::move(promise), options = options_]() mutable {
+        promise.set_value(OpenMixer(options));
+        SDL_TLSCleanup();  // SDL's error text of this thread (not an SDL thread: nothing frees it else)
+    });
+}
+
+void MixerAudioBackend::TakeOpenedDevice(bool wait) {
+    if (!opening_.valid()) return;
+    if (!wait && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    FinishOpening(opening_.get());
+}
+
+void MixerAudioBackend::FinishOpening(Opening opening) {
+    Flush(opening.lines);
+    if (!opening.driver) {
         name_ = "null";
         return;
     }
     open_ = true;
-    driver_ = std::move(*driver);
+    driver_ = std::move(*opening.driver);
     SetUpDevice();
     // What was asked for while the device was opening.
     if (Paused()) Mix_Pause(-1);
@@ -123,6 +156,7 @@ void MixerAudioBackend::AddChunk(const std::string& name) {
 void MixerAudioBackend::OnSoundReady(const std::string& name) { AddChunk(name); }
 
 MixerAudioBackend::~MixerAudioBackend() {
+    TakeOpenedDevice(true);  // a device opened meanwhile is closed like any other
     if (!open_) return;
     Mix_HaltChannel(-1);
     chunks_.clear();
@@ -136,6 +170,7 @@ Mix_Chunk* MixerAudioBackend::Chunk(std::string_view name) const {
 }
 
 void MixerAudioBackend::SyncMusic(const MusicFader& fader, float level) {
+    if (!open_) TakeOpenedDevice(false);  // every update syncs the music: the device is taken up here
     if (!open_) return;
     const MusicFader::Voice* voices[] = {&fader.Current(), &fader.Outgoing()};
     auto wanted = [&voices, this](const std::string& name) {

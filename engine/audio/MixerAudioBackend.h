@@ -5,10 +5,15 @@
 //
 // The mixer device is one per process: Open refuses a second while one is open.
 #include "engine/audio/AudioSystem.h"
+#include "engine/log/Log.h"
 
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 struct Mix_Chunk;
@@ -37,6 +42,9 @@ public:
     static std::unique_ptr<MixerAudioBackend> Pending(std::shared_ptr<SoundBank> bank) { return Pending(std::move(bank), {}); }
     // Opens the device of a pending system (as Open would); nothing once it was tried.
     void OpenDevice();
+    // The same on a worker thread, so no frame waits for the drivers: the next update after
+    // the device opened takes it up (OpenDevice meanwhile waits for it).
+    void OpenDeviceInBackground();
     bool DeviceOpen() const { return open_; }
 
     struct OpenedDevice {
@@ -71,6 +79,15 @@ private:
     void AdvanceBackend(double dt) override;
     int CountLiveEffects(std::string_view name) const override;
 
+    // What opening the device came to: the driver, and the lines to log on the game's thread.
+    struct Opening {
+        std::optional<std::string> driver;
+        std::vector<std::pair<LogLevel, std::string>> lines;
+    };
+    static Opening OpenMixer(const Options& options);
+    // Takes up the device a worker opened, once it is done (nothing before).
+    void TakeOpenedDevice(bool wait);
+    void FinishOpening(Opening opening);
     // Channels and the bank's sounds on the device just opened.
     void SetUpDevice();
 
@@ -85,6 +102,8 @@ private:
     int channels_ = 0;
     std::map<std::string, ChunkPtr, std::less<>> chunks_;
     std::vector<std::string> channelSound_;  // what each channel was last started with
+    std::future<Opening> opening_;  // the worker's device, until taken up
+    std::jthread opener_;           // last: joined before the rest goes
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/log/Log.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -104,4 +105,52 @@ TEST(MixerAudioBackend, APendingDeviceOpensLaterWithWhatWasAskedMeanwhile) {
     silent->OpenDevice();
     EXPECT_EQ(silent->BackendName(), "null");
     EXPECT_TRUE(capture.Contains("goes on silently"));
+}
+
+// Opened on a worker, the device is the same: updates before it is open play nothing and log
+// nothing of it; the update after it opened takes it up with the music asked for meanwhile, and
+// its lines are logged then, on the game's thread. A system dropped while its worker opens the
+// device closes it, so the next one opens.
+TEST(MixerAudioBackend, ADeviceOpenedOnAWorkerIsTakenUpByAnUpdate) {
+    struct Case {
+        const char* what;
+        const char* driver;
+        bool opens;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"dummy", "dummy", true, "mixer open on the \"dummy\" audio driver"},
+        {"no driver", "no_such_driver", false, "goes on silently"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture capture;
+        auto audio = MixerAudioBackend::Pending(LongSounds(), Driver(c.driver, false));
+        audio->PlayMusic("music_a", 0.0f);
+        std::size_t before = 0;
+        audio->OpenDeviceInBackground();
+        for (int frame = 0; frame < 2000 && audio->BackendName() == "mixer (opening)"; ++frame) {
+            before = capture.Lines().size();
+            audio->Update(0.001f);
+            if (audio->BackendName() == "mixer (opening)") SDL_Delay(1);
+        }
+        EXPECT_EQ(before, 0u);  // nothing logged while the worker was on it
+        EXPECT_EQ(audio->DeviceOpen(), c.opens);
+        EXPECT_TRUE(capture.Contains(c.logged));
+        if (c.opens) {
+            EXPECT_EQ(audio->CurrentMusic(), "music_a");
+            EXPECT_EQ(Mix_Playing(-1), 1);
+        }
+        audio->OpenDeviceInBackground();  // tried once only
+        audio->OpenDevice();
+        EXPECT_EQ(audio->DeviceOpen(), c.opens);
+    }
+    {
+        auto dropped = MixerAudioBackend::Pending(LongSounds(), Driver("dummy", false));
+        dropped->OpenDeviceInBackground();
+    }
+    auto next = MixerAudioBackend::Pending(LongSounds(), Driver("dummy", false));
+    next->OpenDeviceInBackground();
+    next->OpenDevice();  // waits for the worker
+    EXPECT_TRUE(next->DeviceOpen());
 }
