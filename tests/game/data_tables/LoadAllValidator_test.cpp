@@ -14,6 +14,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,7 +25,8 @@ const fs::path kShipped = fs::path(ZENTRIX_SOURCE_DIR) / "assets";
 class LoadAllValidatorTest : public ::testing::Test {
 protected:
     fs::path root = fs::temp_directory_path() /
-                    ("zx_load_all_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                    ("zx_load_all_" + std::to_string(::getpid()) + "_" +
+                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 
     void SetUp() override {
         fs::remove_all(root);
