@@ -28,7 +28,12 @@ int CatmullRomPath::SegmentCount() const {
 
 TVec3 CatmullRomPath::Control(int i) const {
     const int n = static_cast<int>(points_.size());
-    if (closed_) return points_[static_cast<std::size_t>(((i % n) + n) % n)];
+    if (closed_) {
+        // Segments ask for one point before and two after their own: a step round the ring.
+        int k = i < 0 ? i + n : i >= n ? i - n : i;
+        if (k < 0 || k >= n) k = ((i % n) + n) % n;
+        return points_[static_cast<std::size_t>(k)];
+    }
     if (i < 0) return points_[0] * 2.0f - points_[1];
     if (i >= n) return points_[static_cast<std::size_t>(n - 1)] * 2.0f - points_[static_cast<std::size_t>(n - 2)];
     return points_[static_cast<std::size_t>(i)];
