@@ -86,6 +86,14 @@ void Transform::SetSiblingIndex(int index) {
     } else {
         std::rotate(first + to, first + from, first + from + 1);
     }
+    if (parent_ != nullptr) {
+        auto t = parent_->childTransforms_.begin();
+        if (from < to) {
+            std::rotate(t + from, t + from + 1, t + to + 1);
+        } else {
+            std::rotate(t + to, t + from, t + from + 1);
+        }
+    }
     siblingHint_ = static_cast<std::size_t>(to);
     if (parent_ != nullptr) parent_->OnChildrenChanged();
 }
@@ -133,25 +141,25 @@ Transform& Transform::root() {
 void Transform::SetLocalPosition(Vec3 p) {
     if (Same(localPosition_, p)) return;
     localPosition_ = p;
-    MarkDirty();
+    Moved();
 }
 
 void Transform::SetLocalRotation(float degrees) {
     if (Same(localRotation_, degrees)) return;
     localRotation_ = degrees;
-    MarkDirty();
+    Moved();
 }
 
 void Transform::SetLocalTurn(float degrees) {
     if (Same(localTurn_, degrees)) return;
     localTurn_ = degrees;
-    MarkDirty();
+    Moved();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
     if (Same(localScale_, s)) return;
     localScale_ = s;
-    MarkDirty();
+    Moved();
 }
 
 Mat3 Transform::LocalMatrix() const {
@@ -186,30 +194,46 @@ void Transform::MarkDirty() {
     NoteWatchedChange();
     if (dirty_) return;  // a stale transform has stale descendants already
     dirty_ = true;
-    OnTransformChanged();
-    for (const auto& child : children_) child->transform().MarkDirty();
+    for (Transform* child : childTransforms_) child->MarkDirty();
+}
+
+void Transform::Moved() {
+    // The watch and the early return work as in MarkDirty; a clean parent means every
+    // ancestor is clean (a stale transform has stale descendants).
+    NoteWatchedChange();
+    if (dirty_) return;
+    if (parent_ != nullptr && parent_->dirty_) {
+        dirty_ = true;
+        for (Transform* child : childTransforms_) child->MarkDirty();
+        return;
+    }
+    Recompute();
+    for (Transform* child : childTransforms_) child->ParentMoved();
+}
+
+void Transform::ParentMoved() {
+    NoteWatchedChange();
+    if (dirty_) return;
+    if (!childTransforms_.empty()) {
+        dirty_ = true;
+        for (Transform* child : childTransforms_) child->MarkDirty();
+        return;
+    }
+    Recompute();
 }
 
 // ---- world ----
 
-const Mat3& Transform::LocalToWorld() const {
-    if (dirty_) {
-        const Mat3 local = LocalMatrix();
-        if (parent_ != nullptr) {
-            world_ = parent_->LocalToWorld() * local;
-            worldZ_ = parent_->worldZ_ + localPosition_.z;
-        } else {
-            world_ = local;
-            worldZ_ = localPosition_.z;
-        }
-        dirty_ = false;
+void Transform::Recompute() const {
+    const Mat3 local = LocalMatrix();
+    if (parent_ != nullptr) {
+        world_ = parent_->LocalToWorld() * local;
+        worldZ_ = parent_->worldZ_ + localPosition_.z;
+    } else {
+        world_ = local;
+        worldZ_ = localPosition_.z;
     }
-    return world_;
-}
-
-Vec3 Transform::position() const {
-    const Mat3& m = LocalToWorld();
-    return {m.tx, m.ty, worldZ_};
+    dirty_ = false;
 }
 
 void Transform::SetPosition(Vec3 p) {

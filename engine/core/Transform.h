@@ -7,11 +7,14 @@
 // A turn about the vertical axis (the y Euler angle, for cards and satellites that spin edge
 // on) is drawn as the view sees it: the object's x extent, as rotated about z, is multiplied by
 // cos(turn). The turns of ancestors multiply the same way.
-// World matrices are cached and recomputed lazily when a transform or one of
-// its ancestors changed.
+// World matrices are cached. A move of a transform whose ancestors are up to date brings
+// its own world matrix (and those of its children without children of their own, a
+// bullet's picture) up to date at once, so asking for a world position right after a move
+// or later in the frame costs no more than reading it; deeper subtrees are marked and
+// recomputed when asked.
 //
-// Subclasses (the UI's RectTransform) can react to changes through the
-// protected hooks and replace how the local matrix is built.
+// Subclasses (the UI's RectTransform) can react to changes of the hierarchy through the
+// protected hooks.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -62,7 +65,10 @@ public:
     void SetLocalTurn(float degrees);
 
     // ---- world space ----
-    Vec3 position() const;
+    Vec3 position() const {
+        const Mat3& m = LocalToWorld();
+        return {m.tx, m.ty, worldZ_};
+    }
     void SetPosition(Vec3 p);
     float rotation() const;             // sum of the rotations up the hierarchy
     void SetRotation(float degrees);
@@ -91,22 +97,22 @@ public:
         return was;
     }
 
-    const Mat3& LocalToWorld() const;
+    const Mat3& LocalToWorld() const {
+        if (dirty_) Recompute();
+        return world_;
+    }
     Mat3 WorldToLocal() const { return LocalToWorld().Inverse(); }
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec2 TransformVector(Vec2 local) const { return LocalToWorld().TransformVector(local); }
 
 protected:
-    // Called when this transform's world matrix becomes stale (its own local values
-    // changed, an ancestor moved, or it was re-parented).
-    virtual void OnTransformChanged() {}
     // Called after the parent changed.
     virtual void OnParentChanged() {}
     // Called after a child was added, removed or reordered.
     virtual void OnChildrenChanged() {}
-    // The local matrix (translation, rotation, scale by default).
-    virtual Mat3 LocalMatrix() const;
+    // The local matrix: translation, rotation, scale (and the turn's squeeze).
+    Mat3 LocalMatrix() const;
     // Marks this transform and its descendants for recomputation.
     void MarkDirty();
 
@@ -114,18 +120,14 @@ private:
     friend class World;
     friend class SceneObject;
 
-    Transform* parent_ = nullptr;                         // back-pointer; the parent owns us
-    std::vector<std::unique_ptr<SceneObject>> children_;  // sibling order
-    Vec3 localPosition_{};
-    float localRotation_ = 0.0f;
-    float localTurn_ = 0.0f;
-    Vec3 localScale_{1.0f, 1.0f, 1.0f};
-    mutable Mat3 world_;
-    mutable float worldZ_ = 0.0f;
-    mutable bool dirty_ = true;
-    // The cosine and sine of sinCosOf_ (degrees), for the local matrix.
-    mutable float sinCosOf_ = 0.0f, cos_ = 1.0f, sin_ = 0.0f;
-    bool keepsChildOrder_ = true;
+    // Computes the world matrix from the parent's (recomputing stale ancestors first).
+    void Recompute() const;
+    // After a change of the local values: the world matrix follows at once when the
+    // ancestors are up to date, else this and the descendants are marked.
+    void Moved();
+    // The parent's world matrix was just brought up to date: the same for this transform
+    // when it has no children, else it is marked with its descendants.
+    void ParentMoved();
     // Notes a change for the watcher, once until it clears the mark.
     void NoteWatchedChange() {
         if (watchQueue_ == nullptr || watchMarked_) return;
@@ -133,9 +135,25 @@ private:
         watchQueue_->push_back(watchToken_);
     }
 
-    std::vector<std::uint32_t>* watchQueue_ = nullptr;
-    std::uint32_t watchToken_ = 0;
+    // What every move reads or writes comes first, together.
+    mutable Mat3 world_;
+    mutable float worldZ_ = 0.0f;
+    mutable bool dirty_ = true;
     bool watchMarked_ = false;
+    bool keepsChildOrder_ = true;
+    std::uint32_t watchToken_ = 0;
+    std::vector<std::uint32_t>* watchQueue_ = nullptr;
+    Transform* parent_ = nullptr;  // back-pointer; the parent owns us
+    // The children's transforms, in step with children_: a move reaches them without
+    // going through their objects.
+    std::vector<Transform*> childTransforms_;
+    Vec3 localPosition_{};
+    float localRotation_ = 0.0f;
+    float localTurn_ = 0.0f;
+    Vec3 localScale_{1.0f, 1.0f, 1.0f};
+    // The cosine and sine of sinCosOf_ (degrees), for the local matrix.
+    mutable float sinCosOf_ = 0.0f, cos_ = 1.0f, sin_ = 0.0f;
+    std::vector<std::unique_ptr<SceneObject>> children_;  // sibling order
     // Where this object sat among its siblings when last placed or moved: checked before
     // use, and searched for when it no longer holds.
     std::size_t siblingHint_ = 0;

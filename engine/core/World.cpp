@@ -162,10 +162,24 @@ SceneObject& World::RootOf(const SceneObject& object) const {
 
 std::size_t World::IndexAmongSiblings(const SceneObject& object) {
     auto& siblings = SiblingsOf(object);
+    const std::size_t n = siblings.size();
     const std::size_t hint = object.transform_->siblingHint_;
-    if (hint < siblings.size() && siblings[hint].get() == &object) return hint;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
-    return static_cast<std::size_t>(it - siblings.begin());
+    if (hint < n && siblings[hint].get() == &object) return hint;
+    // Taking a sibling out shifts the later ones one place down, so an object is most often
+    // found a little before its hint: look there first, then after it.
+    const std::size_t from = std::min(hint, n);
+    std::size_t found = n;
+    for (std::size_t i = from; i-- > 0;) {
+        if (siblings[i].get() == &object) {
+            found = i;
+            break;
+        }
+    }
+    for (std::size_t i = from; found == n && i < n; ++i) {
+        if (siblings[i].get() == &object) found = i;
+    }
+    if (found < n) object.transform_->siblingHint_ = found;
+    return found;
 }
 
 std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
@@ -178,8 +192,12 @@ std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
         siblings[index] = std::move(siblings.back());
         siblings[index]->transform_->siblingHint_ = index;
         siblings.pop_back();
+        parent->childTransforms_[index] = parent->childTransforms_.back();
+        parent->childTransforms_.pop_back();
     } else {
         siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(index));
+        if (parent != nullptr)
+            parent->childTransforms_.erase(parent->childTransforms_.begin() + static_cast<std::ptrdiff_t>(index));
     }
     object.transform_->parent_ = nullptr;
     if (parent != nullptr) parent->OnChildrenChanged();
@@ -192,6 +210,9 @@ void World::Attach(std::unique_ptr<SceneObject> object, Transform* parent, std::
     auto& siblings = parent != nullptr ? parent->children_ : roots_;
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
+    if (parent != nullptr)
+        parent->childTransforms_.insert(parent->childTransforms_.begin() + static_cast<std::ptrdiff_t>(index),
+                                        o.transform_);
     o.transform_->siblingHint_ = index;
     o.transform_->MarkDirty();
     if (parent != nullptr) parent->OnChildrenChanged();

@@ -12,6 +12,21 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kMinDuration = 1e-3f;
 // A huge delta (a stalled frame) still ends; cycles beyond this in one update are skipped.
 constexpr int kMaxCyclesPerUpdate = 1000;
+// One straight pass over the live particles. The arrays are distinct: as parameters marked
+// so, the compiler vectorises the pass.
+void Advance(int n, float dt, float dragFactor, float gx, float gy, float* __restrict x, float* __restrict y,
+             float* __restrict vx, float* __restrict vy, float* __restrict rot, float* __restrict age,
+             const float* __restrict av) {
+    for (int k = 0; k < n; ++k) {
+        age[k] += dt;
+        vx[k] = (vx[k] + gx) * dragFactor;
+        vy[k] = (vy[k] + gy) * dragFactor;
+        x[k] += vx[k] * dt;
+        y[k] += vy[k] * dt;
+        rot[k] += av[k] * dt;
+    }
+}
+
 }  // namespace
 
 ParticleEmitter::ParticleEmitter(ParticleEmitterSettings settings)
@@ -88,24 +103,8 @@ void ParticleEmitter::Simulate(float dt) {
         lifetime_[i] = lifetime_[last];
         color_[i] = color_[last];
     }
-    const float dragFactor = std::exp(-settings_.drag * dt);
-    const float gx = settings_.gravityX * dt;
-    const float gy = settings_.gravityY * dt;
-    float* __restrict x = x_.data();
-    float* __restrict y = y_.data();
-    float* __restrict vx = vx_.data();
-    float* __restrict vy = vy_.data();
-    float* __restrict rot = rotation_.data();
-    float* __restrict age = age_.data();
-    const float* __restrict av = angularVelocity_.data();
-    for (int k = 0; k < count_; ++k) {
-        age[k] += dt;
-        vx[k] = (vx[k] + gx) * dragFactor;
-        vy[k] = (vy[k] + gy) * dragFactor;
-        x[k] += vx[k] * dt;
-        y[k] += vy[k] * dt;
-        rot[k] += av[k] * dt;
-    }
+    Advance(count_, dt, std::exp(-settings_.drag * dt), settings_.gravityX * dt, settings_.gravityY * dt, x_.data(),
+            y_.data(), vx_.data(), vy_.data(), rotation_.data(), age_.data(), angularVelocity_.data());
 }
 
 void ParticleEmitter::EmitOverFrame(float dt) {

@@ -28,7 +28,12 @@ int CatmullRomPath::SegmentCount() const {
 
 TVec3 CatmullRomPath::Control(int i) const {
     const int n = static_cast<int>(points_.size());
-    if (closed_) return points_[static_cast<std::size_t>(((i % n) + n) % n)];
+    if (closed_) {
+        // Segments ask for one point before and two after their own: a step round the ring.
+        int k = i < 0 ? i + n : i >= n ? i - n : i;
+        if (k < 0 || k >= n) k = ((i % n) + n) % n;
+        return points_[static_cast<std::size_t>(k)];
+    }
     if (i < 0) return points_[0] * 2.0f - points_[1];
     if (i >= n) return points_[static_cast<std::size_t>(n - 1)] * 2.0f - points_[static_cast<std::size_t>(n - 2)];
     return points_[static_cast<std::size_t>(i)];
@@ -58,9 +63,22 @@ float CatmullRomPath::ParamAtFraction(float f) const {
     if (samples_ == 0 || Length() <= 0.0f) return Wrap(f);
     const float wrapped = Wrap(f);
     const float d = wrapped * Length();
-    const auto it = std::upper_bound(arc_.begin(), arc_.end(), d);
-    if (it == arc_.end()) return 1.0f;
-    const auto i = static_cast<std::size_t>(std::max<std::ptrdiff_t>(1, it - arc_.begin()));
+    // The first sample past d (as upper_bound finds it), tried in the last span and the next
+    // before searching.
+    const std::size_t n = arc_.size();
+    std::size_t i = n;
+    for (std::size_t h = arcHint_; h < n && h <= arcHint_ + 1; ++h) {
+        if (arc_[h] > d && arc_[h - 1] <= d) {
+            i = h;
+            break;
+        }
+    }
+    if (i == n) {
+        const auto it = std::upper_bound(arc_.begin(), arc_.end(), d);
+        if (it == arc_.end()) return 1.0f;
+        i = static_cast<std::size_t>(std::max<std::ptrdiff_t>(1, it - arc_.begin()));
+    }
+    arcHint_ = i;
     const float a = arc_[i - 1], b = arc_[i];
     const float local = b > a ? (d - a) / (b - a) : 0.0f;
     return (static_cast<float>(i - 1) + local) / static_cast<float>(samples_);

@@ -38,6 +38,9 @@ private:
     std::vector<float> arc_;  // length from the start to each sample
     bool closed_ = false;
     int samples_ = 0;  // total samples
+    // The sample span the last lookup ended in: things that follow a path ask for points a
+    // little further on each frame, mostly in the same span or the next.
+    mutable std::size_t arcHint_ = 1;
 };
 
 }  // namespace engine

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -206,6 +211,59 @@ TEST(Transform, SiblingOrderFindAndCycles) {
     a.transform().SetParent(&b.transform());
     EXPECT_FALSE(a.activeInHierarchy());
     EXPECT_TRUE(a.activeSelf());
+}
+
+// The world matrix from the local values up the hierarchy, computed afresh.
+Mat3 FreshWorld(const Transform& t) {
+    const float r = t.localRotation() * kDegToRad, k = std::cos(t.localTurn() * kDegToRad);
+    const Vec3 s = t.localScale(), p = t.localPosition();
+    const Mat3 local{std::cos(r) * s.x * k, std::sin(r) * s.x, -std::sin(r) * s.y * k, std::cos(r) * s.y, p.x, p.y};
+    return t.parent() != nullptr ? FreshWorld(*t.parent()) * local : local;
+}
+
+TEST(Transform, CachedWorldMatricesFollowEveryEditOfTheHierarchy) {
+    // Random edits of a small hierarchy, with reads in between so that some transforms are up
+    // to date and some stale when the next edit comes: every object's world matrix and place
+    // among its siblings must match what the local values say.
+    for (const bool keepOrder : {true, false}) {
+        World world;
+        std::vector<SceneObject*> all;
+        SceneObject& pool = world.CreateObject("pool");
+        pool.transform().SetKeepsChildOrder(keepOrder);
+        all.push_back(&pool);
+        for (int i = 0; i < 11; ++i) {
+            SceneObject* parent = i < 4 ? &pool : all[static_cast<std::size_t>(i) / 2];
+            all.push_back(&world.CreateObject("o" + std::to_string(i), parent));
+        }
+        std::mt19937 random(keepOrder ? 7 : 8);
+        std::uniform_int_distribution<int> pick(0, static_cast<int>(all.size()) - 1), op(0, 7);
+        std::uniform_real_distribution<float> value(-2.0f, 2.0f);
+        for (int step = 0; step < 400; ++step) {
+            Transform& t = all[static_cast<std::size_t>(pick(random))]->transform();
+            switch (op(random)) {
+                case 0: t.SetLocalPosition({value(random), value(random), value(random)}); break;
+                case 1: t.SetLocalRotation(value(random) * 90.0f); break;
+                case 2: t.SetLocalScale({0.5f + std::fabs(value(random)), 0.5f + std::fabs(value(random)), 1}); break;
+                case 3: t.SetPosition({value(random), value(random), 0}); break;
+                case 4: t.SetLocalTurn(value(random) * 20.0f); break;
+                case 5: {
+                    Transform& to = all[static_cast<std::size_t>(pick(random))]->transform();
+                    if (!to.IsChildOf(t)) t.SetParent(step % 3 == 0 ? nullptr : &to, step % 2 == 0);
+                    break;
+                }
+                case 6: t.SetSiblingIndex(pick(random) % 4); break;
+                default: (void)all[static_cast<std::size_t>(pick(random))]->transform().position(); break;
+            }
+            for (SceneObject* o : all) {
+                const Transform& x = o->transform();
+                ASSERT_TRUE(x.LocalToWorld().ApproxEquals(FreshWorld(x), 1e-3f))
+                    << "step " << step << ", " << o->name() << (keepOrder ? "" : " (parking parent)");
+                for (std::size_t i = 0; i < x.childCount(); ++i) ASSERT_EQ(x.GetChild(i).GetSiblingIndex(), static_cast<int>(i));
+            }
+            for (std::size_t i = 0; i < world.rootCount(); ++i)
+                ASSERT_EQ(world.rootAt(i).transform().GetSiblingIndex(), static_cast<int>(i)) << "step " << step;
+        }
+    }
 }
 
 TEST(Math, ColorFromHex) {

@@ -1,3 +1,4 @@
+#include "engine/tween/CatmullRomPath.h"
 #include "engine/tween/TweenManager.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,25 @@ TEST_F(PathWorld, ConstantSpeedKeepsEqualStepsAndStillMeetsTheWaypoints) {
     EXPECT_LT(StepSpread(), 1.03f);
     for (std::size_t i = 1; i < kUneven.size(); ++i) EXPECT_LT(Nearest(kUneven[i]), 0.07f);  // steps are 0.125 long
     ExpectNear(p, kUneven.back());
+}
+
+TEST(CatmullRomPath, LookupsGiveTheSameAnswerWhateverCameBefore) {
+    // A path remembers where its last lookup ended; the answer must not depend on it.
+    const CatmullRomPath closed(kUneven, true), open(kUneven, false);
+    const std::vector<std::vector<float>> orders = {
+        {0.0f, 0.01f, 0.02f, 0.03f, 0.5f, 0.51f, 0.99f, 1.0f},   // forwards, small and big steps
+        {1.0f, 0.97f, 0.6f, 0.59f, 0.2f, 0.0f},                  // backwards
+        {0.98f, 1.02f, 1.5f, -0.25f, 0.75f, 3.99f},              // wrapping round (closed) or clamped (open)
+    };
+    for (const CatmullRomPath* path : {&closed, &open}) {
+        for (const auto& order : orders) {
+            const CatmullRomPath used = *path;
+            for (const float f : order) {
+                const CatmullRomPath fresh = CatmullRomPath(kUneven, path->Closed());
+                EXPECT_EQ(used.ParamAtFraction(f), fresh.ParamAtFraction(f)) << "fraction " << f;
+            }
+        }
+    }
 }
 
 TEST_F(PathWorld, StartsAtTheCurrentValueAndClosedPathsComeBack) {
