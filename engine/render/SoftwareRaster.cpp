@@ -1198,6 +1198,34 @@ void SmallRows(const RasterTarget& target, const std::uint32_t* targetEnd, const
 }
 
 #ifdef ZENTRIX_RASTER_AVX2
+// Eight rows' pieces inside an outline, as RowPieces finds them row by row: [a, b0) and [b1, b)
+// of the rows' spans of n pixels, split round the outline's hole; `origin` takes an outline x to
+// the span's, `last` is n + 1. Rows with nothing inside drop out of `live`.
+[[gnu::always_inline]] ZENTRIX_AVX2 inline void OutlinePieces8(const Outline& outline, __m256 fy, __m256 origin,
+                                                               __m256 last, __m256i n, __m256i& live, __m256i& a,
+                                                               __m256i& b0, __m256i& b1, __m256i& b) {
+    const __m256i two = _mm256_set1_epi32(2);
+    auto below = [&](__m256 x) ZENTRIX_AVX2 {
+        const __m256 kept = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(x, origin), _mm256_set1_ps(-1.0f)), last);
+        return _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_add_ps(kept, _mm256_set1_ps(2.0f))), two);
+    };
+    __m256 lo, hi;
+    outline.Row8(fy, lo, hi);
+    live = _mm256_and_si256(live, _mm256_castps_si256(_mm256_cmp_ps(lo, hi, _CMP_LE_OQ)));
+    a = _mm256_max_epi32(_mm256_setzero_si256(), below(lo));
+    b = _mm256_min_epi32(n, _mm256_add_epi32(below(hi), two));
+    live = _mm256_and_si256(live, _mm256_cmpgt_epi32(b, a));
+    b0 = b1 = b;
+    __m256 holeLo = _mm256_setzero_ps(), holeHi = holeLo;
+    const __m256i hole = _mm256_castps_si256(outline.Hole8(fy, holeLo, holeHi));
+    if (!_mm256_testz_si256(hole, live)) {
+        const __m256i ha = _mm256_max_epi32(a, _mm256_add_epi32(below(holeLo), _mm256_set1_epi32(1)));
+        const __m256i hb = _mm256_min_epi32(b, below(holeHi));
+        const __m256i split = _mm256_and_si256(hole, _mm256_cmpgt_epi32(hb, ha));
+        b0 = _mm256_blendv_epi8(b, ha, split), b1 = _mm256_blendv_epi8(b, hb, split);
+    }
+}
+
 // The eight-pixel rows of small copies, compiled as one AVX2 function (the rows' loops inlined),
 // the rows set up eight at a time: the same pieces and steps as SmallRows works out row by row.
 template <bool Tinted, bool Additive, bool Shaped>
@@ -1221,27 +1249,9 @@ template <bool Tinted, bool Additive, bool Shaped>
         // The pieces of each row, as RowPieces finds them: [a, b0) and [b1, b).
         __m256i a = _mm256_setzero_si256(), b = _mm256_set1_epi32(n), b0 = b, b1 = b;
         if constexpr (Shaped) {
-            const __m256 last = _mm256_set1_ps(static_cast<float>(n) + 1.0f), origin = _mm256_setzero_ps();
-            const __m256i two = _mm256_set1_epi32(2);
-            auto below = [&](__m256 x) ZENTRIX_AVX2 {
-                const __m256 kept = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(x, origin), _mm256_set1_ps(-1.0f)), last);
-                return _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_add_ps(kept, _mm256_set1_ps(2.0f))), two);
-            };
-            __m256 lo, hi;
-            outline.Row8(fy, lo, hi);
-            __m256i live = _mm256_castps_si256(_mm256_cmp_ps(lo, hi, _CMP_LE_OQ));
-            a = _mm256_max_epi32(_mm256_setzero_si256(), below(lo));
-            b = _mm256_min_epi32(b, _mm256_add_epi32(below(hi), two));
-            live = _mm256_and_si256(live, _mm256_cmpgt_epi32(b, a));
-            b0 = b1 = b;
-            __m256 holeLo = _mm256_setzero_ps(), holeHi = holeLo;
-            const __m256i hole = _mm256_castps_si256(outline.Hole8(fy, holeLo, holeHi));
-            if (!_mm256_testz_si256(hole, live)) {
-                const __m256i ha = _mm256_max_epi32(a, _mm256_add_epi32(below(holeLo), _mm256_set1_epi32(1)));
-                const __m256i hb = _mm256_min_epi32(b, below(holeHi));
-                const __m256i split = _mm256_and_si256(hole, _mm256_cmpgt_epi32(hb, ha));
-                b0 = _mm256_blendv_epi8(b, ha, split), b1 = _mm256_blendv_epi8(b, hb, split);
-            }
+            __m256i live = _mm256_set1_epi32(-1);
+            OutlinePieces8(outline, fy, _mm256_setzero_ps(), _mm256_set1_ps(static_cast<float>(n) + 1.0f), b, live, a,
+                           b0, b1, b);
             if (_mm256_testz_si256(live, live)) continue;
             a = _mm256_and_si256(a, live), b0 = _mm256_and_si256(b0, live);
             b1 = _mm256_and_si256(b1, live), b = _mm256_and_si256(b, live);
@@ -1402,27 +1412,8 @@ ZENTRIX_AVX2 std::uint64_t ConvexRows8(const ConvexRows& c, const RowKit& kit) {
             const __m256 originX =
                 _mm256_add_ps(_mm256_sub_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_setzero_si256(), xs)), half),
                               _mm256_set1_ps(c.x0));
-            const __m256 last = _mm256_add_ps(_mm256_cvtepi32_ps(n), _mm256_set1_ps(1.0f));
-            const __m256i two = _mm256_set1_epi32(2);
-            auto below = [&](__m256 x) ZENTRIX_AVX2 {
-                const __m256 kept = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(x, originX), _mm256_set1_ps(-1.0f)), last);
-                return _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_add_ps(kept, _mm256_set1_ps(2.0f))), two);
-            };
-            __m256 lo, hi;
-            c.outline->Row8(fy, lo, hi);
-            live = _mm256_and_si256(live, _mm256_castps_si256(_mm256_cmp_ps(lo, hi, _CMP_LE_OQ)));
-            a = _mm256_max_epi32(_mm256_setzero_si256(), below(lo));
-            b = _mm256_min_epi32(n, _mm256_add_epi32(below(hi), two));
-            live = _mm256_and_si256(live, _mm256_cmpgt_epi32(b, a));
-            b0 = b1 = b;
-            __m256 holeLo = _mm256_setzero_ps(), holeHi = holeLo;
-            const __m256i hole = _mm256_castps_si256(c.outline->Hole8(fy, holeLo, holeHi));
-            if (!_mm256_testz_si256(hole, live)) {
-                const __m256i ha = _mm256_max_epi32(a, _mm256_add_epi32(below(holeLo), _mm256_set1_epi32(1)));
-                const __m256i hb = _mm256_min_epi32(b, below(holeHi));
-                const __m256i split = _mm256_and_si256(hole, _mm256_cmpgt_epi32(hb, ha));
-                b0 = _mm256_blendv_epi8(b, ha, split), b1 = _mm256_blendv_epi8(b, hb, split);
-            }
+            OutlinePieces8(*c.outline, fy, originX, _mm256_add_ps(_mm256_cvtepi32_ps(n), _mm256_set1_ps(1.0f)), n, live,
+                           a, b0, b1, b);
         }
         if (_mm256_testz_si256(live, live)) continue;
         const __m256 fx = _mm256_sub_ps(_mm256_add_ps(_mm256_cvtepi32_ps(xs), half), _mm256_set1_ps(c.x0));
