@@ -25,6 +25,17 @@ namespace {
 PhysicsVec2 ToPhysics(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromPhysics(PhysicsVec2 v) { return {v.x, v.y}; }
 
+// Starts loading what an exit reads of the other side: its object and both lines its hearing
+// component may straddle (a small component is 16-byte aligned).
+template <class Entry>
+void LoadAhead(const Entry& e) {
+    __builtin_prefetch(e.object);
+    if (const auto* hearer = reinterpret_cast<const char*>(e.hearer)) {
+        __builtin_prefetch(hearer);
+        __builtin_prefetch(hearer + 48);
+    }
+}
+
 }  // namespace
 
 Physics2DSystem::Physics2DSystem() : physics_(std::make_unique<PhysicsWorld>()) {
@@ -431,13 +442,7 @@ void Physics2DSystem::OrderEnded(EndedPairs& out) {
     // them) lies all over the heap: it starts loading here, well ahead of SendExits.
     constexpr std::size_t kAhead = 16;
     auto load = [&](std::size_t i) {
-        if (i >= n) return;
-        __builtin_prefetch(heard[i].object);
-        if (const auto* hearer = reinterpret_cast<const char*>(heard[i].hearer)) {
-            // Both lines a small component may straddle (it is 16-byte aligned).
-            __builtin_prefetch(hearer);
-            __builtin_prefetch(hearer + 48);
-        }
+        if (i < n) LoadAhead(heard[i]);
     };
     for (std::size_t i = 0; i < kAhead; ++i) load(i);
     // Many: each entry is put at the other's place, and the places read back in order sort
@@ -485,14 +490,7 @@ void Physics2DSystem::SendExits(const EndedPairs& batch) {
     // OrderEnded started loading the others; those of one a few on come closer while one hears.
     constexpr std::size_t kAhead = 8;
     auto hear = [&](std::size_t k) {
-        if (k + kAhead < n) {
-            const Heard& ahead = heard[order[k + kAhead]];
-            __builtin_prefetch(ahead.object);
-            if (const auto* hearer = reinterpret_cast<const char*>(ahead.hearer)) {
-                __builtin_prefetch(hearer);
-                __builtin_prefetch(hearer + 48);
-            }
-        }
+        if (k + kAhead < n) LoadAhead(heard[order[k + kAhead]]);
         const Heard& e = heard[order[k]];
         if (e.otherHeard && there(e.object) && there(self)) e.object->SendTriggerExit2D(*self);
     };
