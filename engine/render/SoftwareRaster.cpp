@@ -360,11 +360,17 @@ struct TexelMap {
 // Where a copy of an image can change the picture, row by row, in pixels from an origin: a
 // convex region bounded by half-planes (the copy's own sides, the outline of the texels that
 // show) less a clear disc (a ring's middle). It is drawn a little wide: the outline lies a
-// texel outside the texels that show and the disc a texel inside the clear ones, which covers
-// the rounding of the texel steps and of the clamp at the image's edges.
+// little outside the texels that show and the disc a little inside the clear ones, by as much
+// as the texel coordinates of a pixel can be off (the fixed-point steps, the float sums, the
+// clamp at the image's edges), so every pixel left out takes a clear texel.
 class Outline {
 public:
-    static constexpr float kRoom = 1.0f;  // texels
+    // That room, in texels, for rows of up to `span` pixels whose texel coordinates stay within
+    // `magnitude` texels of zero (and of the image's centre).
+    static float Room(int span, float magnitude) {
+        constexpr float kLeast = 1.0f / 16.0f, kStep = 1.0f / 65536.0f, kSum = 1.0f / 262144.0f;
+        return kLeast + static_cast<float>(span + 2) * kStep + magnitude * kSum;
+    }
 
     // Keeps the points where gx * x + gy * y + g0 <= 0. A side along the rows bounds no row's
     // pixels and is left out (the region only grows).
@@ -378,14 +384,20 @@ public:
     }
 
     // The outline and the clear middle of the texels that show, seen through the map, for an
-    // image of width x height texels.
-    void KeepShown(const RasterCoverage& c, const TexelMap& m, int width, int height) {
+    // image of width x height texels, on rows of up to `span` pixels; the map's texel
+    // coordinates stay within `magnitude` of zero over the copy.
+    void KeepShown(const RasterCoverage& c, const TexelMap& m, int width, int height, int span, float magnitude) {
+        magnitude += static_cast<float>(width + height);
+        const float room = Room(span, magnitude);
         for (int k = 0; k < RasterCoverage::kSides; ++k) {
             const float nx = kDirections.at[k][0], ny = kDirections.at[k][1];
-            Keep(nx * m.dudx + ny * m.dvdx, nx * m.dudy + ny * m.dvdy, nx * m.u + ny * m.v - c.reach[k] - kRoom);
+            Keep(nx * m.dudx + ny * m.dvdx, nx * m.dudy + ny * m.dvdy, nx * m.u + ny * m.v - c.reach[k] - room);
         }
-        const float r = c.hole - kRoom;
-        if (c.hole <= 0.0f || r <= 0.0f) return;
+        if (c.hole <= 0.0f) return;
+        // The disc's crossings come from a quadratic, whose rounding grows with the square of
+        // the coordinates.
+        const float r = c.hole - room - magnitude * magnitude * (1.0f / 1048576.0f) / c.hole;
+        if (!(r > 0.0f)) return;
         hole_ = true;
         map_ = m;
         map_.u -= 0.5f * static_cast<float>(width), map_.v -= 0.5f * static_cast<float>(height);  // from the centre
@@ -957,14 +969,17 @@ inline int RowPieces(const Outline& outline, float y, float originX, int n, int 
     }
     float lo, hi;
     if (!outline.Row(y, lo, hi)) return 0;
-    // Kept within -1 .. n + 1 first, where truncating after adding 2 floors.
-    const float top = static_cast<float>(n) + 1.0f;
-    auto below = [&](float x) { return static_cast<int>(std::clamp(x + originX, -1.0f, top) + 2.0f) - 2; };
-    const int a = std::max(0, below(lo)), b = std::min(n, below(hi) + 2);
+    // The pixels whose centres lie within the bounds. Kept within -1 .. n + 1 first, where
+    // truncating after adding 2 floors, and n + 3 less x ceils (both round outwards if at all).
+    const float top = static_cast<float>(n) + 1.0f, past = top + 2.0f;
+    auto kept = [&](float x) { return std::clamp(x + originX, -1.0f, top); };
+    auto below = [&](float x) { return static_cast<int>(kept(x) + 2.0f) - 2; };
+    auto above = [&](float x) { return n + 3 - static_cast<int>(past - kept(x)); };
+    const int a = std::max(0, above(lo)), b = std::min(n, below(hi) + 1);
     if (a >= b) return 0;
     float holeLo, holeHi;
     if (outline.Hole(y, holeLo, holeHi)) {
-        const int ha = std::max(a, below(holeLo) + 1), hb = std::min(b, below(holeHi));
+        const int ha = std::max(a, below(holeLo) + 1), hb = std::min(b, above(holeHi));
         if (ha < hb) {
             int count = 0;
             if (a < ha) piece[count][0] = a, piece[count++][1] = ha;
@@ -1204,23 +1219,30 @@ void SmallRows(const RasterTarget& target, const std::uint32_t* targetEnd, const
 [[gnu::always_inline]] ZENTRIX_AVX2 inline void OutlinePieces8(const Outline& outline, __m256 fy, __m256 origin,
                                                                __m256 last, __m256i n, __m256i& live, __m256i& a,
                                                                __m256i& b0, __m256i& b1, __m256i& b) {
-    const __m256i two = _mm256_set1_epi32(2);
+    const __m256i two = _mm256_set1_epi32(2), one = _mm256_set1_epi32(1);
+    const __m256 past = _mm256_add_ps(last, _mm256_set1_ps(2.0f));
+    const __m256i pastN = _mm256_add_epi32(n, _mm256_set1_epi32(3));
+    auto kept = [&](__m256 x) ZENTRIX_AVX2 {
+        return _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(x, origin), _mm256_set1_ps(-1.0f)), last);
+    };
     auto below = [&](__m256 x) ZENTRIX_AVX2 {
-        const __m256 kept = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(x, origin), _mm256_set1_ps(-1.0f)), last);
-        return _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_add_ps(kept, _mm256_set1_ps(2.0f))), two);
+        return _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_add_ps(kept(x), _mm256_set1_ps(2.0f))), two);
+    };
+    auto above = [&](__m256 x) ZENTRIX_AVX2 {
+        return _mm256_sub_epi32(pastN, _mm256_cvttps_epi32(_mm256_sub_ps(past, kept(x))));
     };
     __m256 lo, hi;
     outline.Row8(fy, lo, hi);
     live = _mm256_and_si256(live, _mm256_castps_si256(_mm256_cmp_ps(lo, hi, _CMP_LE_OQ)));
-    a = _mm256_max_epi32(_mm256_setzero_si256(), below(lo));
-    b = _mm256_min_epi32(n, _mm256_add_epi32(below(hi), two));
+    a = _mm256_max_epi32(_mm256_setzero_si256(), above(lo));
+    b = _mm256_min_epi32(n, _mm256_add_epi32(below(hi), one));
     live = _mm256_and_si256(live, _mm256_cmpgt_epi32(b, a));
     b0 = b1 = b;
     __m256 holeLo = _mm256_setzero_ps(), holeHi = holeLo;
     const __m256i hole = _mm256_castps_si256(outline.Hole8(fy, holeLo, holeHi));
     if (!_mm256_testz_si256(hole, live)) {
-        const __m256i ha = _mm256_max_epi32(a, _mm256_add_epi32(below(holeLo), _mm256_set1_epi32(1)));
-        const __m256i hb = _mm256_min_epi32(b, below(holeHi));
+        const __m256i ha = _mm256_max_epi32(a, _mm256_add_epi32(below(holeLo), one));
+        const __m256i hb = _mm256_min_epi32(b, above(holeHi));
         const __m256i split = _mm256_and_si256(hole, _mm256_cmpgt_epi32(hb, ha));
         b0 = _mm256_blendv_epi8(b, ha, split), b1 = _mm256_blendv_epi8(b, hb, split);
     }
@@ -1334,7 +1356,11 @@ bool SoftwareRaster::Small(const RasterImage& image, const RasterVertex (&q)[4],
         outline.Keep(m.dtdx, m.dtdy, m.t - 1.0f - kSideRoom);
         if (image.coverage) {
             if (image.coverage->empty) return true;
-            outline.KeepShown(*image.coverage, {m.u, m.dudx, m.dudy, m.v, m.dvdx, m.dvdy}, image.width, image.height);
+            const float magnitude = std::fabs(m.u) + std::fabs(m.v) +
+                                    (std::fabs(m.dudx) + std::fabs(m.dvdx)) * static_cast<float>(x1 - x0 + 1) +
+                                    (std::fabs(m.dudy) + std::fabs(m.dvdy)) * static_cast<float>(y1 - y0 + 1);
+            outline.KeepShown(*image.coverage, {m.u, m.dudx, m.dudy, m.v, m.dvdx, m.dvdy}, image.width, image.height,
+                              x1 - x0, magnitude);
         }
     }
     // The rows drawn of those, each stepped from the copy's first row (so a copy drawn in
@@ -1498,7 +1524,15 @@ void SoftwareRaster::Convex(const RasterImage& image, const RasterVertex* p, int
     const bool shaped = image.pixels && image.coverage;
     if (shaped) {
         if (image.coverage->empty) return;
-        outline.KeepShown(*image.coverage, {p[0].u * W, dudx, dudy, p[0].v * H, dvdx, dvdy}, image.width, image.height);
+        // Pixel centres lie within the copy's bounds (and a pixel more) of the first corner.
+        float minX = p[0].x, maxX = p[0].x;
+        for (int k = 1; k < count; ++k) minX = std::min(minX, p[k].x), maxX = std::max(maxX, p[k].x);
+        const float width = maxX - minX + 2.0f, height = maxY - minY + 2.0f;
+        const float magnitude = std::fabs(p[0].u * W) + std::fabs(p[0].v * H) +
+                                (std::fabs(dudx) + std::fabs(dvdx)) * width + (std::fabs(dudy) + std::fabs(dvdy)) * height;
+        const int span = static_cast<int>(std::min(width, static_cast<float>(clip.x1 - clip.x0)));
+        outline.KeepShown(*image.coverage, {p[0].u * W, dudx, dudy, p[0].v * H, dvdx, dvdy}, image.width, image.height,
+                          span, magnitude);
     }
     const Factors f = FactorsOf(tint);
     const std::uint32_t* const targetEnd = TargetEnd();

@@ -195,6 +195,75 @@ TEST(RasterCoverage, LeftOutSpansChangeNothing) {
     }
 }
 
+// The outline hugs the texels that show: copies at the scales and turns where a pixel centre
+// falls on or next to a texel's edge (one texel a pixel, whole and half pixel places, quarter
+// turns, turns of a hair, steep minification) leave out no pixel that shows, and a disc drawn one
+// texel a pixel blends hardly more than the pixels whose centres it covers.
+TEST(RasterCoverage, OutlineHugsWhatShowsAndLeavesOutOnlyClear) {
+    const ArtCase arts[] = {
+        {"solid disc", 32, 32, Art(32, 32, 8, [](float x, float y) { return x * x + y * y <= 14.0f * 14.0f; })},
+        {"ring", 64, 64, Ring(64, 20.0f, 31.0f, 9)},
+        {"box off the middle", 40, 24, Art(40, 24, 10, [](float x, float y) { return x > -9 && x < 17 && y > -7 && y < 5; })},
+    };
+    struct Placing {
+        const char* name;
+        float scale, angle, dx, dy;
+    };
+    const float hair = 1e-4f, quarter = 1.5707963f;
+    const Placing placings[] = {
+        {"one texel a pixel, whole places", 1.0f, 0.0f, 0.0f, 0.0f},
+        {"one texel a pixel, half places", 1.0f, 0.0f, 0.5f, 0.5f},
+        {"turned a hair", 1.0f, hair, 0.5f, 0.0f},
+        {"a quarter turn", 1.0f, quarter, 0.0f, 0.5f},
+        {"a quarter turn and a hair", 1.0f, quarter - hair, 0.5f, 0.5f},
+        {"half a turn", 1.0f, 2.0f * quarter, 0.25f, 0.0f},
+        {"an eighth of a turn", 1.0f, 0.5f * quarter, 0.0f, 0.0f},
+        {"twice the size, turned", 2.0f, 0.3f, 0.5f, 0.25f},
+        {"a texel every three pixels", 3.0f, 0.0f, 0.0f, 0.0f},
+        {"a third of the size, turned", 0.34f, 2.5f, 0.1f, 0.7f},
+        {"just over one texel a pixel", 1.0001f, 0.7f, 0.5f, 0.5f},
+    };
+    const RasterTint tint{255, 180, 60, 200};
+    for (const ArtCase& art : arts) {
+        const RasterImage image{art.texels.data(), art.w, art.h, false};
+        const RasterCoverage coverage = RasterCoverage::Of(art.texels.data(), art.w, art.h);
+        for (const Placing& at : placings)
+            for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive}) {
+                Ways q;
+                // Copies round the picture's middle, a pixel apart and less, one over the edge.
+                std::vector<RasterQuad> quads;
+                for (int i = 0; i < 5; ++i) {
+                    const float cx = 48.0f + at.dx + 0.37f * static_cast<float>(i * i), cy = 41.0f + at.dy - 0.5f * i;
+                    quads.push_back(Turned(cx, cy, at.scale * art.w, at.scale * art.h, at.angle, tint));
+                }
+                quads.push_back(Turned(4.0f + at.dx, 70.0f + at.dy, at.scale * art.w, at.scale * art.h, at.angle, tint));
+                q.Each(image, coverage, [&](SoftwareRaster& r, const RasterImage& im) {
+                    r.Quads(im, quads, blend, {0, 0, Ways::kW, Ways::kH});
+                });
+                const std::string what = std::string(art.name) + ", " + at.name + (blend == BlendMode::Additive ? ", additive" : "");
+                for (int k = 1; k < Ways::kWays; ++k)
+                    EXPECT_EQ(q.pictures[0], q.pictures[k])
+                        << what << ": the " << Ways::kLoops[k % 3] << " loops"
+                        << (k < 3 ? " differ" : " with the coverage changed the picture");
+            }
+    }
+    // A disc of radius 14 one texel a pixel, upright and turned: the pixel centres it covers,
+    // give or take a pixel round its rim.
+    const float radius = 14.0f, pi = 3.14159265f;
+    const std::uint64_t most = static_cast<std::uint64_t>(pi * (radius + 1.0f) * (radius + 1.0f));
+    const RasterCoverage disc = RasterCoverage::Of(arts[0].texels.data(), 32, 32);
+    for (const float angle : {0.1f, 0.8f}) {
+        std::vector<std::uint32_t> picture(static_cast<size_t>(Ways::kW * Ways::kH), 0u);
+        SoftwareRaster raster;
+        raster.SetTarget({picture.data(), Ways::kW, Ways::kW, Ways::kH});
+        RasterImage image{arts[0].texels.data(), 32, 32, false};
+        image.coverage = &disc;
+        const RasterQuad quad = Turned(48.3f, 40.6f, 32.0f, 32.0f, angle, {});
+        raster.Quad(image, quad.corners, quad.tint, BlendMode::Additive, {0, 0, Ways::kW, Ways::kH});
+        EXPECT_LE(raster.PixelsDrawn(), most) << "turned by " << angle;
+    }
+}
+
 using render_test::RenderFixture;
 
 // A texture's coverage follows its pixels: a glyph page gains texels a glyph at a time.
