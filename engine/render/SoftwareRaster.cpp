@@ -144,7 +144,9 @@ ZENTRIX_AVX2 inline __m256i Blend8(__m256i s, __m256i d, __m256i factors) {
         shi = Div255x16(_mm256_mullo_epi16(shi, factors));
     }
     if constexpr (Additive) {
-        const __m256i rgb = _mm256_and_si256(_mm256_packus_epi16(slo, shi), _mm256_set1_epi32(0x00FFFFFF));
+        // Tinted, the alpha factor is 0 (FactorsWide), which leaves the alpha bytes clear.
+        const __m256i rgb = Tinted ? _mm256_packus_epi16(slo, shi)
+                                   : _mm256_and_si256(_mm256_packus_epi16(slo, shi), _mm256_set1_epi32(0x00FFFFFF));
         return _mm256_adds_epu8(d, rgb);
     } else {
         const __m256i full = _mm256_set1_epi16(255);
@@ -155,7 +157,11 @@ ZENTRIX_AVX2 inline __m256i Blend8(__m256i s, __m256i d, __m256i factors) {
     }
 }
 
-ZENTRIX_AVX2 inline __m256i FactorsWide(const Factors& f) { return _mm256_broadcastsi128_si256(FactorsVector(f)); }
+// The tint factors of Blend8: additive blends keep the destination's alpha, so theirs is 0.
+template <bool Additive>
+ZENTRIX_AVX2 inline __m256i FactorsWide(const Factors& f) {
+    return _mm256_broadcastsi128_si256(FactorsVector(Additive ? Factors{f.b, f.g, f.r, 0} : f));
+}
 
 // All ones in the first n lanes (n in 1..8).
 ZENTRIX_AVX2 inline __m256i FirstLanes8(int n) {
@@ -204,7 +210,7 @@ void BlendSpanT(std::uint32_t* dst, const std::uint32_t* src, int n, const Facto
 // Blocks of eight, then what is left by the four-pixel loop (which keeps the whole-block rule).
 template <bool Tinted, bool Additive>
 ZENTRIX_AVX2 void BlendSpan8(std::uint32_t* dst, const std::uint32_t* src, int n, const Factors& f, bool whole) {
-    const __m256i factors = FactorsWide(f);
+    const __m256i factors = FactorsWide<Additive>(f);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
@@ -724,7 +730,7 @@ inline void PlaceColumns(const std::uint32_t* columns, int n, int width, std::in
 
 template <bool Tinted, bool Additive>
 ZENTRIX_AVX2 void ScaledRows8(const ScaledRows& c, const Factors& f) {
-    const __m256i factors = FactorsWide(f);
+    const __m256i factors = FactorsWide<Additive>(f);
     const int n = c.n, body = n & ~7, rest = n - body;
     const __m256i tail = FirstLanes8(std::max(rest, 1));
     std::uint32_t* row = c.row;
@@ -1065,19 +1071,23 @@ struct RowKit8 {
     __m256i factors;
     __m256i ds, dt, du, dv;      // the steps of the eight lanes from the first
     __m256i ds8, dt8, du8, dv8;  // a block's steps
-    __m256i ulo, uhi, vlo, vhi, width;
+    // Texel bounds and (1, width) as 16-bit (column, row) pairs, one pair a lane.
+    __m256i lo, hi, stride;
 };
 
+template <bool Additive>
 ZENTRIX_AVX2 inline RowKit8 Kit8(const RowKit& kit) {
     const RowSteps& m = kit.m;
     RowKit8 k;
-    k.factors = _mm256_broadcastsi128_si256(FactorsVector(kit.f));
+    k.factors = FactorsWide<Additive>(kit.f);
     k.ds = Lanes8(0, m.ds), k.dt = Lanes8(0, m.dt), k.du = Lanes8(0, m.du), k.dv = Lanes8(0, m.dv);
     k.ds8 = _mm256_set1_epi32(Step(0, 8, m.ds)), k.dt8 = _mm256_set1_epi32(Step(0, 8, m.dt));
     k.du8 = _mm256_set1_epi32(Step(0, 8, m.du)), k.dv8 = _mm256_set1_epi32(Step(0, 8, m.dv));
-    k.ulo = _mm256_set1_epi32(m.ulo), k.uhi = _mm256_set1_epi32(m.uhi);
-    k.vlo = _mm256_set1_epi32(m.vlo), k.vhi = _mm256_set1_epi32(m.vhi);
-    k.width = _mm256_set1_epi32(m.width);
+    const auto pair = [](int column, int row) {
+        return static_cast<int>((static_cast<unsigned>(row) << 16) | (static_cast<unsigned>(column) & 0xFFFFu));
+    };
+    k.lo = _mm256_set1_epi32(pair(m.ulo, m.vlo)), k.hi = _mm256_set1_epi32(pair(m.uhi, m.vhi));
+    k.stride = _mm256_set1_epi32(pair(1, m.width));
     return k;
 }
 
@@ -1103,9 +1113,10 @@ template <bool Tinted, bool Additive, bool Inside>
             keep = _mm256_and_si256(keep, _mm256_and_si256(_mm256_cmpgt_epi32(ss, below), _mm256_cmpgt_epi32(one, ss)));
             keep = _mm256_and_si256(keep, _mm256_and_si256(_mm256_cmpgt_epi32(tt, below), _mm256_cmpgt_epi32(one, tt)));
         }
-        const __m256i tx = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(uu, 16), k.ulo), k.uhi);
-        const __m256i ty = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vv, 16), k.vlo), k.vhi);
-        const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(ty, k.width), tx);
+        // The whole texels of u and v (16 bits each in 16.16) side by side in each lane, kept
+        // within the bounds and taken to the texel's index in one multiply-add.
+        const __m256i cr = _mm256_blend_epi16(_mm256_srli_epi32(uu, 16), vv, 0xAA);
+        const __m256i index = _mm256_madd_epi16(_mm256_min_epi16(_mm256_max_epi16(cr, k.lo), k.hi), k.stride);
         // Loaded one by one (cheaper here than the gather instruction).
         const __m256i s = _mm256_and_si256(Gather8(texels, index), keep);
         std::uint32_t* const dst = row + i;
@@ -1123,7 +1134,7 @@ template <bool Tinted, bool Additive, bool Inside>
 
 template <bool Tinted, bool Additive, bool Inside>
 ZENTRIX_AVX2 void FetchRow8(std::uint32_t* row, int a, int b, bool whole, const RowKit& kit, const RowStart& at) {
-    Piece8<Tinted, Additive, Inside>(row, a, b, whole, Kit8(kit), kit, at);
+    Piece8<Tinted, Additive, Inside>(row, a, b, whole, Kit8<Additive>(kit), kit, at);
 }
 #endif
 
@@ -1258,7 +1269,7 @@ template <bool Tinted, bool Additive, bool Shaped>
     PrefetchRows(target, x0, x1, first, y1);
     const int n = x1 - x0;
     const RowKit kit({m.ds, m.dt, m.du, m.dv, m.ulo, m.uhi, m.vlo, m.vhi, image.width}, f, image.pixels);
-    const RowKit8 k = Kit8(kit);
+    const RowKit8 k = Kit8<Additive>(kit);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256 half = _mm256_set1_ps(0.5f);
     // Each row's start as SmallRows works it out, eight rows at a time.
@@ -1409,7 +1420,7 @@ struct ConvexRows {
 
 template <bool Tinted, bool Additive>
 ZENTRIX_AVX2 std::uint64_t ConvexRows8(const ConvexRows& c, const RowKit& kit) {
-    const RowKit8 k = Kit8(kit);
+    const RowKit8 k = Kit8<Additive>(kit);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256 half = _mm256_set1_ps(0.5f);
     const bool shaped = c.outline && !c.outline->Empty();
