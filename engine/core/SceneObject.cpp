@@ -144,12 +144,7 @@ void SceneObject::SendTriggerStay2D(SceneObject& other) {
     });
 }
 
-void SceneObject::SendTriggerExit2D(SceneObject& other) {
-    if (!activeInHierarchy_ || destroying()) return;
-    if (Component* c = soleHearers_[2]) {
-        if (c->awoken_ && !c->destroyed_) c->OnTriggerExit2D(other);
-        return;
-    }
+void SceneObject::SendTriggerExit2DToAll(SceneObject& other) {
     SendToAwake(*this, components_, triggerHearers_[2], [&](Component& c) {
         if (c.awoken_ && !c.destroyed_) c.OnTriggerExit2D(other);
     });

@@ -91,10 +91,15 @@ public:
     static constexpr std::size_t kHookBits = 32;
     void SendTriggerEnter2D(SceneObject& other);
     void SendTriggerStay2D(SceneObject& other);
-    void SendTriggerExit2D(SceneObject& other);
-    // The one component that hears trigger exits, when exactly one does and the object has
-    // no more than kHookBits components; else nullptr. (The physics facility loads it ahead.)
-    const Component* triggerExitHearer() const { return soleHearers_[2]; }
+    void SendTriggerExit2D(SceneObject& other) {
+        // Straight to the one component that hears it, when there is one (the usual trigger).
+        if (!activeInHierarchy_ || destroying_ || destroyed_) return;
+        if (Component* c = soleHearers_[2]) {
+            if (c->awoken_ && !c->destroyed_) c->OnTriggerExit2D(other);
+            return;
+        }
+        SendTriggerExit2DToAll(other);
+    }
 
 private:
     friend class World;
@@ -108,6 +113,7 @@ private:
     void NoteHooks(std::size_t i);
     void RebuildHooks();
     void NoteSoleHearers();
+    void SendTriggerExit2DToAll(SceneObject& other);
 
     // First, beside the handle: what a trigger message reads.
     bool activeSelf_ = true;

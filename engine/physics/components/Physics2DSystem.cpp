@@ -25,16 +25,8 @@ namespace {
 PhysicsVec2 ToPhysics(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromPhysics(PhysicsVec2 v) { return {v.x, v.y}; }
 
-// Starts loading what an exit reads of the other side: its object and both lines its hearing
-// component may straddle (a small component is 16-byte aligned).
-template <class Entry>
-void LoadAhead(const Entry& e) {
-    __builtin_prefetch(e.object);
-    if (const auto* hearer = reinterpret_cast<const char*>(e.hearer)) {
-        __builtin_prefetch(hearer);
-        __builtin_prefetch(hearer + 48);
-    }
-}
+// An exit carries what each side heard in the low bits of the other's object.
+static_assert(alignof(SceneObject) >= 64);
 
 }  // namespace
 
@@ -150,7 +142,7 @@ Physics2DSystem::Record& Physics2DSystem::CreateRecord(SceneObject& object, cons
     r.body = physics_->CreateBody(r.owner, desc);
     if (const std::uint64_t key = ObjectKey(r.objectId); key != PairIndex::kEmpty) byObject_.Insert(key, slot);
     t.SetChangeWatch(&changed_, slot);  // the pose was read just above
-    slots_[slot] = SlotInfo{r.owner, static_cast<std::uint32_t>(records_.size())};
+    slots_[slot] = SlotInfo{r.owner, &object, static_cast<std::uint32_t>(records_.size())};
     ++liveRecords_;
     records_.push_back(std::move(r));
     return records_.back();
@@ -214,8 +206,7 @@ void Physics2DSystem::MirrorHeard(std::uint32_t link) {
         Record* r = Find(l.owner[side]);
         if (r == nullptr || l.pos[side] >= r->heard.size()) continue;
         Heard& e = r->heard[l.pos[side]];
-        e.selfHeard = l.heard[side];
-        e.otherHeard = l.heard[1 - side];
+        e.heard = static_cast<std::uint8_t>((l.heard[side] ? kSelfHeard : 0) | (l.heard[1 - side] ? kOtherHeard : 0));
     }
 }
 
@@ -251,9 +242,7 @@ bool Physics2DSystem::MarkHeard(PhysicsOwner self, PhysicsOwner other) {
         for (int side = 0; side < 2; ++side) {
             Record& r = *sides[side];
             const Record& there = *sides[1 - side];
-            const Heard entry{there.owner,          there.live, there.live->triggerExitHearer(),
-                              link,                 static_cast<std::uint8_t>(side),
-                              false,                false};
+            const Heard entry{there.owner, link, static_cast<std::uint8_t>(side), 0};
             std::uint32_t pos = PairIndex::kNone;
             for (int was = 0; was < 2; ++was) {
                 const std::uint32_t at = old.pos[was];
@@ -369,8 +358,7 @@ Physics2DSystem::EndedPairs Physics2DSystem::TakeBatch() {
     batch.order = std::move(spareOrder_);
     spareEnded_.clear();
     spareOrder_.clear();
-    batch.heard.clear();
-    batch.order.clear();
+    batch.heard.clear();  // the order keeps its size: OrderEnded writes over it
     return batch;
 }
 
@@ -387,7 +375,7 @@ void Physics2DSystem::TakeEndedPairs(PhysicsOwner owner, EndedPairs& out, bool l
     out.place = 0;
     out.self = nullptr;
     out.heard.clear();
-    out.order.clear();
+    out.count = 0;
     out.below = 0;
     Record* self = Find(owner);
     if (self == nullptr || self->heard.empty()) return;
@@ -401,7 +389,7 @@ void Physics2DSystem::TakeEndedPairs(PhysicsOwner owner, EndedPairs& out, bool l
         std::swap(out.heard, list);
         list.clear();
         OrderEnded(out);
-        abandonedLinks_ += out.order.size();
+        abandonedLinks_ += out.count;
         return;
     }
     // A body that is disabled or without a collider touches nothing: every contact ends,
@@ -424,7 +412,7 @@ void Physics2DSystem::TakeEndedPairs(PhysicsOwner owner, EndedPairs& out, bool l
             continue;
         }
         if (!allEnd && other->enabled && physics_->IsTouching(self->body, other->body)) continue;
-        if (e.selfHeard || e.otherHeard) out.heard.push_back(e);
+        if (e.heard != 0) out.heard.push_back(e);
         Forget(e.link);
     }
     OrderEnded(out);
@@ -434,49 +422,56 @@ void Physics2DSystem::OrderEnded(EndedPairs& out) {
     const Heard* heard = out.heard.data();
     const std::size_t n = out.heard.size();
     const SlotInfo* slots = slots_.data();
-    std::vector<std::uint32_t>& order = out.order;
-    order.clear();
+    out.count = 0;
     out.below = 0;
     if (n == 0) return;
-    // What the exits will read of the others (their objects and the components that hear
-    // them) lies all over the heap: it starts loading here, well ahead of SendExits.
-    constexpr std::size_t kAhead = 16;
-    auto load = [&](std::size_t i) {
-        if (i < n) LoadAhead(heard[i]);
-    };
-    for (std::size_t i = 0; i < kAhead; ++i) load(i);
-    // Many: each entry is put at the other's place, and the places read back in order sort
-    // them at the cost of one word per record. Few: a plain sort.
+    std::vector<std::uintptr_t>& order = out.order;
+    if (order.size() < n) order.resize(n);
     const std::size_t places = records_.size();
-    const bool byPlace = n >= 32 && places <= 32 * n;
-    if (byPlace && endedAt_.size() < places) endedAt_.resize(places, kNoEntry);
-    std::uint32_t* at = endedAt_.data();
-    bool clash = false;  // two entries at one place (never expected): sorted plainly instead
+    const std::uint32_t selfPlace = out.place;
+    // Many: each exit is put at the other's place, and the places read back in order sort
+    // them at the cost of one word per record. Few: a plain sort.
+    if (n >= 32 && places <= 32 * n) {
+        if (endedAt_.size() < places) endedAt_.resize(places, 0);
+        std::uintptr_t* at = endedAt_.data();
+        std::size_t count = 0, below = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const Heard& e = heard[i];
+            const SlotInfo& other = slots[SlotOf(e.other)];
+            if (other.owner != e.other || e.heard == 0) continue;  // stale, or unheard
+            ++count;
+            below += other.place < selfPlace;
+            at[other.place] = ExitOf(e, other.object);
+        }
+        std::uintptr_t* const first = order.data();
+        std::uintptr_t* put = first;
+        for (std::size_t p = 0; p < places; ++p) {
+            const std::uintptr_t exit = at[p];
+            if (exit == 0) continue;
+            *put++ = exit;
+            at[p] = 0;
+        }
+        // Two entries at one place (never expected) would have lost one: sorted plainly instead.
+        if (static_cast<std::size_t>(put - first) == count) {
+            out.count = count;
+            out.below = below;
+            return;
+        }
+    }
+    std::vector<std::uint32_t>& picked = orderScratch_;
+    picked.clear();
     for (std::size_t i = 0; i < n; ++i) {
-        load(i + kAhead);
         const Heard& e = heard[i];
         const SlotInfo& other = slots[SlotOf(e.other)];
-        if (other.owner != e.other || !(e.selfHeard || e.otherHeard)) continue;  // stale, or unheard
-        order.push_back(static_cast<std::uint32_t>(i));
-        if (other.place < out.place) ++out.below;
-        if (!byPlace) continue;
-        clash |= at[other.place] != kNoEntry;
-        at[other.place] = static_cast<std::uint32_t>(i);
+        if (other.owner != e.other || e.heard == 0) continue;  // stale, or unheard
+        picked.push_back(static_cast<std::uint32_t>(i));
+        if (other.place < selfPlace) ++out.below;
     }
-    if (byPlace && !clash) {
-        std::uint32_t* put = order.data();
-        for (std::size_t p = 0; p < places; ++p) {
-            if (at[p] == kNoEntry) continue;
-            *put++ = at[p];
-            at[p] = kNoEntry;
-        }
-        return;
-    }
-    if (byPlace) std::fill(at, at + places, kNoEntry);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    std::sort(picked.begin(), picked.end(), [&](std::uint32_t a, std::uint32_t b) {
         const std::uint32_t pa = slots[SlotOf(heard[a].other)].place, pb = slots[SlotOf(heard[b].other)].place;
         return pa != pb ? pa < pb : a < b;
     });
+    for (const std::uint32_t i : picked) order[out.count++] = ExitOf(heard[i], slots[SlotOf(heard[i].other)].object);
 }
 
 void Physics2DSystem::SendExits(const EndedPairs& batch) {
@@ -484,35 +479,42 @@ void Physics2DSystem::SendExits(const EndedPairs& batch) {
     if (self == nullptr) return;
     // The objects' memory lasts the frame; one torn down by a callback has lost its handle.
     auto there = [](const SceneObject* o) { return !o->id().IsNull(); };
-    const Heard* heard = batch.heard.data();
-    const std::uint32_t* order = batch.order.data();
-    const std::size_t n = batch.order.size();
-    // OrderEnded started loading the others; those of one a few on come closer while one hears.
+    const std::uintptr_t* order = batch.order.data();
+    const std::size_t n = batch.count;
+    // The others' objects lie all over the heap: those a few on start loading while one hears.
     constexpr std::size_t kAhead = 8;
     auto hear = [&](std::size_t k) {
-        if (k + kAhead < n) LoadAhead(heard[order[k + kAhead]]);
-        const Heard& e = heard[order[k]];
-        if (e.otherHeard && there(e.object) && there(self)) e.object->SendTriggerExit2D(*self);
+        if (k + kAhead < n) __builtin_prefetch(ObjectOf(order[k + kAhead]));
+        const std::uintptr_t exit = order[k];
+        SceneObject* other = ObjectOf(exit);
+        if ((exit & kOtherHeard) != 0 && there(other) && there(self)) other->SendTriggerExit2D(*self);
     };
     for (std::size_t k = 0; k < batch.below; ++k) hear(k);
     // The owner itself is mostly inactive by now (it left), and then hears nothing.
     if (there(self) && self->activeInHierarchy() && !self->destroying()) {
         for (std::size_t k = 0; k < n; ++k) {
-            const Heard& e = heard[order[k]];
-            if (e.selfHeard && there(self) && there(e.object)) self->SendTriggerExit2D(*e.object);
+            const std::uintptr_t exit = order[k];
+            SceneObject* other = ObjectOf(exit);
+            if ((exit & kSelfHeard) != 0 && there(self) && there(other)) self->SendTriggerExit2D(*other);
         }
     }
     for (std::size_t k = batch.below; k < n; ++k) hear(k);
 }
 
 void Physics2DSystem::Refresh(SceneObject& object) {
+    // An inactive or departing object has no body, whatever its components: the usual way a
+    // pooled copy leaves, so it skips the component lookups.
+    if (!object.activeInHierarchy() || object.destroying()) {
+        if (Record* r = RecordOf(object)) DestroyRecord(r->owner);
+        return;
+    }
     Rigidbody2D* rigidbody = object.GetComponent<Rigidbody2D>();
     std::vector<Collider2D*> live;
     for (Collider2D* c : object.GetComponents<Collider2D>()) {
         if (c->isActiveAndEnabled()) live.push_back(c);
     }
     const bool bodyLive = rigidbody != nullptr && rigidbody->isActiveAndEnabled();
-    const bool want = object.activeInHierarchy() && !object.destroying() && (bodyLive || !live.empty());
+    const bool want = bodyLive || !live.empty();
     const bool enabled = rigidbody == nullptr || bodyLive;
 
     Record* r = RecordOf(object);

@@ -117,18 +117,18 @@ private:
         ColliderHandle handle;
         std::uint32_t version = 0;
     };
-    // One contact in a record's list: the other side with its object and the component that
-    // heard the enter there (SceneObject::triggerExitHearer: only ever loaded ahead of an exit,
-    // never called through, so it may be out of date), the link, the record's side in it, and
-    // what each side heard (kept in step with the link).
+    // What each side of a contact heard, as bits.
+    static constexpr std::uint8_t kOtherHeard = 1, kSelfHeard = 2;
+    // One contact in a record's list (16 bytes, so a long list streams in quickly): the other
+    // side, the link, the record's side in it, and what each side heard (kOtherHeard and
+    // kSelfHeard, kept in step with the link). The other's object is in its slot.
     struct Heard {
         PhysicsOwner other = 0;
-        SceneObject* object = nullptr;
-        const Component* hearer = nullptr;
         std::uint32_t link = 0;
         std::uint8_t side = 0;
-        bool selfHeard = false, otherHeard = false;
+        std::uint8_t heard = 0;
     };
+    static_assert(sizeof(Heard) == 16);
     struct Record {
         PhysicsOwner owner = 0;     // 0: the record is gone (its place waits for compaction)
         Ref<SceneObject> object;
@@ -150,7 +150,7 @@ private:
         std::vector<Heard> heard;
     };
     // The contacts one change of an owner ended, with the owner's object and place: what
-    // SendExits delivers, heard[order[0]] first (other-owner order). heard holds the entries
+    // SendExits delivers, order[0] first (other-owner order). heard holds the entries
     // as they were in the owner's list (the whole list, when the owner leaves: order skips
     // the stale ones and those neither side heard). An entry's object lasts the frame (it may
     // be torn down by an exit callback).
@@ -158,9 +158,19 @@ private:
         std::uint32_t place = 0;
         SceneObject* self = nullptr;
         std::vector<Heard> heard;
-        std::vector<std::uint32_t> order;
-        std::size_t below = 0;  // how many of order come before the owner
+        // ExitOf each entry that goes out, in order: the first count (the rest is scratch).
+        std::vector<std::uintptr_t> order;
+        std::size_t count = 0;
+        std::size_t below = 0;  // how many of those come before the owner
     };
+    // An exit to send: the other side's object (64-byte aligned) with the entry's heard bits
+    // in its low bits; 0 when neither side heard the enter.
+    static std::uintptr_t ExitOf(const Heard& e, SceneObject* other) {
+        return e.heard != 0 ? reinterpret_cast<std::uintptr_t>(other) | e.heard : 0;
+    }
+    static SceneObject* ObjectOf(std::uintptr_t exit) {
+        return reinterpret_cast<SceneObject*>(exit & ~std::uintptr_t{63});
+    }
     using Pair = std::pair<PhysicsOwner, PhysicsOwner>;  // (hearer, other)
     // What the two sides of a contact have heard, and where its entry sits in each side's
     // list. Side 0 is the lower owner. A link whose owner went (DestroyRecord) is left behind
@@ -171,9 +181,10 @@ private:
         std::uint32_t pos[2] = {0, 0};
         bool heard[2] = {false, false};  // that side heard the enter and not yet the exit
     };
-    // By slot: the owner living there (0: none) and its record's place.
+    // By slot: the owner living there (0: none), its object and its record's place.
     struct SlotInfo {
         PhysicsOwner owner = 0;
+        SceneObject* object = nullptr;
         std::uint32_t place = 0;
     };
 
@@ -262,11 +273,12 @@ private:
     std::vector<std::uint32_t> changed_;
     std::vector<PhysicsOwner> syncing_;
     // Reused between ends of contacts: the buffers of the last batch, and OrderEnded's scratch
-    // (by record place, the entry that sits there; kNoEntry outside OrderEnded).
-    static constexpr std::uint32_t kNoEntry = ~std::uint32_t{0};
+    // (by record place, the exit that goes to it, 0 outside OrderEnded; the entries picked
+    // when few end).
     std::vector<Heard> spareEnded_;
-    std::vector<std::uint32_t> spareOrder_;
-    std::vector<std::uint32_t> endedAt_;
+    std::vector<std::uintptr_t> spareOrder_;
+    std::vector<std::uintptr_t> endedAt_;
+    std::vector<std::uint32_t> orderScratch_;
     std::vector<Heard> spareHeard_;          // the list of the last record that went, for the next one
     bool writeBackPending_ = false;
     std::unique_ptr<PhysicsWorld> physics_;
