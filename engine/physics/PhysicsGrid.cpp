@@ -106,7 +106,7 @@ void PhysicsGrid::Link(std::uint32_t id) {
                 entries_.emplace_back();
             }
             std::uint32_t& head = heads_[Bucket(cx, cy, p.layer)];
-            entries_[k] = Entry{p.box, id, cx, cy, static_cast<std::uint16_t>(p.layer), single, head, kEnd, p.firstEntry};
+            entries_[k] = Entry{id, cx, cy, static_cast<std::uint16_t>(p.layer), single, head, kEnd, p.firstEntry};
             if (head != kEnd) entries_[head].prev = k;
             head = k;
             p.firstEntry = k;
@@ -148,14 +148,12 @@ void PhysicsGrid::Set(std::uint32_t id, const PhysicsAabb& box, int layer) {
         // which both boxes reach).
         if (!p.range.large && WithinCells(p.range, box)) {
             p.box = box;
-            for (std::uint32_t k = p.firstEntry; k != kEnd; k = entries_[k].nextOfProxy) entries_[k].box = box;
             return;
         }
         const CellRange r = RangeOf(box);
         if (r == p.range || (r.large && p.range.large)) {
             p.box = box;
             p.range = r;
-            for (std::uint32_t k = p.firstEntry; k != kEnd; k = entries_[k].nextOfProxy) entries_[k].box = box;
             return;
         }
         if (r.large == p.range.large) {
@@ -208,7 +206,7 @@ void PhysicsGrid::PairsOf(std::uint32_t driver, std::uint32_t other) {
                     const Entry& e = entries_[k];
                     k = e.next;
                     if (e.layer != other || e.cx != cx || e.cy != cy || (within && e.id <= i)) continue;
-                    const PhysicsAabb& boxB = e.box;
+                    const PhysicsAabb& boxB = proxies_[e.id].box;
                     if (!boxA.Overlaps(boxB)) continue;
                     // A pair sharing several cells is taken in the cell holding the
                     // corner where both boxes begin; a single-cell box shares one.
@@ -273,7 +271,7 @@ void PhysicsGrid::Query(const PhysicsAabb& box, std::uint32_t layerMask, std::ve
                     const Entry& e = entries_[k];
                     k = e.next;
                     if (e.layer != layer || e.cx != cx || e.cy != cy) continue;
-                    const PhysicsAabb& pb = e.box;
+                    const PhysicsAabb& pb = proxies_[e.id].box;
                     if (!pb.Overlaps(box)) continue;
                     if (e.single == 0 &&
                         (CellOf(std::max(box.minX, pb.minX)) != cx || CellOf(std::max(box.minY, pb.minY)) != cy)) {

@@ -43,11 +43,9 @@ public:
     void Set(std::uint32_t id, const PhysicsAabb& box, int layer);
     void Remove(std::uint32_t id);
     // Starts loading what moving proxy id will touch (a hint; bodies moved in a loop ask for
-    // one a few places ahead, so its cell entry is at hand when Set comes to it).
+    // one a few places ahead). A move within the proxy's cells writes the proxy alone.
     void Prefetch(std::uint32_t id) const {
-        if (id >= proxies_.size()) return;
-        const Proxy& p = proxies_[id];
-        if (p.live && p.firstEntry < entries_.size()) __builtin_prefetch(&entries_[p.firstEntry], 1);
+        if (id < proxies_.size()) __builtin_prefetch(&proxies_[id], 1);
     }
     bool Contains(std::uint32_t id) const { return id < proxies_.size() && proxies_[id].live; }
     std::size_t ProxyCount() const { return liveProxies_; }
@@ -78,10 +76,9 @@ private:
         std::uint32_t slot = 0;        // its place in byLayer_[layer] (or in large_)
         bool live = false;
     };
-    // One proxy in one cell, chained into its bucket and into its proxy's list.
-    // It keeps a copy of the proxy's box, so that walking a bucket reads one array.
+    // One proxy in one cell, chained into its bucket and into its proxy's list. The box
+    // stays with the proxy: a move within its cells (most moves) leaves the entries alone.
     struct Entry {
-        PhysicsAabb box;
         std::uint32_t id = 0;
         std::int32_t cx = 0, cy = 0;
         std::uint16_t layer = 0;
