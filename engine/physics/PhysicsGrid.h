@@ -3,8 +3,8 @@
 // (unbounded) world, each layer's share of a cell hashed into its own bucket.
 // A proxy is one body's box with the body's layer, keyed by a small id (the
 // world's body slot). The grid is kept up to date as proxies move: a box that
-// stays within its cells is only rewritten, one that leaves them is unlinked
-// and linked again.
+// stays within its cells is only rewritten, one that leaves them gives up the
+// cells it left and is linked into those it entered.
 //
 // Pair finding asks the layer matrix before anything else, so layers that never
 // meet (bullets among bullets) cost nothing; between two layers, the one with
@@ -92,8 +92,15 @@ private:
     CellRange RangeOf(const PhysicsAabb& box) const;
     bool WithinCells(const CellRange& range, const PhysicsAabb& box) const;
     std::uint32_t Bucket(std::int32_t cx, std::int32_t cy, std::uint32_t layer) const;
+    // Room in the buckets for `more` entries.
+    void Reserve(std::size_t more);
+    void AddEntry(std::uint32_t id, std::int32_t cx, std::int32_t cy, std::uint16_t single);
+    void DropEntry(std::uint32_t entry);
     void Link(std::uint32_t id);
     void Unlink(std::uint32_t id);
+    // Moves a proxy that is not large to the cells of r (not large either): the cells both
+    // ranges share keep their entries.
+    void Relink(std::uint32_t id, const CellRange& r);
     void Rehash(std::size_t buckets);
     void PairsOf(std::uint32_t driver, std::uint32_t other);
 
