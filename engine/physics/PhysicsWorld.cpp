@@ -383,6 +383,15 @@ std::optional<PhysicsVec2> PhysicsWorld::PositionOf(BodyHandle body) const {
     return FromB2(slot->position);
 }
 
+void PhysicsWorld::PositionsOf(const BodyHandle* bodies, std::size_t count, PhysicsVec2* out) const {
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k + kAhead < count && bodies[k + kAhead].index < bodies_.size())
+            __builtin_prefetch(&bodies_[bodies[k + kAhead].index].position);
+        if (const Body* slot = Slot(bodies[k])) out[k] = FromB2(slot->position);
+    }
+}
+
 std::optional<float> PhysicsWorld::AngleOf(BodyHandle body) const {
     const Body* slot = Slot(body);
     if (slot == nullptr) return std::nullopt;
