@@ -136,9 +136,12 @@ struct PathFlyer : Component {
 };
 
 // Keeps the bullets coming: bullets that leave the screen go back to the pool and new ones
-// are spawned at the top, as the battle's guns do.
+// are spawned at the top, as the battle's guns do. It keeps each bullet's transform beside
+// it and loads a few ahead, as a bullet looking at its own transform in its update finds it
+// at hand.
 struct BulletStream : Component {
     std::vector<SceneObject*> live;
+    std::vector<const Transform*> where;  // live[i]'s transform
     std::mt19937 random{11};
     void Spawn() {
         std::uniform_real_distribution<float> x(-kHalfWidth, kHalfWidth), y(-kHalfHeight, kHalfHeight);
@@ -148,17 +151,21 @@ struct BulletStream : Component {
         if (!b) return;
         b->GetComponent<Rigidbody2D>()->SetVelocity({vx(random), vy(random)});
         live.push_back(b);
+        where.push_back(&b->transform());
     }
     void Update() override {
+        constexpr size_t kAhead = 16;
         for (size_t i = 0; i < live.size();) {
-            SceneObject* b = live[i];
-            if (b->transform().position().y > -kHalfHeight - 0.5f) {
+            if (i + kAhead < where.size()) where[i + kAhead]->PrefetchWorld();
+            if (where[i]->position().y > -kHalfHeight - 0.5f) {
                 ++i;
                 continue;
             }
-            game::PoolManager::Instance()->Recycle(*b);
+            game::PoolManager::Instance()->Recycle(*live[i]);
             live[i] = live.back();
             live.pop_back();
+            where[i] = where.back();
+            where.pop_back();
         }
         while (static_cast<int>(live.size()) < kBullets) Spawn();
     }

@@ -97,6 +97,24 @@ public:
         return was;
     }
 
+    // Hints that start loading a transform a loop will come to: what reading its world pose
+    // reads, and what a move (SetPosition and the like) reads and writes.
+    void PrefetchWorld() const {
+        __builtin_prefetch(&world_);
+        __builtin_prefetch(&dirty_);
+    }
+    void PrefetchMove() const {
+        __builtin_prefetch(&world_, 1);
+        __builtin_prefetch(&childTransforms_, 1);
+        __builtin_prefetch(&sin_, 1);
+    }
+    // What a move reaches in the first children (their world matrices follow it); best asked
+    // a little after PrefetchMove, once this transform is at hand.
+    void PrefetchChildMoves() const {
+        const std::size_t n = childTransforms_.size() < 2 ? childTransforms_.size() : 2;
+        for (std::size_t i = 0; i < n; ++i) childTransforms_[i]->PrefetchMove();
+    }
+
     const Mat3& LocalToWorld() const {
         if (dirty_) Recompute();
         return world_;

@@ -169,14 +169,24 @@ std::size_t World::IndexAmongSiblings(const SceneObject& object) {
     // found a little before its hint: look there first, then after it.
     const std::size_t from = std::min(hint, n);
     std::size_t found = n;
-    for (std::size_t i = from; i-- > 0;) {
-        if (siblings[i].get() == &object) {
-            found = i;
-            break;
+    // Eight places at a time (the test of a block has no branch inside it), then one by one.
+    std::size_t i = from;
+    for (; i >= 8 && found == n; i -= 8) {
+        bool here = false;
+        for (std::size_t k = 1; k <= 8; ++k) here |= siblings[i - k].get() == &object;
+        if (!here) continue;
+        for (std::size_t k = 1; k <= 8; ++k) {
+            if (siblings[i - k].get() == &object) {
+                found = i - k;
+                break;
+            }
         }
     }
-    for (std::size_t i = from; found == n && i < n; ++i) {
+    for (; found == n && i-- > 0;) {
         if (siblings[i].get() == &object) found = i;
+    }
+    for (std::size_t j = from; found == n && j < n; ++j) {
+        if (siblings[j].get() == &object) found = j;
     }
     if (found < n) object.transform_->siblingHint_ = found;
     return found;
@@ -195,7 +205,15 @@ std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
         parent->childTransforms_[index] = parent->childTransforms_.back();
         parent->childTransforms_.pop_back();
     } else {
-        siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(index));
+        // The later siblings move down one place, pointer by pointer (the place each one takes
+        // was just emptied, so no move has anything to free: quicker than a vector's erase).
+        std::unique_ptr<SceneObject>* at = siblings.data();
+        for (std::size_t i = index; i + 1 < siblings.size(); ++i) {
+            SceneObject* next = at[i + 1].release();
+            (void)at[i].release();  // empty already
+            at[i].reset(next);
+        }
+        siblings.pop_back();
         if (parent != nullptr)
             parent->childTransforms_.erase(parent->childTransforms_.begin() + static_cast<std::ptrdiff_t>(index));
     }
@@ -371,11 +389,15 @@ void World::RemoveFromUpdates(Component& c) {
 void World::CompactUpdates() {
     if (iterating_ != 0 || updateHoles_ == 0) return;
     std::size_t out = 0;
-    for (Component* c : updates_) {
+    std::size_t firstUnstarted = 0;
+    for (std::size_t i = 0; i < updates_.size(); ++i) {
+        if (i == firstUnstarted_) firstUnstarted = out;
+        Component* c = updates_[i];
         if (c == nullptr) continue;
         c->updateIndex_ = static_cast<int>(out);
         updates_[out++] = c;
     }
+    firstUnstarted_ = firstUnstarted_ < updates_.size() ? firstUnstarted : out;
     updates_.resize(out);
     updateHoles_ = 0;
 }
@@ -386,7 +408,9 @@ void World::RunUpdate() {
     const std::size_t n = updates_.size();
     // The components lie all over the heap: each loop loads one a few places ahead.
     constexpr std::size_t kAhead = 8;
-    for (std::size_t i = 0; i < n; ++i) {
+    // Components join the end of the list, so those not started yet are the ones that joined
+    // since the last pass; any that its Starts add wait for the next frame's.
+    for (std::size_t i = std::min(firstUnstarted_, n); i < n; ++i) {
         if (i + kAhead < n) __builtin_prefetch(updates_[i + kAhead]);
         Component* c = updates_[i];
         if (c != nullptr && !c->started_) {
@@ -394,8 +418,17 @@ void World::RunUpdate() {
             c->Start();
         }
     }
+    firstUnstarted_ = std::max(firstUnstarted_, n);
+    // Most updates read or move their object's transform: it is loaded in three steps a
+    // few components ahead (the component, its object, the transform).
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) __builtin_prefetch(updates_[i + kAhead]);
+        if (i + 2 * kAhead < n) __builtin_prefetch(updates_[i + 2 * kAhead]);
+        if (i + kAhead < n) {
+            if (const Component* ahead = updates_[i + kAhead]) __builtin_prefetch(ahead->object_);
+        }
+        if (i + kAhead / 2 < n) {
+            if (const Component* ahead = updates_[i + kAhead / 2]) ahead->object_->transform_->PrefetchMove();
+        }
         Component* c = updates_[i];
         if (c != nullptr && c->started_ && (c->frameHooks_ & Component::kUpdateHook) != 0) c->Update();
     }

@@ -153,6 +153,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> updates_;  // live components in enable order; holes are nullptr
     std::size_t updateHoles_ = 0;
+    // Every component before this place in updates_ has started: the Start pass begins here.
+    std::size_t firstUnstarted_ = 0;
     int iterating_ = 0;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<std::unique_ptr<Object>> released_;  // torn down, memory freed at frame end

@@ -83,34 +83,51 @@ void PhysicsGrid::Rehash(std::size_t buckets) {
     }
 }
 
+void PhysicsGrid::Reserve(std::size_t more) {
+    // About as many buckets as entries keeps the chains short.
+    if (!heads_.empty() && liveEntries_ + more <= heads_.size()) return;
+    std::size_t buckets = std::max(kMinBuckets, heads_.size());
+    while (buckets < liveEntries_ + more) buckets <<= 1;
+    Rehash(buckets);
+}
+
+void PhysicsGrid::AddEntry(std::uint32_t id, std::int32_t cx, std::int32_t cy, std::uint16_t single) {
+    std::uint32_t k = 0;
+    if (!freeEntries_.empty()) {
+        k = freeEntries_.back();
+        freeEntries_.pop_back();
+    } else {
+        k = static_cast<std::uint32_t>(entries_.size());
+        entries_.emplace_back();
+    }
+    Proxy& p = proxies_[id];
+    std::uint32_t& head = heads_[Bucket(cx, cy, p.layer)];
+    entries_[k] = Entry{id, cx, cy, static_cast<std::uint16_t>(p.layer), single, head, kEnd, p.firstEntry};
+    if (head != kEnd) entries_[head].prev = k;
+    head = k;
+    p.firstEntry = k;
+}
+
+void PhysicsGrid::DropEntry(std::uint32_t k) {
+    const Entry& e = entries_[k];
+    if (e.prev == kEnd) {
+        heads_[Bucket(e.cx, e.cy, e.layer)] = e.next;
+    } else {
+        entries_[e.prev].next = e.next;
+    }
+    if (e.next != kEnd) entries_[e.next].prev = e.prev;
+    freeEntries_.push_back(k);
+}
+
 void PhysicsGrid::Link(std::uint32_t id) {
     Proxy& p = proxies_[id];
     p.firstEntry = kEnd;
     if (p.range.large) return;
     const std::uint32_t cells = p.range.Cells();
-    // About as many buckets as entries keeps the chains short.
-    if (heads_.empty() || liveEntries_ + cells > heads_.size()) {
-        std::size_t buckets = std::max(kMinBuckets, heads_.size());
-        while (buckets < liveEntries_ + cells) buckets <<= 1;
-        Rehash(buckets);
-    }
+    Reserve(cells);
     const auto single = static_cast<std::uint16_t>(cells == 1);
     for (std::int32_t cy = p.range.y0; cy <= p.range.y1; ++cy) {
-        for (std::int32_t cx = p.range.x0; cx <= p.range.x1; ++cx) {
-            std::uint32_t k = 0;
-            if (!freeEntries_.empty()) {
-                k = freeEntries_.back();
-                freeEntries_.pop_back();
-            } else {
-                k = static_cast<std::uint32_t>(entries_.size());
-                entries_.emplace_back();
-            }
-            std::uint32_t& head = heads_[Bucket(cx, cy, p.layer)];
-            entries_[k] = Entry{p.box, id, cx, cy, static_cast<std::uint16_t>(p.layer), single, head, kEnd, p.firstEntry};
-            if (head != kEnd) entries_[head].prev = k;
-            head = k;
-            p.firstEntry = k;
-        }
+        for (std::int32_t cx = p.range.x0; cx <= p.range.x1; ++cx) AddEntry(id, cx, cy, single);
     }
     liveEntries_ += cells;
     layerEntries_[p.layer] += cells;
@@ -120,20 +137,51 @@ void PhysicsGrid::Unlink(std::uint32_t id) {
     Proxy& p = proxies_[id];
     if (p.range.large) return;
     for (std::uint32_t k = p.firstEntry; k != kEnd;) {
-        const Entry& e = entries_[k];
-        if (e.prev == kEnd) {
-            heads_[Bucket(e.cx, e.cy, e.layer)] = e.next;
-        } else {
-            entries_[e.prev].next = e.next;
-        }
-        if (e.next != kEnd) entries_[e.next].prev = e.prev;
-        freeEntries_.push_back(k);
-        k = e.nextOfProxy;
+        const std::uint32_t next = entries_[k].nextOfProxy;
+        DropEntry(k);
+        k = next;
     }
     p.firstEntry = kEnd;
     const std::uint32_t cells = p.range.Cells();
     liveEntries_ -= cells;
     layerEntries_[p.layer] -= cells;
+}
+
+void PhysicsGrid::Relink(std::uint32_t id, const CellRange& r) {
+    Proxy& p = proxies_[id];
+    const CellRange old = p.range;
+    auto inside = [](const CellRange& c, std::int32_t x, std::int32_t y) {
+        return x >= c.x0 && x <= c.x1 && y >= c.y0 && y <= c.y1;
+    };
+    const auto single = static_cast<std::uint16_t>(r.Cells() == 1);
+    // The entries in cells of both ranges stay where they are; the rest go.
+    std::uint32_t kept = kEnd, dropped = 0;
+    for (std::uint32_t k = p.firstEntry; k != kEnd;) {
+        Entry& e = entries_[k];
+        const std::uint32_t next = e.nextOfProxy;
+        if (inside(r, e.cx, e.cy)) {
+            e.single = single;
+            e.nextOfProxy = kept;
+            kept = k;
+        } else {
+            DropEntry(k);
+            ++dropped;
+        }
+        k = next;
+    }
+    p.firstEntry = kept;
+    p.range = r;
+    liveEntries_ -= dropped;
+    layerEntries_[p.layer] -= dropped;
+    const std::uint32_t added = r.Cells() - (old.Cells() - dropped);
+    Reserve(added);
+    for (std::int32_t cy = r.y0; cy <= r.y1; ++cy) {
+        for (std::int32_t cx = r.x0; cx <= r.x1; ++cx) {
+            if (!inside(old, cx, cy)) AddEntry(id, cx, cy, single);
+        }
+    }
+    liveEntries_ += added;
+    layerEntries_[p.layer] += added;
 }
 
 void PhysicsGrid::Set(std::uint32_t id, const PhysicsAabb& box, int layer) {
@@ -148,21 +196,17 @@ void PhysicsGrid::Set(std::uint32_t id, const PhysicsAabb& box, int layer) {
         // which both boxes reach).
         if (!p.range.large && WithinCells(p.range, box)) {
             p.box = box;
-            for (std::uint32_t k = p.firstEntry; k != kEnd; k = entries_[k].nextOfProxy) entries_[k].box = box;
             return;
         }
         const CellRange r = RangeOf(box);
         if (r == p.range || (r.large && p.range.large)) {
             p.box = box;
             p.range = r;
-            for (std::uint32_t k = p.firstEntry; k != kEnd; k = entries_[k].nextOfProxy) entries_[k].box = box;
             return;
         }
         if (r.large == p.range.large) {
-            Unlink(id);
             p.box = box;
-            p.range = r;
-            Link(id);
+            Relink(id, r);  // neither is large here
             return;
         }
     }
@@ -208,7 +252,7 @@ void PhysicsGrid::PairsOf(std::uint32_t driver, std::uint32_t other) {
                     const Entry& e = entries_[k];
                     k = e.next;
                     if (e.layer != other || e.cx != cx || e.cy != cy || (within && e.id <= i)) continue;
-                    const PhysicsAabb& boxB = e.box;
+                    const PhysicsAabb& boxB = proxies_[e.id].box;
                     if (!boxA.Overlaps(boxB)) continue;
                     // A pair sharing several cells is taken in the cell holding the
                     // corner where both boxes begin; a single-cell box shares one.
@@ -273,7 +317,7 @@ void PhysicsGrid::Query(const PhysicsAabb& box, std::uint32_t layerMask, std::ve
                     const Entry& e = entries_[k];
                     k = e.next;
                     if (e.layer != layer || e.cx != cx || e.cy != cy) continue;
-                    const PhysicsAabb& pb = e.box;
+                    const PhysicsAabb& pb = proxies_[e.id].box;
                     if (!pb.Overlaps(box)) continue;
                     if (e.single == 0 &&
                         (CellOf(std::max(box.minX, pb.minX)) != cx || CellOf(std::max(box.minY, pb.minY)) != cy)) {

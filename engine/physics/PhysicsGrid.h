@@ -3,8 +3,8 @@
 // (unbounded) world, each layer's share of a cell hashed into its own bucket.
 // A proxy is one body's box with the body's layer, keyed by a small id (the
 // world's body slot). The grid is kept up to date as proxies move: a box that
-// stays within its cells is only rewritten, one that leaves them is unlinked
-// and linked again.
+// stays within its cells is only rewritten, one that leaves them gives up the
+// cells it left and is linked into those it entered.
 //
 // Pair finding asks the layer matrix before anything else, so layers that never
 // meet (bullets among bullets) cost nothing; between two layers, the one with
@@ -43,11 +43,9 @@ public:
     void Set(std::uint32_t id, const PhysicsAabb& box, int layer);
     void Remove(std::uint32_t id);
     // Starts loading what moving proxy id will touch (a hint; bodies moved in a loop ask for
-    // one a few places ahead, so its cell entry is at hand when Set comes to it).
+    // one a few places ahead). A move within the proxy's cells writes the proxy alone.
     void Prefetch(std::uint32_t id) const {
-        if (id >= proxies_.size()) return;
-        const Proxy& p = proxies_[id];
-        if (p.live && p.firstEntry < entries_.size()) __builtin_prefetch(&entries_[p.firstEntry], 1);
+        if (id < proxies_.size()) __builtin_prefetch(&proxies_[id], 1);
     }
     bool Contains(std::uint32_t id) const { return id < proxies_.size() && proxies_[id].live; }
     std::size_t ProxyCount() const { return liveProxies_; }
@@ -78,10 +76,9 @@ private:
         std::uint32_t slot = 0;        // its place in byLayer_[layer] (or in large_)
         bool live = false;
     };
-    // One proxy in one cell, chained into its bucket and into its proxy's list.
-    // It keeps a copy of the proxy's box, so that walking a bucket reads one array.
+    // One proxy in one cell, chained into its bucket and into its proxy's list. The box
+    // stays with the proxy: a move within its cells (most moves) leaves the entries alone.
     struct Entry {
-        PhysicsAabb box;
         std::uint32_t id = 0;
         std::int32_t cx = 0, cy = 0;
         std::uint16_t layer = 0;
@@ -95,8 +92,15 @@ private:
     CellRange RangeOf(const PhysicsAabb& box) const;
     bool WithinCells(const CellRange& range, const PhysicsAabb& box) const;
     std::uint32_t Bucket(std::int32_t cx, std::int32_t cy, std::uint32_t layer) const;
+    // Room in the buckets for `more` entries.
+    void Reserve(std::size_t more);
+    void AddEntry(std::uint32_t id, std::int32_t cx, std::int32_t cy, std::uint16_t single);
+    void DropEntry(std::uint32_t entry);
     void Link(std::uint32_t id);
     void Unlink(std::uint32_t id);
+    // Moves a proxy that is not large to the cells of r (not large either): the cells both
+    // ranges share keep their entries.
+    void Relink(std::uint32_t id, const CellRange& r);
     void Rehash(std::size_t buckets);
     void PairsOf(std::uint32_t driver, std::uint32_t other);
 

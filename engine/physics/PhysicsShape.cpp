@@ -111,6 +111,26 @@ PhysicsAabb PhysicsShape::Bounds(const b2Transform& xf) const {
     return box;
 }
 
+// b2Mul(xf, v) is (rotated v) + xf.p, and adding p keeps the order of the vertices' sums,
+// so the smallest and largest rotated vertex plus p are Bounds' own values.
+PhysicsShape::Core PhysicsShape::CoreAt(const b2Rot& q) const {
+    if (const auto* circle = std::get_if<b2CircleShape>(&shape_)) {
+        const b2Vec2 c = b2Mul(q, circle->m_p);
+        return Core{PhysicsAabb{c.x, c.y, c.x, c.y}, circle->m_radius};
+    }
+    const auto& polygon = std::get<b2PolygonShape>(shape_);
+    const b2Vec2 first = b2Mul(q, polygon.m_vertices[0]);
+    PhysicsAabb box{first.x, first.y, first.x, first.y};
+    for (int i = 1; i < polygon.m_count; ++i) {
+        const b2Vec2 v = b2Mul(q, polygon.m_vertices[i]);
+        box.minX = std::min(box.minX, v.x);
+        box.minY = std::min(box.minY, v.y);
+        box.maxX = std::max(box.maxX, v.x);
+        box.maxY = std::max(box.maxY, v.y);
+    }
+    return Core{box, 0.0f};
+}
+
 bool PhysicsShape::Overlap(const PhysicsShape& a, const b2Transform& xa, const PhysicsShape& b,
                            const b2Transform& xb) {
     const auto* ca = std::get_if<b2CircleShape>(&a.shape_);

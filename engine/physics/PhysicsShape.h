@@ -24,6 +24,14 @@ public:
 
     // The world box of the shape with its body at xf.
     PhysicsAabb Bounds(const b2Transform& xf) const;
+    // The same box split so that a body moving without turning finds it by sums alone:
+    // with its position p, Bounds is {(core.minX + p.x) - pad, (core.minY + p.y) - pad,
+    // (core.maxX + p.x) + pad, (core.maxY + p.y) + pad}, to the last bit.
+    struct Core {
+        PhysicsAabb box;
+        float pad = 0.0f;
+    };
+    Core CoreAt(const b2Rot& q) const;
     // Whether the two shapes overlap (touching edges count); circles against
     // circles and polygons are answered directly, polygon pairs by Box2D.
     static bool Overlap(const PhysicsShape& a, const b2Transform& xa, const PhysicsShape& b, const b2Transform& xb);

@@ -153,6 +153,10 @@ struct PhysicsWorld::Body {
     float angle = 0.0f;  // radians, as set
     b2Rot rotation{0.0f};
     b2Vec2 velocity{0.0f, 0.0f};
+    // Its one collider's box at its rotation, kept while it has exactly one collider (most
+    // bodies): a move finds the new box by four sums, without reading the shape.
+    PhysicsShape::Core core;
+    bool hasCore = false;
     std::uint32_t nextColliderId = 1;
     std::uint32_t touching = 0;  // how many touching pairs it belongs to
     // Where its pairs begin in pairs_ (those where it has the lower slot) and in byHigher_
@@ -162,8 +166,18 @@ struct PhysicsWorld::Body {
     std::vector<Collider> colliders;
 
     b2Transform Transform() const { return b2Transform(position, rotation); }
+    // After a change of its colliders or rotation.
+    void KeepCore() {
+        hasCore = colliders.size() == 1;
+        if (hasCore) core = colliders.front().shape.CoreAt(rotation);
+    }
     // The union of its colliders' boxes (it must have one).
     PhysicsAabb Bounds() const {
+        if (hasCore) {
+            const PhysicsAabb& c = core.box;
+            return PhysicsAabb{(c.minX + position.x) - core.pad, (c.minY + position.y) - core.pad,
+                               (c.maxX + position.x) + core.pad, (c.maxY + position.y) + core.pad};
+        }
         const b2Transform xf = Transform();
         PhysicsAabb box = colliders.front().shape.Bounds(xf);
         for (std::size_t i = 1; i < colliders.size(); ++i) box.Include(colliders[i].shape.Bounds(xf));
@@ -273,6 +287,7 @@ BodyHandle PhysicsWorld::CreateBody(PhysicsOwner owner, const BodyDesc& desc) {
     slot.nextColliderId = 1;
     slot.touching = 0;
     slot.colliders.clear();
+    slot.hasCore = false;
     ++liveBodies_;
     return HandleOf(index);
 }
@@ -288,6 +303,7 @@ bool PhysicsWorld::DestroyBody(BodyHandle body, Exits exits) {
     }
     slot->occupied = false;
     slot->colliders.clear();
+    slot->hasCore = false;
     if (++slot->generation == 0) slot->generation = 1;
     grid_->Remove(body.index);
     freeSlots_.push_back(body.index);
@@ -314,6 +330,7 @@ bool PhysicsWorld::SetTransform(BodyHandle body, PhysicsVec2 position, float ang
     if (angle != slot->angle) {
         slot->angle = angle;
         slot->rotation.Set(angle);
+        slot->KeepCore();
     }
     Refresh(body.index);
     return true;
@@ -364,6 +381,15 @@ std::optional<PhysicsVec2> PhysicsWorld::PositionOf(BodyHandle body) const {
     const Body* slot = Slot(body);
     if (slot == nullptr) return std::nullopt;
     return FromB2(slot->position);
+}
+
+void PhysicsWorld::PositionsOf(const BodyHandle* bodies, std::size_t count, PhysicsVec2* out) const {
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k + kAhead < count && bodies[k + kAhead].index < bodies_.size())
+            __builtin_prefetch(&bodies_[bodies[k + kAhead].index].position);
+        if (const Body* slot = Slot(bodies[k])) out[k] = FromB2(slot->position);
+    }
 }
 
 std::optional<float> PhysicsWorld::AngleOf(BodyHandle body) const {
@@ -452,6 +478,7 @@ ColliderHandle PhysicsWorld::AddCollider(BodyHandle body, const ColliderDesc& de
     if (!shape) return {};
     const std::uint32_t id = slot->nextColliderId++;
     slot->colliders.push_back(Collider{id, *shape});
+    slot->KeepCore();
     Refresh(body.index);  // contacts follow at the next step
     return ColliderHandle{body, id};
 }
@@ -463,6 +490,7 @@ bool PhysicsWorld::RemoveCollider(ColliderHandle collider) {
                            [&](const Collider& c) { return c.id == collider.id; });
     if (it == slot->colliders.end()) return false;
     slot->colliders.erase(it);
+    slot->KeepCore();
     // Pairs that no other collider keeps touching end here; exits queued.
     EndContactsOf(collider.body.index, EndRule::NoLongerOverlapping);
     Refresh(collider.body.index);
@@ -576,7 +604,8 @@ void PhysicsWorld::Integrate(float h) {
     constexpr std::uint32_t kAhead = 8;
     for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
         grid_->Prefetch(i + kAhead);
-        if (i + kAhead < bodies_.size()) __builtin_prefetch(bodies_[i + kAhead].colliders.data());
+        // Only a body of several colliders reads its shapes for its box.
+        if (i + kAhead < bodies_.size() && !bodies_[i + kAhead].hasCore) __builtin_prefetch(bodies_[i + kAhead].colliders.data());
         Body& b = bodies_[i];
         if (!b.occupied || !b.enabled) continue;
         if (hasGravity && b.type == BodyType::Dynamic) b.velocity += h * gravity;

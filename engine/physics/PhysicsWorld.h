@@ -88,6 +88,9 @@ public:
     std::optional<PhysicsVec2> PositionOf(BodyHandle body) const;
     std::optional<float> AngleOf(BodyHandle body) const;  // degrees
     std::optional<PhysicsVec2> VelocityOf(BodyHandle body) const;
+    // PositionOf for many bodies at once, loading bodies a few ahead: out[k] becomes the
+    // position of bodies[k], and is left as it was for a stale handle.
+    void PositionsOf(const BodyHandle* bodies, std::size_t count, PhysicsVec2* out) const;
     std::size_t BodyCount() const { return liveBodies_; }
 
     // ---- colliders ----------------------------------------------------------

@@ -122,6 +122,7 @@ Physics2DSystem::Record& Physics2DSystem::CreateRecord(SceneObject& object, cons
     r.owner = (nextSequence_++ << kSlotBits) | slot;
     r.object = object;
     r.live = &object;
+    r.transform = &t;
     r.objectId = object.id();
     r.explicitBody = rigidbody != nullptr;
     r.type = rigidbody != nullptr ? rigidbody->bodyType() : BodyType::Kinematic;
@@ -610,24 +611,38 @@ void Physics2DSystem::SyncTransforms() {
 
 void Physics2DSystem::WriteBack() {
     writeBackPending_ = false;
-    constexpr std::size_t kAhead = 4;
+    // The bodies that can move, in record order, and where the step left them (a body whose
+    // handle went stale reads as where it was last pushed, so it is left alone).
+    writePlaces_.clear();
+    writeBodies_.clear();
+    writePositions_.clear();
+    constexpr std::size_t kRecordsAhead = 8;
     for (std::size_t i = 0; i < records_.size(); ++i) {
-        // The objects a few records on, loaded while this one is written.
-        if (i + 2 * kAhead < records_.size() && records_[i + 2 * kAhead].live != nullptr)
-            __builtin_prefetch(records_[i + 2 * kAhead].live);
-        if (i + kAhead < records_.size() && records_[i + kAhead].live != nullptr) {
-            // All of the transform: setting its position reads and writes it from end to end.
-            const auto* t = reinterpret_cast<const char*>(&records_[i + kAhead].live->transform());
-            for (std::size_t at = 0; at < sizeof(Transform); at += 64) __builtin_prefetch(t + at);
+        if (i + kRecordsAhead < records_.size()) {
+            const auto* ahead = reinterpret_cast<const char*>(&records_[i + kRecordsAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + sizeof(Record) - 1);
         }
-        Record& r = records_[i];
+        const Record& r = records_[i];
         if (r.owner == 0 || !r.explicitBody || !r.enabled) continue;
-        const auto p = physics_->PositionOf(r.body);
-        if (!p || FromPhysics(*p) == r.position) continue;
-        Transform& t = r.live->transform();
+        writePlaces_.push_back(static_cast<std::uint32_t>(i));
+        writeBodies_.push_back(r.body);
+        writePositions_.push_back(ToPhysics(r.position));
+    }
+    physics_->PositionsOf(writeBodies_.data(), writeBodies_.size(), writePositions_.data());
+    constexpr std::size_t kAhead = 4;
+    const std::size_t n = writePlaces_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        // The transforms a few on, then their children (a bullet's picture) once they are in.
+        if (k + 2 * kAhead < n) records_[writePlaces_[k + 2 * kAhead]].transform->PrefetchMove();
+        if (k + kAhead < n) records_[writePlaces_[k + kAhead]].transform->PrefetchChildMoves();
+        Record& r = records_[writePlaces_[k]];
+        const Vec2 p = FromPhysics(writePositions_[k]);
+        if (p == r.position) continue;
+        Transform& t = *r.transform;
         const std::size_t queued = changed_.size();
-        t.SetPosition(Vec3{p->x, p->y, t.position().z});
-        r.position = FromPhysics(*p);
+        t.SetPosition(Vec3{p.x, p.y, t.position().z});
+        r.position = p;
         // The transform now says what the body does: unless rounding (under a parent) made
         // them differ, the next sync has nothing to do for it, so it leaves the queue.
         if (changed_.size() > queued && changed_[queued] == SlotOf(r.owner) && t.position().xy() == r.position &&

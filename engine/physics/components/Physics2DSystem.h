@@ -52,6 +52,7 @@ class ComponentRegistry;
 class PhysicsWorld;
 class Rigidbody2D;
 class SceneObject;
+class Transform;
 class World;
 struct PhysicsHit;
 
@@ -135,6 +136,7 @@ private:
         // The same object for the per-step loops, without a handle lookup: a record goes
         // (through its components' OnDisable) before its object does.
         SceneObject* live = nullptr;
+        Transform* transform = nullptr;  // live's, which it keeps for life
         ObjectId objectId;
         BodyHandle body;
         bool explicitBody = false;  // made for a Rigidbody2D
@@ -272,6 +274,10 @@ private:
     // Transform::SetChangeWatch), and the owners a sync takes from it.
     std::vector<std::uint32_t> changed_;
     std::vector<PhysicsOwner> syncing_;
+    // WriteBack's scratch: the places of the records it reads, their bodies and where they are.
+    std::vector<std::uint32_t> writePlaces_;
+    std::vector<BodyHandle> writeBodies_;
+    std::vector<PhysicsVec2> writePositions_;
     // Reused between ends of contacts: the buffers of the last batch, and OrderEnded's scratch
     // (by record place, the exit that goes to it, 0 outside OrderEnded; the entries picked
     // when few end).

@@ -56,6 +56,11 @@ private:
     Journal& journal_;
 };
 
+// Updates without a word: a crowd that comes and goes around the recorders.
+struct Quiet : Component {
+    void Update() override {}
+};
+
 struct Scene {
     Journal journal;  // outlives the world, whose shutdown still writes to it
     World world;
@@ -188,6 +193,25 @@ const LifecycleCase kCases[] = {
          s.Frame();
      },
      "a:Awake a:OnEnable a:OnDisable a:OnDestroy |"},
+    {"components that join after a crowd left start once, and one made in a Start starts next frame",
+     [](Scene& s) {
+         s.Make("a");
+         s.Frame();
+         std::vector<SceneObject*> crowd;
+         for (int i = 0; i < 100; ++i) {
+             crowd.push_back(&s.world.CreateObject("crowd"));
+             crowd.back()->AddComponent<Quiet>();
+         }
+         s.Frame();
+         for (SceneObject* o : crowd) s.world.DestroyImmediate(*o);
+         Recorder& c = s.Make("c");
+         c.actions["Start"] = [&s](Recorder&) { s.Make("d"); };
+         s.Frame();
+         s.Frame();
+     },
+     "a:Awake a:OnEnable | a:Start a:Update a:LateUpdate | a:Update a:LateUpdate c:Awake c:OnEnable "
+     "| c:Start d:Awake d:OnEnable a:Update c:Update a:LateUpdate c:LateUpdate "
+     "| d:Start a:Update c:Update d:Update a:LateUpdate c:LateUpdate d:LateUpdate"},
     {"a component added during an update is awoken at once and updates next frame",
      [](Scene& s) {
          Recorder& b = s.Make("b");

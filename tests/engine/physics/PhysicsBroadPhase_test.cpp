@@ -53,6 +53,11 @@ struct Crowd {
             } else {
                 m.collider = ColliderDesc::Polygon({{-0.4f, -0.3f}, {0.5f, -0.2f}, {0.1f, 0.6f}});
             }
+            // Some colliders sit off their body's centre, some boxes turned on it.
+            if (i % 5 == 1) {
+                m.collider.offset = {0.2f, -0.15f};
+                m.collider.angleDeg = m.collider.shape == ColliderDesc::Shape::Box ? 25.0f : 0.0f;
+            }
             members.push_back(m);
         }
         // A boss-sized box far wider than any cell, and two bodies so far out that
@@ -101,11 +106,12 @@ struct Crowd {
         if (d.shape == ColliderDesc::Shape::Circle) {
             auto circle = std::make_unique<b2CircleShape>();
             circle->m_radius = d.radius;
+            circle->m_p.Set(d.offset.x, d.offset.y);
             return circle;
         }
         auto polygon = std::make_unique<b2PolygonShape>();
         if (d.shape == ColliderDesc::Shape::Box) {
-            polygon->SetAsBox(0.5f * d.size.x, 0.5f * d.size.y);
+            polygon->SetAsBox(0.5f * d.size.x, 0.5f * d.size.y, b2Vec2(d.offset.x, d.offset.y), d.angleDeg * kDegToRad);
         } else {
             std::vector<b2Vec2> pts;
             for (PhysicsVec2 p : d.points) pts.emplace_back(p.x, p.y);
@@ -196,6 +202,43 @@ TEST(PhysicsBroadPhase, FindsExactlyTheTouchingPairsAndOverlapsAtAnyCellSize) {
                 const std::uint32_t mask = q % 2 == 0 ? kAllPhysicsLayers : 0b1010u;
                 EXPECT_EQ(Owners(crowd.world.OverlapCircleAll(c, radius, mask)), crowd.ExpectedInCircle(c, radius, mask))
                     << "circle at (" << c.x << ", " << c.y << ") r " << radius;
+            }
+        }
+    }
+}
+
+// Bodies moved by their velocities: slow ones stay within their cells for several steps, fast
+// ones cross a cell or more each step, some turn between steps; either way the contacts and
+// queries are those of their shapes where the steps put them.
+TEST(PhysicsBroadPhase, BodiesMovedByTheirVelocitiesTouchWhereTheirShapesAre) {
+    for (const float cellSize : {0.25f, 1.0f, 3.0f}) {
+        SCOPED_TRACE(testing::Message() << "cell size " << cellSize);
+        Crowd crowd(cellSize, 91);
+        std::uniform_real_distribution<float> slow(-0.6f, 0.6f), fast(-90.0f, 90.0f), x(-12.0f, 12.0f),
+            y(-20.0f, 20.0f), r(0.1f, 3.0f);
+        for (std::size_t i = 3; i < crowd.members.size(); ++i) {
+            const bool quick = i % 3 == 0;
+            const PhysicsVec2 v = quick ? PhysicsVec2{fast(crowd.rng), fast(crowd.rng)} : PhysicsVec2{slow(crowd.rng), slow(crowd.rng)};
+            ASSERT_TRUE(crowd.world.SetVelocity(crowd.members[i].handle, v));
+        }
+        for (int step = 0; step < 8; ++step) {
+            SCOPED_TRACE(testing::Message() << "step " << step);
+            crowd.world.Step(1.0f / 60.0f);
+            for (Crowd::Member& m : crowd.members) m.position = *crowd.world.PositionOf(m.handle);
+            const auto expected = crowd.ExpectedPairs();
+            ASSERT_FALSE(expected.empty());
+            EXPECT_EQ(crowd.TouchingPairs(), expected);
+            for (int q = 0; q < 6; ++q) {
+                const PhysicsVec2 c{x(crowd.rng), y(crowd.rng)};
+                const float radius = r(crowd.rng);
+                EXPECT_EQ(Owners(crowd.world.OverlapCircleAll(c, radius)), crowd.ExpectedInCircle(c, radius, kAllPhysicsLayers))
+                    << "circle at (" << c.x << ", " << c.y << ") r " << radius;
+            }
+            // A few turn where they are and fly on at their new angle.
+            for (std::size_t i = 3 + static_cast<std::size_t>(step); i < crowd.members.size(); i += 17) {
+                Crowd::Member& m = crowd.members[i];
+                m.angleDeg += 33.0f;
+                crowd.world.SetTransform(m.handle, m.position, m.angleDeg);
             }
         }
     }
