@@ -72,6 +72,21 @@ struct WorldPolygon {
     }
 };
 
+// The box round a polygon's vertices, each put through place first.
+template <class Place>
+PhysicsAabb VertexBox(const b2PolygonShape& polygon, Place place) {
+    const b2Vec2 first = place(polygon.m_vertices[0]);
+    PhysicsAabb box{first.x, first.y, first.x, first.y};
+    for (int i = 1; i < polygon.m_count; ++i) {
+        const b2Vec2 v = place(polygon.m_vertices[i]);
+        box.minX = std::min(box.minX, v.x);
+        box.minY = std::min(box.minY, v.y);
+        box.maxX = std::max(box.maxX, v.x);
+        box.maxY = std::max(box.maxY, v.y);
+    }
+    return box;
+}
+
 }  // namespace
 
 PhysicsShape PhysicsShape::Circle(b2Vec2 center, float radius) {
@@ -98,17 +113,7 @@ PhysicsAabb PhysicsShape::Bounds(const b2Transform& xf) const {
         const float r = circle->m_radius;
         return PhysicsAabb{c.x - r, c.y - r, c.x + r, c.y + r};
     }
-    const auto& polygon = std::get<b2PolygonShape>(shape_);
-    const b2Vec2 first = b2Mul(xf, polygon.m_vertices[0]);
-    PhysicsAabb box{first.x, first.y, first.x, first.y};
-    for (int i = 1; i < polygon.m_count; ++i) {
-        const b2Vec2 v = b2Mul(xf, polygon.m_vertices[i]);
-        box.minX = std::min(box.minX, v.x);
-        box.minY = std::min(box.minY, v.y);
-        box.maxX = std::max(box.maxX, v.x);
-        box.maxY = std::max(box.maxY, v.y);
-    }
-    return box;
+    return VertexBox(std::get<b2PolygonShape>(shape_), [&](const b2Vec2& v) { return b2Mul(xf, v); });
 }
 
 // b2Mul(xf, v) is (rotated v) + xf.p, and adding p keeps the order of the vertices' sums,
@@ -118,17 +123,7 @@ PhysicsShape::Core PhysicsShape::CoreAt(const b2Rot& q) const {
         const b2Vec2 c = b2Mul(q, circle->m_p);
         return Core{PhysicsAabb{c.x, c.y, c.x, c.y}, circle->m_radius};
     }
-    const auto& polygon = std::get<b2PolygonShape>(shape_);
-    const b2Vec2 first = b2Mul(q, polygon.m_vertices[0]);
-    PhysicsAabb box{first.x, first.y, first.x, first.y};
-    for (int i = 1; i < polygon.m_count; ++i) {
-        const b2Vec2 v = b2Mul(q, polygon.m_vertices[i]);
-        box.minX = std::min(box.minX, v.x);
-        box.minY = std::min(box.minY, v.y);
-        box.maxX = std::max(box.maxX, v.x);
-        box.maxY = std::max(box.maxY, v.y);
-    }
-    return Core{box, 0.0f};
+    return Core{VertexBox(std::get<b2PolygonShape>(shape_), [&](const b2Vec2& v) { return b2Mul(q, v); }), 0.0f};
 }
 
 bool PhysicsShape::Overlap(const PhysicsShape& a, const b2Transform& xa, const PhysicsShape& b,
