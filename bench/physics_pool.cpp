@@ -84,17 +84,30 @@ void TriggerRecycle(benchmark::State& state, bool battleLayers) {
 
     std::size_t next = 0;
     long long recycled = 0;
+    // The first recycle after a step finds the step's pairs in the caches, not the objects.
+    double firstUs = 0.0, restUs = 0.0;
+    long long firsts = 0, rests = 0;
     for (auto _ : state) {
         SceneObject& copy = *copies[next];
         const auto start = std::chrono::steady_clock::now();
         w.pools->Recycle(copy);
         const auto stop = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+        const double seconds = std::chrono::duration<double>(stop - start).count();
+        state.SetIterationTime(seconds);
+        if (recycled % kRecyclesPerStep == 0) {
+            firstUs += seconds * 1e6;
+            ++firsts;
+        } else {
+            restUs += seconds * 1e6;
+            ++rests;
+        }
         copies[next] = w.Spawn();  // back in play; its contacts come with the next step
         next = (next + 1) % copies.size();
         if (++recycled % kRecyclesPerStep == 0) w.app.RunFrame();
     }
     state.counters["pairs"] = static_cast<double>(pairsBefore);
+    state.counters["first_us"] = firsts > 0 ? firstUs / static_cast<double>(firsts) : 0.0;
+    state.counters["rest_us"] = rests > 0 ? restUs / static_cast<double>(rests) : 0.0;
     state.counters["contacts/copy"] = 2.0 * static_cast<double>(pairsBefore) / kCopies;
 }
 

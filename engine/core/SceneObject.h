@@ -100,6 +100,14 @@ public:
         }
         SendTriggerExit2DToAll(other);
     }
+    // Whether a trigger stay could reach a component (some component overrides the hook, or
+    // may): a stay to an object that hears none need not be looked into.
+    bool HearsTriggerStay() const { return triggerHearers_[1] != 0 || components_.size() > kHookBits; }
+    // Starts loading the component that hears exits, once this object is at hand: a batch of
+    // exits calls this a few objects ahead of the one it sends to.
+    void PrefetchExitHearer() const {
+        if (const Component* c = soleHearers_[2]) __builtin_prefetch(c);
+    }
 
 private:
     friend class World;

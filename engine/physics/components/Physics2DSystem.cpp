@@ -109,6 +109,9 @@ bool Physics2DSystem::IsTouching(const SceneObject& a, const SceneObject& b) con
 
 Physics2DSystem::Record& Physics2DSystem::CreateRecord(SceneObject& object, const Rigidbody2D* rigidbody,
                                                        bool enabled) {
+    // Lists left out of order wait for the step; with no steps (physics paused) the queue of
+    // them must not grow with the records that come and go.
+    if (unordered_.size() > records_.size() + 64) Reorder();
     Transform& t = object.transform();
     std::uint32_t slot = 0;
     if (!freeSlots_.empty()) {
@@ -197,8 +200,54 @@ std::uint32_t Physics2DSystem::FindLink(PhysicsOwner a, PhysicsOwner b) const {
 
 std::uint32_t Physics2DSystem::AddHeard(Record& record, const Heard& entry) {
     if (record.heard.size() == record.heard.capacity()) DropStale(record);
-    record.heard.push_back(entry);
-    return static_cast<std::uint32_t>(record.heard.size() - 1);
+    std::vector<Heard>& list = record.heard;
+    list.push_back(entry);
+    const std::size_t last = list.size() - 1;
+    if (!record.inOrder || last == 0 || list[last - 1].other < entry.other) return static_cast<std::uint32_t>(last);
+    // The newest owners mostly come last; those a step brings come in pair order, so one may
+    // go a few places back. Further back, the whole list is put in order at the step's end.
+    constexpr std::size_t kFewPlaces = 8;
+    std::size_t to = last;
+    while (to > 0 && entry.other < list[to - 1].other && last - to < kFewPlaces) --to;
+    if (to > 0 && entry.other < list[to - 1].other) {
+        Disorder(record);
+        return static_cast<std::uint32_t>(last);
+    }
+    MoveBack(record, last, to);
+    return static_cast<std::uint32_t>(to);
+}
+
+void Physics2DSystem::MoveBack(Record& record, std::size_t from, std::size_t to) {
+    std::vector<Heard>& list = record.heard;
+    const Heard entry = list[from];
+    for (std::size_t i = from; i > to; --i) {
+        list[i] = list[i - 1];
+        // Its link follows it, unless the entry is stale and the link serves others by now.
+        Link& l = links_[list[i].link];
+        if (l.owner[list[i].side] == record.owner && l.pos[list[i].side] == i - 1)
+            l.pos[list[i].side] = static_cast<std::uint32_t>(i);
+    }
+    list[to] = entry;
+}
+
+void Physics2DSystem::Disorder(Record& record) {
+    if (!record.inOrder) return;
+    record.inOrder = false;
+    unordered_.push_back(record.owner);
+}
+
+void Physics2DSystem::Reorder() {
+    for (const PhysicsOwner owner : unordered_) {
+        Record* r = Find(owner);
+        if (r == nullptr || r->inOrder) continue;
+        DropStale(*r);
+        std::vector<Heard>& list = r->heard;
+        std::sort(list.begin(), list.end(),
+                  [](const Heard& a, const Heard& b) { return a.other != b.other ? a.other < b.other : a.link < b.link; });
+        for (std::size_t i = 0; i < list.size(); ++i) links_[list[i].link].pos[list[i].side] = static_cast<std::uint32_t>(i);
+        r->inOrder = true;
+    }
+    unordered_.clear();
 }
 
 void Physics2DSystem::MirrorHeard(std::uint32_t link) {
@@ -251,7 +300,14 @@ bool Physics2DSystem::MarkHeard(PhysicsOwner self, PhysicsOwner other) {
                     r.heard[at].other == old.owner[1 - was])
                     pos = at;
             }
-            if (pos != PairIndex::kNone) {
+            // The stale entry's place is taken only where the list stays in order; else it
+            // stays behind, dropped the next time the list grows.
+            const auto fits = [&](std::uint32_t at) {
+                const std::vector<Heard>& list = r.heard;
+                return !r.inOrder || ((at == 0 || list[at - 1].other < entry.other) &&
+                                      (at + 1 == list.size() || entry.other < list[at + 1].other));
+            };
+            if (pos != PairIndex::kNone && fits(pos)) {
                 r.heard[pos] = entry;
             } else {
                 pos = AddHeard(r, entry);
@@ -309,6 +365,7 @@ void Physics2DSystem::Unlink(std::uint32_t index, const Link& link, int side) {
     list[pos] = moved;
     list.pop_back();
     if (pos == last) return;  // it was the last one
+    Disorder(*record);
     // The moved entry's link follows it, unless the link serves other owners by now.
     Link& l = links_[moved.link];
     if (l.owner[moved.side] == record->owner && l.pos[moved.side] == last) l.pos[moved.side] = pos;
@@ -374,7 +431,9 @@ void Physics2DSystem::GiveBack(EndedPairs&& batch) {
 
 void Physics2DSystem::TakeEndedPairs(PhysicsOwner owner, EndedPairs& out, bool leaving) {
     out.place = 0;
+    out.owner = owner;
     out.self = nullptr;
+    out.inOrder = false;
     out.heard.clear();
     out.count = 0;
     out.below = 0;
@@ -389,6 +448,7 @@ void Physics2DSystem::TakeEndedPairs(PhysicsOwner owner, EndedPairs& out, bool l
         // copied); the record keeps the batch's empty buffer.
         std::swap(out.heard, list);
         list.clear();
+        out.inOrder = self->inOrder;
         OrderEnded(out);
         abandonedLinks_ += out.count;
         return;
@@ -404,11 +464,14 @@ void Physics2DSystem::TakeEndedPairs(PhysicsOwner owner, EndedPairs& out, bool l
         Record* other = Find(e.other);
         if (other == nullptr) {
             // Stale: the other side went.
-            list[i] = list.back();
+            const std::size_t last = list.size() - 1;
+            list[i] = list[last];
             list.pop_back();
             if (i < list.size()) {
+                Disorder(*self);
                 Link& moved = links_[list[i].link];
-                if (moved.owner[list[i].side] == owner) moved.pos[list[i].side] = static_cast<std::uint32_t>(i);
+                if (moved.owner[list[i].side] == owner && moved.pos[list[i].side] == last)
+                    moved.pos[list[i].side] = static_cast<std::uint32_t>(i);
             }
             continue;
         }
@@ -428,6 +491,22 @@ void Physics2DSystem::OrderEnded(EndedPairs& out) {
     if (n == 0) return;
     std::vector<std::uintptr_t>& order = out.order;
     if (order.size() < n) order.resize(n);
+    if (out.inOrder) {
+        // In order already: the exits are the entries that go out, as they stand (an owner
+        // below this one is a record before it).
+        std::uintptr_t* put = order.data();
+        std::size_t below = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const Heard& e = heard[i];
+            const SlotInfo& other = slots[SlotOf(e.other)];
+            if (other.owner != e.other || e.heard == 0) continue;  // stale, or unheard
+            below += e.other < out.owner;
+            *put++ = ExitOf(e, other.object);
+        }
+        out.count = static_cast<std::size_t>(put - order.data());
+        out.below = below;
+        return;
+    }
     const std::size_t places = records_.size();
     const std::uint32_t selfPlace = out.place;
     // Many: each exit is put at the other's place, and the places read back in order sort
@@ -482,10 +561,13 @@ void Physics2DSystem::SendExits(const EndedPairs& batch) {
     auto there = [](const SceneObject* o) { return !o->id().IsNull(); };
     const std::uintptr_t* order = batch.order.data();
     const std::size_t n = batch.count;
-    // The others' objects lie all over the heap: those a few on start loading while one hears.
-    constexpr std::size_t kAhead = 8;
+    // The others' objects lie all over the heap: those some way on start loading while one hears.
+    constexpr std::size_t kAhead = 16;
     auto hear = [&](std::size_t k) {
-        if (k + kAhead < n) __builtin_prefetch(ObjectOf(order[k + kAhead]));
+        // The object two steps of kAhead on, and the component that hears it once the object
+        // is in: a hearer is reached only through its object.
+        if (k + 2 * kAhead < n) __builtin_prefetch(ObjectOf(order[k + 2 * kAhead]));
+        if (k + kAhead < n) ObjectOf(order[k + kAhead])->PrefetchExitHearer();
         const std::uintptr_t exit = order[k];
         SceneObject* other = ObjectOf(exit);
         if ((exit & kOtherHeard) != 0 && there(other) && there(self)) other->SendTriggerExit2D(*self);
@@ -658,6 +740,7 @@ void Physics2DSystem::Step(float dt) {
     writeBackPending_ = true;
     physics_->Step(dt);
     if (writeBackPending_) WriteBack();
+    Reorder();
 }
 
 // ---- contacts ----
@@ -683,6 +766,8 @@ void Physics2DSystem::OnContactEnter(PhysicsOwner self, PhysicsOwner other) {
 
 void Physics2DSystem::OnContactStay(PhysicsOwner self, PhysicsOwner other) {
     if (writeBackPending_) WriteBack();
+    // Most triggers hear no stays (a bullet hears its enter): those skip the link lookup.
+    if (Current(self) && !slots_[SlotOf(self)].object->HearsTriggerStay()) return;
     if (!HasHeard(self, other)) return;
     SceneObject* a = nullptr;
     SceneObject* b = nullptr;

@@ -146,10 +146,14 @@ private:
         Vec2 position{};            // last pushed to (or read back from) the body
         float angle = 0.0f;
         std::vector<AttachedCollider> colliders;
-        // The contacts it shares a heard enter with (either side heard it), in no particular
-        // order: ending its contacts reads this list alone. An entry whose other side is gone
-        // is stale (see Current); the list drops those before it grows.
+        // The contacts it shares a heard enter with (either side heard it): ending its contacts
+        // reads this list alone. An entry whose other side is gone is stale (see Current); the
+        // list drops those before it grows.
         std::vector<Heard> heard;
+        // Whether heard is in other-owner order (the order exits go out in), stale entries
+        // included. A change that breaks it queues the record in unordered_, and the step puts
+        // the list back in order at its end.
+        bool inOrder = true;
     };
     // The contacts one change of an owner ended, with the owner's object and place: what
     // SendExits delivers, order[0] first (other-owner order). heard holds the entries
@@ -158,8 +162,10 @@ private:
     // be torn down by an exit callback).
     struct EndedPairs {
         std::uint32_t place = 0;
+        PhysicsOwner owner = 0;
         SceneObject* self = nullptr;
         std::vector<Heard> heard;
+        bool inOrder = false;  // heard is in other-owner order
         // ExitOf each entry that goes out, in order: the first count (the rest is scratch).
         std::vector<std::uintptr_t> order;
         std::size_t count = 0;
@@ -229,6 +235,13 @@ private:
     void GiveBack(EndedPairs&& batch);
     // Drops the stale entries from the record's list.
     void DropStale(Record& record);
+    // Notes that the record's list is out of order (Reorder mends it).
+    void Disorder(Record& record);
+    // Puts the lists that changes left out of order back in other-owner order.
+    void Reorder();
+    // Moves the entry at from to the place to (a lower one), the ones between one place on,
+    // and keeps their links in step (the moved entry's own link is the caller's to set).
+    void MoveBack(Record& record, std::size_t from, std::size_t to);
     // Adds an entry to the record's list (dropping stale ones first rather than growing it).
     std::uint32_t AddHeard(Record& record, const Heard& entry);
     // Copies the link's heard flags to the entries of both sides.
@@ -274,6 +287,8 @@ private:
     // Transform::SetChangeWatch), and the owners a sync takes from it.
     std::vector<std::uint32_t> changed_;
     std::vector<PhysicsOwner> syncing_;
+    // The records whose lists are out of order (Disorder), for Reorder.
+    std::vector<PhysicsOwner> unordered_;
     // WriteBack's scratch: the places of the records it reads, their bodies and where they are.
     std::vector<std::uint32_t> writePlaces_;
     std::vector<BodyHandle> writeBodies_;

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -523,6 +524,64 @@ TEST_F(PhysicsFixture, ContactsLeftBehindByManyDepartedTriggersAreClearedAndTheR
     count();
     for (int h = 0; h < kCount; ++h)
         for (int o = 0; o < kCount; ++o) ASSERT_EQ((open[{name(h), name(o)}]), h == o ? 0 : 1) << h << " " << o;
+    EXPECT_EQ(physics.physics().TouchingPairCount(), static_cast<std::size_t>(kCount * (kCount - 1) / 2));
+}
+
+// A pool's copies come and go over many frames, several in one frame and in mixed order, so
+// every trigger's contacts are dropped and taken up again and again. Whenever one goes, by
+// going back to its pool or by its only collider going off (then it hears its own exits in
+// between), the exits still go out at once in the order the records were made.
+TEST_F(PhysicsFixture, ExitOrderHoldsThroughManyComingsAndGoings) {
+    constexpr int kCount = 40;
+    const std::vector<SceneObject*> triggers = OverlappingTriggers(kCount);
+    std::vector<int> made(kCount);  // record order: each trigger's last return
+    std::iota(made.begin(), made.end(), 0);
+    auto cameBack = [&](int i) {
+        made.erase(std::find(made.begin(), made.end(), i));
+        made.push_back(i);
+    };
+    auto name = [](int i) { return "T" + std::to_string(i); };
+    app.RunFrame();
+    for (int round = 0; round < 80; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<int> back;
+        for (int k = 0; k <= round % 5; ++k) {
+            const int i = (round * 7 + k * 13) % kCount;
+            if (std::find(back.begin(), back.end(), i) == back.end()) back.push_back(i);
+        }
+        for (const int i : back) triggers[static_cast<std::size_t>(i)]->SetActive(false);
+        for (auto it = back.rbegin(); it != back.rend(); ++it) {
+            triggers[static_cast<std::size_t>(*it)]->SetActive(true);
+            cameBack(*it);
+        }
+        app.RunFrame();
+        log.clear();
+        const int gone = round * 11 % kCount;
+        SceneObject& leaver = *triggers[static_cast<std::size_t>(gone)];
+        const bool colliderOff = round % 3 == 2;
+        if (colliderOff) {
+            leaver.GetComponent<CircleCollider2D>()->SetEnabled(false);
+        } else {
+            leaver.SetActive(false);
+        }
+        const std::string frame = std::to_string(world.time().frameCount()) + " ";
+        std::vector<std::string> expected;
+        const auto at = std::find(made.begin(), made.end(), gone);
+        for (auto h = made.begin(); h != at; ++h) expected.push_back(frame + name(*h) + " exit " + name(gone));
+        if (colliderOff) {
+            for (const int o : made)
+                if (o != gone) expected.push_back(frame + name(gone) + " exit " + name(o));
+        }
+        for (auto h = at + 1; h != made.end(); ++h) expected.push_back(frame + name(*h) + " exit " + name(gone));
+        ASSERT_EQ(log, expected);
+        if (colliderOff) {
+            leaver.GetComponent<CircleCollider2D>()->SetEnabled(true);
+        } else {
+            leaver.SetActive(true);
+        }
+        cameBack(gone);
+        app.RunFrame();
+    }
     EXPECT_EQ(physics.physics().TouchingPairCount(), static_cast<std::size_t>(kCount * (kCount - 1) / 2));
 }
 
