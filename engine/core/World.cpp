@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FreeSlots.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/ServiceRegistry.h"
 #include "engine/core/TemplateLibrary.h"
@@ -88,14 +89,7 @@ World* World::TryCurrent() { return gCurrentWorld; }
 // ---- handle table ----
 
 void World::Register(Object& object) {
-    std::uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    const std::uint32_t index = TakeFreeSlot(slots_, freeSlots_);
     Slot& slot = slots_[index];
     slot.object = &object;
     object.id_ = ObjectId{index, slot.generation, serial_};

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsGrid.h"
 
+#include "engine/core/FreeSlots.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -92,14 +94,7 @@ void PhysicsGrid::Reserve(std::size_t more) {
 }
 
 void PhysicsGrid::AddEntry(std::uint32_t id, std::int32_t cx, std::int32_t cy, std::uint16_t single) {
-    std::uint32_t k = 0;
-    if (!freeEntries_.empty()) {
-        k = freeEntries_.back();
-        freeEntries_.pop_back();
-    } else {
-        k = static_cast<std::uint32_t>(entries_.size());
-        entries_.emplace_back();
-    }
+    const std::uint32_t k = TakeFreeSlot(entries_, freeEntries_);
     Proxy& p = proxies_[id];
     std::uint32_t& head = heads_[Bucket(cx, cy, p.layer)];
     entries_[k] = Entry{id, cx, cy, static_cast<std::uint16_t>(p.layer), single, head, kEnd, p.firstEntry};

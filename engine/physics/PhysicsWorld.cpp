@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/FreeSlots.h"
 #include "engine/log/Log.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/PhysicsAabb.h"
@@ -266,14 +267,7 @@ BodyHandle PhysicsWorld::CreateBody(PhysicsOwner owner, const BodyDesc& desc) {
         Log::Error("[Physics] body of owner {}: field 'position' is not finite; using (0, 0)", owner);
         position = {};
     }
-    std::uint32_t index = 0;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(bodies_.size());
-        bodies_.emplace_back();
-    }
+    const std::uint32_t index = TakeFreeSlot(bodies_, freeSlots_);
     Body& slot = bodies_[index];
     slot.occupied = true;
     slot.owner = owner;

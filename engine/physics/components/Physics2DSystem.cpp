@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FreeSlots.h"
 #include "engine/core/ServiceRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -113,14 +114,7 @@ Physics2DSystem::Record& Physics2DSystem::CreateRecord(SceneObject& object, cons
     // them must not grow with the records that come and go.
     if (unordered_.size() > records_.size() + 64) Reorder();
     Transform& t = object.transform();
-    std::uint32_t slot = 0;
-    if (!freeSlots_.empty()) {
-        slot = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    const std::uint32_t slot = TakeFreeSlot(slots_, freeSlots_);
     Record r;
     r.owner = (nextSequence_++ << kSlotBits) | slot;
     r.object = object;
@@ -278,13 +272,8 @@ bool Physics2DSystem::MarkHeard(PhysicsOwner self, PhysicsOwner other) {
             link = keyed;
             old = links_[keyed];
             if (abandonedLinks_ > 0) --abandonedLinks_;
-        } else if (!freeLinks_.empty()) {
-            link = freeLinks_.back();
-            freeLinks_.pop_back();
-            ++liveLinks_;
         } else {
-            link = static_cast<std::uint32_t>(links_.size());
-            links_.emplace_back();
+            link = TakeFreeSlot(links_, freeLinks_);
             ++liveLinks_;
         }
         Link l{{lo->owner, hi->owner}, {0, 0}, {false, false}};
@@ -491,6 +480,12 @@ void Physics2DSystem::OrderEnded(EndedPairs& out) {
     if (n == 0) return;
     std::vector<std::uintptr_t>& order = out.order;
     if (order.size() < n) order.resize(n);
+    // The other side of an entry whose exit goes out; nullptr when the entry is stale (the
+    // other went) or neither side heard the enter.
+    auto goesOut = [slots](const Heard& e) -> const SlotInfo* {
+        const SlotInfo& other = slots[SlotOf(e.other)];
+        return other.owner == e.other && e.heard != 0 ? &other : nullptr;
+    };
     if (out.inOrder) {
         // In order already: the exits are the entries that go out, as they stand (an owner
         // below this one is a record before it).
@@ -498,10 +493,10 @@ void Physics2DSystem::OrderEnded(EndedPairs& out) {
         std::size_t below = 0;
         for (std::size_t i = 0; i < n; ++i) {
             const Heard& e = heard[i];
-            const SlotInfo& other = slots[SlotOf(e.other)];
-            if (other.owner != e.other || e.heard == 0) continue;  // stale, or unheard
+            const SlotInfo* other = goesOut(e);
+            if (other == nullptr) continue;
             below += e.other < out.owner;
-            *put++ = ExitOf(e, other.object);
+            *put++ = ExitOf(e, other->object);
         }
         out.count = static_cast<std::size_t>(put - order.data());
         out.below = below;
@@ -517,11 +512,11 @@ void Physics2DSystem::OrderEnded(EndedPairs& out) {
         std::size_t count = 0, below = 0;
         for (std::size_t i = 0; i < n; ++i) {
             const Heard& e = heard[i];
-            const SlotInfo& other = slots[SlotOf(e.other)];
-            if (other.owner != e.other || e.heard == 0) continue;  // stale, or unheard
+            const SlotInfo* other = goesOut(e);
+            if (other == nullptr) continue;
             ++count;
-            below += other.place < selfPlace;
-            at[other.place] = ExitOf(e, other.object);
+            below += other->place < selfPlace;
+            at[other->place] = ExitOf(e, other->object);
         }
         std::uintptr_t* const first = order.data();
         std::uintptr_t* put = first;
@@ -541,11 +536,10 @@ void Physics2DSystem::OrderEnded(EndedPairs& out) {
     std::vector<std::uint32_t>& picked = orderScratch_;
     picked.clear();
     for (std::size_t i = 0; i < n; ++i) {
-        const Heard& e = heard[i];
-        const SlotInfo& other = slots[SlotOf(e.other)];
-        if (other.owner != e.other || e.heard == 0) continue;  // stale, or unheard
+        const SlotInfo* other = goesOut(heard[i]);
+        if (other == nullptr) continue;
         picked.push_back(static_cast<std::uint32_t>(i));
-        if (other.place < selfPlace) ++out.below;
+        if (other->place < selfPlace) ++out.below;
     }
     std::sort(picked.begin(), picked.end(), [&](std::uint32_t a, std::uint32_t b) {
         const std::uint32_t pa = slots[SlotOf(heard[a].other)].place, pb = slots[SlotOf(heard[b].other)].place;
