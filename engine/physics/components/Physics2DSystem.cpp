@@ -348,16 +348,21 @@ void Physics2DSystem::Unlink(std::uint32_t index, const Link& link, int side) {
     Record* record = Find(link.owner[side]);
     const std::uint32_t pos = link.pos[side];
     if (record == nullptr || pos >= record->heard.size() || record->heard[pos].link != index) return;
-    std::vector<Heard>& list = record->heard;
+    RemoveHeard(*record, pos);
+}
+
+void Physics2DSystem::RemoveHeard(Record& record, std::size_t pos) {
+    std::vector<Heard>& list = record.heard;
     const std::size_t last = list.size() - 1;
     const Heard moved = list[last];
     list[pos] = moved;
     list.pop_back();
     if (pos == last) return;  // it was the last one
-    Disorder(*record);
+    Disorder(record);
     // The moved entry's link follows it, unless the link serves other owners by now.
     Link& l = links_[moved.link];
-    if (l.owner[moved.side] == record->owner && l.pos[moved.side] == last) l.pos[moved.side] = pos;
+    if (l.owner[moved.side] == record.owner && l.pos[moved.side] == last)
+        l.pos[moved.side] = static_cast<std::uint32_t>(pos);
 }
 
 void Physics2DSystem::DropStale(Record& record) {
@@ -452,16 +457,7 @@ void Physics2DSystem::TakeEndedPairs(PhysicsOwner owner, EndedPairs& out, bool l
         const Heard e = list[i];
         Record* other = Find(e.other);
         if (other == nullptr) {
-            // Stale: the other side went.
-            const std::size_t last = list.size() - 1;
-            list[i] = list[last];
-            list.pop_back();
-            if (i < list.size()) {
-                Disorder(*self);
-                Link& moved = links_[list[i].link];
-                if (moved.owner[list[i].side] == owner && moved.pos[list[i].side] == last)
-                    moved.pos[list[i].side] = static_cast<std::uint32_t>(i);
-            }
+            RemoveHeard(*self, i);  // stale: the other side went
             continue;
         }
         if (!allEnd && other->enabled && physics_->IsTouching(self->body, other->body)) continue;

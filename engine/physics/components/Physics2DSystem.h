@@ -258,6 +258,9 @@ private:
     // Drops the link from both sides' lists and from linkOf_.
     void Forget(std::uint32_t link);
     void Unlink(std::uint32_t index, const Link& link, int side);
+    // Drops the record's entry at pos, the last entry taking its place (and its link following
+    // it, where the link still points there).
+    void RemoveHeard(Record& record, std::size_t pos);
     void PruneLinks();
     // The exits of the batch in (hearer, other) order: the others that heard it below the
     // owner, then the owner's own, then the others above it.
