@@ -10,6 +10,8 @@
 #include "engine/physics/components/Physics2DSystem.h"
 #include "game/GameComponents.h"
 #include "game/framework/GameHelper.h"
+#include "game/framework/IngameConsole.h"
+#include "game/match/control/ShipMovementBase.h"
 #include "game/match/BattleLayers.h"
 
 #include <filesystem>
@@ -19,6 +21,23 @@ namespace game {
 namespace {
 
 constexpr const char* kSceneNames[] = {"Loader", "Home", "Ingame"};
+
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
+
+// The debug console, for a developer's run only. A finger that steers the ship never opens it.
+void PlaceConsole(engine::World& world) {
+    IngameConsole* console = IngameConsole::Instance();
+    if (console == nullptr) return;
+    console->SetSteeringCheck([&world] {
+        for (const ShipMovementBase* ship : world.FindObjectsOfType<ShipMovementBase>())
+            if (ship->IsTouching()) return true;
+        return false;
+    });
+}
 
 }  // namespace
 
@@ -35,6 +54,8 @@ void GameProgram::PreloadScene(engine::World& world, int buildIndex) {
     if (file && std::filesystem::exists(*file)) world.templates().PreloadTree(path);
 }
 
+bool GameProgram::ConsoleWanted(const engine::LaunchOptions& options) { return options.console || kDebugBuild; }
+
 void GameProgram::Register(engine::Runtime& rt) {
     GameHelper::SeedRandom(rt.SeedFor("game"));
     engine::World& world = rt.app().world();
@@ -45,6 +66,7 @@ void GameProgram::Register(engine::Runtime& rt) {
         world.scenes().Register(index, kSceneNames[index], [&rt, path](engine::World& w, const engine::Scene&) {
             const auto file = rt.assets().FileFor(path + ".json");
             if (file && std::filesystem::exists(*file)) w.templates().InstantiateScene(path);
+            if (path == ScenePath(kLoaderScene) && ConsoleWanted(rt.options())) PlaceConsole(w);
         });
     }
 
