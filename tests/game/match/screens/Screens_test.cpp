@@ -5,6 +5,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiSystem.h"
 #include "game/data/DataClock.h"
 #include "game/data/views/CongratulatePage.h"
 #include "game/enemies/bodies/EnemyNormal.h"
@@ -23,7 +25,10 @@
 #include "game/features/shop/ShopItem.h"
 #include "game/features/shop/ShopPopup.h"
 #include "game/match/squad/ManagerPlayer.h"
+#include "game/services/AdsFake.h"
+#include "game/services/ManagerAds.h"
 #include "game/services/Mediation.h"
+#include "game/services/PositionAds.h"
 #include "game/services/SFX.h"
 
 #include <gtest/gtest.h>
@@ -340,6 +345,57 @@ TEST_F(ScreensTest, TheCoinVideoQuadruplesTheCoinsAndUsesOneOfTheDay) {
     Play(0.3);
     EXPECT_TRUE(Shows("No Times"));
     EXPECT_EQ(panel->curRewards().Datastage()[0].amountMin, 480);
+}
+
+TEST_F(ScreensTest, AVideoAndAnInterstitialCoverTheScreenAndTakeEveryTouchUntilClosed) {
+    UseAds("fill", /*autoClose=*/false);
+    ASSERT_NE(EnterBattle(), nullptr);
+    Play(0.5);
+    game::PlayerInfo& player = game::ManagerData::Instance()->playerInfo;
+    player.AddAmountRewardVideoVictoria(3 - player.AmountRewardVideoVictoria());
+    Match().rewardsInGame = game::RewardsData({game::RewardData(IDItem::Coin, 120)});
+    Match().dicPassiveSkill.clear();
+    game::UIIngameManager::Instance()->OnVictoria();
+    Play(0.5);
+    auto* panel = Top<game::VictoriaPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(game::Mediation::Instance()->HasRewardVideo());
+    game::AdsFake* fake = game::AdsFake::Instance();
+    EXPECT_FALSE(fake->AdShown());
+
+    panel->ButtonX2Rewards();
+    Play(0.1);
+    EXPECT_TRUE(fake->AdShown());
+    EXPECT_TRUE(Shows("AD"));
+    EXPECT_TRUE(Shows("REWARDED VIDEO"));
+    EXPECT_EQ(fake->CountdownText(), "1");
+    EXPECT_FALSE(fake->CloseShown()) << "no way out before the countdown ends";
+    ui.UpdateLayout();
+    for (engine::Vec2 at : {engine::Vec2{540, 960}, engine::Vec2{100, 1800}, engine::Vec2{1000, 100}}) {
+        engine::Graphic* hit = ui.Raycast(at);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->gameObject().name(), "Ad") << "the cover takes the touch at " << at.x << "," << at.y;
+    }
+    Play(0.6);
+    EXPECT_TRUE(fake->CloseShown());
+    EXPECT_EQ(panel->curRewards().Datastage()[0].amountMin, 120) << "paid only once the video closes";
+    ASSERT_TRUE(fake->closeButton()->Press());
+    Play(0.3);
+    EXPECT_FALSE(fake->AdShown());
+    EXPECT_EQ(panel->curRewards().Datastage()[0].amountMin, 480);
+
+    // An interstitial shows the same cover.
+    for (int i = 0; i < 20 && !game::ManagerAds::Instance()->CheckCanShowInterstitial(); ++i) Play(0.5);
+    bool closed = false;
+    game::ManagerAds::Instance()->ShowInterstitial(game::PositionAds::HOME, [&closed] { closed = true; });
+    Play(0.1);
+    EXPECT_TRUE(fake->AdShown());
+    EXPECT_TRUE(Shows("INTERSTITIAL"));
+    Play(0.6);
+    ASSERT_TRUE(fake->closeButton()->Press());
+    Play(0.3);
+    EXPECT_FALSE(fake->AdShown());
+    EXPECT_TRUE(closed);
 }
 
 TEST_F(ScreensTest, AReplayClaimsOnceAndStartsTheLevelAfreshForItsEnergy) {
