@@ -17,6 +17,7 @@
 #include "game/services/SFXInGame.h"
 
 #include <cctype>
+#include <memory>
 #include <string>
 
 namespace game {
@@ -138,14 +139,17 @@ void VictoriaPanel::ButtonX2Rewards() {
         return;
     }
     engine::Ref<VictoriaPanel> self(*this);
+    // With no video to play the price's own notice ("Ads is not ready now.") says it all: the
+    // FAILED dialog is for a video that was stopped.
+    auto notReady = std::make_shared<bool>(false);
     x2PriceData_.Buy(
         [self] {
             if (VictoriaPanel* panel = self.Get()) panel->OnComplete();
         },
-        [self] {
-            if (VictoriaPanel* panel = self.Get()) panel->OnFail();
+        [self, notReady] {
+            if (VictoriaPanel* panel = self.Get(); panel != nullptr && !*notReady) panel->OnFail();
         },
-        false, "x2Rewards", "victoria", true);
+        [notReady] { *notReady = true; }, false, "x2Rewards", "victoria", true);
 }
 
 void VictoriaPanel::OnComplete() {

@@ -347,6 +347,28 @@ TEST_F(ScreensTest, TheCoinVideoQuadruplesTheCoinsAndUsesOneOfTheDay) {
     EXPECT_EQ(panel->curRewards().Datastage()[0].amountMin, 480);
 }
 
+TEST_F(ScreensTest, WithNoVideoTheCoinBonusOnlySaysAdsAreNotReady) {
+    UseAds("nofill");
+    ASSERT_NE(EnterBattle(), nullptr);
+    Play(0.5);
+    game::PlayerInfo& player = game::ManagerData::Instance()->playerInfo;
+    player.AddAmountRewardVideoVictoria(3 - player.AmountRewardVideoVictoria());
+    Match().rewardsInGame = game::RewardsData({game::RewardData(IDItem::Coin, 120)});
+    Match().dicPassiveSkill.clear();
+    game::UIIngameManager::Instance()->OnVictoria();
+    Play(0.5);
+    auto* panel = Top<game::VictoriaPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->ButtonX2Rewards();
+    Play(0.3);
+    EXPECT_EQ(Notice(), "Ads is not ready now.");
+    EXPECT_EQ(game::HUDPopup::Instance()->GetFrameActiveOnTop<game::ConfirmPage>(), nullptr) << "no FAILED dialog";
+    EXPECT_FALSE(Shows("FAILED"));
+    EXPECT_EQ(Top<game::VictoriaPanel>(), panel);
+    EXPECT_EQ(panel->curRewards().Datastage()[0].amountMin, 120);
+    EXPECT_EQ(player.AmountRewardVideoVictoria(), 3);
+}
+
 TEST_F(ScreensTest, AVideoAndAnInterstitialCoverTheScreenAndTakeEveryTouchUntilClosed) {
     UseAds("fill", /*autoClose=*/false);
     ASSERT_NE(EnterBattle(), nullptr);
