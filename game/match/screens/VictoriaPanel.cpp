@@ -14,6 +14,7 @@
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/BattleTexts.h"
 #include "game/match/screens/EndScreens.h"
+#include "game/services/PositionAds.h"
 #include "game/services/SFXInGame.h"
 
 #include <cctype>
@@ -167,22 +168,24 @@ void VictoriaPanel::OnFail() {
 
 void VictoriaPanel::ButtonHome() {
     ClaimOnce();
-    EndScreens::Leave(0, "HOME", true);
+    EndScreens::Leave(0, PositionAds::HOME, true);
 }
 
 void VictoriaPanel::ButtonMap() {
     ManagerGame* match = ManagerGame::Instance();
     if (match == nullptr) return;
     ClaimOnce();
-    EndScreens::Leave(BattleTexts::VictoryMapPage(match->idGameType, match->pageBackHome), "HOME", true);
+    EndScreens::Leave(BattleTexts::VictoryMapPage(match->idGameType, match->pageBackHome), PositionAds::HOME, true);
 }
 
 void VictoriaPanel::ButtonNextLevel() {
     ManagerGame* match = ManagerGame::Instance();
     if (match == nullptr) return;
+    // The interstitial goes by the level just won, before the match moves on to the next one.
+    EndScreens::ShowAds(PositionAds::NEXT, true);
     ClaimOnce();
     match->SetUpNextLevel();
-    EndScreens::Leave(3, "NEXT", true);
+    EndScreens::Leave(3, "", true);
 }
 
 void VictoriaPanel::ButtonReplay() {

@@ -420,6 +420,46 @@ TEST_F(ScreensTest, AVideoAndAnInterstitialCoverTheScreenAndTakeEveryTouchUntilC
     EXPECT_TRUE(closed);
 }
 
+TEST_F(ScreensTest, WinningTheFifthLevelAtTheFrontShowsAnInterstitialAtOnce) {
+    UseAds("fill", /*autoClose=*/false);
+    ASSERT_NE(EnterBattle(), nullptr);
+    for (int i = 0; i < 20 && !game::ManagerAds::Instance()->CheckCanShowInterstitial(); ++i) Play(0.5);
+    ASSERT_TRUE(game::ManagerAds::Instance()->CheckCanShowInterstitial());
+    Match().dicPassiveSkill.clear();
+    game::UIIngameManager::Instance()->OnVictoria();
+    Play(0.5);
+    auto* panel = Top<game::VictoriaPanel>();
+    ASSERT_NE(panel, nullptr);
+    Match().levelSelected = 4;
+    game::ManagerData::Instance()->playerInfo.levelUnlock = 4;
+    game::ManagerAds::Instance()->countAds = 0;
+    panel->ButtonNextLevel();
+    const auto ad = ads->ActiveAd();
+    ASSERT_TRUE(ad.has_value()) << "the first paced call at the fifth level shows";
+    EXPECT_EQ(ad->kind, engine::AdKind::Interstitial);
+    EXPECT_EQ(Match().levelSelected, 5);
+    ads->Close();
+}
+
+TEST_F(ScreensTest, TheDefeatsUpgradeGoesHomeWithItsInterstitial) {
+    UseAds("fill", /*autoClose=*/false);
+    ASSERT_NE(EnterBattle(), nullptr);
+    for (int i = 0; i < 20 && !game::ManagerAds::Instance()->CheckCanShowInterstitial(); ++i) Play(0.5);
+    game::ManagerData::Instance()->playerInfo.levelUnlock = 12;  // every call shows
+    SetOwned(IDItem::Gem, 0);
+    Match().PlayerOnDeath();
+    Play(0.5);
+    auto* defeat = Top<game::DefeatPanel>();
+    ASSERT_NE(defeat, nullptr);
+    EXPECT_FALSE(ads->ActiveAd().has_value());
+    defeat->ButtonUpgrade();
+    EXPECT_EQ(Match().pageBackHome, 1);
+    EXPECT_TRUE(ads->ActiveAd().has_value()) << "the upgrade road shows its interstitial";
+    ads->Close();
+    Play(2.0);
+    EXPECT_EQ(ActiveScene(), 1);
+}
+
 TEST_F(ScreensTest, AReplayClaimsOnceAndStartsTheLevelAfreshForItsEnergy) {
     ASSERT_NE(EnterBattle(), nullptr);
     Play(0.5);
