@@ -85,6 +85,7 @@ void VictoriaPanel::OnVictoria() {
         if (noTutorial) return;
         if (step == IDTutorial::Ingame) {
             if (data != nullptr && data->dataSave != nullptr) data->dataSave->TutorialDatastage().UpTutorial();
+            match->CompleteTutoria(IDTutorial::Ingame);
             return;
         }
         match->StartTutorial(step);
