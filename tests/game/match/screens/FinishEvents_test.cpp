@@ -82,4 +82,21 @@ TEST_F(FinishEventsTest, TheCampaignFinishCarriesTheWholeSecondsOfTheMatch) {
     EXPECT_EQ(finish[0].at("status"), "Fail");
 }
 
+TEST_F(FinishEventsTest, AReplaysEnergyIsSpentInPlayWithItsModeAndLevel) {
+    ASSERT_NE(EnterBattle(), nullptr);
+    Play(0.5);
+    SetOwned(game::EnumDefine::IDItem::Energy, 20);
+    Match().dicPassiveSkill.clear();
+    game::UIIngameManager::Instance()->OnVictoria();
+    Play(0.5);
+    auto* panel = Top<game::VictoriaPanel>();
+    ASSERT_NE(panel, nullptr);
+    const std::size_t before = Sent("spend_virtual_currency").size();
+    panel->ButtonReplay();
+    const std::vector<Params> spent = Sent("spend_virtual_currency");
+    ASSERT_EQ(spent.size(), before + 1);
+    EXPECT_EQ(spent.back().at("gameMode"), "Normal");
+    EXPECT_EQ(spent.back().at("level"), std::to_string(Match().levelSelected + 1));
+}
+
 }  // namespace
