@@ -6,9 +6,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/DailyLoginInfo.h"
 #include "game/data/LocalShopDataSave.h"
 #include "game/data/ShipLockedCondition.h"
 #include "game/data/views/RewardItem.h"
+#include "game/features/daily/DailyRewardPage.h"
 #include "game/features/shop/LocalShopPackPopup.h"
 #include "game/features/shop/LocalShopSaleView.h"
 #include "game/features/shop/SalePanels.h"
@@ -87,6 +89,28 @@ TEST_F(SaleTest, EachStartUpMovesTheQueuesAtMostOneStep) {
         EXPECT_EQ(Sale().PackStartTime(), c.packStart);
         EXPECT_FALSE(Sale().BuyCompleted());
     }
+}
+
+// ---------------------------------------------------------------- the start-up queue
+
+TEST_F(SaleTest, WithADailyRewardAlsoDueThePackOpensOnlyOnceTheDailyPageCloses) {
+    const std::string daily = R"({"curDay": 1, "curTime": )" + std::to_string(kAfternoon - 30 * kHour) + "}";
+    BootHome(kAfternoon, {{game::LocalShopDataSave::kKey,
+                           Stored(1, 1, kAfternoon, kAfternoon - kHour, kAfternoon + 47 * kHour, kAfternoon + 48 * kHour)},
+                          {game::DailyLoginInfo::kKey, daily}});
+    auto* dailyPage = home->GetFrame<game::DailyRewardPage>();
+    auto* pack = game::HUDPopup::Instance()->GetFrame<game::LocalShopPackPopup>();
+    ASSERT_NE(dailyPage, nullptr);
+    ASSERT_TRUE(dailyPage->Showed()) << "the daily reward comes first";
+    EXPECT_TRUE(pack == nullptr || !pack->Showed()) << "the pack waits its turn";
+    Seconds(3.0);
+    EXPECT_TRUE(dailyPage->Showed());
+    EXPECT_TRUE(pack == nullptr || !pack->Showed());
+
+    dailyPage->ButtonClose();
+    Seconds(1.0);
+    EXPECT_FALSE(dailyPage->Showed());
+    ASSERT_NE(Popup(), nullptr) << "then the pack on sale";
 }
 
 // ---------------------------------------------------------------- the popup and buying
