@@ -140,6 +140,8 @@ void AdsFake::LateUpdate() {
     close_->gameObject().SetActive(ad->canClose);
 }
 
+engine::Button* AdsFake::closeButton() const { return close_.Get(); }
+
 bool AdsFake::AdShown() const { return cover_ && cover_->activeInHierarchy(); }
 
 std::string AdsFake::CountdownText() const { return countdown_ ? countdown_->text() : std::string(); }

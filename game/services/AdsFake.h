@@ -37,7 +37,7 @@ public:
     bool CloseShown() const;
     bool BannerShown(bool top) const;
     // The close control (nullptr before the first ad).
-    engine::Button* closeButton() const { return close_.Get(); }
+    engine::Button* closeButton() const;
 
 protected:
     void OnAwake() override {}
