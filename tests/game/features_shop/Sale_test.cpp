@@ -15,6 +15,7 @@
 #include "game/features/shop/LocalShopSaleView.h"
 #include "game/features/shop/SalePanels.h"
 #include "game/features/shop/ShopPage.h"
+#include "game/home/dialogs/ConfirmPage.h"
 #include "game/home/dialogs/RewardsReceipt.h"
 
 #include <nlohmann/json.hpp>
@@ -111,6 +112,19 @@ TEST_F(SaleTest, WithADailyRewardAlsoDueThePackOpensOnlyOnceTheDailyPageCloses) 
     Seconds(1.0);
     EXPECT_FALSE(dailyPage->Showed());
     ASSERT_NE(Popup(), nullptr) << "then the pack on sale";
+}
+
+TEST_F(SaleTest, AStarterPackThatCannotBePaidNamesTheDiscountedPrice) {
+    BootWithPack(Stored(1, 1, kAfternoon, kAfternoon - kHour, kAfternoon + 47 * kHour, kAfternoon + 48 * kHour));
+    game::LocalShopPackPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    SetOwned(IDItem::Gem, 20);
+    popup->viewShip()->buyButton()->Press();
+    Seconds(0.5);
+    auto* dialog = game::HUDPopup::Instance()->GetFrameActiveOnTop<game::ConfirmPage>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Content(), "You not enough Void Gems (20/80)") << "200 gems at 60 % off";
+    EXPECT_EQ(Owned(IDItem::Gem), 20);
 }
 
 // ---------------------------------------------------------------- the popup and buying
