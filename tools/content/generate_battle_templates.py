@@ -542,6 +542,9 @@ def main():
     write("Effects/PlayerFire", effect("PlayerFire", "Glow", 0.3, 0.08, "#bfe8ffff"))
     write("Effects/PlayerExplode", explosion("PlayerExplode", 1.6, "#bfe8ffff", 1.0))
     write("Effects/EnemyExplode", explosion("EnemyExplode", 1.0, "#ffd27aff"))
+    # A boss goes up in one big blast: the enemies' explosion three times over, its flash
+    # filling the boss's place, lingering a little longer.
+    write("Effects/BossExplode", explosion("BossExplode", 3.2, "#ffb060ff", 1.4))
     write("Shields/ShieldProtect", {
         "name": "ShieldProtect",
         "layer": PLAYER_LAYER,
