@@ -14,6 +14,7 @@
 #include "game/services/BannerAdUnit.h"
 #include "game/services/Mediation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
