@@ -7,6 +7,8 @@
 #include "engine/core/ServiceRegistry.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/physics/components/Physics2DSystem.h"
 #include "game/GameComponents.h"
 #include "game/framework/GameHelper.h"
@@ -33,8 +35,13 @@ void PlaceConsole(engine::World& world) {
     IngameConsole* console = IngameConsole::Instance();
     if (console == nullptr) return;
     console->SetSteeringCheck([&world] {
-        for (const ShipMovementBase* ship : world.FindObjectsOfType<ShipMovementBase>())
+        engine::UiSystem* ui = world.services().Get<engine::UiSystem>();
+        for (const ShipMovementBase* ship : world.FindObjectsOfType<ShipMovementBase>()) {
             if (ship->IsTouching()) return true;
+            // A finger held on the battle (not on its buttons) while the ship takes orders
+            // steers it, even one that was down before the ship could follow it.
+            if (ship->enableMove && (ui == nullptr || !ui->events().IsPointerOverUi(ship->touchIndex))) return true;
+        }
         return false;
     });
 }
