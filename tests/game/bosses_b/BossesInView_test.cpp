@@ -9,6 +9,7 @@
 #include "engine/render/components/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/framework/AutoRecycle.h"
 #include "game/match/screens/HpBarInGame.h"
 #include "game/match/screens/HpBarManager.h"
 
@@ -38,16 +39,28 @@ float BarBottom(engine::World& world, const engine::Camera& camera, float screen
 
 TEST_P(BossInViewTest, TheBossAndItsBarsStayBelowTheBossBar) {
     const int index = GetParam();
-    zxtest::BattleScreenRun run("boss" + std::to_string(index) + "_in_view", 60 * 16);
+    zxtest::BattleScreenRun run("boss" + std::to_string(index) + "_in_view", 60 * 16 + 1);
     ASSERT_TRUE(run.Started());
     game::WaveData wave = zxtest::BattleScreenRun::BossWave(index, 1000.0f);
     game::LevelWaves waves;
     waves.Waves.push_back(&wave);
     float barBottom = NAN, bodyTop = -1e9f, partsTop = -1e9f, partsSide = 0.0f, halfWidth = 0.0f;
     int liveFrames = 0;
-    run.PlayWaves(waves, [&](int, game::ManagerEnemies& manager) {
+    bool blast = false;
+    constexpr int kFrames = 60 * 16, kKill = kFrames - 18;
+    run.PlayWaves(waves, [&](int frame, game::ManagerEnemies& manager) {
+        if (frame > kKill) {
+            // The boss went up in its own big blast (the last picture shows it).
+            for (game::AutoRecycle* effect : run.world().FindObjectsOfType<game::AutoRecycle>())
+                blast = blast || effect->gameObject().name().find("BossExplode") != std::string::npos;
+            return;
+        }
         game::BossBase* boss = zxtest::BattleScreenRun::Boss(manager);
         if (boss == nullptr || !boss->IsLive) return;
+        if (frame == kKill) {
+            boss->TakeDamage(1e9f, game::EnumDefine::TypeGetDamage::Normal);
+            return;
+        }
         ++liveFrames;
         const engine::Camera* camera = engine::Camera::Main(run.world());
         if (camera == nullptr) return;
@@ -70,6 +83,7 @@ TEST_P(BossInViewTest, TheBossAndItsBarsStayBelowTheBossBar) {
     EXPECT_LE(bodyTop, barBottom) << "the body reaches under the boss bar";
     EXPECT_LE(partsTop, barBottom) << "a part's bar is hidden behind the boss bar";
     EXPECT_LE(partsSide, halfWidth) << "a part's bar leaves the screen";
+    EXPECT_TRUE(blast) << "the boss's death blast";
     EXPECT_TRUE(std::filesystem::exists(run.picture));
 }
 
