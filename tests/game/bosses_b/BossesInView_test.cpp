@@ -32,7 +32,7 @@ float BarBottom(engine::World& world, const engine::Camera& camera, float screen
         const engine::Rect screen = rt.WorldRect();  // pixels, y up
         const engine::Rect view = camera.VisibleWorldRect();
         const float below = (screenHeight - screen.y) / screenHeight;  // share of the screen above the lower edge
-        return view.y + view.h - below * view.h;
+        return view.y + view.height - below * view.height;
     }
     return NAN;
 }
@@ -65,7 +65,7 @@ TEST_P(BossInViewTest, TheBossAndItsBarsStayBelowTheBossBar) {
         const engine::Camera* camera = engine::Camera::Main(run.world());
         if (camera == nullptr) return;
         barBottom = BarBottom(run.world(), *camera, static_cast<float>(run.runtime->ui().screenSize().h));
-        halfWidth = camera->VisibleWorldRect().w * 0.5f;
+        halfWidth = camera->VisibleWorldRect().width * 0.5f;
         for (engine::CircleCollider2D* body : boss->gameObject().GetComponentsInChildren<engine::CircleCollider2D>()) {
             if (!body->gameObject().activeInHierarchy()) continue;
             bodyTop = std::max(bodyTop, body->transform().position().y + body->radius());
