@@ -446,8 +446,7 @@ TEST_F(ScreensTest, TheDefeatsUpgradeGoesHomeWithItsInterstitial) {
     ASSERT_NE(EnterBattle(), nullptr);
     for (int i = 0; i < 20 && !game::ManagerAds::Instance()->CheckCanShowInterstitial(); ++i) Play(0.5);
     game::ManagerData::Instance()->playerInfo.levelUnlock = 12;  // every call shows
-    SetOwned(IDItem::Gem, 0);
-    Match().PlayerOnDeath();
+    game::UIIngameManager::Instance()->OnDEFEATED();
     Play(0.5);
     auto* defeat = Top<game::DefeatPanel>();
     ASSERT_NE(defeat, nullptr);
