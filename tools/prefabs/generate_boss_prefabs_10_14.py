@@ -113,6 +113,7 @@ def boss(name, body, move, controller, programme, phases, children, k=1.0):
 
 
 def move(under, speed, rng):
+    # `under`: how far below the top the boss rests, low enough that its body stays below the boss bar.
     return {"type": "BossMoveBase", "unDerMaxScene": under, "speed": speed, "rangeMove": rng, "canMove": True}
 
 
@@ -148,7 +149,7 @@ def boss10():
         node("Guns", children=[node("Core", (0, 0.05, 0)), node("PodL", (-1.35, -0.75, 0)), node("PodR", (1.35, -0.75, 0))]),
         node("Lasers", children=[laser("LaserL", -1.35, -0.8, "#b64dffff"), laser("LaserR", 1.35, -0.8, "#b64dffff")]),
     ]
-    return boss("Boss10", {"type": "BossBase", "ID": 17, "psDie": BOSS_EXPLODE}, move(4.0, 1.3, 1.2), controller(),
+    return boss("Boss10", {"type": "BossBase", "ID": 17, "psDie": BOSS_EXPLODE}, move(5.85, 1.3, 1.2), controller(),
                 programme(), phases, children, SCALE)
 
 
@@ -195,7 +196,7 @@ def boss11():
     ]
     body = {"type": "Boss11", "ID": 20, "psDie": BOSS_EXPLODE, "preHealthDrop": 0.9,
             "Paths": [{"path": "Pieces/" + name, "health": h} for name, _, h, _, _, _ in PIECES]}
-    return boss("Boss11", body, move(3.9, 1.1, 1.1), controller(), programme(), phases, children, SCALE)
+    return boss("Boss11", body, move(5.75, 1.1, 1.1), controller(), programme(), phases, children, SCALE)
 
 
 # ---- boss 13 ---------------------------------------------------------------------------------
@@ -235,7 +236,7 @@ def boss13():
     ]
     body = {"type": "Boss13", "ID": 24, "psDie": BOSS_EXPLODE, "gunLeft": "Guns/Left", "gunRight": "Guns/Right"}
     # Low enough that the body and the bars of both guns stay clear of the boss bar at the top.
-    return boss("Boss13", body, move(5.0, 1.2, 1.1), controller(), programme(), phases, children, SCALE_13)
+    return boss("Boss13", body, move(5.7, 1.2, 1.1), controller(), programme(), phases, children, SCALE_13)
 
 
 def ball():
@@ -276,7 +277,7 @@ def boss14():
     ]
     body = {"type": "Boss14", "ID": 28, "psDie": BOSS_EXPLODE, "rightClaws": "ClawR", "leftClaws": "ClawL", "fullAlll": "full",
             "lostRight": "lostRight", "lostLeft": "lostLeft", "lostboth": "lostBoth"}
-    return boss("Boss14", body, move(4.0, 1.5, 1.2), controller(), programme("RANDOM", 1.0, "B14AttackProcess"), phases,
+    return boss("Boss14", body, move(5.65, 1.5, 1.2), controller(), programme("RANDOM", 1.0, "B14AttackProcess"), phases,
                 children, SCALE)
 
 
