@@ -11,8 +11,8 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/physics/components/Physics2DSystem.h"
 #include "game/GameComponents.h"
-#include "game/framework/GameHelper.h"
-#include "game/framework/IngameConsole.h"
+#include "game/framework/helpers/GameHelper.h"
+#include "game/framework/console/IngameConsole.h"
 #include "game/match/control/ShipMovementBase.h"
 #include "game/match/BattleLayers.h"
 

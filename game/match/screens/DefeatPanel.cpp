@@ -6,8 +6,8 @@
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/BattleTexts.h"
 #include "game/match/screens/EndScreens.h"
-#include "game/services/ManagerAds.h"
-#include "game/services/PositionAds.h"
+#include "game/services/ads/ManagerAds.h"
+#include "game/services/ads/PositionAds.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/TweenSystem.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/pools/PoolExtensions.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 #include "engine/render/components/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/framework/AutoRecycle.h"
+#include "game/framework/pools/AutoRecycle.h"
 #include "game/match/screens/HpBarInGame.h"
 #include "game/match/screens/HpBarManager.h"
 

@@ -5,10 +5,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/data/DailyLoginData.h"
-#include "game/data/SmallsData.h"
+#include "game/data/features/DailyLoginData.h"
+#include "game/data/saves/SmallsData.h"
 #include "game/features/daily/DailyRewardPage.h"
-#include "game/framework/EventDispatcher.h"
+#include "game/framework/events/EventDispatcher.h"
 
 using namespace zxfeatures;
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/BuyShopDataInfo.h"
-#include "game/data/ShopDataBase.h"
+#include "game/data/shop/BuyShopDataInfo.h"
+#include "game/data/shop/ShopDataBase.h"
 #include "game/features/shop/ShopItem.h"
 #include "game/features/shop/ShopPage.h"
 #include "game/features/shop/ShopPanel.h"
