@@ -21,12 +21,13 @@ const char* LaunchUsage() {
            "               [--data-dir DIR] [--assets DIR] [--seed N] [--window WxH]\n"
            "               [--input SCRIPT] [--ads fill|nofill|fail] [--check-assets]\n"
            "               [--battle N|endless|boss:U] [--mode easy|medium|hard] [--draw-every N]\n"
-           "               [--paint-threads N]\n"
+           "               [--paint-threads N] [--console]\n"
            "  --headless without --frames runs until the process is stopped\n"
            "  --draw-every N draws a headless run's pictures only every Nth frame and the last\n"
            "      one (the game plays the same, faster; default 1)\n"
            "  --paint-threads N paints software frames on N threads, 1 to 64 (the same pixels;\n"
            "      default as many as the processors, up to 4)\n"
+           "  --console places the debug console (a 5 s hold that steers nothing opens it)\n"
            "  --window takes each side from 64 to 8192 pixels (default 540x960)\n"
            "  ZENTRIX_LOG=debug|info|warning|error sets how much is logged (default info)\n";
 }
@@ -44,6 +45,8 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
         std::string v;
         if (flag == "--headless") {
             o.headless = true;
+        } else if (flag == "--console") {
+            o.console = true;
         } else if (flag == "--check-assets") {
             o.checkAssets = true;
         } else if (flag == "--help" || flag == "-h") {

@@ -22,6 +22,7 @@ struct LaunchOptions {
     std::string inputScript;             // scripted touches and keys
     std::string adsMode = "fill";        // ad stand-in: fill, nofill or fail
     bool checkAssets = false;            // validate the content and exit
+    bool console = false;                // place the debug console (a Debug build always does)
     // A battle to play at once: --battle N (campaign level N), --battle endless, or --battle boss:U
     // (the boss battles up to unlock U, in a row). The number counts from 1; 0 for endless.
     enum class BattleKind { Campaign, Endless, Boss };

@@ -1,6 +1,7 @@
 #include "engine/text/RichTextParser.h"
 
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -10,6 +11,7 @@ struct State {
     std::vector<RGBA> colours;
     std::vector<int> sizes;
     int bold = 0;
+    int baseSize = 0;  // the style's size, for percent sizes
 };
 
 std::string_view Unquote(std::string_view v) {
@@ -53,8 +55,21 @@ bool ApplyTag(std::string_view body, State& state, std::vector<TextRun>& runs) {
         return true;
     }
     if (body.starts_with("size=")) {
+        std::string_view value = Unquote(Trim(body.substr(5)));
         int size = 0;
-        if (!ParseInt(Trim(body.substr(5)), size) || size <= 0) return false;
+        if (value.ends_with('%')) {
+            // A share of the size around it (the style's size outside any <size>).
+            double percent = 0;
+            value.remove_suffix(1);
+            const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), percent);
+            if (value.empty() || ec != std::errc() || ptr != value.data() + value.size() || !(percent > 0)) return false;
+            const int around = !state.sizes.empty() ? state.sizes.back() : state.baseSize;
+            if (around <= 0) return false;
+            const double scaled = std::round(around * percent / 100.0);
+            size = scaled < 1.0 ? 1 : scaled > 100000.0 ? 100000 : static_cast<int>(scaled);
+        } else if (!ParseInt(value, size) || size <= 0) {
+            return false;
+        }
         state.sizes.push_back(size);
         return true;
     }
@@ -166,9 +181,10 @@ std::optional<RGBA> RichTextParser::ParseHexColour(std::string_view text) {
     return RGBA::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
-std::vector<TextRun> RichTextParser::Parse(std::string_view utf8, bool tags) {
+std::vector<TextRun> RichTextParser::Parse(std::string_view utf8, bool tags, int baseSize) {
     std::vector<TextRun> runs;
     State state;
+    state.baseSize = baseSize;
     const std::u32string text = DecodeUtf8(utf8);
     if (!tags) {
         AppendText(runs, state, text);

@@ -2,6 +2,7 @@
 // Splits a UI string into styled runs. Tags understood:
 //   <color=#rrggbb> <color=#rrggbbaa> ... </color>   text colour (nests)
 //   <size=N> ... </size>                               pixel size (nests)
+//   <size=120%> ... </size>                            a share of the size around it
 //   <b> ... </b>                                       bold
 //   <sprite name="Coin">  <sprite name=Coin>  <sprite=0>   an inline sprite
 //   <sprite="Coin" name="Coin">                         the same, quoted after sprite=
@@ -29,7 +30,9 @@ struct TextRun {
 class RichTextParser {
 public:
     // With tags off the whole string is one plain run.
-    static std::vector<TextRun> Parse(std::string_view utf8, bool tags = true);
+    // `baseSize` is the style's size in pixels, what percent sizes outside any <size> scale
+    // (0: unknown, and such a percent size stays as text).
+    static std::vector<TextRun> Parse(std::string_view utf8, bool tags = true, int baseSize = 0);
     // Invalid bytes become U+FFFD.
     static std::u32string DecodeUtf8(std::string_view utf8);
     // "#rrggbb" or "#rrggbbaa".

@@ -42,7 +42,7 @@ TextLayout TextLayouter::Layout(std::string_view text, const TextStyle& style, V
 
     // 1. Items with their advances.
     std::vector<Item> items;
-    for (const TextRun& run : RichTextParser::Parse(text, style.richText)) {
+    for (const TextRun& run : RichTextParser::Parse(text, style.richText, baseSize)) {
         const int size = FontLibrary::ClampSize(run.size > 0 ? run.size : baseSize);
         const bool bold = run.bold || style.bold;
         const FontMetrics metrics = fonts_.Metrics(size, bold);

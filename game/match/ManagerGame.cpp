@@ -21,6 +21,8 @@
 #include "game/match/screens/UIIngamePage.h"
 #include "game/match/squad/ManagerPlayer.h"
 #include "game/services/analytics/EventLogCampaignFinish.h"
+#include "game/services/analytics/EventLogTutorailBegin.h"
+#include "game/services/analytics/EventLogTutorailComplete.h"
 #include "game/services/analytics/Tracking.h"
 
 #include <cmath>
@@ -114,6 +116,16 @@ void ManagerGame::StartTutorial(IDTutorial id) {
     if (Tracking* tracking = Tracking::Instance()) tracking->LogEvent(EventLogTutorailBegin(EnumNames::Text(id)));
 }
 
+void ManagerGame::CompleteTutoria(IDTutorial id) {
+    if (Tracking* tracking = Tracking::Instance())
+        tracking->LogEvent(EventLogTutorailComplete(std::string(EnumNames::Text(id)), std::to_string(SecondsSince(timeStartTutoria))));
+}
+
+std::int64_t ManagerGame::SecondsSince(std::int64_t since) const {
+    const std::int64_t elapsed = (NowTicks() - since) / engine::kTicksPerSecond;
+    return elapsed > 0 ? elapsed : 0;
+}
+
 void ManagerGame::LoadSkillsTalent() {
     dicPassiveSkill.clear();
     ManagerData* data = ManagerData::Instance();
@@ -189,8 +201,7 @@ void ManagerGame::SetupFinishGame(bool victoria) {
     ManagerData* data = ManagerData::Instance();
     Tracking* tracking = Tracking::Instance();
     if (data == nullptr || data->dataSave == nullptr || tracking == nullptr) return;
-    const std::int64_t elapsed = (NowTicks() - timeStartGame) / engine::kTicksPerSecond;
-    const int duration = static_cast<int>(((elapsed % 60) + 60) % 60);
+    const std::int64_t duration = SecondsSince(timeStartGame);
     const ManagerEnemies* enemies = ManagerEnemies::Current();
     const int wave = enemies != nullptr ? enemies->CurLevelWave() : curLevelWave;
     std::string modeName;

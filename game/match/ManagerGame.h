@@ -45,6 +45,11 @@ public:
     EnumDefine::IDTutorial GetIDTutorial() const;
     // Notes the start time of the step and logs its begin event.
     void StartTutorial(EnumDefine::IDTutorial id);
+    // Logs the step's completion with the whole seconds since StartTutorial.
+    void CompleteTutoria(EnumDefine::IDTutorial id);
+    // Whole seconds from `since` (local-clock ticks) to now, never below 0: the finish events'
+    // durations.
+    std::int64_t SecondsSince(std::int64_t since) const;
 
     // The owned talent skills and their levels, in saved order (read by the ship's passive
     // properties).

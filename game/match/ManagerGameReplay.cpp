@@ -22,7 +22,7 @@ bool ManagerGame::SetUpReplayLevel(std::string_view location, int energy) {
     if (data == nullptr || data->dataSave == nullptr) return false;
     ItemsDatastageSave& save = *data->dataSave;
     if (!save.CheckEnought(EnumDefine::IDItem::Energy, energy)) return false;
-    save.AddItemSoftData(EnumDefine::IDItem::Energy, -energy, location, false);
+    save.AddItemSoftData(EnumDefine::IDItem::Energy, -energy, location, true);  // spent in play: the line names the mode and level
     listItemBosster.clear();
     const RewardsData fresh = idGameType == EnumDefine::IDGameType::Normal && levelSelected >= 0
                                   ? RewardsLevelCampaign(levelSelected + 1, idGameMode)

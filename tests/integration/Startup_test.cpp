@@ -3,11 +3,14 @@
 // the pools and the held activation.
 #include "StartupFixture.h"
 
+#include "engine/app/LaunchOptions.h"
 #include "engine/core/SceneLoadOperation.h"
 #include "engine/core/SceneObject.h"
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"
+#include "game/framework/console/IngameConsole.h"
 #include "game/framework/pools/PoolManager.h"
+#include "game/match/GameProgram.h"
 #include "game/match/LoadingPage.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/ManagerScene.h"
@@ -111,6 +114,21 @@ TEST_P(FirstSceneTest, TheSavedTutorialStepPicksTheFirstScene) {
 INSTANTIATE_TEST_SUITE_P(Steps, FirstSceneTest,
                          ::testing::Values(FirstScene{0, IDScene::Ingame}, FirstScene{1, IDScene::Home},
                                            FirstScene{3, IDScene::Home}, FirstScene{100, IDScene::Home}));
+
+TEST_F(StartupTest, TheLoaderSceneCarriesNoDebugConsole) {
+    // A player's run has no console: only the program adds one, when the run asks for it.
+    Boot();
+    Seconds(2.0);
+    EXPECT_EQ(world.FindObjectOfType<game::IngameConsole>(true), nullptr);
+    engine::LaunchOptions asked;
+    asked.console = true;
+    EXPECT_TRUE(game::GameProgram::ConsoleWanted(asked));
+#ifdef NDEBUG
+    EXPECT_FALSE(game::GameProgram::ConsoleWanted(engine::LaunchOptions{}));
+#else
+    EXPECT_TRUE(game::GameProgram::ConsoleWanted(engine::LaunchOptions{}));
+#endif
+}
 
 TEST_F(StartupTest, ShowingTheLoadingPageAgainRestartsTheWait) {
     game::LoadingPage& page = Boot();

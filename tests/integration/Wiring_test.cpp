@@ -93,7 +93,7 @@ TEST_F(WiringTest, AVideoPricePlaysTheStandInsVideoWhenItFills) { BuyVideo(*this
 
 TEST_F(WiringTest, AVideoPriceWithoutAFillShowsTheNoticeOnScreen) { BuyVideo(*this, "nofill", false); }
 
-TEST_F(WiringTest, ThePopupLayerNoticeCoverAndConsoleComeFromTheLoaderAndLiveOnInHome) {
+TEST_F(WiringTest, ThePopupLayerNoticeAndCoverComeFromTheLoaderAndLiveOnInHome) {
     StartLoader();
     Frames(2);
     ASSERT_NE(game::HUDPopup::Instance(), nullptr);
@@ -111,7 +111,8 @@ TEST_F(WiringTest, ThePopupLayerNoticeCoverAndConsoleComeFromTheLoaderAndLiveOnI
     EXPECT_EQ(game::HUDPopup::Instance()->GetFrameCount(), static_cast<int>(listed));
     EXPECT_TRUE(game::TextNotify::Initialized());
     EXPECT_TRUE(game::Transition::Initialized());
-    EXPECT_NE(world.FindObjectOfType<game::IngameConsole>(), nullptr);
+    // The debug console is no part of the scenes: only the program adds it, when asked for.
+    EXPECT_EQ(world.FindObjectOfType<game::IngameConsole>(true), nullptr);
     for (const char* canvas : {"HUDPopup", "TextNotify", "Transition"}) EXPECT_TRUE(Has(Canvases(), canvas)) << canvas;
     // Popups and the notice are hidden at rest.
     EXPECT_FALSE(Has(Texts(), game::PriceData::kNotReadyNotice));

@@ -943,8 +943,8 @@ GLIDER = "Prefabs/Bullets/Boss6Glider"
 
 def template5():
     return {"name": "Boss5", "tag": "Enemy", "components": [
-        {"type": "BossBase", "ID": 8, "psDie": "Prefabs/Effects/EnemyExplode"},
-        {"type": "BossMoveBase", "unDerMaxScene": 3.7, "speed": 1.2, "rangeMove": 1.3, "canMove": True},
+        {"type": "BossBase", "ID": 8, "psDie": "Prefabs/Effects/BossExplode"},
+        {"type": "BossMoveBase", "unDerMaxScene": 5.7, "speed": 1.2, "rangeMove": 1.3, "canMove": True},
         {"type": "AnimationController", "skeleton": "Skeleton", "idel": "idle", "hello": "hello"},
         {"type": "BossAttackBase", "processAttacks": ["[0]", "[1]", "[2]", "[3]"], "styleAttack": "ORDER",
          "timeNextProcess": 1.2},
@@ -968,8 +968,8 @@ def template5():
 
 def template6():
     return {"name": "Boss6", "tag": "Enemy", "components": [
-        {"type": "BossBase", "ID": 7, "psDie": "Prefabs/Effects/EnemyExplode"},
-        {"type": "BossMoveBase", "unDerMaxScene": 3.6, "speed": 1.4, "rangeMove": 1.5, "canMove": True},
+        {"type": "BossBase", "ID": 7, "psDie": "Prefabs/Effects/BossExplode"},
+        {"type": "BossMoveBase", "unDerMaxScene": 6.0, "speed": 1.4, "rangeMove": 1.5, "canMove": True},
         {"type": "AnimationController", "skeleton": "Skeleton", "idel": "idle", "hello": "hello"},
         {"type": "BossAttackBase", "processAttacks": ["[0]", "[1]", "[2]", "[3]"], "styleAttack": "ORDER",
          "timeNextProcess": 1.2},
@@ -1003,8 +1003,8 @@ def template7():
             collider("Collider", 1.05, kind="B7EnemyCollider2D", iDDirect=direct),
         ]}
     return {"name": "Boss7", "tag": "Enemy", "components": [
-        {"type": "Boss7", "ID": 10, "psDie": "Prefabs/Effects/EnemyExplode", "enemyCol2D2": "Left/Collider"},
-        {"type": "BossMoveBase", "unDerMaxScene": 3.7, "speed": 1.0, "rangeMove": 1.2, "canMove": True},
+        {"type": "Boss7", "ID": 10, "psDie": "Prefabs/Effects/BossExplode", "enemyCol2D2": "Left/Collider"},
+        {"type": "BossMoveBase", "unDerMaxScene": 5.0, "speed": 1.0, "rangeMove": 1.2, "canMove": True},
         {"type": "B7AnimationController", "skeleton": "Right/Skeleton", "skeleton2": "Left/Skeleton",
          "idel": "idle", "hello": "hello"},
         {"type": "BossAttackBase", "processAttacks": ["[0]", "[1]", "[2]", "[3]"], "styleAttack": "ORDER",
@@ -1031,8 +1031,8 @@ def template7():
 
 def template9():
     return {"name": "Boss9", "tag": "Enemy", "components": [
-        {"type": "BossBase", "ID": 13, "psDie": "Prefabs/Effects/EnemyExplode"},
-        {"type": "BossMoveBase", "unDerMaxScene": 3.9, "speed": 1.6, "rangeMove": 1.1, "canMove": True},
+        {"type": "BossBase", "ID": 13, "psDie": "Prefabs/Effects/BossExplode"},
+        {"type": "BossMoveBase", "unDerMaxScene": 6.1, "speed": 1.6, "rangeMove": 1.1, "canMove": True},
         {"type": "AnimationController", "skeleton": "Skeleton", "idel": "idle", "hello": "hello"},
         {"type": "BossAttackBase", "processAttacks": ["[0]", "[1]", "[2]", "[3]"], "styleAttack": "ORDER",
          "timeNextProcess": 1.1},

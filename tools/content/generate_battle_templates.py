@@ -192,6 +192,23 @@ def explosion(name, size, ring_tint, life=0.9):
     }
 
 
+def boss_explosion(k):
+    """The enemies' explosion drawn k times larger: particles are sized in world units whatever
+    their object's scale, so their sizes, speeds and spawn circle grow instead, with more of them."""
+    blast = explosion("BossExplode", 1.0, "#ffb060ff", 1.4)
+    for child in blast["children"]:
+        settings = child["components"][0]["settings"]
+        settings["startSize"] = [round(v * k, 3) for v in settings["startSize"]]
+        settings["startSpeed"] = [round(v * k, 3) for v in settings["startSpeed"]]
+        settings["lifetime"] = [round(v * 1.5, 3) for v in settings["lifetime"]]
+        if "shape" in settings and "radius" in settings["shape"]:
+            settings["shape"]["radius"] = round(settings["shape"]["radius"] * k, 3)
+        settings["maxParticles"] = settings["maxParticles"] * 2
+        for b in settings.get("bursts", []):
+            b["count"] = b["count"] * 2
+    return blast
+
+
 # ---- backgrounds --------------------------------------------------------------------------
 # Each battle background is a far backdrop of two leapfrogging tiles (BackGround) with a layered
 # background over it: one parallax star layer that scrolls faster than the backdrop, far planets
@@ -542,6 +559,9 @@ def main():
     write("Effects/PlayerFire", effect("PlayerFire", "Glow", 0.3, 0.08, "#bfe8ffff"))
     write("Effects/PlayerExplode", explosion("PlayerExplode", 1.6, "#bfe8ffff", 1.0))
     write("Effects/EnemyExplode", explosion("EnemyExplode", 1.0, "#ffd27aff"))
+    # A boss goes up in one big blast: the enemies' explosion three times over, its flash
+    # filling the boss's place, lingering a little longer.
+    write("Effects/BossExplode", boss_explosion(3.2))
     write("Shields/ShieldProtect", {
         "name": "ShieldProtect",
         "layer": PLAYER_LAYER,

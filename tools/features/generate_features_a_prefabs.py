@@ -205,7 +205,9 @@ def pass_page():
     head[3]["scale"] = [-1, 1, 1]  # the back arrow, mirrored
     columns = [label("FreeCaption", "FREE", -300, -400, 300, 50, 36, ay=1, color="#9fc4ffff"),
                label("PremiumCaption", "PREMIUM", 300, -400, 300, 50, 36, ay=1, color="#ffd86bff")]
-    body = node("Body", [stretch(offsetMin=[40, 40], offsetMax=[-40, -440])], [detail, banner])
+    # Down to the page's lower edge: the banner sits on it, and slid away by its height it leaves
+    # nothing of itself on screen.
+    body = node("Body", [stretch(offsetMin=[40, 0], offsetMax=[-40, -440])], [detail, banner])
     return node("BattlePassPage", [stretch(), img(color="#050818ff"),
                                    {"type": "BattlePassPage", "isInitStart": False, "pageType": 1, "paddingTop": 10, "paddingBot": 10,
                                     "spacing": [0, 16], "itemPrefab": F + "BattlePassItem",

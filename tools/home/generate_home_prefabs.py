@@ -195,6 +195,20 @@ def with_badge(n, x=-10, y=-10, size=46):
     return n
 
 
+# Advance widths of the bold capitals, in ems: what a caption needs to be sized to its box.
+BOLD_CAPS = {"A": 0.774, "B": 0.762, "C": 0.734, "D": 0.830, "E": 0.683, "F": 0.683, "G": 0.821, "H": 0.837,
+             "I": 0.372, "J": 0.372, "K": 0.775, "L": 0.637, "M": 0.995, "N": 0.837, "O": 0.850, "P": 0.733,
+             "Q": 0.850, "R": 0.770, "S": 0.720, "T": 0.682, "U": 0.812, "V": 0.774, "W": 1.103, "X": 0.771,
+             "Y": 0.724, "Z": 0.725, " ": 0.348}
+TAB_WIDTH, TAB_CAPTION, TAB_PAD = 108, 22, 6
+
+
+def caption_size(text, width, largest):
+    """The largest whole size up to `largest` at which a bold capital caption fits `width`."""
+    ems = sum(BOLD_CAPS.get(c, 0.8) for c in text)
+    return max(1, min(largest, int(width / ems)))
+
+
 def bot_page():
     tabs = []
     for i, (name, title, sprite, lock, level) in enumerate(TABS):
@@ -205,8 +219,10 @@ def bot_page():
                                          "sprIcon": HOME + sprite, "islock": lock, "levelUnlock": level}],
                          [node("Glow", [stretch(offsetMin=[6, 6], offsetMax=[-6, -6]), img("Sprites/UI/Shine", color="#7cc8ff66", raycast=False)], active=False),
                           node("Icon", [pinned(0, 22, 92, 92), img(HOME + sprite, raycast=False, aspect=True)]),
+                          # Every caption whole inside its tab, the outline included.
                           node("Name", [rt(anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], sizeDelta=[0, 44], anchoredPosition=[0, 10]),
-                                        dict(txt(title, 22, color="#c0d0f0"), wrap=False)]),
+                                        dict(txt(title, caption_size(title, TAB_WIDTH - 2 * TAB_PAD, TAB_CAPTION), color="#c0d0f0"),
+                                             wrap=False)]),
                           node("Lock", [pinned(-8, -8, 52, 52, 1, 1, 1, 1), img(HOME + "Lock", raycast=False)], active=lock),
                           node("Selected", [rt(anchorMin=[0.15, 0], anchorMax=[0.85, 0], pivot=[0.5, 0], sizeDelta=[0, 8], anchoredPosition=[0, 4]),
                                             img(color="#ffd23aff", raycast=False)], active=False)]))

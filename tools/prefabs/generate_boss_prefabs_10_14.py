@@ -21,6 +21,7 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ass
 ENEMY_LAYER = 9
 ENEMY_BULLET_LAYER = 11
 EXPLODE = "Prefabs/Effects/EnemyExplode"
+BOSS_EXPLODE = "Prefabs/Effects/BossExplode"  # the bodies' own blast; parts and minions keep the small one
 HIT = "Prefabs/Effects/EnemyHit"
 ART = "Sprites/Bosses/"
 GUN_ROW, CLAW_ROW, MINION_ROW = 47, 48, 49
@@ -112,6 +113,7 @@ def boss(name, body, move, controller, programme, phases, children, k=1.0):
 
 
 def move(under, speed, rng):
+    # `under`: how far below the top the boss rests, low enough that its body stays below the boss bar.
     return {"type": "BossMoveBase", "unDerMaxScene": under, "speed": speed, "rangeMove": rng, "canMove": True}
 
 
@@ -147,7 +149,7 @@ def boss10():
         node("Guns", children=[node("Core", (0, 0.05, 0)), node("PodL", (-1.35, -0.75, 0)), node("PodR", (1.35, -0.75, 0))]),
         node("Lasers", children=[laser("LaserL", -1.35, -0.8, "#b64dffff"), laser("LaserR", 1.35, -0.8, "#b64dffff")]),
     ]
-    return boss("Boss10", {"type": "BossBase", "ID": 17, "psDie": EXPLODE}, move(4.0, 1.3, 1.2), controller(),
+    return boss("Boss10", {"type": "BossBase", "ID": 17, "psDie": BOSS_EXPLODE}, move(5.85, 1.3, 1.2), controller(),
                 programme(), phases, children, SCALE)
 
 
@@ -192,9 +194,9 @@ def boss11():
                                node("JawR", (0.6, -1.5, 0))]),
         node("Pieces", children=pieces),
     ]
-    body = {"type": "Boss11", "ID": 20, "psDie": EXPLODE, "preHealthDrop": 0.9,
+    body = {"type": "Boss11", "ID": 20, "psDie": BOSS_EXPLODE, "preHealthDrop": 0.9,
             "Paths": [{"path": "Pieces/" + name, "health": h} for name, _, h, _, _, _ in PIECES]}
-    return boss("Boss11", body, move(3.9, 1.1, 1.1), controller(), programme(), phases, children, SCALE)
+    return boss("Boss11", body, move(5.75, 1.1, 1.1), controller(), programme(), phases, children, SCALE)
 
 
 # ---- boss 13 ---------------------------------------------------------------------------------
@@ -232,8 +234,9 @@ def boss13():
         node("Guns", children=[gun("Left"), gun("Right"), node("Core", (0, 0.1, 0)), node("Mouth", (0, -1.5, 0))],
              scaleContents=True),
     ]
-    body = {"type": "Boss13", "ID": 24, "psDie": EXPLODE, "gunLeft": "Guns/Left", "gunRight": "Guns/Right"}
-    return boss("Boss13", body, move(3.9, 1.2, 1.1), controller(), programme(), phases, children, SCALE_13)
+    body = {"type": "Boss13", "ID": 24, "psDie": BOSS_EXPLODE, "gunLeft": "Guns/Left", "gunRight": "Guns/Right"}
+    # Low enough that the body and the bars of both guns stay clear of the boss bar at the top.
+    return boss("Boss13", body, move(5.7, 1.2, 1.1), controller(), programme(), phases, children, SCALE_13)
 
 
 def ball():
@@ -272,9 +275,9 @@ def boss14():
         claw("ClawL", -1.3),
         node("Guns", children=[node("Eye", (0, 0.1, 0))]),
     ]
-    body = {"type": "Boss14", "ID": 28, "psDie": EXPLODE, "rightClaws": "ClawR", "leftClaws": "ClawL", "fullAlll": "full",
+    body = {"type": "Boss14", "ID": 28, "psDie": BOSS_EXPLODE, "rightClaws": "ClawR", "leftClaws": "ClawL", "fullAlll": "full",
             "lostRight": "lostRight", "lostLeft": "lostLeft", "lostboth": "lostBoth"}
-    return boss("Boss14", body, move(4.0, 1.5, 1.2), controller(), programme("RANDOM", 1.0, "B14AttackProcess"), phases,
+    return boss("Boss14", body, move(5.65, 1.5, 1.2), controller(), programme("RANDOM", 1.0, "B14AttackProcess"), phases,
                 children, SCALE)
 
 

@@ -54,7 +54,7 @@ std::string PriceData::PriceDiscount() const {
     return "Fail";
 }
 
-std::string PriceData::NotifyBuyFail() const {
+std::string PriceData::NotifyBuyFail(bool isDiscount) const {
     switch (type) {
         case PriceType::Item: {
             std::string name;
@@ -64,7 +64,7 @@ std::string PriceData::NotifyBuyFail() const {
                 if (hub->dataSave != nullptr)
                     if (const ItemSaveData* save = hub->dataSave->GetItemData(idItem)) owned = save->Amount();
             }
-            return engine::Compose("You not enough {0} ({1}/{2})", name, owned, amount);
+            return engine::Compose("You not enough {0} ({1}/{2})", name, owned, AmountToPay(isDiscount));
         }
         case PriceType::Rewards_Video: return "Your Need Complete Process";
         case PriceType::Event: return "You Need Complete Event";

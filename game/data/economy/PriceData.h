@@ -46,8 +46,9 @@ public:
     // "FREE" for a video, "EVENT".
     std::string PriceDiscount() const;
     // What to tell a player who cannot pay: "You not enough {0} ({1}/{2})", "Your Need Complete
-    // Process", "You Need Complete Event".
-    std::string NotifyBuyFail() const;
+    // Process", "You Need Complete Event". With `isDiscount` the wanted amount is the one a
+    // discounted purchase charges.
+    std::string NotifyBuyFail(bool isDiscount = false) const;
     // The whole amount an item price charges: `amount`, or with the discount the discounted
     // amount rounded to the nearest whole number.
     int AmountToPay(bool isDiscount) const;

@@ -22,11 +22,11 @@ void Pay(const PriceData& price, bool isDiscount, std::string_view location, Pri
         isDiscount, "", location, false);
 }
 
-void ShowVideoFail(const std::string& title, const PriceData& price) {
+void ShowVideoFail(const std::string& title, const PriceData& price, bool isDiscount) {
     HUDPopup* popups = HUDPopup::Instance();
     ConfirmPage* dialog = popups != nullptr ? popups->Show<ConfirmPage>() : nullptr;
     if (dialog == nullptr) return;
-    dialog->SetTitle(title)->SetContent(price.NotifyBuyFail())->SetButtonYes({}, "YES")->SetButtonNo(false, {}, "NO");
+    dialog->SetTitle(title)->SetContent(price.NotifyBuyFail(isDiscount))->SetButtonYes({}, "YES")->SetButtonNo(false, {}, "NO");
 }
 
 }  // namespace game::FeaturePay

@@ -18,6 +18,6 @@ void Pay(const PriceData& price, bool isDiscount, std::string_view location, Pri
          PriceData::Callback onFail, PriceData::Callback onNotReady = {});
 // The popup stack's confirm dialog: the title, the price's failure text, a "YES" that only
 // closes and no "NO" button.
-void ShowVideoFail(const std::string& title, const PriceData& price);
+void ShowVideoFail(const std::string& title, const PriceData& price, bool isDiscount = false);
 
 }  // namespace game::FeaturePay

@@ -68,7 +68,7 @@ void LocalShopSaleView::BuyPack(LocalShopSaleView& view, std::string_view locati
             if (then) then();
         },
         [price] {
-            if (price.Type() == PriceData::PriceType::Item) ConfirmPage::ShowGetMore(price.NotifyBuyFail(), price.IdItem());
+            if (price.Type() == PriceData::PriceType::Item) ConfirmPage::ShowGetMore(price.NotifyBuyFail(price.Discount() > 0.0f), price.IdItem());
             else FeaturePay::ShowVideoFail("FAILED", price);
         });
 }

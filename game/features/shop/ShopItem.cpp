@@ -186,7 +186,7 @@ void ShopItem::BuyComplete() {
 }
 
 void ShopItem::BuyFail() {
-    if (const ShopDataBase* entry = DataBase()) FeaturePay::ShowVideoFail("FAILED", entry->Price());
+    if (const ShopDataBase* entry = DataBase()) FeaturePay::ShowVideoFail("FAILED", entry->Price(), ChargesDiscount());
 }
 
 void HotDealShopItem::ShowFace() {

@@ -106,7 +106,7 @@ void IngameConsole::OnPointerUp() {
 
 engine::Task IngameConsole::Hold() {
     co_await engine::WaitRealtime(kHoldSeconds);
-    if (pressed_) Show();
+    if (pressed_ && !(steering_ && steering_())) Show();
 }
 
 void IngameConsole::Show() {
@@ -198,8 +198,18 @@ void IngameConsole::FollowInput() {
     if (input == nullptr) return;
     bool held = false;
     for (const engine::Touch& touch : input->Touches()) held = held || touch.phase != engine::TouchPhase::Ended;
-    if (held && !pressed_) OnPointerDown();
-    else if (!held && pressed_) OnPointerUp();
+    if (!held) {
+        steered_ = false;
+        if (pressed_) OnPointerUp();
+        return;
+    }
+    if (!steered_ && steering_ && steering_()) {
+        // Holding the ship still is steering too: this hold never opens the console.
+        steered_ = true;
+        if (pressed_) OnPointerUp();
+        pressed_ = false;
+    }
+    if (!steered_ && !pressed_) OnPointerDown();
 }
 
 void IngameConsole::FollowScreen() {

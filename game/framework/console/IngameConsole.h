@@ -3,7 +3,9 @@
 // their time and counts them by kind, and holds the state of its on-screen window. Holding the
 // screen for 5 s opens the small window in the top right corner; from there it grows to the
 // whole screen, shrinks back, hides or clears the list. No game code creates it: it works
-// when a scene places an object carrying it.
+// when an object carrying it is present (the program places one only when asked for: the
+// --console flag or a Debug build). A hold that steers the ship never opens it: while the
+// steering check says a touch steers, the hold is dropped until every finger is lifted.
 //
 // The window is drawn on its own overlay canvas (above every other canvas, in screen pixels):
 // minimised, a 100 x 50 "CONSOLE" button at the top right; as a console, the whole screen less
@@ -23,6 +25,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -73,6 +76,9 @@ public:
     void SetScreenSize(int width, int height);
     // The input whose touches make the hold (nullptr: the World's Input service).
     void SetInput(const engine::Input* input) { input_ = input; }
+    // Whether a touch is steering right now (the battle's ship movement); such a hold never
+    // opens the window. Empty: no touch steers.
+    void SetSteeringCheck(std::function<bool()> steering) { steering_ = std::move(steering); }
 
     // A press on the screen starts the hold; releasing before 5 s of real time cancels it.
     void OnPointerDown();
@@ -159,6 +165,8 @@ private:
     int fontSize_ = 0;
 
     const engine::Input* input_ = nullptr;
+    std::function<bool()> steering_;
+    bool steered_ = false;  // the present hold steered: it opens nothing until released
     engine::Ref<engine::SceneObject> canvas_;
     engine::Ref<engine::RectTransform> window_;
     engine::Ref<engine::RectTransform> full_;  // toggles, list and the lower buttons

@@ -75,6 +75,9 @@ void EndlessPage::OnShow(FrameCallback onCompleted, bool instant) {
 void EndlessPage::OnHide(FrameCallback onCompleted, bool instant) {
     Frame::OnHide(std::move(onCompleted), instant);
     if (TopPage* top = HomeServices::Top()) top->RemoveListerButtonBack(BackCallback::Of(this, &EndlessPage::ButtonBack));
+    // The rewards panel belongs to this visit: it closes with the page, back handler and all.
+    if (EndlessRewardsPanel* panel = endlessRewardsPanel_.Get(); panel != nullptr && panel->gameObject().activeSelf())
+        panel->Hide();
 }
 
 void EndlessPage::UpdateView() {

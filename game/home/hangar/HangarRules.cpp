@@ -262,7 +262,7 @@ void Buy(const UpgradeEvovleDataBase& row, ItemSaveData& save, std::string_view 
         [paid, finish] {
             std::string notice;
             if (paid.type == PriceData::PriceType::Item)
-                notice = fmt::format("YOU DON'T HAVE ENOUGH {0}S", Upper(DisplayNameOf(paid.idItem)));
+                notice = fmt::format("YOU DON'T HAVE ENOUGH {0}", Upper(DisplayNameOf(paid.idItem)));
             finish({Outcome::NotEnough, 0, notice});
         },
         false, "", location, false);
@@ -279,7 +279,7 @@ ActionResult Upgrade(const UpgradeEvovleDataBase& row, ItemSaveData& save, Items
     ItemSaveData* coins = saves.GetItemData(IDItem::Coin);
     if (coins == nullptr || !coins->CheckEnought(cost)) {
         const std::string coin = Upper(DisplayNameOf(IDItem::Coin));
-        return {Outcome::NotEnough, 0, skill ? fmt::format("YOU DON'T HAVE ENOUGH {0}", coin) : fmt::format("YOU DON'T HAVE ENOUGH {0}S", coin)};
+        return {Outcome::NotEnough, 0, fmt::format("YOU DON'T HAVE ENOUGH {0}", coin)};  // the names are plural already
     }
     save.UpgradeLevel(1);
     coins->AddAmount(-cost, location, false);

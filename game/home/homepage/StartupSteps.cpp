@@ -26,13 +26,19 @@ void PopupStep::ShowAndWait(Frame* frame, Completed onCompleted, HUD* stack) {
         return;
     }
     onCompleted_ = std::move(onCompleted);
+    // A page's first show initialises it, which raises its "hidden" event before it shows:
+    // only the hide after this show completes the step.
+    if (stack != nullptr) stack->Show(frame);
+    else if (UIHomeManager* home = UIHomeManager::Current()) home->Show(frame);
+    if (!frame->Showed()) {
+        OnHidden(frame);  // the stack did not show it: nothing to wait for
+        return;
+    }
     auto token = std::make_shared<ListenerToken>();
     *token = frame->OnHidden().Add([this, token](Frame* hidden) {
         hidden->OnHidden().Remove(*token);
         OnHidden(hidden);
     });
-    if (stack != nullptr) stack->Show(frame);
-    else if (UIHomeManager* home = UIHomeManager::Current()) home->Show(frame);
 }
 
 void PopupStep::OnHidden(Frame* frame) {

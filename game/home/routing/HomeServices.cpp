@@ -97,11 +97,7 @@ bool EquipTutorialDue() {
 }
 
 void CompleteTutoria(EnumDefine::IDTutorial id) {
-    ManagerGame* match = ManagerGame::Instance();
-    Tracking* tracking = Tracking::Instance();
-    if (match == nullptr || tracking == nullptr) return;
-    const long long seconds = (DataClock::Now() - match->timeStartGame) / engine::kTicksPerSecond % 60;
-    tracking->LogEvent(EventLogTutorailComplete(std::string(EnumNames::Text(id)), std::to_string(seconds)));
+    if (ManagerGame* match = ManagerGame::Instance()) match->CompleteTutoria(id);
 }
 
 }  // namespace game::HomeServices

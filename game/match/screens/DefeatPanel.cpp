@@ -7,6 +7,7 @@
 #include "game/match/screens/BattleTexts.h"
 #include "game/match/screens/EndScreens.h"
 #include "game/services/ads/ManagerAds.h"
+#include "game/services/ads/PositionAds.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ void DefeatPanel::Defeat() {
 void DefeatPanel::ButtonReplay() {
     ManagerGame* match = ManagerGame::Instance();
     if (match == nullptr) return;
-    EndScreens::Leave(BattleTexts::DefeatPage(match->idGameType, 3), "REPLAY", false);
+    EndScreens::Leave(BattleTexts::DefeatPage(match->idGameType, 3), PositionAds::REPLAY, false);
 }
 
 void DefeatPanel::ButtonMap() {
@@ -45,10 +46,10 @@ void DefeatPanel::ButtonMap() {
 }
 
 void DefeatPanel::OnReplay() {
-    if (ManagerAds* ads = ManagerAds::Instance()) ads->ShowAdsIntersitial("REPLAY");
+    if (ManagerAds* ads = ManagerAds::Instance()) ads->ShowAdsIntersitial(PositionAds::REPLAY);
     EndScreens::Replay("DefeatPanel");
 }
 
-void DefeatPanel::ButtonUpgrade() { EndScreens::Leave(1, "UPGRADE", false); }
+void DefeatPanel::ButtonUpgrade() { EndScreens::Leave(1, PositionAds::UPGRADE, false, /*adsAfterLoad=*/true); }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/match/ManagerGame.h"
 #include "game/match/ManagerScene.h"
 #include "game/services/ads/ManagerAds.h"
+#include "game/services/ads/PositionAds.h"
 #include "game/services/audio/SFXInGame.h"
 
 namespace game::EndScreens {
@@ -20,21 +21,26 @@ void PlayEndSound(bool victory) {
 }
 
 std::string_view AdsPlacement(std::string_view placement, int levelSelected, int levelUnlock) {
-    if (levelSelected == 4 && levelUnlock == levelSelected) return "PASSLV5";
+    if (levelSelected == 4 && levelUnlock == levelSelected) return PositionAds::PASSLV5;
     return placement;
 }
 
-void Leave(int page, std::string_view placement, bool victory) {
+void Leave(int page, std::string_view placement, bool victory, bool adsAfterLoad) {
     if (SFXInGame* sfx = SFXInGame::Instance()) sfx->PlaySound(0);
     ManagerGame* match = ManagerGame::Instance();
     if (match == nullptr) return;
-    if (!placement.empty()) {
-        ManagerData* data = ManagerData::Instance();
-        const int unlock = data != nullptr ? data->playerInfo.LevelUnlock() : 0;
-        if (ManagerAds* ads = ManagerAds::Instance())
-            ads->ShowAdsIntersitial(victory ? AdsPlacement(placement, match->levelSelected, unlock) : placement);
-    }
+    if (!adsAfterLoad) ShowAds(placement, victory);
     match->BackHome(page);
+    if (adsAfterLoad) ShowAds(placement, victory);
+}
+
+void ShowAds(std::string_view placement, bool victory) {
+    ManagerGame* match = ManagerGame::Instance();
+    if (placement.empty() || match == nullptr) return;
+    ManagerData* data = ManagerData::Instance();
+    const int unlock = data != nullptr ? data->playerInfo.LevelUnlock() : 0;
+    if (ManagerAds* ads = ManagerAds::Instance())
+        ads->ShowAdsIntersitial(victory ? AdsPlacement(placement, match->levelSelected, unlock) : placement);
 }
 
 bool Replay(std::string_view location) {

@@ -7,9 +7,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/TweenSystem.h"
-#include "game/framework/events/EventDispatcher.h"
 #include "game/framework/pools/PoolExtensions.h"
-#include "game/match/ManagerGame.h"
 
 #include <string>
 
@@ -54,34 +52,6 @@ void ScoreJump::OnDisable() { jump_.Kill(); }
 
 void TextCollectItem::Initialize(const std::string& content) {
     if (engine::TextMesh* text = txtCollectItem.Get()) text->SetText(content);
-}
-
-int KillScore::ScoreOf(EnumDefine::EnemyType type) const {
-    const auto index = static_cast<std::size_t>(type);
-    return index < scores.size() ? scores[index] : 0;
-}
-
-void KillScore::OnEnable() {
-    if (EventDispatcher* bus = EventDispatcher::Instance()) {
-        bus->AddListener<StructDefine::EnemyDie>(this, &KillScore::OnEnemyDie);
-        listening_ = true;
-    }
-}
-
-void KillScore::OnDisable() {
-    if (!listening_ || !EventDispatcher::Initialized()) return;
-    EventDispatcher::Instance()->RemoveListener<StructDefine::EnemyDie>(this, &KillScore::OnEnemyDie);
-    listening_ = false;
-}
-
-void KillScore::OnEnemyDie(const StructDefine::EnemyDie& value) {
-    if (!value.haveEffect) return;  // a body that left the screen scores nothing
-    const int points = ScoreOf(value.type);
-    if (points <= 0) return;
-    if (ManagerGame* match = ManagerGame::Instance()) match->AddScore(points);
-    if (scoreJump.empty()) return;
-    const engine::Vec3 at{value.position.x, value.position.y, 0.0f};
-    if (ScoreJump* jump = PoolExtensions::Spawn<ScoreJump>(scoreJump, at)) jump->Init({at.x, at.y}, points);
 }
 
 }  // namespace game

@@ -7,17 +7,12 @@
 //     PoolExtensions::Spawn<ScoreJump>("Prefabs/Effects/ScoreJump", pos)->Init({pos.x, pos.y}, 100);
 //
 // TextCollectItem: the line over the tutorial pickup ("Initialize" changes it).
-//
-// KillScore (on the battle overlay): each kill adds its kind's score to the match and shows a
-// ScoreJump there. Template fields: scoreJump (template), scores (one per enemy kind: normal,
-// mini boss, boss, rock, gift).
 #include "engine/core/Component.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/components/TextMesh.h"
 #include "engine/tween/Tween.h"
-#include "game/data/core/StructDefine.h"
 
 #include <string>
 #include <vector>
@@ -62,24 +57,6 @@ public:
     void Initialize(const std::string& content);
 
     engine::Ref<engine::TextMesh> txtCollectItem;
-};
-
-class KillScore : public engine::Component {
-public:
-    ZX_COMPONENT_FIELDS(engine::Component, scoreJump, scores)
-    // The score of a kill of that kind (0 for a kind the table leaves out).
-    int ScoreOf(EnumDefine::EnemyType type) const;
-
-    std::string scoreJump;
-    std::vector<int> scores;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void OnEnemyDie(const StructDefine::EnemyDie& value);
-    bool listening_ = false;
 };
 
 }  // namespace game

@@ -30,7 +30,6 @@ void Register(engine::ComponentRegistry& registry) {
     registry.Register<IngameShipInfo>("IngameShipInfo");
     registry.Register<ScoreJump>("ScoreJump");
     registry.Register<TextCollectItem>("TextCollectItem");
-    registry.Register<KillScore>("KillScore");
     registry.Register<NPCBase>("NPCBase");
     registry.Register<SkeletonText>("SkeletonText");
 }

@@ -14,9 +14,11 @@
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/BattleTexts.h"
 #include "game/match/screens/EndScreens.h"
+#include "game/services/ads/PositionAds.h"
 #include "game/services/audio/SFXInGame.h"
 
 #include <cctype>
+#include <memory>
 #include <string>
 
 namespace game {
@@ -83,6 +85,7 @@ void VictoriaPanel::OnVictoria() {
         if (noTutorial) return;
         if (step == IDTutorial::Ingame) {
             if (data != nullptr && data->dataSave != nullptr) data->dataSave->TutorialDatastage().UpTutorial();
+            match->CompleteTutoria(IDTutorial::Ingame);
             return;
         }
         match->StartTutorial(step);
@@ -138,14 +141,17 @@ void VictoriaPanel::ButtonX2Rewards() {
         return;
     }
     engine::Ref<VictoriaPanel> self(*this);
+    // With no video to play the price's own notice ("Ads is not ready now.") says it all: the
+    // FAILED dialog is for a video that was stopped.
+    auto notReady = std::make_shared<bool>(false);
     x2PriceData_.Buy(
         [self] {
             if (VictoriaPanel* panel = self.Get()) panel->OnComplete();
         },
-        [self] {
-            if (VictoriaPanel* panel = self.Get()) panel->OnFail();
+        [self, notReady] {
+            if (VictoriaPanel* panel = self.Get(); panel != nullptr && !*notReady) panel->OnFail();
         },
-        false, "x2Rewards", "victoria", true);
+        [notReady] { *notReady = true; }, false, "x2Rewards", "victoria", true);
 }
 
 void VictoriaPanel::OnComplete() {
@@ -163,22 +169,24 @@ void VictoriaPanel::OnFail() {
 
 void VictoriaPanel::ButtonHome() {
     ClaimOnce();
-    EndScreens::Leave(0, "HOME", true);
+    EndScreens::Leave(0, PositionAds::HOME, true);
 }
 
 void VictoriaPanel::ButtonMap() {
     ManagerGame* match = ManagerGame::Instance();
     if (match == nullptr) return;
     ClaimOnce();
-    EndScreens::Leave(BattleTexts::VictoryMapPage(match->idGameType, match->pageBackHome), "HOME", true);
+    EndScreens::Leave(BattleTexts::VictoryMapPage(match->idGameType, match->pageBackHome), PositionAds::HOME, true);
 }
 
 void VictoriaPanel::ButtonNextLevel() {
     ManagerGame* match = ManagerGame::Instance();
     if (match == nullptr) return;
+    // The interstitial goes by the level just won, before the match moves on to the next one.
+    EndScreens::ShowAds(PositionAds::NEXT, true);
     ClaimOnce();
     match->SetUpNextLevel();
-    EndScreens::Leave(3, "NEXT", true);
+    EndScreens::Leave(3, "", true);
 }
 
 void VictoriaPanel::ButtonReplay() {

@@ -1,7 +1,7 @@
 #pragma once
 // The battle screens' way to ads: interstitials paced by the player's unlocked level, and
 // rewarded videos forwarded to the mediator. Survives scene changes; the pacing counter starts
-// at 0 when the scene starts the manager and is not saved.
+// at 0 with the manager (made by its first caller, whose call already counts) and is not saved.
 //
 //     ManagerAds::Instance()->ShowAdsIntersitial(PositionAds::HOME);
 //
@@ -27,7 +27,6 @@ public:
     void ShowRewardVideo(std::string_view position, Action onCompleted, Action onFail);
     bool CheckCanShowInterstitial();
 
-    void Start() override { countAds = 0; }
 
 protected:
     void OnAwake() override {}

@@ -11,6 +11,7 @@
 #include "game/framework/helpers/GameHelper.h"
 #include "game/framework/console/Logs.h"
 #include "game/framework/records/PersitenData.h"
+#include "game/services/ads/AdsFake.h"
 #include "game/services/ads/AdsSetting.h"
 #include "game/services/ads/BannerAdUnit.h"
 #include "game/services/ads/InterstitialAdUnit.h"
@@ -56,6 +57,7 @@ void Mediation::Initialize() {
     Excutor::Instance();  // the units hand their work to the main thread through it
     if (engine::World* world = engine::World::TryCurrent()) network_ = world->services().Get<engine::AdNetwork>();
     if (network_ == nullptr) Logs::LogError("[ADS] No ad network in this run: no ad will load");
+    else if (engine::World::TryCurrent() != nullptr) AdsFake::Instance();  // draws the stand-in's ads
     videoService_ = std::make_unique<MediationVideo>(*this);
     if (engine::World* world = engine::World::TryCurrent()) world->services().Set<IRewardVideo>(*videoService_);
 

@@ -8,7 +8,7 @@ TEST(LaunchOptions, ParsesEveryFlag) {
     auto r = ParseLaunchOptions({"--headless", "--frames", "10", "--screenshot", "out.png", "--dump-ui", "ui.json",
                                  "--data-dir", "/tmp/z", "--assets", "a", "--seed", "42", "--window", "600x1000",
                                  "--input", "s.txt", "--ads", "nofill", "--check-assets", "--draw-every", "60",
-                                 "--paint-threads", "3"});
+                                 "--paint-threads", "3", "--console"});
     ASSERT_TRUE(r.options) << r.error;
     const auto& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -25,6 +25,8 @@ TEST(LaunchOptions, ParsesEveryFlag) {
     EXPECT_TRUE(o.checkAssets);
     EXPECT_EQ(o.drawEvery, 60);
     EXPECT_EQ(o.paintThreads, 3);
+    EXPECT_TRUE(o.console);
+    EXPECT_FALSE(ParseLaunchOptions({}).options->console);
     EXPECT_EQ(ParseLaunchOptions({}).options->drawEvery, 1);
     EXPECT_FALSE(ParseLaunchOptions({}).options->paintThreads);
 }

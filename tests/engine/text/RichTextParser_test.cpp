@@ -69,6 +69,27 @@ TEST(RichTextParser, TagsBecomeStyledRunsAndUnknownTagsStayText) {
     for (const ParseCase& c : cases) EXPECT_EQ(RichTextParser::Parse(c.input), c.expected) << c.input;
 }
 
+TEST(RichTextParser, PercentSizesScaleTheSizeAroundThem) {
+    const ParseCase cases[] = {
+        {"Next Video In <size=120%>04:59</size>", {Text(U"Next Video In "), Text(U"04:59", {}, 48)}},
+        {"<size=50%>a</size>b", {Text(U"a", {}, 20), Text(U"b")}},
+        {"<size=\"150%\">a</size>", {Text(U"a", {}, 60)}},
+        {"<size=12.5%>a", {Text(U"a", {}, 5)}},
+        // Inside a pixel size the share is of that size; nested shares multiply.
+        {"<size=60><size=50%>a<size=50%>b</size></size></size>", {Text(U"a", {}, 30), Text(U"b", {}, 15)}},
+        {"<size=120%><sprite=0></size>", {SpriteRun("", 0, 48)}},
+        {"<size=1%>a", {Text(U"a", {}, 1)}},  // never below one pixel
+        // Broken shares stay as text.
+        {"<size=%>a", {Text(U"<size=%>a")}},
+        {"<size=-20%>a", {Text(U"<size=-20%>a")}},
+        {"<size=0%>a", {Text(U"<size=0%>a")}},
+        {"<size=abc%>a", {Text(U"<size=abc%>a")}},
+    };
+    for (const ParseCase& c : cases) EXPECT_EQ(RichTextParser::Parse(c.input, true, 40), c.expected) << c.input;
+    // Without the style's size there is nothing to take a share of.
+    EXPECT_EQ(RichTextParser::Parse("<size=120%>x"), (std::vector<TextRun>{Text(U"<size=120%>x")}));
+}
+
 TEST(RichTextParser, TagsOffKeepsEverythingAsText) {
     EXPECT_EQ(RichTextParser::Parse("<b>x</b>", false), (std::vector<TextRun>{Text(U"<b>x</b>")}));
 }

@@ -2,7 +2,11 @@
 // claim with what each claim also does, and a video that cannot be shown.
 #include "FeaturesFixture.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "game/data/features/DailyLoginData.h"
+#include "game/data/saves/SmallsData.h"
 #include "game/features/daily/DailyRewardPage.h"
 #include "game/framework/events/EventDispatcher.h"
 
@@ -23,6 +27,12 @@ protected:
         return page;
     }
     static engine::Ticks At(int day, int hour) { return engine::TicksFromCivil({2026, 3, day, hour, 0, 0}); }
+    // The sprite a button of the page shows now.
+    static std::string ButtonLook(game::DailyRewardPage& page, const char* path) {
+        engine::Transform* button = page.transform().Find(path);
+        const engine::Image* image = button != nullptr ? button->gameObject().GetComponent<engine::Image>() : nullptr;
+        return image != nullptr ? image->spriteName() : std::string("(no button at ") + path + ")";
+    }
 };
 
 TEST_F(DailyLogin, ADayIsDue24HoursAfterTheLastClaimAndTheLoginStartsOverAfterItsLastDay) {
@@ -57,6 +67,10 @@ TEST_F(DailyLogin, ADayIsDue24HoursAfterTheLastClaimAndTheLoginStartsOverAfterIt
         for (const auto* cell : cells) claimed += cell->Claimed() ? 1 : 0;
         EXPECT_EQ(claimed, c.claimed);
         for (const auto* cell : cells) EXPECT_EQ(cell->Selected(), cell->dayIndex() == c.due) << cell->dayIndex();
+        // The claim buttons look live only while a day is due: green and yellow, else grey.
+        const game::SmallsData& smalls = Hub().smallsData;
+        EXPECT_EQ(ButtonLook(*page, "Panel/BtnClaim"), c.due >= 0 ? smalls.sprButtonGreen : smalls.sprButtonNocor);
+        EXPECT_EQ(ButtonLook(*page, "Panel/BtnClaimX2"), c.due >= 0 ? smalls.sprButtonYellow : smalls.sprButtonNocor);
     }
 }
 

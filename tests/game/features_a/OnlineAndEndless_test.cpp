@@ -6,6 +6,7 @@
 #include "game/features/endless/EndlessRewardsPanel.h"
 #include "game/features/online/OnlineRewardsPage.h"
 #include "game/home/endless/EndlessPage.h"
+#include "game/home/routing/TopPage.h"
 
 using namespace zxfeatures;
 
@@ -110,6 +111,33 @@ TEST_F(EndlessRewards, ThePanelReopensOnTheRankTabAndShowsWhatTheEndlessPageGran
     EXPECT_TRUE(panel->roundPanel()->listItems()[0]->ClaimedShown());
     EXPECT_TRUE(panel->roundPanel()->listItems()[1]->ClaimedShown());
     EXPECT_FALSE(panel->roundPanel()->listItems()[2]->ClaimedShown());
+}
+
+TEST_F(EndlessRewards, LeavingTheEndlessPageClosesItsRewardsPanelAndItsBackHandler) {
+    BootHome();
+    game::TopPage* top = home->GetFrame<game::TopPage>();
+    ASSERT_NE(top, nullptr);
+    const int handlers = top->callsback().Count();
+    auto* endless = home->Show<game::EndlessPage>();
+    Play(0.5);
+    ASSERT_NE(endless, nullptr);
+    endless->ButtonRewards();
+    Play(0.3);
+    auto* panel = endless->gameObject().GetComponentInChildren<game::EndlessRewardsPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->gameObject().activeSelf());
+    EXPECT_EQ(top->callsback().Count(), handlers + 2) << "the page's and the panel's";
+
+    // Away through the bottom bar, as a player leaves, then back again.
+    home->Show<game::HomePage>();
+    endless->Hide();
+    Play(1.0);
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_EQ(top->callsback().Count(), handlers) << "no handler of the page is left behind";
+    home->Show<game::EndlessPage>();
+    Play(0.5);
+    EXPECT_FALSE(panel->gameObject().activeSelf()) << "the page comes back without the panel";
+    EXPECT_EQ(top->callsback().Count(), handlers + 1);
 }
 
 }  // namespace

@@ -6,13 +6,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/features/DailyLoginInfo.h"
 #include "game/data/shop/LocalShopDataSave.h"
 #include "game/data/shop/ShipLockedCondition.h"
 #include "game/data/views/RewardItem.h"
+#include "game/features/daily/DailyRewardPage.h"
 #include "game/features/shop/LocalShopPackPopup.h"
 #include "game/features/shop/LocalShopSaleView.h"
 #include "game/features/shop/SalePanels.h"
 #include "game/features/shop/ShopPage.h"
+#include "game/home/dialogs/ConfirmPage.h"
 #include "game/home/dialogs/RewardsReceipt.h"
 
 #include <nlohmann/json.hpp>
@@ -87,6 +90,41 @@ TEST_F(SaleTest, EachStartUpMovesTheQueuesAtMostOneStep) {
         EXPECT_EQ(Sale().PackStartTime(), c.packStart);
         EXPECT_FALSE(Sale().BuyCompleted());
     }
+}
+
+// ---------------------------------------------------------------- the start-up queue
+
+TEST_F(SaleTest, WithADailyRewardAlsoDueThePackOpensOnlyOnceTheDailyPageCloses) {
+    const std::string daily = R"({"curDay": 1, "curTime": )" + std::to_string(kAfternoon - 30 * kHour) + "}";
+    BootHome(kAfternoon, {{game::LocalShopDataSave::kKey,
+                           Stored(1, 1, kAfternoon, kAfternoon - kHour, kAfternoon + 47 * kHour, kAfternoon + 48 * kHour)},
+                          {game::DailyLoginInfo::kKey, daily}});
+    auto* dailyPage = home->GetFrame<game::DailyRewardPage>();
+    auto* pack = game::HUDPopup::Instance()->GetFrame<game::LocalShopPackPopup>();
+    ASSERT_NE(dailyPage, nullptr);
+    ASSERT_TRUE(dailyPage->Showed()) << "the daily reward comes first";
+    EXPECT_TRUE(pack == nullptr || !pack->Showed()) << "the pack waits its turn";
+    Seconds(3.0);
+    EXPECT_TRUE(dailyPage->Showed());
+    EXPECT_TRUE(pack == nullptr || !pack->Showed());
+
+    dailyPage->ButtonClose();
+    Seconds(1.0);
+    EXPECT_FALSE(dailyPage->Showed());
+    ASSERT_NE(Popup(), nullptr) << "then the pack on sale";
+}
+
+TEST_F(SaleTest, AStarterPackThatCannotBePaidNamesTheDiscountedPrice) {
+    BootWithPack(Stored(1, 1, kAfternoon, kAfternoon - kHour, kAfternoon + 47 * kHour, kAfternoon + 48 * kHour));
+    game::LocalShopPackPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    SetOwned(IDItem::Gem, 20);
+    popup->viewShip()->buyButton()->Press();
+    Seconds(0.5);
+    auto* dialog = game::HUDPopup::Instance()->GetFrameActiveOnTop<game::ConfirmPage>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Content(), "You not enough Void Gems (20/80)") << "200 gems at 60 % off";
+    EXPECT_EQ(Owned(IDItem::Gem), 20);
 }
 
 // ---------------------------------------------------------------- the popup and buying

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/shop/BuyShopDataInfo.h"
+#include "game/data/shop/ShopDataBase.h"
 #include "game/features/shop/ShopItem.h"
 #include "game/features/shop/ShopPage.h"
 #include "game/features/shop/ShopPanel.h"
@@ -124,6 +125,23 @@ void ShopTest::CheckDailyLimit(bool inPopup) {
     for (int i = 0; i < 12; ++i) booster->ButtonSelect();
     EXPECT_EQ(Owned(IDItem::Booster_01), owned + 36);
     EXPECT_FALSE(Hub().buyShopDataInfo.CheckCanBuyMore(IDItem::ShopHotDeal_04, 12)) << "booster buys are counted";
+}
+
+TEST_F(ShopTest, AHotDealThatCannotBePaidNamesThePriceItCharges) {
+    BootHome();
+    game::ShopItem* deal = PageCell(OpenShop(), IDItem::Energy, IDItem::ShopHotDeal_01);
+    ASSERT_NE(deal, nullptr);
+    const auto* entry = Hub().dataBase.GetItemData<game::ShopDataBase>(IDItem::ShopHotDeal_01);
+    ASSERT_NE(entry, nullptr);
+    const int charged = entry->Price().AmountToPay(true);
+    ASSERT_LT(charged, entry->Price().Amount()) << "a discounted deal";
+    SetOwned(IDItem::Gem, charged - 3);
+    deal->ButtonSelect();
+    Seconds(0.5);
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(Dialog()->Content(),
+              "You not enough Void Gems (" + std::to_string(charged - 3) + "/" + std::to_string(charged) + ")");
+    EXPECT_EQ(Owned(IDItem::Gem), charged - 3);
 }
 
 TEST_F(ShopTest, TenEnergyBuysPerEntryAndDayInThePopup) { CheckDailyLimit(true); }

@@ -147,4 +147,36 @@ TEST_F(ConsoleWindowTest, TheConsoleListsTheShownLinesInTheirColoursAndItsButton
     EXPECT_FALSE(console->windowCanvas()->activeSelf());
 }
 
+TEST_F(ConsoleWindowTest, AHoldThatSteersTheShipNeverOpensTheConsole) {
+    bool steering = false;
+    console->SetSteeringCheck([&steering] { return steering; });
+
+    // The finger lands on the battle and steers; held still for 8 s it opens nothing, even once
+    // the ship stops answering to it.
+    input.PointerDown(0, {300, 900});
+    Frames(1);
+    steering = true;
+    Frames(120);
+    steering = false;
+    Frames(360);
+    EXPECT_EQ(console->windowMode(), IngameConsole::WindowMode::Hidden);
+    input.PointerUp(0, {300, 900});
+    Frames(2);
+
+    // Steering that starts only at the very end of a hold still keeps it shut.
+    input.PointerDown(0, {300, 900});
+    Frames(290);
+    steering = true;
+    Frames(30);
+    EXPECT_EQ(console->windowMode(), IngameConsole::WindowMode::Hidden);
+    input.PointerUp(0, {300, 900});
+    steering = false;
+    Frames(2);
+
+    // A hold that steers nothing (over a page) opens it as before.
+    input.PointerDown(0, {300, 900});
+    Frames(305);
+    EXPECT_EQ(console->windowMode(), IngameConsole::WindowMode::Minimised);
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/framework/pages/HUDPopup.h"
 #include "game/framework/widgets/TextNotify.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace uitest;
@@ -146,4 +147,28 @@ TEST_F(ScreenshotTest, PageWithPopupButtonAndNotice) {
         }
     }
     EXPECT_TRUE(claimable);
+}
+
+TEST_F(ScreenshotTest, ALongNoticeWrapsInsideTheScreenWithAMargin) {
+    ASSERT_NE(world.templates().Instantiate("Prefabs/UI/TextNotify"), nullptr);
+    Frames(1);
+    game::TextNotify::Instance()->ShowNotify("YOU HAVE RUN OUT OF THE AMOUNT OF SPINNING TIMES", game::NoticeType::Notice, 2.0f,
+                                             -100.0f, 100.0f);
+    Seconds(0.2f);
+    Render();
+    ASSERT_TRUE(device->Screenshot(std::string(ZENTRIX_BUILD_DIR) + "/screenshots/framework_long_notice.png"));
+    // Lit pixels of the notice, by column of the 540-pixel picture.
+    int lit = 0, left = 540, right = -1;
+    for (int x = 0; x < 540; ++x) {
+        for (int y = 0; y < 960; ++y) {
+            const engine::RGBA p = device->ReadPixel(x, y);
+            if (p.r + p.g + p.b < 0.3f) continue;
+            ++lit;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    EXPECT_GT(lit, 400) << "the notice is drawn";
+    EXPECT_GE(left, 20) << "a margin on the left";
+    EXPECT_LE(right, 540 - 20) << "a margin on the right";
 }

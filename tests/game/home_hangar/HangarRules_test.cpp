@@ -173,8 +173,17 @@ TEST_F(HangarRules, BuyingAndUpgradingCountOnceAndAnnounceTheirChannel) {
     poor.level = -1;
     R::ActionResult refused;
     R::Buy(Ship(IDItem::Ship_04), poor, "EquipmentPanel", [&](const R::ActionResult& r) { refused = r; });
-    EXPECT_EQ(refused.notice, "YOU DON'T HAVE ENOUGH " + R::Upper(Item(IDItem::Gem).DisplayName()) + "S");
+    // The currencies' names are plural already: the notice writes each once, as read.
+    EXPECT_EQ(refused.notice, "YOU DON'T HAVE ENOUGH VOID GEMS");
     EXPECT_FALSE(poor.IsUnlock());
+    Owned(IDItem::Coin).amount = 0;
+    for (IDItem id : {IDItem::Ship_01, IDItem::Skill_Active_04}) {
+        ItemSaveData& owned = Owned(id);
+        owned.level = 0;
+        const R::ActionResult up = R::Upgrade(dynamic_cast<const UpgradeEvovleDataBase&>(Item(id)), owned, Save(), "EquipmentPanel");
+        EXPECT_EQ(up.outcome, R::Outcome::NotEnough) << EnumNames::Text(id);
+        EXPECT_EQ(up.notice, "YOU DON'T HAVE ENOUGH STAR COINS") << EnumNames::Text(id);
+    }
 }
 
 TEST_F(HangarRules, AnEvolveSpendsOwnDebrisFirstThenGolden) {

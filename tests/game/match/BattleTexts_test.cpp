@@ -38,7 +38,8 @@ TEST(BattleTexts, EachExitOpensItsHomePage) {
         EXPECT_EQ(texts::DefeatPage(c.type, 2), c.defeatMap);
         EXPECT_EQ(texts::VictoryMapPage(c.type, 7), c.victoryMap);
     }
-    EXPECT_EQ(game::EndScreens::AdsPlacement("NEXT", 4, 4), "PASSLV5");
-    EXPECT_EQ(game::EndScreens::AdsPlacement("NEXT", 4, 5), "NEXT");
-    EXPECT_EQ(game::EndScreens::AdsPlacement("HOME", 3, 3), "HOME");
+    // The placements are those the ads manager knows: "PassLv5" shows at once.
+    EXPECT_EQ(game::EndScreens::AdsPlacement("Next", 4, 4), "PassLv5");
+    EXPECT_EQ(game::EndScreens::AdsPlacement("Next", 4, 5), "Next");
+    EXPECT_EQ(game::EndScreens::AdsPlacement("Home", 3, 3), "Home");
 }

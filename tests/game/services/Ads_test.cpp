@@ -81,7 +81,7 @@ TEST_F(AdsTest, InterstitialsArePacedByTheUnlockedLevel) {
     AlwaysReadyNetwork network;
     BringUp(network);
     ManagerAds* manager = ManagerAds::Instance();
-    app.RunFrame();  // the manager's Start zeroes its counter
+    app.RunFrame();
 
     const std::string_view H = PositionAds::HOME, N = PositionAds::NEXT, P = PositionAds::PASSLV5;
     const struct {
@@ -119,6 +119,19 @@ TEST_F(AdsTest, InterstitialsArePacedByTheUnlockedLevel) {
         for (int s : row.shows) expectedCompleted += s;
         EXPECT_EQ(completed, expectedCompleted) << "level " << row.level;
     }
+}
+
+TEST_F(AdsTest, TheFirstPacedCallOfARunCountsThoughItMakesTheManager) {
+    AlwaysReadyNetwork network;
+    BringUp(network);
+    ASSERT_FALSE(ManagerAds::Initialized());
+    level = 3;
+    ManagerAds::Instance()->ShowAdsIntersitial(PositionAds::HOME);
+    RunSeconds(0.5);  // the manager's first frames run between the two calls
+    EXPECT_TRUE(network.shown.empty());
+    ManagerAds::Instance()->ShowAdsIntersitial(PositionAds::HOME);
+    EXPECT_EQ(network.shown.size(), 1u) << "the second call of the run shows";
+    EXPECT_EQ(ManagerAds::Instance()->countAds, 0);
 }
 
 TEST_F(AdsTest, VideosAndInterstitialsReachTheAdStandInAndCallBackOnTheMainThread) {

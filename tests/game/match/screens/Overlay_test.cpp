@@ -1,5 +1,5 @@
 // The battle overlay's notices and indicators on a real battle: the end-of-wave notice and the
-// boss warning on unscaled time, the ship's level pips and badge, kills scoring with floating
+// boss warning on unscaled time, the ship's level pips and badge, no score for kills, the floating
 // pooled scores, the tutorial pickup's line and the talking pilot of the first battle.
 #include "ScreensFixture.h"
 
@@ -16,6 +16,7 @@
 #include "game/enemies/waves/ManagerEnemies.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/helpers/GameHelper.h"
+#include "game/framework/pools/PoolExtensions.h"
 #include "game/framework/pools/PoolManager.h"
 #include "game/match/screens/IngameShipInfo.h"
 #include "game/match/screens/NPCBase.h"
@@ -178,21 +179,21 @@ TEST_F(OverlayTest, TheLevelBadgeLightsOnePipPerLevelAndShowsTheTopAndSuperLooks
     EXPECT_FALSE(revive->gameObject().activeSelf());
 }
 
-TEST_F(OverlayTest, KillsScoreByKindAndTheirFloatingScoresGoBackToThePoolForTheNextKill) {
+TEST_F(OverlayTest, KillsLeaveTheScoreAsItIsAndFloatNoScores) {
+    const int before = Match().score;
+    for (auto type : {EnumDefine::EnemyType::Normal, EnumDefine::EnemyType::Boss, EnumDefine::EnemyType::Rock})
+        game::EventDispatcher::Instance()->Dispatch(game::StructDefine::EnemyDie{{1.0f, 2.0f, 0.0f}, type, true});
+    Play(0.2);
+    EXPECT_EQ(Match().score, before);
+    EXPECT_TRUE(world.FindObjectsOfType<game::ScoreJump>().empty());
+}
+
+TEST_F(OverlayTest, AFloatingScoreJumpsUpFadesAndGoesBackToItsPoolForTheNextOne) {
     const std::string path = "Prefabs/Effects/ScoreJump";
     game::PoolManager* pools = game::PoolManager::Instance();
-    const int before = Match().score;
-    auto die = [](EnumDefine::EnemyType type, bool killed) {
-        game::EventDispatcher::Instance()->Dispatch(game::StructDefine::EnemyDie{{1.0f, 2.0f, 0.0f}, type, killed});
-    };
-    die(EnumDefine::EnemyType::Normal, false);  // left the screen: no score
-    EXPECT_EQ(Match().score, before);
-    die(EnumDefine::EnemyType::Normal, true);
-    EXPECT_EQ(Match().score, before + 100);
-    game::ScoreJump* first = nullptr;
-    for (game::ScoreJump* jump : world.FindObjectsOfType<game::ScoreJump>())
-        if (std::fabs(jump->transform().position().x - 1.0f) < 1e-4f) first = jump;
+    game::ScoreJump* first = game::PoolExtensions::Spawn<game::ScoreJump>(path, engine::Vec3{1.0f, 2.0f, 0.0f});
     ASSERT_NE(first, nullptr);
+    first->Init({1.0f, 2.0f}, 100);
     EXPECT_EQ(first->GetComponent<engine::TextMesh>()->text(), "100");
     Play(0.3);
     EXPECT_GT(first->transform().position().y, 2.5f) << "the score jumps up";
@@ -200,13 +201,12 @@ TEST_F(OverlayTest, KillsScoreByKindAndTheirFloatingScoresGoBackToThePoolForTheN
     EXPECT_FALSE(first->gameObject().activeSelf()) << "back in its pool";
     const std::size_t idle = pools->IdleCount(path);
     EXPECT_GE(idle, 1u);
-    die(EnumDefine::EnemyType::Boss, true);
-    EXPECT_EQ(Match().score, before + 2100);
-    EXPECT_TRUE(first->gameObject().activeSelf()) << "the next kill takes the same copy";
-    EXPECT_EQ(first->GetComponent<engine::TextMesh>()->text(), "2000");
-    EXPECT_FLOAT_EQ(first->GetComponent<engine::TextMesh>()->color().a, 1.0f);
+    game::ScoreJump* again = game::PoolExtensions::Spawn<game::ScoreJump>(path, engine::Vec3{1.0f, 2.0f, 0.0f});
+    ASSERT_EQ(again, first) << "the next one takes the same copy";
+    again->Init({1.0f, 2.0f}, 2000);
+    EXPECT_EQ(again->GetComponent<engine::TextMesh>()->text(), "2000");
+    EXPECT_FLOAT_EQ(again->GetComponent<engine::TextMesh>()->color().a, 1.0f);
     EXPECT_EQ(pools->IdleCount(path), idle - 1);
-    EXPECT_TRUE(Shows(game::GameHelper::ToAmount(before + 2100, false))) << "the score line";
 }
 
 TEST_F(OverlayTest, TheTutorialPickupsHintCarriesItsLine) {

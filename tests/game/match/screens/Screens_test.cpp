@@ -5,6 +5,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiSystem.h"
 #include "game/data/saves/DataClock.h"
 #include "game/data/views/CongratulatePage.h"
 #include "game/enemies/bodies/EnemyNormal.h"
@@ -23,7 +25,10 @@
 #include "game/features/shop/ShopItem.h"
 #include "game/features/shop/ShopPopup.h"
 #include "game/match/squad/ManagerPlayer.h"
+#include "game/services/ads/AdsFake.h"
+#include "game/services/ads/ManagerAds.h"
 #include "game/services/ads/Mediation.h"
+#include "game/services/ads/PositionAds.h"
 #include "game/services/audio/SFX.h"
 
 #include <gtest/gtest.h>
@@ -340,6 +345,118 @@ TEST_F(ScreensTest, TheCoinVideoQuadruplesTheCoinsAndUsesOneOfTheDay) {
     Play(0.3);
     EXPECT_TRUE(Shows("No Times"));
     EXPECT_EQ(panel->curRewards().Datastage()[0].amountMin, 480);
+}
+
+TEST_F(ScreensTest, WithNoVideoTheCoinBonusOnlySaysAdsAreNotReady) {
+    UseAds("nofill");
+    ASSERT_NE(EnterBattle(), nullptr);
+    Play(0.5);
+    game::PlayerInfo& player = game::ManagerData::Instance()->playerInfo;
+    player.AddAmountRewardVideoVictoria(3 - player.AmountRewardVideoVictoria());
+    Match().rewardsInGame = game::RewardsData({game::RewardData(IDItem::Coin, 120)});
+    Match().dicPassiveSkill.clear();
+    game::UIIngameManager::Instance()->OnVictoria();
+    Play(0.5);
+    auto* panel = Top<game::VictoriaPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->ButtonX2Rewards();
+    Play(0.3);
+    EXPECT_EQ(Notice(), "Ads is not ready now.");
+    EXPECT_EQ(game::HUDPopup::Instance()->GetFrameActiveOnTop<game::ConfirmPage>(), nullptr) << "no FAILED dialog";
+    EXPECT_FALSE(Shows("FAILED"));
+    EXPECT_EQ(Top<game::VictoriaPanel>(), panel);
+    EXPECT_EQ(panel->curRewards().Datastage()[0].amountMin, 120);
+    EXPECT_EQ(player.AmountRewardVideoVictoria(), 3);
+}
+
+TEST_F(ScreensTest, AVideoAndAnInterstitialCoverTheScreenAndTakeEveryTouchUntilClosed) {
+    UseAds("fill", /*autoClose=*/false);
+    ASSERT_NE(EnterBattle(), nullptr);
+    Play(0.5);
+    game::PlayerInfo& player = game::ManagerData::Instance()->playerInfo;
+    player.AddAmountRewardVideoVictoria(3 - player.AmountRewardVideoVictoria());
+    Match().rewardsInGame = game::RewardsData({game::RewardData(IDItem::Coin, 120)});
+    Match().dicPassiveSkill.clear();
+    game::UIIngameManager::Instance()->OnVictoria();
+    Play(0.5);
+    auto* panel = Top<game::VictoriaPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(game::Mediation::Instance()->HasRewardVideo());
+    game::AdsFake* fake = game::AdsFake::Instance();
+    EXPECT_FALSE(fake->AdShown());
+
+    panel->ButtonX2Rewards();
+    Play(0.1);
+    EXPECT_TRUE(fake->AdShown());
+    EXPECT_TRUE(Shows("AD"));
+    EXPECT_TRUE(Shows("REWARDED VIDEO"));
+    EXPECT_EQ(fake->CountdownText(), "1");
+    EXPECT_FALSE(fake->CloseShown()) << "no way out before the countdown ends";
+    ui.UpdateLayout();
+    for (engine::Vec2 at : {engine::Vec2{540, 960}, engine::Vec2{100, 1800}, engine::Vec2{1000, 100}}) {
+        engine::Graphic* hit = ui.Raycast(at);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->gameObject().name(), "Ad") << "the cover takes the touch at " << at.x << "," << at.y;
+    }
+    Play(0.6);
+    EXPECT_TRUE(fake->CloseShown());
+    EXPECT_EQ(panel->curRewards().Datastage()[0].amountMin, 120) << "paid only once the video closes";
+    ASSERT_TRUE(fake->closeButton()->Press());
+    Play(0.3);
+    EXPECT_FALSE(fake->AdShown());
+    EXPECT_EQ(panel->curRewards().Datastage()[0].amountMin, 480);
+
+    // An interstitial shows the same cover.
+    for (int i = 0; i < 20 && !game::ManagerAds::Instance()->CheckCanShowInterstitial(); ++i) Play(0.5);
+    bool closed = false;
+    game::ManagerAds::Instance()->ShowInterstitial(game::PositionAds::HOME, [&closed] { closed = true; });
+    Play(0.1);
+    EXPECT_TRUE(fake->AdShown());
+    EXPECT_TRUE(Shows("INTERSTITIAL"));
+    Play(0.6);
+    ASSERT_TRUE(fake->closeButton()->Press());
+    Play(0.3);
+    EXPECT_FALSE(fake->AdShown());
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(ScreensTest, WinningTheFifthLevelAtTheFrontShowsAnInterstitialAtOnce) {
+    UseAds("fill", /*autoClose=*/false);
+    ASSERT_NE(EnterBattle(), nullptr);
+    for (int i = 0; i < 20 && !game::ManagerAds::Instance()->CheckCanShowInterstitial(); ++i) Play(0.5);
+    ASSERT_TRUE(game::ManagerAds::Instance()->CheckCanShowInterstitial());
+    Match().dicPassiveSkill.clear();
+    game::UIIngameManager::Instance()->OnVictoria();
+    Play(0.5);
+    auto* panel = Top<game::VictoriaPanel>();
+    ASSERT_NE(panel, nullptr);
+    Match().levelSelected = 4;
+    game::ManagerData::Instance()->playerInfo.levelUnlock = 4;
+    game::ManagerAds::Instance()->countAds = 0;
+    panel->ButtonNextLevel();
+    const auto ad = ads->ActiveAd();
+    ASSERT_TRUE(ad.has_value()) << "the first paced call at the fifth level shows";
+    EXPECT_EQ(ad->kind, engine::AdKind::Interstitial);
+    EXPECT_EQ(Match().levelSelected, 5);
+    ads->Close();
+}
+
+TEST_F(ScreensTest, TheDefeatsUpgradeGoesHomeWithItsInterstitial) {
+    UseAds("fill", /*autoClose=*/false);
+    ASSERT_NE(EnterBattle(), nullptr);
+    for (int i = 0; i < 20 && !game::ManagerAds::Instance()->CheckCanShowInterstitial(); ++i) Play(0.5);
+    game::ManagerData::Instance()->playerInfo.levelUnlock = 12;  // every call shows
+    game::UIIngameManager::Instance()->OnDEFEATED();
+    Play(0.5);
+    auto* defeat = Top<game::DefeatPanel>();
+    ASSERT_NE(defeat, nullptr);
+    EXPECT_FALSE(ads->ActiveAd().has_value());
+    defeat->ButtonUpgrade();
+    EXPECT_EQ(Match().pageBackHome, 1);
+    EXPECT_TRUE(ads->ActiveAd().has_value()) << "the upgrade road shows its interstitial";
+    ads->Close();
+    Play(2.0);
+    EXPECT_EQ(ActiveScene(), 1);
 }
 
 TEST_F(ScreensTest, AReplayClaimsOnceAndStartsTheLevelAfreshForItsEnergy) {
