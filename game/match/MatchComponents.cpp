@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/core/ComponentRegistry.h"
+#include "game/data/Collider2DBase.h"
 #include "game/framework/HUD.h"
 #include "game/match/LoadingDataDemo.h"
 #include "game/match/LoadingPage.h"
@@ -25,6 +26,7 @@
 #include "game/match/screens/UIIngamePage.h"
 #include "game/match/screens/VictoriaPanel.h"
 #include "game/match/ships/DroneBehaviorBase.h"
+#include "game/match/ships/Collider2DShield.h"
 #include "game/match/ships/ShieldBase.h"
 #include "game/match/ships/ShipBehaviorBase.h"
 #include "game/match/ships/ShipStatsBase.h"
@@ -52,10 +54,13 @@ void MatchComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<ShipStatsBase>("ShipStatsBase");
     registry.Register<ShipColliderBase>("ShipColliderBase");
     registry.Register<ShieldBase>("ShieldBase");
+    registry.Register<Collider2DBase>("Collider2DBase");
+    registry.Register<Collider2DShield>("Collider2DShield");
     registry.Register<ShipMovementBase>("ShipMovementBase");
     registry.Register<DroneMovementBase>("DroneMovementBase");
     registry.Register<ShipAttackNormalComponent>("ShipAttackNormalComponent");
     registry.Register<ShipDamagePerSecends>("ShipDamagePerSecends");
+    registry.Register<DamPerSeRocketInGame>("DamPerSeRocketInGame");
     registry.Register<ShipBulletNormal>("ShipBulletNormal");
     registry.Register<BulletMuiltiDirection>("BulletMuiltiDirection");
     registry.Register<ShipBullet07>("ShipBullet07");

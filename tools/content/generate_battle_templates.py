@@ -419,8 +419,9 @@ def skill_templates():
     write("Shields/ShieldSkill", {
         "name": "ShieldSkill",
         "layer": PLAYER_LAYER,
-        "components": [{"type": "ShieldBase", "damagePerSecends": ""},
+        "components": [{"type": "ShieldBase", "coll2D": "", "damagePerSecends": ""},
                        {"type": "ShipDamagePerSecends"},
+                       {"type": "Collider2DShield"},
                        {"type": "CircleCollider2D", "radius": 1.0},
                        {"type": "Rigidbody2D", "bodyType": "Kinematic"}],
         "children": [{"name": "Bubble", "scale": [1.9, 1.9, 1],
@@ -545,8 +546,9 @@ def main():
     write("Shields/ShieldProtect", {
         "name": "ShieldProtect",
         "layer": PLAYER_LAYER,
-        "components": [{"type": "ShieldBase", "damagePerSecends": ""},
+        "components": [{"type": "ShieldBase", "coll2D": "", "damagePerSecends": ""},
                        {"type": "ShipDamagePerSecends"},
+                       {"type": "Collider2DBase"},
                        {"type": "CircleCollider2D", "radius": 0.9},
                        {"type": "Rigidbody2D", "bodyType": "Dynamic"}],
         "children": [{"name": "Bubble", "scale": [1.6, 1.6, 1],

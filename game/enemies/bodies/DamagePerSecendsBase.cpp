@@ -11,7 +11,7 @@ void DamagePerSecendsBase::Initialize(float baseDamage, EnumDefine::TypeGetDamag
     type_ = typeGetDamage;
 }
 
-void DamagePerSecendsBase::OnTriggerEnter2D(engine::SceneObject& other) {
+void DamagePerSecendsBase::OnEnterColliderDamage(engine::SceneObject& other) {
     if (!Listening() || !isActiveAndEnabled() || !other.CompareTag("Player")) return;
     if (other.GetComponent<ITakeDamage>() == nullptr) return;
     BeginContact(other);

@@ -16,7 +16,7 @@ class DamagePerSecendsBase : public ContactDamage {
 public:
     void Initialize(float baseDamage, EnumDefine::TypeGetDamage typeGetDamage);
 
-    void OnTriggerEnter2D(engine::SceneObject& other) override;
+    void OnEnterColliderDamage(engine::SceneObject& other) override;
 
 private:
     void Hit(ITakeDamage& target) override;
