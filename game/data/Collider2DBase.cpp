@@ -14,6 +14,8 @@ namespace game {
 
 void Collider2DBase::Awake() { OnValidate(); }
 
+engine::Collider2D* Collider2DBase::coll() const { return coll_.Get(); }
+
 void Collider2DBase::OnValidate() {
     if (!coll_) coll_ = GetComponent<engine::Collider2D>();
 }

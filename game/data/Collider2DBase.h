@@ -12,6 +12,7 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/components/Collider2D.h"
 
 #include <array>
 #include <cstring>
@@ -19,7 +20,6 @@
 #include <vector>
 
 namespace engine {
-class Collider2D;
 class SceneObject;
 }  // namespace engine
 
@@ -44,7 +44,7 @@ public:
     engine::Rect bounds() const;
     // A box collider takes the new size; any other shape keeps its own.
     void SetSize(engine::Vec2 newSize);
-    engine::Collider2D* coll() const { return coll_.Get(); }
+    engine::Collider2D* coll() const;
 
     // A listener is its owner and one of the owner's methods; removing the same pair drops the
     // registration made with it, whatever callback object carried it.

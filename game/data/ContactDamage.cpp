@@ -16,6 +16,8 @@ void ContactDamage::Listen(Collider2DBase* coll2D) {
     coll2D->AddTriggerExitListener<IDamage>(this, &IDamage::OnExitColliderDamage);
 }
 
+Collider2DBase* ContactDamage::coll2D() const { return coll2D_.Get(); }
+
 void ContactDamage::Remove() {
     if (Collider2DBase* coll = coll2D_.Get()) {
         coll->RemoveTriggerEnterListener<IDamage>(this, &IDamage::OnEnterColliderDamage);

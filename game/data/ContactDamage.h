@@ -30,7 +30,7 @@ public:
 
     bool canDamage = true;
 
-    Collider2DBase* coll2D() const { return coll2D_.Get(); }
+    Collider2DBase* coll2D() const;
 
     // The contact with `other` ends: its hits stop. Nothing for an object not inside.
     void OnExitColliderDamage(engine::SceneObject& other) final;

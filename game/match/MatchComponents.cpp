@@ -33,6 +33,7 @@
 #include "game/match/skills/SkillComponents.h"
 #include "game/match/squad/ManagerPlayer.h"
 #include "game/match/weapons/ShipAttackerBase.h"
+#include "game/match/weapons/BulletRocket.h"
 #include "game/match/weapons/ShipBulletNormal.h"
 #include "game/match/weapons/ShipDamagePerSecends.h"
 
@@ -65,6 +66,8 @@ void MatchComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<BulletMuiltiDirection>("BulletMuiltiDirection");
     registry.Register<ShipBullet07>("ShipBullet07");
     registry.Register<RocketFollow>("RocketFollow");
+    registry.Register<Drone3Bullet>("Drone3Bullet");
+    registry.Register<BulletRocket>("BulletRocket");
     registry.Register<BackgroundInGameController>("BackgroundInGameController");
     registry.Register<BackGround>("BackGround");
     SkillComponents::Register(registry);

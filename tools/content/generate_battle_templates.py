@@ -122,7 +122,7 @@ BULLETS = {
     "Bullet_None_7b": ("ShipBullet07", "Player_Wave"),
     "Bullet_None_8": ("ShipBulletNormal", "Player_Heavy"),
     "Bullet_None_8b": ("ShipBulletNormal", "Player_Heavy"),
-    "Drone_3_Bullet": ("ShipBulletNormal", "Player_Plasma"),
+    "Drone_3_Bullet": ("Drone3Bullet", "Player_Plasma"),
     "Drone_4_Bullet": ("ShipBulletNormal", "Player_Basic"),
     "Drone_6_Bullet": ("ShipBulletNormal", "Player_Spread"),
 }
@@ -133,7 +133,8 @@ def bullet(ident, kind, art):
         "name": ident,
         "layer": PLAYER_BULLET_LAYER,
         "components": [
-            {"type": kind, "idBullet": BULLET_IDS.index(ident), "efExplosion": "Prefabs/Effects/PlayerBulletHit"},
+            dict({"type": kind, "idBullet": BULLET_IDS.index(ident), "efExplosion": "Prefabs/Effects/PlayerBulletHit"},
+                 **({"layerCheck": ENEMY_MASK} if kind == "Drone3Bullet" else {})),
             {"type": "CircleCollider2D", "radius": 0.12},
             {"type": "Rigidbody2D", "bodyType": "Dynamic"},
             {"type": "ShipDamagePerSecends"},
@@ -362,7 +363,21 @@ def ball():
     }
 
 
-def flying(name, kind, art, speed, damage, extra=None, size=1.0):
+def bullet_rocket():
+    # The rocket on the enemy bullet body: it flies by its rigid body's velocity.
+    return {
+        "name": "BulletRocket",
+        "layer": PLAYER_BULLET_LAYER,
+        "components": [{"type": "BulletRocket", "speed": 9.0, "direction": [0, 1], "dame": 3.0,
+                        "psRecycle": "Prefabs/Effects/PlayerBulletHit"},
+                       {"type": "CircleCollider2D", "radius": 0.2},
+                       {"type": "Rigidbody2D", "bodyType": "Dynamic"}],
+        "children": [{"name": "Picture", "scale": [1.2, 1.2, 1],
+                      "components": [sprite("Sprites/Bullets/Player_Missile", "Bullet")]}],
+    }
+
+
+def flying(name, kind, art, speed, damage, extra=None, size=1.0, hits="ShipDamagePerSecends"):
     comp = {"type": kind, "idBullet": 0, "efExplosion": "Prefabs/Effects/PlayerBulletHit", "speedMovement": speed,
             "damage": damage}
     comp.update(extra or {})
@@ -370,7 +385,7 @@ def flying(name, kind, art, speed, damage, extra=None, size=1.0):
         "name": name,
         "layer": PLAYER_BULLET_LAYER,
         "components": [comp, {"type": "CircleCollider2D", "radius": 0.18 * size},
-                       {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "ShipDamagePerSecends"}],
+                       {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": hits}],
         "children": [{"name": "Picture", "scale": [size, size, 1],
                       "components": [sprite("Sprites/Bullets/" + art, "Bullet")]}],
     }
@@ -409,7 +424,9 @@ def gun():
 def skill_templates():
     write("Skills/Pow", pow_object())
     write("Skills/BallAround", ball())
-    write("Skills/SkillRocket", flying("SkillRocket", "ShipBulletNormal", "Player_Missile", 12.0, 6.0, size=1.4))
+    write("Skills/SkillRocket", flying("SkillRocket", "ShipBulletNormal", "Player_Missile", 12.0, 6.0, size=1.4,
+                                       hits="DamPerSeRocketInGame"))
+    write("Skills/BulletRocket", bullet_rocket())
     write("Skills/ChaseRocket", flying("ChaseRocket", "RocketFollow", "Player_Missile", 10.0, 2.0, size=1.2))
     write("Skills/RingBullet", flying("RingBullet", "ShipBulletNormal", "Player_Heavy", 8.0, 2.0, size=1.5))
     write("Skills/LaserGlobe", globe())
