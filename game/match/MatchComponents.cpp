@@ -15,6 +15,7 @@
 #include "game/match/ManagerScene.h"
 #include "game/match/UILoaderManager.h"
 #include "game/match/camera/AutoSizeCamera.h"
+#include "game/match/camera/FillToScreen.h"
 #include "game/match/camera/MainCamera.h"
 #include "game/match/control/DroneMovementBase.h"
 #include "game/match/control/ShipMovementBase.h"
@@ -50,6 +51,7 @@ void MatchComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<ManagerPlayer>("ManagerPlayer");
     registry.Register<MainCamera>("MainCamera");
     registry.Register<AutoSizeCamera>("AutoSizeCamera");
+    registry.Register<FillToScreen>("FillToScreen");
     registry.Register<ShipBehaviorBase>("ShipBehaviorBase");
     registry.Register<DroneBehaviorBase>("DroneBehaviorBase");
     registry.Register<ShipStatsBase>("ShipStatsBase");

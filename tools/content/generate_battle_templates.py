@@ -58,6 +58,22 @@ def skins(y, size):
                           "components": [sprite("Sprites/Ranks/Trim_Lv%d" % r, "Player", 3)]} for r in range(5)]}
 
 
+# Golden sparks that rise round the ship for as long as the super lasts (the ship sets the cycle
+# to its rank's super time).
+SUPER_LOOP = {"duration": 5.0, "looping": True, "rateOverTime": 14, "maxParticles": 40, "lifetime": [0.5, 0.9],
+              "startSpeed": [0.4, 1.0], "startSize": [0.08, 0.16], "startRotation": [0, 360],
+              "shape": {"type": "circle", "radius": 0.35},
+              "colorOverLifetime": [{"t": 0, "color": "#fff2b0ff"}, {"t": 1, "color": "#ffb04000"}],
+              "sizeOverLifetime": [{"t": 0, "value": 1.0}, {"t": 1, "value": 0.3}],
+              "space": "local", "blend": "additive", "sprite": "Sprites/Effects/Spark"}
+GET_ITEM = {"duration": 0.3, "looping": False, "rateOverTime": 0, "maxParticles": 16,
+            "bursts": [{"time": 0, "count": 16}], "lifetime": [0.3, 0.5], "startSpeed": [1.5, 3.0],
+            "startSize": [0.12, 0.2], "startRotation": [0, 360], "shape": {"type": "circle", "radius": 0.2},
+            "colorOverLifetime": [{"t": 0, "color": "#bfffe0ff"}, {"t": 1, "color": "#6fe3ff00"}],
+            "sizeOverLifetime": [{"t": 0, "value": 1.0}, {"t": 1, "value": 0.2}],
+            "space": "local", "blend": "additive", "sprite": "Sprites/Effects/Flare"}
+
+
 def ship(n):
     ident = "Ship_%02d" % n
     return {
@@ -66,7 +82,7 @@ def ship(n):
             {"type": "ShipBehaviorBase", "idShip": ship_id(n), "skeAnimation": "Body",
              "psFire": "Prefabs/Effects/PlayerFire", "efExplosion": "Prefabs/Effects/PlayerExplode",
              "shipStats": "", "shipMovement": "", "shipCollider": "Hit", "goSuperEf": "SuperEffect",
-             "boosterItems": "Boosters", "skins": "Skins"},
+             "psSuperLoopEf": "SuperEffect/Loop", "psGetItem": "GetItem", "boosterItems": "Boosters", "skins": "Skins"},
             {"type": "ShipStatsBase", "healthBase": SHIP_HEALTH},
             {"type": "ShipMovementBase"},
         ],
@@ -75,7 +91,12 @@ def ship(n):
             {"name": "EngineGlow", "position": [0, -0.55, 0], "scale": [0.8, 0.8, 1],
              "components": [sprite("Sprites/Effects/EngineFlame", "Player", 1, True)]},
             {"name": "SuperEffect", "active": False, "scale": [2.2, 2.2, 1],
-             "components": [sprite("Sprites/Effects/Glow", "Player", 0, True, "#ffd75aff")]},
+             "components": [sprite("Sprites/Effects/Glow", "Player", 0, True, "#ffd75aff")],
+             "children": [{"name": "Loop", "components": [{"type": "ParticleSystem", "sortingLayer": "Effect",
+                                                           "orderInLayer": 1, "settings": SUPER_LOOP}]}]},
+            # The sparkle of a pickup taken; played by the ship, not on its own.
+            {"name": "GetItem", "components": [{"type": "ParticleSystem", "sortingLayer": "Effect", "orderInLayer": 3,
+                                                "playOnStart": False, "settings": GET_ITEM}]},
             skins(-0.5, 0.9),
             {"name": "Boosters"},
             {"name": "Hit", "tag": "Player", "layer": PLAYER_LAYER,

@@ -11,6 +11,12 @@ void DamagePerSecendsBase::Initialize(float baseDamage, EnumDefine::TypeGetDamag
     type_ = typeGetDamage;
 }
 
+void DamagePerSecendsBase::Initialize(Collider2DBase* coll2D, float baseDamage, EnumDefine::TypeGetDamage typeGetDamage) {
+    Listen(coll2D);
+    baseDamage_ = baseDamage;
+    type_ = typeGetDamage;
+}
+
 void DamagePerSecendsBase::OnEnterColliderDamage(engine::SceneObject& other) {
     if (!Listening() || !isActiveAndEnabled() || !other.CompareTag("Player")) return;
     if (other.GetComponent<ITakeDamage>() == nullptr) return;

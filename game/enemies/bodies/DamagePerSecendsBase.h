@@ -15,6 +15,8 @@ namespace game {
 class DamagePerSecendsBase : public ContactDamage {
 public:
     void Initialize(float baseDamage, EnumDefine::TypeGetDamage typeGetDamage);
+    // The same, hearing its contacts through the body's collider.
+    void Initialize(Collider2DBase* coll2D, float baseDamage, EnumDefine::TypeGetDamage typeGetDamage);
 
     void OnEnterColliderDamage(engine::SceneObject& other) override;
 

@@ -20,7 +20,7 @@ void EnemyCollider2D::Awake() {
 void EnemyCollider2D::Init(EnemyBase& owner) {
     enemyBase_ = owner;
     if (DamagePerSecendsBase* damage = damePerSec_.Get())
-        damage->Initialize(owner.GetEnemyData().BodyDam, EnumDefine::TypeGetDamage::Normal);
+        damage->Initialize(this, owner.GetEnemyData().BodyDam, EnumDefine::TypeGetDamage::Normal);
 }
 
 void EnemyCollider2D::TakeDamage(float damage, EnumDefine::TypeGetDamage typeGetDamage) {
