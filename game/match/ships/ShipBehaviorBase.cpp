@@ -1,6 +1,7 @@
 #include "game/match/ships/ShipBehaviorBase.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/components/SpriteRenderer.h"
@@ -69,7 +70,7 @@ void ShipBehaviorBase::Initialized(EnumDefine::IDDirect direct, bool isCreatBoot
     // The super loop lasts as long as the owned rank's super (known once the rank is read).
     if (engine::ParticleSystem* loop = psSuperLoopEf_.Get()) {
         engine::ParticleEmitterSettings settings = loop->emitter().Settings();
-        const float seconds = rankAttackData.GetAttackRank(rank).timeSuper;
+        const float seconds = TimeSuper();
         if (seconds > 0.0f && settings.duration != seconds) {
             settings.duration = seconds;
             loop->SetSettings(settings);

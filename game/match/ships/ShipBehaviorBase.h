@@ -63,6 +63,8 @@ public:
     void EffectGetItem();
     // How long one cycle of the looping super effect lasts (the rank's timeSuper; 0 without one).
     float SuperLoopDuration() const;
+    // The owned rank's super time.
+    float TimeSuper() const { return rankAttackData.GetAttackRank(rank).timeSuper; }
 
     ShipColliderBase* GetShipCollider() const;
     ShipStatsBase* GetShipStats() const;
