@@ -309,4 +309,26 @@ TEST_F(ShieldContactTest, TheBubbleKillsEnemiesButLeavesABossItsHpAndHitsNothing
     EXPECT_EQ(counter->hits, 0);
 }
 
+// The boss of level 5, rammed with the shield up: the bubble reports no contact with it, so its
+// HP stays whole (before, the bubble's hit of the largest float killed it at once).
+TEST_F(ShieldContactTest, TheLevelFiveBossRammedWithTheShieldUpKeepsItsHp) {
+    ShipBehaviorBase* ship = Ready();
+    ASSERT_NE(ship, nullptr);
+    Row(IDItem::Skill_Active_01, 3.0f, {});
+    const engine::Vec3 at = ship->transform().position();
+    engine::SceneObject* made = world.templates().Instantiate("Prefabs/Bosses/Boss5", nullptr, {at.x, at.y + 1.5f, 0.0f});
+    ASSERT_NE(made, nullptr);
+    engine::Ref<EnemyBase> boss = made->GetComponent<EnemyBase>();
+    ASSERT_NE(boss.Get(), nullptr);
+    ASSERT_EQ(boss.Get()->GetEnemyData().enemyType, EnumDefine::EnemyType::Boss);
+    boss.Get()->enemyData.BodyDam = 0.0f;
+    boss.Get()->InitializeScaleHp(3000.0f);
+    app.RunFrame();
+    ship->ActiveSkill(IDItem::Skill_Active_01);
+    Seconds(2.5);
+    ASSERT_NE(boss.Get(), nullptr);
+    EXPECT_TRUE(boss.Get()->IsLive);
+    EXPECT_FLOAT_EQ(boss.Get()->curHP, 3000.0f);
+}
+
 }  // namespace
