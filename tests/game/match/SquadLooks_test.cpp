@@ -71,14 +71,14 @@ TEST_F(SquadLooksTest, TheCoinTalentRoundsCoinRewardsHalfToEvenAndLeavesTheRest)
     };
     const std::vector<Case> cases{{IDItem::Coin, 5, 9, 8}, {IDItem::Coin, 3, 0, 4}, {IDItem::Coin, 1, 0, 2},
                                   {IDItem::Coin, 0, 0, 0}, {IDItem::Gem, 5, 0, 5}};
-    RewardsData rewards;
-    for (const Case& c : cases) rewards.Add(RewardData(c.item, c.amount, EnumDefine::RewardType::None, c.max));
-    RewardsData& same = match->AddInGameAndPassiveSKill(rewards);
-    EXPECT_EQ(&same, &rewards);
-    ASSERT_EQ(rewards.datastage.size(), cases.size());
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        EXPECT_EQ(rewards.datastage[i].AmountMin(), cases[i].expected) << i;
-        EXPECT_EQ(rewards.datastage[i].AmountMax(), cases[i].max) << i;
+    for (const Case& c : cases) {
+        RewardsData rewards;
+        rewards.Add(RewardData(c.item, c.amount, EnumDefine::RewardType::None, c.max));
+        RewardsData& same = match->AddInGameAndPassiveSKill(rewards);
+        EXPECT_EQ(&same, &rewards);
+        ASSERT_EQ(rewards.datastage.size(), 1u);
+        EXPECT_EQ(rewards.datastage[0].AmountMin(), c.expected) << c.amount;
+        EXPECT_EQ(rewards.datastage[0].AmountMax(), c.max) << c.amount;
     }
     match->dicPassiveSkill.clear();
     EXPECT_FLOAT_EQ(match->GetPlusCoinFromPassiveSkill(), 1.0f);

@@ -5,6 +5,7 @@
 #include "engine/physics/components/BoxCollider2D.h"
 #include "engine/physics/components/CircleCollider2D.h"
 #include "game/data/Collider2DBase.h"
+#include "game/framework/PoolExtensions.h"
 #include "game/match/weapons/BulletRocket.h"
 #include "game/match/weapons/ShipBulletNormal.h"
 
@@ -111,7 +112,7 @@ TEST_F(ContactsTest, TheDroneThreeBulletBendsOnlyTowardATaggedEnemyWithinTwoUnit
     };
     for (const Case c : {Case{1.5f, 1.0f, true, true}, Case{3.0f, 1.0f, true, false}, Case{1.5f, 1.0f, false, false}}) {
         zxskills::HitCounter* enemy = TaggedEnemy(c.enemyX, c.enemyY, c.tagged);
-        auto* bullet = PoolExtensions::Spawn<Drone3Bullet>("Prefabs/ShipBullets/Drone_3_Bullet", {0.0f, -2.0f, 0.0f});
+        auto* bullet = PoolExtensions::Spawn<Drone3Bullet>("Prefabs/ShipBullets/Drone_3_Bullet", nullptr, engine::Vec3{0.0f, -2.0f, 0.0f});
         ASSERT_NE(bullet, nullptr);
         bullet->SetSpeedMovement(3.0f);
         bullet->damage = 1.0f;
@@ -121,7 +122,9 @@ TEST_F(ContactsTest, TheDroneThreeBulletBendsOnlyTowardATaggedEnemyWithinTwoUnit
         const bool flying = bullet->gameObject().activeInHierarchy();
         const bool bent = enemy->hits > 0 || (flying && bullet->transform().position().x > 0.05f);
         EXPECT_EQ(bent, c.bends) << c.enemyX << " tagged " << c.tagged;
-        if (!c.bends && flying) EXPECT_NEAR(bullet->transform().position().x, 0.0f, 1e-3f);
+        if (!c.bends && flying) {
+            EXPECT_NEAR(bullet->transform().position().x, 0.0f, 1e-3f);
+        }
         if (bullet->gameObject().activeInHierarchy()) bullet->Remove();
         world.DestroyImmediate(enemy->transform().parent()->gameObject());
     }
@@ -130,7 +133,7 @@ TEST_F(ContactsTest, TheDroneThreeBulletBendsOnlyTowardATaggedEnemyWithinTwoUnit
 TEST_F(ContactsTest, TheRocketHitsWhatBelongsToAnEnemyAndNothingElse) {
     zxskills::HitCounter* loose = TaggedEnemy(0.0f, 1.0f, false);
     zxskills::HitCounter* enemy = TaggedEnemy(0.0f, 3.0f, true);
-    auto* rocket = PoolExtensions::Spawn<BulletRocket>("Prefabs/Skills/BulletRocket", {0.0f, -1.0f, 0.0f});
+    auto* rocket = PoolExtensions::Spawn<BulletRocket>("Prefabs/Skills/BulletRocket", nullptr, engine::Vec3{0.0f, -1.0f, 0.0f});
     ASSERT_NE(rocket, nullptr);
     rocket->SetDirect(90.0f);
     rocket->SetDamage(4.0f);

@@ -288,23 +288,26 @@ TEST_F(ShieldContactTest, TheBubbleKillsEnemiesButLeavesABossItsHpAndHitsNothing
         bool alive;
         engine::Ref<EnemyBase> body;
     };
-    std::vector<Case> cases{{Type::Normal, -0.6f, 0.0f, false}, {Type::MiniBoss, 0.6f, 0.0f, false},
-                            {Type::Rock, 0.0f, -0.6f, false}, {Type::Boss, 0.0f, 0.6f, true}};
+    std::vector<Case> cases{{Type::Normal, -0.6f, 0.0f, false, {}}, {Type::MiniBoss, 0.6f, 0.0f, false, {}},
+                            {Type::Rock, 0.0f, -0.6f, false, {}}, {Type::Boss, 0.0f, 0.6f, true, {}}};
     for (Case& c : cases) c.body = Body(c.type, 5000.0f, at.x + c.dx, at.y + c.dy);
     // A hit receiver that is no enemy body (an enemy bullet, a pickup).
     nlohmann::json loose = nlohmann::json::parse(R"({"name": "Loose", "layer": 9, "components": [
         {"type": "CircleCollider2D", "radius": 0.4}, {"type": "Rigidbody2D", "bodyType": "Kinematic"},
         {"type": "HitCounter"}]})");
     loose["position"] = {at.x + 0.3f, at.y + 0.3f, 0.0f};
-    auto* counter = world.templates().InstantiateJson(loose, nullptr)->GetComponent<HitCounter>();
+    auto* counter = world.templates().InstantiateJson(loose, nullptr)->GetComponent<zxskills::HitCounter>();
     app.RunFrame();
 
+    ship->PauseAttack();  // only the bubble touches them
     ship->ActiveSkill(IDItem::Skill_Active_01);
     Seconds(2.5);  // the first hit and two more
     for (const Case& c : cases) {
         const EnemyBase* body = c.body.Get();  // a dead body is gone with its object
         EXPECT_EQ(body != nullptr && body->IsLive, c.alive) << static_cast<int>(c.type);
-        if (c.alive && body != nullptr) EXPECT_FLOAT_EQ(body->curHP, 5000.0f);
+        if (c.alive && body != nullptr) {
+            EXPECT_FLOAT_EQ(body->curHP, 5000.0f);
+        }
     }
     EXPECT_EQ(counter->hits, 0);
 }
@@ -323,12 +326,18 @@ TEST_F(ShieldContactTest, TheLevelFiveBossRammedWithTheShieldUpKeepsItsHp) {
     ASSERT_EQ(boss.Get()->GetEnemyData().enemyType, EnumDefine::EnemyType::Boss);
     boss.Get()->enemyData.BodyDam = 0.0f;
     boss.Get()->InitializeScaleHp(3000.0f);
-    app.RunFrame();
+    // Only the bubble touches it: the squad holds its fire and the shots under way land first.
+    ship->PauseAttack();
+    for (DroneBehaviorBase* drone : player.Get()->ListDrone()) drone->PauseAttack();
+    Seconds(1.0);
+    ASSERT_NE(boss.Get(), nullptr);
+    const float before = boss.Get()->curHP;
+    EXPECT_GT(before, 2900.0f);
     ship->ActiveSkill(IDItem::Skill_Active_01);
     Seconds(2.5);
     ASSERT_NE(boss.Get(), nullptr);
     EXPECT_TRUE(boss.Get()->IsLive);
-    EXPECT_FLOAT_EQ(boss.Get()->curHP, 3000.0f);
+    EXPECT_FLOAT_EQ(boss.Get()->curHP, before);
 }
 
 }  // namespace
