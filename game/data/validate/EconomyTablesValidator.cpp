@@ -1,21 +1,21 @@
 #include "game/data/validate/EconomyTablesValidator.h"
 
-#include "game/data/BorderPowerData.h"
+#include "game/data/levels/BorderPowerData.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
 #include "game/data/validate/AssetValidator.h"
-#include "game/data/BoosterDataBase.h"
-#include "game/data/BossBattleEditData.h"
-#include "game/data/ChestsDataBase.h"
-#include "game/data/DailiesLoginDataBase.h"
-#include "game/data/DataAssetLoader.h"
-#include "game/data/ItemsDatastageBase.h"
-#include "game/data/LuckyWheelDatastageBase.h"
-#include "game/data/ShopsDataBase.h"
-#include "game/data/SmallsData.h"
-#include "game/data/SpinSingleDatastageBase.h"
-#include "game/data/SpinsDataBase.h"
+#include "game/data/items/BoosterDataBase.h"
+#include "game/data/bosses/BossBattleEditData.h"
+#include "game/data/shop/ChestsDataBase.h"
+#include "game/data/features/DailiesLoginDataBase.h"
+#include "game/data/saves/DataAssetLoader.h"
+#include "game/data/items/ItemsDatastageBase.h"
+#include "game/data/shop/LuckyWheelDatastageBase.h"
+#include "game/data/shop/ShopsDataBase.h"
+#include "game/data/saves/SmallsData.h"
+#include "game/data/shop/SpinSingleDatastageBase.h"
+#include "game/data/shop/SpinsDataBase.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

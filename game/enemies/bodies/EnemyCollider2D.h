@@ -4,8 +4,8 @@
 // DamagePerSecendsBase on the same object. It sits beside an engine collider, on the body or on
 // a child; without an authored owner it serves the nearest EnemyBase among its parents.
 #include "engine/core/Ref.h"
-#include "game/data/Collider2DBase.h"
-#include "game/data/ITakeDamage.h"
+#include "game/data/levels/Collider2DBase.h"
+#include "game/data/core/ITakeDamage.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -2,7 +2,7 @@
 // The collider of the shield skill's bubble: it reports a contact only with an enemy body that is
 // not a boss (an EnemyBase on the touching object or one of its parents), so the bubble's contact
 // damage never reaches a boss, an enemy bullet or a pickup. Exits are reported as by any collider.
-#include "game/data/Collider2DBase.h"
+#include "game/data/levels/Collider2DBase.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/match/ships/ShieldBase.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/data/Collider2DBase.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/data/levels/Collider2DBase.h"
+#include "game/framework/pools/PoolExtensions.h"
 #include "game/match/weapons/ShipDamagePerSecends.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
-#include "game/data/Collider2DBase.h"
-#include "game/data/ITakeDamage.h"
+#include "game/data/levels/Collider2DBase.h"
+#include "game/data/core/ITakeDamage.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
-#include "game/data/ITakeDamage.h"
+#include "game/data/core/ITakeDamage.h"
 #include "game/enemies/bodies/EnemyBase.h"
 #include "game/enemies/waves/ManagerEnemies.h"
 #include "game/match/weapons/ShipBulletNormal.h"

@@ -10,9 +10,9 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
-#include "game/data/EnumDefine.h"
-#include "game/data/IAttack.h"
-#include "game/data/TypeAttackData.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/data/core/IAttack.h"
+#include "game/data/attacks/TypeAttackData.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "SquadFixture.h"
 
 #include "engine/ui/Image.h"
-#include "game/data/RewardsData.h"
-#include "game/data/SkillDataBase.h"
+#include "game/data/economy/RewardsData.h"
+#include "game/data/ships/SkillDataBase.h"
 #include "game/enemies/bosses/boss14/Boss14.h"
 #include "game/match/camera/FillToScreen.h"
 #include "game/match/screens/SkillView.h"

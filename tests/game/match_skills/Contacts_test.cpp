@@ -4,8 +4,8 @@
 
 #include "engine/physics/components/BoxCollider2D.h"
 #include "engine/physics/components/CircleCollider2D.h"
-#include "game/data/Collider2DBase.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/data/levels/Collider2DBase.h"
+#include "game/framework/pools/PoolExtensions.h"
 #include "game/match/weapons/BulletRocket.h"
 #include "game/match/weapons/ShipBulletNormal.h"
 
