@@ -11,6 +11,8 @@
 #include "game/data/saves/ManagerData.h"
 #include "game/data/ships/SkillDataBase.h"
 #include "game/data/ships/SkillDataSave.h"
+#include "game/data/ships/SkillDatastageSave.h"
+#include "game/data/ships/SkillsDataBase.h"
 #include "game/enemies/waves/ManagerEnemies.h"
 #include "game/framework/helpers/GameHelper.h"
 #include "game/framework/console/Logs.h"
@@ -128,14 +130,32 @@ std::int64_t ManagerGame::SecondsSince(std::int64_t since) const {
 
 void ManagerGame::LoadSkillsTalent() {
     dicPassiveSkill.clear();
+    skillsDataSave.clear();
+    skillsDataBase = nullptr;
     ManagerData* data = ManagerData::Instance();
     if (data == nullptr || data->dataSave == nullptr) return;
-    for (ItemSaveData* saved : data->dataSave->GetItemDatastage(ItemType::Skill)) {
-        if (saved == nullptr || saved->Level() < 0) continue;
+    for (SkillDataSave& saved : data->dataSave->SkillsData().datastage) skillsDataSave.push_back(&saved);
+    skillsDataBase = dynamic_cast<const SkillsDataBase*>(data->dataBase.GetItemDatastage(ItemType::Skill));
+    for (SkillDataSave* saved : skillsDataSave) {
+        if (saved->Level() < 0) continue;
         const auto* skill = data->dataBase.GetItemData<SkillDataBase>(saved->ID());
         if (skill != nullptr && skill->typeSkill == EnumDefine::SkillType::Talent)
             dicPassiveSkill.emplace_back(skill, saved->Level());
     }
+}
+
+std::string ManagerGame::MainShipName() const {
+    ManagerData* data = ManagerData::Instance();
+    if (data == nullptr || data->dataSave == nullptr) return {};
+    DesignPositionShipDatastageSave& squads = data->dataSave->DPSDatastage();
+    for (DesignPositionShopDataSave& squad : squads.datastage) {
+        if (squad.ID() != squads.IdSelected()) continue;
+        const EquipmentDataSave& slot = squad.EquipmentDatastage().GetDataItem(ItemType::Ship, IDDirect::Center);
+        if (!slot.isEquip || slot.idItem == EnumDefine::IDItem::None) return {};
+        const ItemBaseData* item = data->dataBase.GetItemData(slot.idItem);
+        return item != nullptr ? item->DisplayName() : std::string();
+    }
+    return {};
 }
 
 void ManagerGame::StartEnemy() {
@@ -211,7 +231,7 @@ void ManagerGame::SetupFinishGame(bool victoria) {
         firstWinCount = victoria ? first->Win() : first->Upcount(1);
     tracking->LogEvent(EventLogCampaignFinish(std::to_string(levelSelected + 1), std::to_string(wave), modeName,
                                               victoria ? "Complete" : "Fail", std::to_string(firstWinCount),
-                                              std::to_string(duration), ""));
+                                              std::to_string(duration), MainShipName()));
 }
 
 float ManagerGame::GetPlusCoinFromPassiveSkill() const {
@@ -223,12 +243,14 @@ float ManagerGame::GetPlusCoinFromPassiveSkill() const {
     return 1.0f;
 }
 
-RewardsData& ManagerGame::GetTotalRewardsEndGame() {
+RewardsData& ManagerGame::GetTotalRewardsEndGame() { return AddInGameAndPassiveSKill(rewardsInGame); }
+
+RewardsData& ManagerGame::AddInGameAndPassiveSKill(RewardsData& rewards) const {
     const double muti = GetPlusCoinFromPassiveSkill();
-    for (RewardData& reward : rewardsInGame.datastage) {
+    for (RewardData& reward : rewards.datastage) {
         if (reward.IDItem() == IDItem::Coin) reward.SetAmount(static_cast<int>(std::nearbyint(muti * reward.AmountMin())));
     }
-    return rewardsInGame;
+    return rewards;
 }
 
 void ManagerGame::SaveRewards(const RewardsData& rewards, std::string_view location, bool isGamePlay) {

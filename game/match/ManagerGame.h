@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -24,6 +25,8 @@
 namespace game {
 
 class SkillDataBase;
+class SkillDataSave;
+class SkillsDataBase;
 
 class ManagerGame : public SingletonFreeAlive<ManagerGame>, public IMatchState {
 public:
@@ -79,6 +82,11 @@ public:
     // Raises the match's score and shows it on the battle overlay ("1,250").
     void AddScore(int value);
     RewardsData& GetTotalRewardsEndGame();
+    // The same list with the coin talent applied: every coin reward's amountMin becomes the
+    // nearest whole number (halves to even) to multiplier x amountMin; nothing else changes.
+    RewardsData& AddInGameAndPassiveSKill(RewardsData& rewards) const;
+    // The display name of the ship in the selected squad's centre slot ("" without one).
+    std::string MainShipName() const;
     // Rolls the list and claims the roll into the owned items.
     void SaveRewards(const RewardsData& rewards, std::string_view location, bool isGamePlay);
     // The next campaign level, revives reset.
@@ -112,6 +120,10 @@ public:
     std::vector<EnumDefine::IDItem> listItemBosster;
     int countTimeRevive = 0;
     int pageBackHome = 0;
+    // Taken at set-up (LoadSkillsTalent): the saved skill records and the skill table (none
+    // when the table of item type Skill is of another kind). Views into the live saves.
+    std::vector<SkillDataSave*> skillsDataSave;
+    const SkillsDataBase* skillsDataBase = nullptr;
     std::vector<std::pair<const SkillDataBase*, int>> dicPassiveSkill;
     // How the last battle ended (a victory or not), none before the first end; reset at set-up.
     std::optional<bool> lastBattleWon;

@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/core/ComponentRegistry.h"
+#include "game/data/levels/Collider2DBase.h"
 #include "game/framework/pages/HUD.h"
 #include "game/match/LoadingDataDemo.h"
 #include "game/match/LoadingPage.h"
@@ -14,6 +15,7 @@
 #include "game/match/ManagerScene.h"
 #include "game/match/UILoaderManager.h"
 #include "game/match/camera/AutoSizeCamera.h"
+#include "game/match/camera/FillToScreen.h"
 #include "game/match/camera/MainCamera.h"
 #include "game/match/control/DroneMovementBase.h"
 #include "game/match/control/ShipMovementBase.h"
@@ -25,12 +27,14 @@
 #include "game/match/screens/UIIngamePage.h"
 #include "game/match/screens/VictoriaPanel.h"
 #include "game/match/ships/DroneBehaviorBase.h"
+#include "game/match/ships/Collider2DShield.h"
 #include "game/match/ships/ShieldBase.h"
 #include "game/match/ships/ShipBehaviorBase.h"
 #include "game/match/ships/ShipStatsBase.h"
 #include "game/match/skills/SkillComponents.h"
 #include "game/match/squad/ManagerPlayer.h"
 #include "game/match/weapons/ShipAttackerBase.h"
+#include "game/match/weapons/BulletRocket.h"
 #include "game/match/weapons/ShipBulletNormal.h"
 #include "game/match/weapons/ShipDamagePerSecends.h"
 
@@ -47,19 +51,25 @@ void MatchComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<ManagerPlayer>("ManagerPlayer");
     registry.Register<MainCamera>("MainCamera");
     registry.Register<AutoSizeCamera>("AutoSizeCamera");
+    registry.Register<FillToScreen>("FillToScreen");
     registry.Register<ShipBehaviorBase>("ShipBehaviorBase");
     registry.Register<DroneBehaviorBase>("DroneBehaviorBase");
     registry.Register<ShipStatsBase>("ShipStatsBase");
     registry.Register<ShipColliderBase>("ShipColliderBase");
     registry.Register<ShieldBase>("ShieldBase");
+    registry.Register<Collider2DBase>("Collider2DBase");
+    registry.Register<Collider2DShield>("Collider2DShield");
     registry.Register<ShipMovementBase>("ShipMovementBase");
     registry.Register<DroneMovementBase>("DroneMovementBase");
     registry.Register<ShipAttackNormalComponent>("ShipAttackNormalComponent");
     registry.Register<ShipDamagePerSecends>("ShipDamagePerSecends");
+    registry.Register<DamPerSeRocketInGame>("DamPerSeRocketInGame");
     registry.Register<ShipBulletNormal>("ShipBulletNormal");
     registry.Register<BulletMuiltiDirection>("BulletMuiltiDirection");
     registry.Register<ShipBullet07>("ShipBullet07");
     registry.Register<RocketFollow>("RocketFollow");
+    registry.Register<Drone3Bullet>("Drone3Bullet");
+    registry.Register<BulletRocket>("BulletRocket");
     registry.Register<BackgroundInGameController>("BackgroundInGameController");
     registry.Register<BackGround>("BackGround");
     SkillComponents::Register(registry);

@@ -58,6 +58,22 @@ def skins(y, size):
                           "components": [sprite("Sprites/Ranks/Trim_Lv%d" % r, "Player", 3)]} for r in range(5)]}
 
 
+# Golden sparks that rise round the ship for as long as the super lasts (the ship sets the cycle
+# to its rank's super time).
+SUPER_LOOP = {"duration": 5.0, "looping": True, "rateOverTime": 14, "maxParticles": 40, "lifetime": [0.5, 0.9],
+              "startSpeed": [0.4, 1.0], "startSize": [0.08, 0.16], "startRotation": [0, 360],
+              "shape": {"type": "circle", "radius": 0.35},
+              "colorOverLifetime": [{"t": 0, "color": "#fff2b0ff"}, {"t": 1, "color": "#ffb04000"}],
+              "sizeOverLifetime": [{"t": 0, "value": 1.0}, {"t": 1, "value": 0.3}],
+              "space": "local", "blend": "additive", "sprite": "Sprites/Effects/Spark"}
+GET_ITEM = {"duration": 0.3, "looping": False, "rateOverTime": 0, "maxParticles": 16,
+            "bursts": [{"time": 0, "count": 16}], "lifetime": [0.3, 0.5], "startSpeed": [1.5, 3.0],
+            "startSize": [0.12, 0.2], "startRotation": [0, 360], "shape": {"type": "circle", "radius": 0.2},
+            "colorOverLifetime": [{"t": 0, "color": "#bfffe0ff"}, {"t": 1, "color": "#6fe3ff00"}],
+            "sizeOverLifetime": [{"t": 0, "value": 1.0}, {"t": 1, "value": 0.2}],
+            "space": "local", "blend": "additive", "sprite": "Sprites/Effects/Flare"}
+
+
 def ship(n):
     ident = "Ship_%02d" % n
     return {
@@ -66,7 +82,7 @@ def ship(n):
             {"type": "ShipBehaviorBase", "idShip": ship_id(n), "skeAnimation": "Body",
              "psFire": "Prefabs/Effects/PlayerFire", "efExplosion": "Prefabs/Effects/PlayerExplode",
              "shipStats": "", "shipMovement": "", "shipCollider": "Hit", "goSuperEf": "SuperEffect",
-             "boosterItems": "Boosters", "skins": "Skins"},
+             "psSuperLoopEf": "SuperEffect/Loop", "psGetItem": "GetItem", "boosterItems": "Boosters", "skins": "Skins"},
             {"type": "ShipStatsBase", "healthBase": SHIP_HEALTH},
             {"type": "ShipMovementBase"},
         ],
@@ -75,7 +91,12 @@ def ship(n):
             {"name": "EngineGlow", "position": [0, -0.55, 0], "scale": [0.8, 0.8, 1],
              "components": [sprite("Sprites/Effects/EngineFlame", "Player", 1, True)]},
             {"name": "SuperEffect", "active": False, "scale": [2.2, 2.2, 1],
-             "components": [sprite("Sprites/Effects/Glow", "Player", 0, True, "#ffd75aff")]},
+             "components": [sprite("Sprites/Effects/Glow", "Player", 0, True, "#ffd75aff")],
+             "children": [{"name": "Loop", "components": [{"type": "ParticleSystem", "sortingLayer": "Effect",
+                                                           "orderInLayer": 1, "settings": SUPER_LOOP}]}]},
+            # The sparkle of a pickup taken; played by the ship, not on its own.
+            {"name": "GetItem", "components": [{"type": "ParticleSystem", "sortingLayer": "Effect", "orderInLayer": 3,
+                                                "playOnStart": False, "settings": GET_ITEM}]},
             skins(-0.5, 0.9),
             {"name": "Boosters"},
             {"name": "Hit", "tag": "Player", "layer": PLAYER_LAYER,
@@ -122,7 +143,7 @@ BULLETS = {
     "Bullet_None_7b": ("ShipBullet07", "Player_Wave"),
     "Bullet_None_8": ("ShipBulletNormal", "Player_Heavy"),
     "Bullet_None_8b": ("ShipBulletNormal", "Player_Heavy"),
-    "Drone_3_Bullet": ("ShipBulletNormal", "Player_Plasma"),
+    "Drone_3_Bullet": ("Drone3Bullet", "Player_Plasma"),
     "Drone_4_Bullet": ("ShipBulletNormal", "Player_Basic"),
     "Drone_6_Bullet": ("ShipBulletNormal", "Player_Spread"),
 }
@@ -133,7 +154,8 @@ def bullet(ident, kind, art):
         "name": ident,
         "layer": PLAYER_BULLET_LAYER,
         "components": [
-            {"type": kind, "idBullet": BULLET_IDS.index(ident), "efExplosion": "Prefabs/Effects/PlayerBulletHit"},
+            dict({"type": kind, "idBullet": BULLET_IDS.index(ident), "efExplosion": "Prefabs/Effects/PlayerBulletHit"},
+                 **({"layerCheck": ENEMY_MASK} if kind == "Drone3Bullet" else {})),
             {"type": "CircleCollider2D", "radius": 0.12},
             {"type": "Rigidbody2D", "bodyType": "Dynamic"},
             {"type": "ShipDamagePerSecends"},
@@ -379,7 +401,21 @@ def ball():
     }
 
 
-def flying(name, kind, art, speed, damage, extra=None, size=1.0):
+def bullet_rocket():
+    # The rocket on the enemy bullet body: it flies by its rigid body's velocity.
+    return {
+        "name": "BulletRocket",
+        "layer": PLAYER_BULLET_LAYER,
+        "components": [{"type": "BulletRocket", "speed": 9.0, "direction": [0, 1], "dame": 3.0,
+                        "psRecycle": "Prefabs/Effects/PlayerBulletHit"},
+                       {"type": "CircleCollider2D", "radius": 0.2},
+                       {"type": "Rigidbody2D", "bodyType": "Dynamic"}],
+        "children": [{"name": "Picture", "scale": [1.2, 1.2, 1],
+                      "components": [sprite("Sprites/Bullets/Player_Missile", "Bullet")]}],
+    }
+
+
+def flying(name, kind, art, speed, damage, extra=None, size=1.0, hits="ShipDamagePerSecends"):
     comp = {"type": kind, "idBullet": 0, "efExplosion": "Prefabs/Effects/PlayerBulletHit", "speedMovement": speed,
             "damage": damage}
     comp.update(extra or {})
@@ -387,7 +423,7 @@ def flying(name, kind, art, speed, damage, extra=None, size=1.0):
         "name": name,
         "layer": PLAYER_BULLET_LAYER,
         "components": [comp, {"type": "CircleCollider2D", "radius": 0.18 * size},
-                       {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "ShipDamagePerSecends"}],
+                       {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": hits}],
         "children": [{"name": "Picture", "scale": [size, size, 1],
                       "components": [sprite("Sprites/Bullets/" + art, "Bullet")]}],
     }
@@ -426,7 +462,9 @@ def gun():
 def skill_templates():
     write("Skills/Pow", pow_object())
     write("Skills/BallAround", ball())
-    write("Skills/SkillRocket", flying("SkillRocket", "ShipBulletNormal", "Player_Missile", 12.0, 6.0, size=1.4))
+    write("Skills/SkillRocket", flying("SkillRocket", "ShipBulletNormal", "Player_Missile", 12.0, 6.0, size=1.4,
+                                       hits="DamPerSeRocketInGame"))
+    write("Skills/BulletRocket", bullet_rocket())
     write("Skills/ChaseRocket", flying("ChaseRocket", "RocketFollow", "Player_Missile", 10.0, 2.0, size=1.2))
     write("Skills/RingBullet", flying("RingBullet", "ShipBulletNormal", "Player_Heavy", 8.0, 2.0, size=1.5))
     write("Skills/LaserGlobe", globe())
@@ -436,8 +474,9 @@ def skill_templates():
     write("Shields/ShieldSkill", {
         "name": "ShieldSkill",
         "layer": PLAYER_LAYER,
-        "components": [{"type": "ShieldBase", "damagePerSecends": ""},
+        "components": [{"type": "ShieldBase", "coll2D": "", "damagePerSecends": ""},
                        {"type": "ShipDamagePerSecends"},
+                       {"type": "Collider2DShield"},
                        {"type": "CircleCollider2D", "radius": 1.0},
                        {"type": "Rigidbody2D", "bodyType": "Kinematic"}],
         "children": [{"name": "Bubble", "scale": [1.9, 1.9, 1],
@@ -565,8 +604,9 @@ def main():
     write("Shields/ShieldProtect", {
         "name": "ShieldProtect",
         "layer": PLAYER_LAYER,
-        "components": [{"type": "ShieldBase", "damagePerSecends": ""},
+        "components": [{"type": "ShieldBase", "coll2D": "", "damagePerSecends": ""},
                        {"type": "ShipDamagePerSecends"},
+                       {"type": "Collider2DBase"},
                        {"type": "CircleCollider2D", "radius": 0.9},
                        {"type": "Rigidbody2D", "bodyType": "Dynamic"}],
         "children": [{"name": "Bubble", "scale": [1.6, 1.6, 1],

@@ -4,31 +4,45 @@
 // its own rule for whom it hurts and what a second entry means (ShipDamagePerSecends for the
 // player's bullets, beams and shields; DamagePerSecendsBase for hostile bodies); this keeps the
 // contacts and their once-a-second hits, which end on exit, on Remove and when disabled.
+//
+// A source hears its contacts from the engine's trigger reports on its own object, or, once it
+// listens through a Collider2DBase, only from that collider's listener lists (so a collider that
+// filters its contacts, like the shield's, decides whom the source may hurt).
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/task/Task.h"
+#include "game/data/levels/IDamage.h"
 
 #include <unordered_map>
 
 namespace game {
 
+class Collider2DBase;
 class ITakeDamage;
 
-class ContactDamage : public engine::Component {
+class ContactDamage : public engine::Component, public IDamage {
 public:
-    // Stops every contact and stops listening.
+    // Stops every contact and stops listening (a collider listened through is let go).
     void Remove();
     bool Listening() const { return listening_; }
     int ContactCount() const { return static_cast<int>(contacts_.size()); }
 
     bool canDamage = true;
 
+    Collider2DBase* coll2D() const;
+
+    // The contact with `other` ends: its hits stop. Nothing for an object not inside.
+    void OnExitColliderDamage(engine::SceneObject& other) final;
+
+    void OnTriggerEnter2D(engine::SceneObject& other) override;
     void OnTriggerExit2D(engine::SceneObject& other) override;
     void OnDisable() override;
 
 protected:
-    // Drops the contacts of an earlier life and listens again, able to damage.
-    void Listen();
+    // Drops the contacts of an earlier life and listens again, able to damage; with a collider,
+    // through that collider's listener lists.
+    void Listen(Collider2DBase* coll2D = nullptr);
     bool Touching(const engine::SceneObject& other) const;
     // A contact with `other` begins (one already running starts over): the first hit lands now,
     // then one every second. A hit that removes this source ends the contact there.
@@ -39,6 +53,7 @@ private:
     engine::Task EverySecond(engine::Ref<engine::SceneObject> target);
 
     bool listening_ = false;
+    engine::Ref<Collider2DBase> coll2D_;
     std::unordered_map<engine::ObjectId, engine::TaskHandle> contacts_;
 };
 

@@ -1,5 +1,7 @@
 #include "game/data/validate/EconomyTablesValidator.h"
 
+#include "game/data/levels/BorderPowerData.h"
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
 #include "game/data/validate/AssetValidator.h"
@@ -255,6 +257,7 @@ EconomyTablesValidator::EconomyTablesValidator(engine::AssetDatabase& assets, As
 bool EconomyTablesValidator::ValidateAll() {
     const std::size_t before = report_.Errors().size();
     ValidateSmallsData();
+    ValidateBorderPowerData();
     ValidateEconomy();
     ValidateBossEditData();
     return report_.Errors().size() == before;
@@ -322,6 +325,47 @@ bool EconomyTablesValidator::ValidateSmallsData(std::string_view assetPath) {
             check.Fail(field, fmt::format("\"{}\" has no sprite", *sprite), "every button colour names a sprite");
     if (smalls.totalRewardVideoVictoria < 0)
         check.Fail("totalRewardVideoVictoria", "negative", "the daily victory videos are not negative");
+    return report_.Errors().size() == before;
+}
+
+bool EconomyTablesValidator::ValidateBorderPowerData(std::string_view assetPath, std::string_view itemsPath) {
+    const std::size_t before = report_.Errors().size();
+    const std::string file = std::string(assetPath) + ".json";
+    BorderPowerData looks;
+    bool found = false;
+    {
+        LoadErrors errors;
+        found = DataAssetLoader::Fill(looks, assets_, assetPath);
+        for (const std::string& line : errors.Lines()) report_.AddError(line + " (rule: the table loads cleanly)");
+    }
+    if (!found) {
+        report_.AddError(fmt::format("{}: the super-mode looks are missing (rule: the table exists)", file));
+        return false;
+    }
+    ItemsDatastageBase root;
+    if (const nlohmann::json* json = assets_.LoadJson(itemsPath)) {
+        LoadErrors quiet;  // the catalogue rules report its own faults
+        root.FillFromJson(*json, std::string(itemsPath) + ".json", ItemCatalogueRegistry::Default());
+    }
+    Checker check(report_, root, file);
+    for (std::size_t i = 0; i < looks.PowerShips.size(); ++i) {
+        const PowerShip& ship = looks.PowerShips[i];
+        const std::string where = fmt::format("PowerShips[{}] ({})", i, EnumNames::Text(ship.id));
+        for (const auto& [field, sprite] : {std::pair{"spriteBorder", &ship.spriteBorder}, std::pair{"spriteTop", &ship.spriteTop}})
+            if (!assets_.ResolveSprite(*sprite))
+                check.Fail(where, fmt::format("{} \"{}\" has no sprite", field, *sprite), "every frame names its sprites");
+        if (ship.objBot.empty() || assets_.LoadJson(ship.objBot) == nullptr)
+            check.Fail(where, fmt::format("objBot \"{}\" is no template", ship.objBot), "every frame names its bottom piece");
+    }
+    for (const auto& catalogue : root.itemDatastageBase) {
+        if (catalogue->itemType != ItemType::Ship) continue;
+        for (std::size_t i = 0; i < catalogue->Count(); ++i) {
+            const IDItem id = catalogue->At(i).id;
+            if (!EnumNames::Text(id).starts_with("Ship_")) continue;
+            if (looks.GetPowerShipByID(id) == nullptr)
+                check.Fail(EnumNames::Text(id), "no super-mode looks", "every ship the player can fly has its frame");
+        }
+    }
     return report_.Errors().size() == before;
 }
 

@@ -29,6 +29,10 @@ public:
     bool ValidateAll();
     bool ValidateSmallsData(std::string_view assetPath = "Data/SmallsData");
     bool ValidateEconomy(std::string_view assetPath = "Data/ItemsData");
+    // The super-mode frame looks: one entry per ship of the catalogue, each naming sprites and a
+    // bottom-piece template that exist.
+    bool ValidateBorderPowerData(std::string_view assetPath = "Data/BorderPowerData",
+                                 std::string_view itemsPath = "Data/ItemsData");
     // The boss tuning records load with every field of its type.
     bool ValidateBossEditData(std::string_view assetPath = "Data/BossBattleEditData");
 

@@ -11,7 +11,13 @@ void DamagePerSecendsBase::Initialize(float baseDamage, EnumDefine::TypeGetDamag
     type_ = typeGetDamage;
 }
 
-void DamagePerSecendsBase::OnTriggerEnter2D(engine::SceneObject& other) {
+void DamagePerSecendsBase::Initialize(Collider2DBase* coll2D, float baseDamage, EnumDefine::TypeGetDamage typeGetDamage) {
+    Listen(coll2D);
+    baseDamage_ = baseDamage;
+    type_ = typeGetDamage;
+}
+
+void DamagePerSecendsBase::OnEnterColliderDamage(engine::SceneObject& other) {
     if (!Listening() || !isActiveAndEnabled() || !other.CompareTag("Player")) return;
     if (other.GetComponent<ITakeDamage>() == nullptr) return;
     BeginContact(other);

@@ -15,8 +15,10 @@ namespace game {
 class DamagePerSecendsBase : public ContactDamage {
 public:
     void Initialize(float baseDamage, EnumDefine::TypeGetDamage typeGetDamage);
+    // The same, hearing its contacts through the body's collider.
+    void Initialize(Collider2DBase* coll2D, float baseDamage, EnumDefine::TypeGetDamage typeGetDamage);
 
-    void OnTriggerEnter2D(engine::SceneObject& other) override;
+    void OnEnterColliderDamage(engine::SceneObject& other) override;
 
 private:
     void Hit(ITakeDamage& target) override;

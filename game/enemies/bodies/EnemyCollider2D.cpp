@@ -10,6 +10,7 @@ EnemyBase* EnemyCollider2D::enemyBase() const { return enemyBase_.Get(); }
 DamagePerSecendsBase* EnemyCollider2D::damePerSec() const { return damePerSec_.Get(); }
 
 void EnemyCollider2D::Awake() {
+    Collider2DBase::Awake();
     damePerSec_ = GetComponent<DamagePerSecendsBase>();
     if (!damePerSec_) damePerSec_ = gameObject().AddComponent<DamagePerSecendsBase>();
     for (engine::Transform* t = &transform(); t != nullptr && !enemyBase_; t = t->parent())
@@ -19,7 +20,7 @@ void EnemyCollider2D::Awake() {
 void EnemyCollider2D::Init(EnemyBase& owner) {
     enemyBase_ = owner;
     if (DamagePerSecendsBase* damage = damePerSec_.Get())
-        damage->Initialize(owner.GetEnemyData().BodyDam, EnumDefine::TypeGetDamage::Normal);
+        damage->Initialize(this, owner.GetEnemyData().BodyDam, EnumDefine::TypeGetDamage::Normal);
 }
 
 void EnemyCollider2D::TakeDamage(float damage, EnumDefine::TypeGetDamage typeGetDamage) {

@@ -3,8 +3,8 @@
 // every hit to its body while the body is live and deals the body's contact damage through the
 // DamagePerSecendsBase on the same object. It sits beside an engine collider, on the body or on
 // a child; without an authored owner it serves the nearest EnemyBase among its parents.
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/data/levels/Collider2DBase.h"
 #include "game/data/core/ITakeDamage.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -14,7 +14,7 @@ namespace game {
 class EnemyBase;
 class DamagePerSecendsBase;
 
-class EnemyCollider2D : public engine::Component, public ITakeDamage {
+class EnemyCollider2D : public Collider2DBase, public ITakeDamage {
 public:
     // Binds the owner and starts the contact damage with the owner's BodyDam.
     void Init(EnemyBase& owner);

@@ -50,6 +50,8 @@ public:
     engine::Tween SetColor(engine::Color colour, float time);
     void SetSkin(const std::string& key);
     void SetSkeleton(engine::SkeletonAnimator* value) { skeleton = value; }
+    // The same as SetSkeleton: the controller drives that skeleton from now on.
+    void Init(engine::SkeletonAnimator* value) { skeleton = value; }
     engine::SkeletonAnimator* Skeleton() const { return skeleton.Get(); }
     bool IsFlashing() const { return tween.IsAlive() || flashTask_.IsRunning(); }
 
@@ -77,6 +79,7 @@ public:
     // Template fields: AnimationController's and {"skeleton2": "Left/Skeleton"}.
     ZX_COMPONENT_FIELDS(AnimationController, skeleton2)
 
+    using AnimationController::Init;
     void Init() override;
     float SetAnimation(int tracking, const std::string& animationKey, bool loop) override;
     void AddAnimation(int trackIndex, const std::string& animationName, bool loop, float delay) override;

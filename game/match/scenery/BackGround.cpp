@@ -91,3 +91,14 @@ void BackgroundInGameController::OnCameraChanged() {
 }
 
 }  // namespace game
+
+namespace game {
+
+void BackGround::PrintOffSet() const {
+    if (layers.size() < 2 || layers[0].Get() == nullptr || layers[1].Get() == nullptr) return;
+    const float gap = (layers[1].Get()->position() - layers[0].Get()->position()).Length();
+    Logs::Log("Khoang cach cua 2 img " + std::to_string(gap) + " Vi tri cur " + std::to_string(distance.x) + ", " +
+              std::to_string(distance.y) + ", " + std::to_string(distance.z));
+}
+
+}  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,10 @@ public:
     // Sizes the tiles to the current view, keeping the scroll going.
     void Resize();
     void Update() override;
+    // The two tiles change roles (not called in battle).
+    void SwapIndex() { std::swap(indexCheck, indexBack); }
+    // Writes the tiles' gap and the step between them to the debug log (not called in battle).
+    void PrintOffSet() const;
 
     float speed = 1.0f;
     float speedStart = 4.0f;

@@ -45,6 +45,17 @@ void HpBarManager::ChangeColorBar(float curHP) {
     if (curHP < 0.6f) curColor_ = engine::Color::Green();
 }
 
+engine::Task HpBarManager::FadeBar() {
+    engine::Ref<engine::Image> fill = imgCurHP_;
+    if (engine::Image* image = fill.Get()) {
+        engine::Color half = curColor_;
+        half.a = 0.5f;
+        image->SetColor(half);
+    }
+    co_await engine::Wait(0.2);
+    if (engine::Image* image = fill.Get()) image->SetColor(curColor_);
+}
+
 bool HpBarManager::Shown() const {
     const engine::SceneObject* root = hpBar_.Get();
     return root != nullptr && root->activeInHierarchy();

@@ -8,6 +8,7 @@
 // Template fields: hpBar (the bar's root object, shown and hidden), imgCurHP, imgCurHPSlow
 // (filled images; child paths).
 #include "engine/core/Component.h"
+#include "engine/task/Task.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -34,6 +35,11 @@ public:
 
     // Green below 0.6, else kept (not called in battle).
     void ChangeColorBar(float curHP);
+    // A short flash of the bar (not called in battle): the fill takes curColor at half alpha for
+    // 0.2 s of game time, then curColor at its own alpha.
+    engine::Task FadeBar();
+    // The bar as a static: nothing in the game registers one, so it is always none.
+    static HpBarManager* Intance() { return nullptr; }
     bool Shown() const;
     float Fill() const;
     float SlowFill() const;
@@ -50,6 +56,7 @@ private:
     engine::Ref<engine::Image> imgCurHP_, imgCurHPSlow_;
     engine::Color curColor_ = engine::Color::Red();
     engine::Tween tween_;
+    engine::TaskHandle fade_;  // never started in battle
 };
 
 }  // namespace game

@@ -10,11 +10,14 @@
 #include "game/data/saves/ManagerData.h"
 #include "game/data/ships/SkillDataBase.h"
 #include "game/data/ships/SkillDataSave.h"
+#include "game/data/saves/DataAssetLoader.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/timers/CountDownCircle.h"
 #include "game/framework/timers/CountDownTime.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/helpers/Extention.h"
+#include "game/framework/helpers/GameServices.h"
+#include "game/framework/pools/PoolExtensions.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/ships/ShipBehaviorBase.h"
 #include "game/match/squad/ManagerPlayer.h"
@@ -110,12 +113,49 @@ void SkillViewPower::ButtonSelect() {
 
 // ---- the super-mode border ----
 
+void BorderSupper::Awake() {
+    looks_ = BorderPowerData();
+    if (engine::AssetDatabase* assets = GameServices::Assets(); assets != nullptr && !borderPowerData.empty())
+        DataAssetLoader::Fill(looks_, *assets, borderPowerData);
+}
+
+engine::SceneObject* BorderSupper::BotContent() const { return botContent.Get(); }
+
+namespace {
+// The images of a part of the frame: its own, else those of its children (the sides).
+std::vector<engine::Image*> ImagesOf(engine::RectTransform* part) {
+    std::vector<engine::Image*> out;
+    if (part == nullptr) return out;
+    if (auto* own = part->gameObject().GetComponent<engine::Image>()) return {own};
+    for (std::size_t i = 0; i < part->childCount(); ++i)
+        if (auto* child = part->GetChild(i).gameObject().GetComponent<engine::Image>()) out.push_back(child);
+    return out;
+}
+}  // namespace
+
+void BorderSupper::ApplyLooks() {
+    if (!powerShip) return;
+    for (engine::Image* image : ImagesOf(border_.Get())) image->SetSprite(powerShip->spriteBorder);
+    for (engine::Image* image : ImagesOf(top_.Get())) image->SetSprite(powerShip->spriteTop);
+    for (engine::Image* image : ImagesOf(borderPlus_.Get())) image->SetColor(powerShip->colorPlusBorder);
+}
+
 void BorderSupper::ChangeLevel(const StructDefine::ChangeLevelAttack& obj) {
     if (obj.level >= RanksAttackData::kSuperLevel) {
         if (statusSuper) return;
         statusSuper = true;
         for (auto* part : {top_.Get(), bot_.Get(), border_.Get(), borderPlus_.Get()})
             if (part != nullptr) part->gameObject().SetActive(true);
+        if (!botContent) {
+            if (const PowerShip* ship = looks_.GetPowerShipByID(obj.iD)) powerShip = *ship;
+            if (engine::RectTransform* bot = bot_.Get(); bot != nullptr && powerShip && !powerShip->objBot.empty()) {
+                if (engine::SceneObject* piece = PoolExtensions::Spawn(powerShip->objBot, bot)) {
+                    if (auto* rect = dynamic_cast<engine::RectTransform*>(&piece->transform())) rect->SetAnchoredPosition({0.0f, 0.0f});
+                    botContent = piece;
+                }
+            }
+        }
+        ApplyLooks();
         if (engine::RectTransform* top = top_.Get()) {
             engine::DOKill(*top);
             engine::DOAnchorPosY(*top, -0.5f * top->sizeDelta().y, timeShow);

@@ -15,11 +15,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/task/Task.h"
+#include "game/data/levels/BorderPowerData.h"
 #include "game/data/core/EnumDefine.h"
 #include "game/data/core/StructDefine.h"
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <optional>
 #include <string>
 
 namespace game {
@@ -89,7 +91,10 @@ public:
     std::string sprIcon;
 };
 
-// The frame around the screen while the ship is at the super level.
+// The frame around the screen while the ship is at the super level, in the live ship's looks:
+// its sides and top band take the ship's sprites, the glow over the screen the ship's colour and
+// the bottom band carries the ship's own piece (from the BorderPowerData asset; the piece is
+// made the first time only, for the first ship that goes super in the battle).
 class BorderSupper : public engine::Component {
 public:
     template <class V>
@@ -100,19 +105,33 @@ public:
         visit("bot", bot_);
         visit("borderPlus", borderPlus_);
         visit("timeShow", timeShow);
+        visit("borderPowerData", borderPowerData);
+        visit("timeSuper", timeSuper);
     }
     void ChangeLevel(const StructDefine::ChangeLevelAttack& obj);
     void StopProcess();
     bool StatusSuper() const { return statusSuper; }
+    const std::optional<PowerShip>& PowerShipShown() const { return powerShip; }
+    engine::SceneObject* BotContent() const;
 
+    void Awake() override;
     void Start() override { statusSuper = false; }
     void OnDisable() override { StopProcess(); }
 
     float timeShow = 1.0f;
+    // The asset of the looks per ship.
+    std::string borderPowerData = "Data/BorderPowerData";
+    EnumDefine::IDItem idShip = EnumDefine::IDItem::None;  // not read
+    float timeSuper = 5.0f;                                // not read
 
 private:
+    void ApplyLooks();
+
     engine::Ref<engine::RectTransform> border_, top_, bot_, borderPlus_;
     bool statusSuper = false;
+    BorderPowerData looks_;
+    std::optional<PowerShip> powerShip;
+    engine::Ref<engine::SceneObject> botContent;
 };
 
 // The row on the battle overlay that holds the two buttons and the border.

@@ -66,6 +66,10 @@ public:
     HpBarManager* GetHpBarManager() const { return bossHpBar_.Get(); }
     void AppearMoveTutorial();
     void ButtonMoveTutoria();
+    // The ship's level and the power effect of a ship: the overlay shows neither (the level
+    // indicator and the super frame follow the ship's events instead).
+    void SetLevelShip(int) {}
+    void ShowEffectPower(int, float) {}
     Frame* OnBack() override { return this; }
 
     template <class V>

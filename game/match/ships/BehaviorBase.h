@@ -13,6 +13,7 @@
 #include "engine/render/components/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/data/core/EnumDefine.h"
+#include "game/data/core/IEntility.h"
 #include "game/data/ships/PropertySkill.h"
 #include "game/data/attacks/RanksAttackData.h"
 #include "game/data/ships/ShipBulletsData.h"
@@ -29,7 +30,7 @@ class ShipAttackerBase;
 class ShipDataSave;
 struct ShipLevelData;
 
-class BehaviorBase : public engine::Component {
+class BehaviorBase : public engine::Component, public IEntility {
 public:
     enum class StatusShip { Hello = 0, Live = 1, Death = 2, Finish = 3 };
 
@@ -54,8 +55,8 @@ public:
     // multiply the bullet speed and the wait between volleys by (1 + value).
     static TypeAttackData ConverTypeAttack(const TypeAttackData& entry, const std::vector<PropertySkill>& talents);
 
-    virtual void StartEntility() {}
-    virtual void RemoveEntility() {}
+    void StartEntility() override {}
+    void RemoveEntility() override {}
     virtual void Initialized(EnumDefine::IDDirect direct);
     virtual bool CheckDronOrShip(EnumDefine::TypeActive) const { return false; }
     virtual void ChangeLevel(int level);

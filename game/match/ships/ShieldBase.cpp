@@ -1,6 +1,7 @@
 #include "game/match/ships/ShieldBase.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/data/levels/Collider2DBase.h"
 #include "game/framework/pools/PoolExtensions.h"
 #include "game/match/weapons/ShipDamagePerSecends.h"
 
@@ -10,7 +11,9 @@ void ShieldBase::Initialize(float timeLive, float maxDamage) {
     maxDamageRecive = maxDamage;
     damageRecived = 0.0f;
     if (!damagePerSecends_) damagePerSecends_ = GetComponent<ShipDamagePerSecends>();
-    if (ShipDamagePerSecends* hits = damagePerSecends_.Get()) hits->Initialize({}, maxDamageRecive, EnumDefine::TypeGetDamage::Normal);
+    if (!coll2D_) coll2D_ = GetComponent<Collider2DBase>();
+    if (ShipDamagePerSecends* hits = damagePerSecends_.Get())
+        hits->Initialize(coll2D_.Get(), {}, maxDamageRecive, EnumDefine::TypeGetDamage::Normal);
     tweenDestroy_.Stop();
     tweenDestroy_ = StartTask(Destroy(timeLive));
 }

@@ -1,6 +1,7 @@
 #include "game/match/ships/ShipBehaviorBase.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/components/SpriteRenderer.h"
@@ -66,7 +67,25 @@ void ShipBehaviorBase::Initialized(EnumDefine::IDDirect direct, bool isCreatBoot
         level = 0;
     }
     BehaviorBase::Initialized(direct);
+    // The super loop lasts as long as the owned rank's super (known once the rank is read).
+    if (engine::ParticleSystem* loop = psSuperLoopEf_.Get()) {
+        engine::ParticleEmitterSettings settings = loop->emitter().Settings();
+        const float seconds = TimeSuper();
+        if (seconds > 0.0f && settings.duration != seconds) {
+            settings.duration = seconds;
+            loop->SetSettings(settings);
+        }
+    }
     EventDispatcher::Instance()->Dispatch(StructDefine::PlayerInit{});
+}
+
+float ShipBehaviorBase::SuperLoopDuration() const {
+    const engine::ParticleSystem* loop = psSuperLoopEf_.Get();
+    return loop != nullptr ? loop->emitter().Settings().duration : 0.0f;
+}
+
+void ShipBehaviorBase::EffectGetItem() {
+    if (engine::ParticleSystem* effect = psGetItem_.Get()) effect->Play();
 }
 
 void ShipBehaviorBase::CreateBoosterItems(const std::vector<EnumDefine::IDItem>& boosters) {

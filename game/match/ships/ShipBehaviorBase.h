@@ -6,6 +6,7 @@
 //     ship.Initialized(IDDirect::Center, true, isProtect);
 //     ship.OnStartAttack();
 //     ship.ActiveLevelTime(RanksAttackData::kSuperLevel, 5.0f);   // the super button
+#include "engine/fx/components/ParticleSystem.h"
 #include "engine/task/Task.h"
 #include "game/match/ships/BehaviorBase.h"
 
@@ -33,6 +34,8 @@ public:
         visit("shipMovement", shipMovement_);
         visit("efExplosion", efExplosion);
         visit("goSuperEf", goSuperEf_);
+        visit("psSuperLoopEf", psSuperLoopEf_);
+        visit("psGetItem", psGetItem_);
         visit("boosterItems", boosterItems_);
     }
 
@@ -56,7 +59,12 @@ public:
     void ActivePowerTime() { ActiveLevelTime(RanksAttackData::kSuperLevel, 5.0f); }
     void ActiveMaxTime() { ActiveLevelTime(MaxLevelInRank(), 5.0f); }
     void UpLevel(int = 0);
-    void EffectGetItem() {}
+    // The pickup effect plays on the ship.
+    void EffectGetItem();
+    // How long one cycle of the looping super effect lasts (the rank's timeSuper; 0 without one).
+    float SuperLoopDuration() const;
+    // The owned rank's super time.
+    float TimeSuper() const { return rankAttackData.GetAttackRank(rank).timeSuper; }
 
     ShipColliderBase* GetShipCollider() const;
     ShipStatsBase* GetShipStats() const;
@@ -85,6 +93,8 @@ private:
     engine::Ref<ShipColliderBase> shipCollider_;
     engine::Ref<ShipMovementBase> shipMovement_;
     engine::Ref<engine::SceneObject> goSuperEf_;
+    engine::Ref<engine::ParticleSystem> psSuperLoopEf_;
+    engine::Ref<engine::ParticleSystem> psGetItem_;
     engine::Ref<engine::Transform> boosterItems_;
     engine::TaskHandle tweenMaxlevel_;
     engine::TaskHandle protectTask_;

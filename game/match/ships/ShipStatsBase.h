@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
+#include "game/data/levels/Collider2DBase.h"
 #include "game/data/core/ITakeDamage.h"
 
 namespace game {
@@ -13,14 +14,10 @@ namespace game {
 class ShipBehaviorBase;
 class ShipStatsBase;
 
-class ShipColliderBase : public engine::Component, public ITakeDamage {
+class ShipColliderBase : public Collider2DBase, public ITakeDamage {
 public:
     void Initialize(ShipBehaviorBase* shipBehavior, ShipStatsBase* shipStats);
     void TakeDamage(float damage, EnumDefine::TypeGetDamage typeGetDamage) override;
-    bool EnebleCollider() const { return collEnable; }
-    void SetEnebleCollider(bool on) { collEnable = on; }
-
-    bool collEnable = true;
 
 private:
     engine::Ref<ShipBehaviorBase> shipBehavior_;

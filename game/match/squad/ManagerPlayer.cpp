@@ -40,6 +40,46 @@ using ItemType = EnumDefine::ItemType;
 std::string ManagerPlayer::ShipTemplate(IDItem id) { return "Prefabs/Ship/" + std::string(EnumNames::Text(id)); }
 std::string ManagerPlayer::DroneTemplate(IDItem id) { return "Prefabs/Drone/" + std::string(EnumNames::Text(id)); }
 
+namespace {
+// The first template under `folder` whose ship or drone behaviour has that idShip.
+std::optional<std::string> TemplateOfShip(std::string_view folder, std::string_view behaviour, IDItem id) {
+    engine::AssetDatabase* assets = GameServices::Assets();
+    if (assets == nullptr) return std::nullopt;
+    for (const auto& entry : assets->List(folder, ".json")) {
+        const nlohmann::json* tree = assets->LoadJson(entry.path);
+        if (tree == nullptr || !tree->is_object() || !tree->contains("components") || !(*tree)["components"].is_array()) continue;
+        for (const nlohmann::json& component : (*tree)["components"]) {
+            if (!component.is_object() || component.value("type", "") != behaviour) continue;
+            const auto named = component.find("idShip");
+            if (named != component.end() && named->is_number_integer() && named->get<int>() == static_cast<int>(id))
+                return entry.path;
+        }
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<std::string> ManagerPlayer::GetShipResource(IDItem id) {
+    return TemplateOfShip("Prefabs/Ship", "ShipBehaviorBase", id);
+}
+
+std::optional<std::string> ManagerPlayer::GetDroneResource(IDItem id) {
+    return TemplateOfShip("Prefabs/Drone", "DroneBehaviorBase", id);
+}
+
+void ManagerPlayer::UpLevelShip(int level) {
+    if (ShipBehaviorBase* ship = GetShip()) ship->UpLevel(level);
+}
+
+void ManagerPlayer::ChangeLevelShip(int level) {
+    if (ShipBehaviorBase* ship = GetShip()) ship->ChangeLevel(level);
+}
+
+void ManagerPlayer::DroneMoveEnable() {
+    OnShipStartAttack();
+    for (DroneBehaviorBase* drone : ListDrone()) drone->TurnOnOffRender(true);
+}
+
 std::vector<DesignPositionShopDataSave> ManagerPlayer::UsableSquads(const std::vector<DesignPositionShopDataSave>& saved) {
     std::vector<DesignPositionShopDataSave> usable;
     for (const DesignPositionShopDataSave& squad : saved) {

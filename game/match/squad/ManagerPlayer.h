@@ -41,6 +41,15 @@ public:
     static ManagerPlayer* Current() { return Registered(); }
     static std::string ShipTemplate(EnumDefine::IDItem id);   // "Prefabs/Ship/Ship_01"
     static std::string DroneTemplate(EnumDefine::IDItem id);  // "Prefabs/Drone/Drone_01"
+    // The template among every ship template under "Prefabs/Ship" (drones: "Prefabs/Drone")
+    // whose behaviour names that idShip, or none; each call reads the whole folder.
+    static std::optional<std::string> GetShipResource(EnumDefine::IDItem id);
+    static std::optional<std::string> GetDroneResource(EnumDefine::IDItem id);
+    // UpLevel / ChangeLevel of the live ship, when there is one (not called in battle).
+    void UpLevelShip(int level);
+    void ChangeLevelShip(int level);
+    // The squad starts attacking and every drone shows (not called in battle).
+    void DroneMoveEnable();
     // The usable squads of a save, in saved order: unlocked, with an equipped ship.
     static std::vector<DesignPositionShopDataSave> UsableSquads(const std::vector<DesignPositionShopDataSave>& saved);
 

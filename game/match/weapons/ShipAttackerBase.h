@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "game/data/core/EnumDefine.h"
+#include "game/data/core/IAttack.h"
 #include "game/data/attacks/TypeAttackData.h"
 
 namespace game {
@@ -19,15 +20,15 @@ class BehaviorBase;
 struct ShipBulletsData;
 struct AttackData;
 
-class ShipAttackerBase : public engine::Component {
+class ShipAttackerBase : public engine::Component, public IAttack {
 public:
     virtual EnumDefine::TypeAttack typeAttack() const = 0;
     virtual ShipAttackerBase& Initialize(const TypeAttackData& attackData, const ShipBulletsData* bulletData,
                                          BehaviorBase* ship, float damage);
     // The base fires one volley.
-    virtual void StartAttack();
+    void StartAttack() override;
     // The base stops every waiting task of the component.
-    virtual void PauseAttack();
+    void PauseAttack() override;
 
     const TypeAttackData& typeAttackData() const { return typeAttackData_; }
     float damage() const { return damage_; }

@@ -1,6 +1,8 @@
 #include "game/match/weapons/ShipBulletNormal.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/physics/components/Collider2D.h"
+#include "engine/physics/components/Physics2DSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "game/enemies/bodies/EnemyBase.h"
@@ -10,6 +12,7 @@
 #include "game/match/weapons/ShipDamagePerSecends.h"
 #include "game/framework/pools/PoolExtensions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -129,6 +132,51 @@ void RocketFollow::Update() {
     FaceAlong(facing);
     const engine::Vec2 along = transform().up();
     transform().Translate(engine::Vec3{along.x, along.y, 0.0f} * (10.0f * dt));
+    CheckOutScene();
+}
+
+bool TaggedEnemy(const engine::SceneObject& object) {
+    for (const engine::Transform* t = &object.transform(); t != nullptr; t = t->parent())
+        if (t->gameObject().CompareTag("Enemy")) return true;
+    return false;
+}
+
+ShipBulletBase& Drone3Bullet::Initialized() {
+    direction = {0.0f, 1.0f};
+    targetEnemy.Reset();
+    return ShipBulletNormal::Initialized();
+}
+
+engine::Vec2 Drone3Bullet::Steer(engine::Vec2 from, engine::Vec2 toTarget, float dt) {
+    const float k = std::clamp(kTurn * dt, 0.0f, 1.0f);
+    return from + (toTarget - from) * k;
+}
+
+void Drone3Bullet::Update() {
+    const float dt = time().deltaTime();
+    const engine::Vec3 here = transform().position();
+    engine::SceneObject* target = targetEnemy.Get();
+    if (target == nullptr || !target->activeInHierarchy()) {
+        targetEnemy.Reset();
+        target = nullptr;
+        if (const auto* physics = engine::Physics2DSystem::Of(world())) {
+            engine::Collider2D* near = physics->OverlapCircle({here.x, here.y}, kRadius, layerCheck);
+            if (near != nullptr && TaggedEnemy(near->gameObject())) {
+                target = &near->gameObject();
+                targetEnemy = target;
+            }
+        }
+    }
+    if (target != nullptr) {
+        const engine::Vec3 to = target->transform().position() - here;
+        const engine::Vec2 unit = engine::Vec2{to.x, to.y}.Normalized();
+        direction = Steer(direction, unit, dt);
+        FaceAlong(direction);
+    } else {
+        transform().SetRotation(0.0f);  // world up
+    }
+    const engine::Vec2 up = transform().up();
+    transform().Translate(engine::Vec3{up.x, up.y, 0.0f} * (speedMovement * dt));
     CheckOutScene();
 }
 

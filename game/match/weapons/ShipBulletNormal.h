@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "game/data/core/EnumDefine.h"
 
+#include <cstdint>
 #include <string>
 
 namespace game {
@@ -124,5 +125,30 @@ private:
     bool TargetAlive() const;
     engine::TaskHandle arm_;
 };
+
+// A drone-3 bullet: rises until an enemy comes within 2 units (a collider on the layers of
+// `layerCheck` whose object is tagged "Enemy"), then bends toward it, turning by 10 x frame time.
+class Drone3Bullet : public ShipBulletNormal {
+public:
+    template <class V>
+    void ZxVisitComponentFields(V& visit) {
+        ShipBulletNormal::ZxVisitComponentFields(visit);
+        visit("layerCheck", layerCheck);
+    }
+    static constexpr float kRadius = 2.0f;
+    static constexpr float kTurn = 10.0f;
+
+    ShipBulletBase& Initialized() override;
+    void Update() override;
+    // The direction after one frame of turning toward `toTarget` (a unit vector).
+    static engine::Vec2 Steer(engine::Vec2 direction, engine::Vec2 toTarget, float dt);
+
+    engine::Ref<engine::SceneObject> targetEnemy;
+    std::uint32_t layerCheck = 0;
+};
+
+// Whether an object belongs to an enemy: it or one of its parents is tagged "Enemy" (the hit
+// collider of a body sits on a child of the tagged body).
+bool TaggedEnemy(const engine::SceneObject& object);
 
 }  // namespace game

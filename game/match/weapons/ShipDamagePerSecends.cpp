@@ -13,7 +13,15 @@ void ShipDamagePerSecends::Initialize(Callback onDamage, float damage, EnumDefin
     typeGetDamage = type;
 }
 
-void ShipDamagePerSecends::OnTriggerEnter2D(engine::SceneObject& other) {
+void ShipDamagePerSecends::Initialize(Collider2DBase* coll2D, Callback onDamage, float damage,
+                                      EnumDefine::TypeGetDamage type) {
+    Listen(coll2D);
+    onDamage_ = std::move(onDamage);
+    baseDamage = damage;
+    typeGetDamage = type;
+}
+
+void ShipDamagePerSecends::OnEnterColliderDamage(engine::SceneObject& other) {
     if (!Listening() || !gameObject().activeInHierarchy() || !other.activeInHierarchy()) return;
     if (other.CompareTag("Player")) return;
     if (Touching(other)) {

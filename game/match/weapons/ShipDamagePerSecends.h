@@ -19,13 +19,16 @@ public:
     using Callback = std::function<void()>;
 
     void Initialize(Callback onDamage, float damage, EnumDefine::TypeGetDamage typeGetDamage);
+    // The same, hearing its contacts only through `coll2D`'s listeners (its filter applies).
+    void Initialize(Collider2DBase* coll2D, Callback onDamage, float damage, EnumDefine::TypeGetDamage typeGetDamage);
     void SetBodyDamage(bool on) { canDamage = on; }
     void SetDamage(float damage) { baseDamage = damage; }
 
     float baseDamage = 1.0f;
     EnumDefine::TypeGetDamage typeGetDamage = EnumDefine::TypeGetDamage::Normal;
 
-    void OnTriggerEnter2D(engine::SceneObject& other) override;
+    // A receiver not of the player's side starts touching: hit now and every second after.
+    void OnEnterColliderDamage(engine::SceneObject& other) override;
 
 protected:
     virtual void ActiveDamage(ITakeDamage& target);
@@ -34,6 +37,12 @@ private:
     void Hit(ITakeDamage& target) final { ActiveDamage(target); }
 
     Callback onDamage_;
+};
+
+// The contact damage of the rockets in play; it hits as its base does.
+class DamPerSeRocketInGame : public ShipDamagePerSecends {
+protected:
+    void ActiveDamage(ITakeDamage& target) override { ShipDamagePerSecends::ActiveDamage(target); }
 };
 
 }  // namespace game

@@ -25,6 +25,9 @@
 #include "game/services/analytics/EventLogTutorailComplete.h"
 #include "game/services/analytics/EventLogVideoAds.h"
 #include "game/services/analytics/EventSpendEarnVirtualCurrency.h"
+#include "game/match/ManagerGame.h"
+
+#include <optional>
 
 using namespace game;
 using zx_saves::SentEvent;
@@ -120,4 +123,40 @@ TEST_F(Analytics, AMissingDataFolderIsRepairedOffTheMainThread) {
     const std::string text = data.Read(engine::AnalyticsLog::kFile).value_or("");
     EXPECT_NE(text.find("bossStart"), std::string::npos);
     EXPECT_EQ(text.find("campaignStart"), std::string::npos);
+}
+
+// The campaign's finish names the ship in the centre slot of the chosen squad by its display
+// name; a squad without one sends no "mainShip".
+TEST_F(Analytics, TheCampaignFinishNamesTheChosenSquadsCentreShip) {
+    using IDItem = EnumDefine::IDItem;
+    Start();
+    struct Case {
+        int squad;
+        bool equipped;
+        IDItem ship;
+        std::optional<std::string> mainShip;
+    };
+    auto& squads = Save().DPSDatastage();
+    ASSERT_GE(squads.datastage.size(), 2u);
+    const int first = squads.datastage[0].ID(), second = squads.datastage[1].ID();
+    for (const Case& c : {Case{first, true, IDItem::Ship_01, "Dawnstrike"}, Case{second, true, IDItem::Ship_02, "Cobalt Lance"},
+                          Case{second, false, IDItem::Ship_02, std::nullopt}}) {
+        for (auto& squad : squads.datastage)
+            squad.EquipmentDatastage()
+                .GetDataItem(EnumDefine::ItemType::Ship, EnumDefine::IDDirect::Center)
+                .SetEquipment(squad.ID() == c.squad ? c.equipped : true, squad.ID() == c.squad ? c.ship : IDItem::Ship_03);
+        squads.SetIDSelected(c.squad);
+        ManagerGame* match = ManagerGame::Instance();
+        match->idGameType = EnumDefine::IDGameType::Normal;
+        match->levelSelected = 0;
+        ClearSentEvents();
+        match->SetupFinishGame(true);
+        const std::vector<SentEvent> sent = SentEvents();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].name, "campaignFinish");
+        std::optional<std::string> named;
+        for (const auto& [key, value] : sent[0].params)
+            if (key == "mainShip") named = value;
+        EXPECT_EQ(named, c.mainShip) << c.squad;
+    }
 }

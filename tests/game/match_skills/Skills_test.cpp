@@ -252,3 +252,92 @@ TEST_F(SkillTest, ShipsAndDronesWearTheSkinOfTheirRank) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the shield skill's bubble does to what it touches: every enemy body that is not a boss
+// takes the bubble's damage and dies; a boss keeps every point of its HP; an object that is not
+// an enemy body (a bullet, a pickup) is not hit at all.
+class ShieldContactTest : public SkillTest {
+protected:
+    // A body of that kind with a hit collider, live with `hp`, at (x, y).
+    EnemyBase* Body(EnumDefine::EnemyType type, float hp, float x, float y) {
+        nlohmann::json tree = nlohmann::json::parse(R"({"name": "Body", "components": [{"type": "StandInBody"}],
+            "children": [{"name": "Collider", "layer": 9, "components": [{"type": "CircleCollider2D", "radius": 0.4},
+                {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "EnemyCollider2D"}]}]})");
+        tree["position"] = {x, y, 0.0f};
+        engine::SceneObject* made = world.templates().InstantiateJson(tree, nullptr);
+        auto* body = made->GetComponent<EnemyBase>();
+        body->enemyData.enemyType = type;
+        body->enemyData.BodyDam = 0.0f;
+        body->totalHP = hp;
+        body->InitializeScaleHp(hp);
+        return body;
+    }
+};
+
+TEST_F(ShieldContactTest, TheBubbleKillsEnemiesButLeavesABossItsHpAndHitsNothingElse) {
+    using Type = EnumDefine::EnemyType;
+    ShipBehaviorBase* ship = Ready();
+    ASSERT_NE(ship, nullptr);
+    Row(IDItem::Skill_Active_01, 3.0f, {});
+    const engine::Vec3 at = ship->transform().position();
+    struct Case {
+        Type type;
+        float dx, dy;
+        bool alive;
+        engine::Ref<EnemyBase> body;
+    };
+    std::vector<Case> cases{{Type::Normal, -0.6f, 0.0f, false, {}}, {Type::MiniBoss, 0.6f, 0.0f, false, {}},
+                            {Type::Rock, 0.0f, -0.6f, false, {}}, {Type::Boss, 0.0f, 0.6f, true, {}}};
+    for (Case& c : cases) c.body = Body(c.type, 5000.0f, at.x + c.dx, at.y + c.dy);
+    // A hit receiver that is no enemy body (an enemy bullet, a pickup).
+    nlohmann::json loose = nlohmann::json::parse(R"({"name": "Loose", "layer": 9, "components": [
+        {"type": "CircleCollider2D", "radius": 0.4}, {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+        {"type": "HitCounter"}]})");
+    loose["position"] = {at.x + 0.3f, at.y + 0.3f, 0.0f};
+    auto* counter = world.templates().InstantiateJson(loose, nullptr)->GetComponent<zxskills::HitCounter>();
+    app.RunFrame();
+
+    ship->PauseAttack();  // only the bubble touches them
+    ship->ActiveSkill(IDItem::Skill_Active_01);
+    Seconds(2.5);  // the first hit and two more
+    for (const Case& c : cases) {
+        const EnemyBase* body = c.body.Get();  // a dead body is gone with its object
+        EXPECT_EQ(body != nullptr && body->IsLive, c.alive) << static_cast<int>(c.type);
+        if (c.alive && body != nullptr) {
+            EXPECT_FLOAT_EQ(body->curHP, 5000.0f);
+        }
+    }
+    EXPECT_EQ(counter->hits, 0);
+}
+
+// The boss of level 5, rammed with the shield up: the bubble reports no contact with it, so its
+// HP stays whole (before, the bubble's hit of the largest float killed it at once).
+TEST_F(ShieldContactTest, TheLevelFiveBossRammedWithTheShieldUpKeepsItsHp) {
+    ShipBehaviorBase* ship = Ready();
+    ASSERT_NE(ship, nullptr);
+    Row(IDItem::Skill_Active_01, 3.0f, {});
+    const engine::Vec3 at = ship->transform().position();
+    engine::SceneObject* made = world.templates().Instantiate("Prefabs/Bosses/Boss5", nullptr, {at.x, at.y + 1.5f, 0.0f});
+    ASSERT_NE(made, nullptr);
+    engine::Ref<EnemyBase> boss = made->GetComponent<EnemyBase>();
+    ASSERT_NE(boss.Get(), nullptr);
+    ASSERT_EQ(boss.Get()->GetEnemyData().enemyType, EnumDefine::EnemyType::Boss);
+    boss.Get()->enemyData.BodyDam = 0.0f;
+    boss.Get()->InitializeScaleHp(3000.0f);
+    // Only the bubble touches it: the squad holds its fire and the shots under way land first.
+    ship->PauseAttack();
+    for (DroneBehaviorBase* drone : player.Get()->ListDrone()) drone->PauseAttack();
+    Seconds(1.0);
+    ASSERT_NE(boss.Get(), nullptr);
+    const float before = boss.Get()->curHP;
+    EXPECT_GT(before, 2900.0f);
+    ship->ActiveSkill(IDItem::Skill_Active_01);
+    Seconds(2.5);
+    ASSERT_NE(boss.Get(), nullptr);
+    EXPECT_TRUE(boss.Get()->IsLive);
+    EXPECT_FLOAT_EQ(boss.Get()->curHP, before);
+}
+
+}  // namespace

@@ -5,7 +5,8 @@
 #   OUTCOME=lose  the finger drags the ship up into the formation and sweeps it there, ramming the
 #                 enemies and flying into their fire: the ship dies, the revive panel's countdown
 #                 runs out untouched, and the defeat panel opens.
-# Only the last frame is drawn (SHOTS/level1_<outcome>.png).
+# Only the last frame is drawn (SHOTS/level1_<outcome>.png). The finish event in analytics.jsonl
+# names the ship.
 #   cmake -DZENTRIX=... -DASSETS=... -DPYTHON=... -DFIXTURE=... -DWORK=... -DSHOTS=... -DOUTCOME=win|lose
 #         -P level1_battle.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/steering.cmake)
@@ -47,4 +48,10 @@ file(READ ${dir}/ui.json dump)
 string(FIND "${dump}" "\"text\": \"${absent}\"" found)
 if(NOT found EQUAL -1)
   message(FATAL_ERROR "level 1 (${shot}): the screen shows \"${absent}\" too")
+endif()
+# The campaign's finish is in the analytics log, naming the squad's centre ship (the new
+# player's Ship_01).
+file(STRINGS ${dir}/data/analytics.jsonl finish REGEX "\"event\":\"campaignFinish\"")
+if(NOT finish MATCHES "\"mainShip\":\"Dawnstrike\"")
+  message(FATAL_ERROR "level 1: the campaign finish does not name the ship Dawnstrike: '${finish}'")
 endif()

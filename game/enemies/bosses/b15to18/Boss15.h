@@ -105,4 +105,7 @@ private:
     engine::Tween onlyTween_;
 };
 
+// Marks the beams of boss 15 (it has no behaviour of its own).
+class B15BulletLaser : public engine::Component {};
+
 }  // namespace game

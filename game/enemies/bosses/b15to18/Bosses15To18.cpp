@@ -15,6 +15,7 @@ void Bosses15To18::Register(engine::ComponentRegistry& registry) {
     registry.Register<B15AnimationController>("B15AnimationController");
     registry.Register<B15AttackProcess>("B15AttackProcess");
     registry.Register<B15ProcessAttack2>("B15ProcessAttack2");
+    registry.Register<B15BulletLaser>("B15BulletLaser");
     registry.Register<B16BulletSin>("B16BulletSin");
     registry.Register<B16ProcessAttack>("B16ProcessAttack");
     registry.Register<B16ProcessAttack2>("B16ProcessAttack2");

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/data/core/IBattleSide.h"
 #include "game/data/core/StructDefine.h"
@@ -14,7 +15,10 @@
 #include "game/enemies/paths/PathManager.h"
 #include "game/enemies/waves/ManagerEnemies.h"
 #include "game/framework/events/EventDispatcher.h"
+#include "game/framework/console/Logs.h"
 #include "game/framework/pools/PoolExtensions.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 
@@ -288,6 +292,22 @@ void B14EnemySp::EnemyDieII(bool effect) {
     if (!IsLive) return;
     if (EnemyMoveBase* mover = eMove()) mover->OnEnemyDie();
     Finish(effect);
+}
+
+bool Boss14::IsFar(engine::Vec3 p) { return std::abs(p.x) > 1000.0f || std::abs(p.y) > 500.0f || std::abs(p.z) > 1000.0f; }
+
+int Boss14::FindFarObjects() const {
+    int found = 0;
+    world().ForEachObject([&found](engine::SceneObject& object) {
+        const engine::Vec3 at = object.transform().position();
+        if (!IsFar(at)) return true;
+        ++found;
+        Logs::LogErrorFormat("Found object {0} at location {1}", object.name(),
+                             fmt::format("({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z));
+        return true;
+    });
+    if (found == 0) Logs::Log("No Far objects");
+    return found;
 }
 
 }  // namespace game

@@ -39,6 +39,10 @@ public:
     bool CanProcessSpawn() const;
     // Both claws grown back, live and full.
     void SetUpFullClaw();
+    // A check for lost objects (not called in battle): logs every object beyond 1000 in x, 500 in
+    // y or 1000 in z, or "No Far objects" when there is none. Returns how many it found.
+    int FindFarObjects() const;
+    static bool IsFar(engine::Vec3 position);
 
     engine::Ref<B14Claws> rightClaws;
     engine::Ref<B14Claws> leftClaws;
