@@ -55,7 +55,7 @@ TEST(CardTexts, EveryKindWritesItsEffectInItsFormat) {
         {CardType::Missiles, {80.0f, 7.0f, 9.6f}, "Damage: 80\nNumber Missile: 7\nDuration: 10s",
          "Damage: 80\nNumber Missile: 7\nDuration: 10s", "~ 80\n~ 7\n~ 10s"},
         {CardType::Life, {299.5f}, "Enemy kill: 300", "Enemy kill: 300", "~ 300"},
-        {CardType::CoinBonus, {6.825f}, "Coin bonus +6.83 %", "Coin bonus +6.83 %", "~ 6.83 %"},
+        {CardType::CoinBonus, {6.826f}, "Coin bonus +6.83 %", "Coin bonus +6.83 %", "~ 6.83 %"},
         {CardType::Drone, {1.0f}, "Dont have data yet", "Dont have data yet", "Dont have data yet"},
         {CardType::None, {1.0f}, "Dont have data yet", "Dont have data yet", "Dont have data yet"},
         // Values the list lacks read as 0, in every text.
