@@ -64,8 +64,8 @@ def buy_item_start_game_ui():
                                         "NumberPlus": "Icon/NumberPlus", "Cost": "ButtonBuy/Cost"}],
                 [node("Icon", [pinned(100, 0, 100, 100, 0, 0.5), img("Sprites/Icons/RandomBooster", raycast=False, aspect=True)],
                       [label("NumberPlus", "x1", 0, -6, 120, 40, 30, ay=0, align="LowerCenter")]),
-                 label("Description", "", 190, 30, 400, 60, 36, ax=0, align="MiddleLeft"),
-                 label("SubDescription", "", 190, -30, 400, 60, 28, ax=0, bold=False, color="#9fb4ffff", align="MiddleLeft", outline=None),
+                 label("Description", "", 230, 30, 370, 60, 36, ax=0, align="MiddleLeft"),
+                 label("SubDescription", "", 230, -30, 370, 60, 28, ax=0, bold=False, color="#9fb4ffff", align="MiddleLeft", outline=None),
                  dict(animated_button("ButtonBuy", "Sprites/UI/ButtonYellow", -130, 0, 220, 110, 1, 0.5, sliced=36),
                       children=[node("Coin", [pinned(40, 0, 56, 56, 0, 0.5), img("Sprites/Icons/Gem", raycast=False, aspect=True)]),
                                 node("Cost", [stretch(offsetMin=[70, 8], offsetMax=[-12, -4]), txt("0", 40, outline="#5a3404ff")])])])
@@ -76,10 +76,11 @@ def popup_buy_item():
     slots = []
     for i in range(PACK_SLOTS):
         slots.append({"template": H + "BuyItemStartGameUI", "name": "Pack%d" % (i + 1),
-                      "overrides": {":RectTransform": {"anchoredPosition": [0, 40 - i * 220]}}})
-    p["children"] += [node("Main", [pinned(0, -260, 160, 160, 0.5, 1), img("Sprites/Icons/RandomBooster", raycast=False, aspect=True)]),
-                      label("Description", "", 0, -400, 860, 100, 36, ay=1, bold=False, outline=None),
-                      node("Packs", [pinned(0, -120, 860, 660)], slots),
+                      "overrides": {":RectTransform": {"anchoredPosition": [0, 220 - i * 220]}}})
+    # The picture is shown at 1.4 times its own size (about 180 high), the packs' icons at 1.5.
+    p["children"] += [node("Main", [pinned(0, -170, 160, 160, 0.5, 1), img("Sprites/Icons/RandomBooster", raycast=False, aspect=True)]),
+                      label("Description", "", 0, -380, 860, 100, 36, ay=1, bold=False, outline=None),
+                      node("Packs", [pinned(0, -500, 860, 660, 0.5, 1)], slots),
                       animated_button("BtnExit", "Sprites/UI/ButtonClose", -30, -30, 110, 110, 1, 1)]
     return node("PopupBuyItem", [stretch(), img(color="#040614cc"),
                                  {"type": "PopupBuyItem", "BuyItems": ["Panel/Packs/Pack%d" % (i + 1) for i in range(PACK_SLOTS)],

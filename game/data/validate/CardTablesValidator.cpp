@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
-#include "game/data/CardData.h"
+#include "game/data/cards/CardData.h"
 #include "game/data/validate/AssetValidator.h"
 
 #include <fmt/format.h>

@@ -4,7 +4,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/log/Log.h"
-#include "game/data/CardData.h"
+#include "game/data/cards/CardData.h"
 #include "game/data/validate/AssetValidator.h"
 #include "game/data/validate/CardTablesValidator.h"
 #include "game/framework/GameHelper.h"

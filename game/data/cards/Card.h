@@ -7,7 +7,7 @@
 //     std::vector<float> exact = card.GetRealData(level);
 #include "engine/core/FieldList.h"
 #include "engine/json/JsonRecord.h"
-#include "game/data/CardLevel.h"
+#include "game/data/cards/CardLevel.h"
 
 #include <random>
 #include <string>

@@ -9,7 +9,7 @@
 //
 // A text whose value is missing from Numeral reads it as 0.
 #include "engine/json/JsonRecord.h"
-#include "game/data/Card.h"
+#include "game/data/cards/Card.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/data/CardData.h"
+#include "game/data/cards/CardData.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"

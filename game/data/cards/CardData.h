@@ -12,10 +12,10 @@
 // Lookups outside the lists answer none (nullopt, nullptr, -1) without a log: callers ask
 // for cards that may not be there.
 #include "engine/json/JsonRecord.h"
-#include "game/data/Card.h"
-#include "game/data/CardInfo.h"
-#include "game/data/CardUpgrade.h"
-#include "game/data/PlayerCard.h"
+#include "game/data/cards/Card.h"
+#include "game/data/cards/CardInfo.h"
+#include "game/data/cards/CardUpgrade.h"
+#include "game/data/cards/PlayerCard.h"
 
 #include <optional>
 #include <string_view>

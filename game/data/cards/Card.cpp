@@ -1,4 +1,4 @@
-#include "game/data/Card.h"
+#include "game/data/cards/Card.h"
 
 #include "game/framework/GameHelper.h"
 

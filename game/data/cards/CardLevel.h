@@ -1,7 +1,7 @@
 #pragma once
 // The effects of one level of a card, in the order its texts read them (a new level holds three).
 #include "engine/json/JsonRecord.h"
-#include "game/data/EffectOfCard.h"
+#include "game/data/cards/EffectOfCard.h"
 
 #include <vector>
 

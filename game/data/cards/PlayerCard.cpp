@@ -1,4 +1,4 @@
-#include "game/data/PlayerCard.h"
+#include "game/data/cards/PlayerCard.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/data/CardInfo.h"
+#include "game/data/cards/CardInfo.h"
 
 #include "engine/log/CompositeFormat.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The upgrade table of one card rarity: one row per card level.
 #include "engine/json/JsonRecord.h"
-#include "game/data/Card.h"
-#include "game/data/CardUpgradeNeeded.h"
+#include "game/data/cards/Card.h"
+#include "game/data/cards/CardUpgradeNeeded.h"
 
 #include <limits>
 #include <vector>
