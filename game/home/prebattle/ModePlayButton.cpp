@@ -53,7 +53,7 @@ void ModePlayButton::ShowButton() {
         ModePlayButton* button = self.Get();
         if (button == nullptr) return;
         button->SetBodyActive(true);
-        button->StepWidth(showWidth, false, {});
+        button->StepWidth(kOpenWidth, false, {});
     });
 }
 

@@ -28,8 +28,11 @@ namespace game {
 
 class ModePlayButton : public engine::Component {
 public:
-    static constexpr float showWidth = 900.0f;  // the open width (the steps below use it)
-    static constexpr float timeShow = 0.5f;     // the whole unfolding
+    // The open width and the whole unfolding's time, kept for authored screens; the steps
+    // below use their own numbers.
+    static constexpr float showWidth = 900.0f;
+    static constexpr float timeShow = 0.5f;
+    static constexpr float kOpenWidth = 900.0f;
     static constexpr float kHalfWidth = 450.0f;
     static constexpr float kStepTime = 0.25f;
 
