@@ -10,17 +10,21 @@
 #include "game/data/validate/ContentLimitsValidator.h"
 #include "game/data/validate/BackgroundTemplatesValidator.h"
 #include "game/data/validate/BossTemplatesValidator.h"
+<<<<<<< HEAD
 #include "game/data/validate/CardTablesValidator.h"
 #include "game/data/BoosterDataBase.h"
+=======
+#include "game/data/items/BoosterDataBase.h"
+>>>>>>> main
 #include "game/data/validate/EconomyTablesValidator.h"
 #include "game/data/validate/HomeTablesValidator.h"
-#include "game/data/EnumDefine.h"
-#include "game/data/ItemBaseData.h"
-#include "game/data/ItemCatalogueRegistry.h"
-#include "game/data/ItemsDatastageBase.h"
-#include "game/data/RandomItemDataBase.h"
-#include "game/data/ShipDebrisDataBase.h"
-#include "game/data/SkillDebrisDataBase.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/data/items/ItemBaseData.h"
+#include "game/data/items/ItemCatalogueRegistry.h"
+#include "game/data/items/ItemsDatastageBase.h"
+#include "game/data/economy/RandomItemDataBase.h"
+#include "game/data/ships/ShipDebrisDataBase.h"
+#include "game/data/ships/SkillDebrisDataBase.h"
 
 #include <fmt/format.h>
 
