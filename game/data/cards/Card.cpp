@@ -1,6 +1,6 @@
 #include "game/data/cards/Card.h"
 
-#include "game/framework/GameHelper.h"
+#include "game/framework/helpers/GameHelper.h"
 
 #include <algorithm>
 #include <cmath>

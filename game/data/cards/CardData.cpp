@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
-#include "game/framework/GameServices.h"
+#include "game/framework/helpers/GameServices.h"
 
 #include <string>
 #include <utility>

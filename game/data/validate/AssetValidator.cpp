@@ -10,12 +10,8 @@
 #include "game/data/validate/ContentLimitsValidator.h"
 #include "game/data/validate/BackgroundTemplatesValidator.h"
 #include "game/data/validate/BossTemplatesValidator.h"
-<<<<<<< HEAD
 #include "game/data/validate/CardTablesValidator.h"
-#include "game/data/BoosterDataBase.h"
-=======
 #include "game/data/items/BoosterDataBase.h"
->>>>>>> main
 #include "game/data/validate/EconomyTablesValidator.h"
 #include "game/data/validate/HomeTablesValidator.h"
 #include "game/data/core/EnumDefine.h"

@@ -4,8 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/data/PlayerInfo.h"
-#include "game/framework/GameHelper.h"
+#include "game/data/saves/PlayerInfo.h"
+#include "game/framework/helpers/GameHelper.h"
 #include "game/home/routing/HomeServices.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
-#include "game/data/LevelData.h"
+#include "game/data/levels/LevelData.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The start page: a page of the home stack with nothing of its own yet.
-#include "game/framework/Frame.h"
+#include "game/framework/pages/Frame.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/framework/ButtonBase.h"
+#include "game/framework/widgets/ButtonBase.h"
 
 #include <string>
 #include <utility>

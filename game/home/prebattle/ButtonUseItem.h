@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
-#include "game/framework/ButtonBase.h"
+#include "game/framework/widgets/ButtonBase.h"
 
 #include <functional>
 #include <string>

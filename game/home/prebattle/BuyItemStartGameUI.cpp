@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/framework/ButtonAnimation.h"
+#include "game/framework/widgets/ButtonAnimation.h"
 
 #include <string_view>
 #include <utility>

@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
-#include "game/framework/ButtonAnimation.h"
-#include "game/data/ItemPackInfo.h"
+#include "game/framework/widgets/ButtonAnimation.h"
+#include "game/data/economy/ItemPackInfo.h"
 
 #include <functional>
 #include <string>

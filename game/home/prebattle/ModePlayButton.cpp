@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/framework/ButtonAnimation.h"
+#include "game/framework/widgets/ButtonAnimation.h"
 
 #include <utility>
 

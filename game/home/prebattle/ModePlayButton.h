@@ -13,7 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
-#include "game/framework/ButtonAnimation.h"
+#include "game/framework/widgets/ButtonAnimation.h"
 
 #include <functional>
 #include <string>

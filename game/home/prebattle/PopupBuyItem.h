@@ -10,8 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
-#include "game/framework/ButtonAnimation.h"
-#include "game/data/StartItemInfo.h"
+#include "game/framework/widgets/ButtonAnimation.h"
+#include "game/data/economy/StartItemInfo.h"
 #include "game/home/prebattle/BuyItemStartGameUI.h"
 
 #include <vector>

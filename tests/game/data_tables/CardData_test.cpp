@@ -7,7 +7,7 @@
 #include "game/data/cards/CardData.h"
 #include "game/data/validate/AssetValidator.h"
 #include "game/data/validate/CardTablesValidator.h"
-#include "game/framework/GameHelper.h"
+#include "game/framework/helpers/GameHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/text/TextLayouter.h"
-#include "game/framework/GameServices.h"
+#include "game/framework/helpers/GameServices.h"
 #include "game/home/prebattle/ModePlayButton.h"
 #include "game/home/prebattle/PopupBuyItem.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/data/PlayerInfo.h"
+#include "game/data/saves/PlayerInfo.h"
 #include "game/home/campaign/AircraftPartShow.h"
 #include "game/home/homepage/StartPage.h"
 #include "game/home/prebattle/ButtonUseItem.h"

@@ -2,7 +2,7 @@
 // An item a player can buy before a battle, as its buy popup shows it: name, icon, the
 // description, the item's level and the packs it is sold in (one cost row each).
 #include "engine/json/JsonRecord.h"
-#include "game/data/ItemPackInfo.h"
+#include "game/data/economy/ItemPackInfo.h"
 
 #include <string>
 #include <vector>
