@@ -8,17 +8,24 @@
 #include "engine/ui/Text.h"
 #include "game/home/boss/BossBattlePage.h"
 #include "game/home/campaign/CampaignPage.h"
+#include "game/home/campaign/AircraftPartShow.h"
 #include "game/home/campaign/LevelItem.h"
 #include "game/home/dialogs/ConfirmPage.h"
 #include "game/home/dialogs/Glitch.h"
 #include "game/home/dialogs/RewardsReceipt.h"
 #include "game/home/endless/EndlessPage.h"
 #include "game/home/homepage/HomePage.h"
+#include "game/home/homepage/StartPage.h"
 #include "game/home/prebattle/BoostersPanel.h"
+#include "game/home/prebattle/ButtonUseItem.h"
+#include "game/home/prebattle/BuyItemStartGameUI.h"
+#include "game/home/prebattle/ModePlayButton.h"
 #include "game/home/prebattle/ModePlayPanel.h"
+#include "game/home/prebattle/PopupBuyItem.h"
 #include "game/home/prebattle/PrebatlePage.h"
 #include "game/home/routing/BotPage.h"
 #include "game/home/routing/CurrencyPanel.h"
+#include "game/home/routing/FuelCountDownShow.h"
 #include "game/home/routing/TopPage.h"
 #include "game/home/routing/UIHomeManager.h"
 #include "game/home/settings/SettingPopup.h"
@@ -51,6 +58,14 @@ void HomeComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<BossBattlePage>("BossBattlePage");
     registry.Register<BossBattleBar>("BossBattleBar");
     registry.Register<BossBattleBarPart>("BossBattleBarPart");
+    // Widgets and pages no screen of the game opens yet; authored screens can name them.
+    registry.Register<ModePlayButton>("ModePlayButton");
+    registry.Register<ButtonUseItem>("ButtonUseItem");
+    registry.Register<BuyItemStartGameUI>("BuyItemStartGameUI");
+    registry.Register<PopupBuyItem>("PopupBuyItem");
+    registry.Register<AircraftPartShow>("AircraftPartShow");
+    registry.Register<StartPage>("StartPage");
+    registry.Register<FuelCountDownShow>("FuelCountDownShow");
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/data/validate/ContentLimitsValidator.h"
 #include "game/data/validate/BackgroundTemplatesValidator.h"
 #include "game/data/validate/BossTemplatesValidator.h"
+#include "game/data/validate/CardTablesValidator.h"
 #include "game/data/items/BoosterDataBase.h"
 #include "game/data/validate/EconomyTablesValidator.h"
 #include "game/data/validate/HomeTablesValidator.h"
@@ -86,6 +87,7 @@ bool AssetValidator::ValidateAll() {
     EconomyTablesValidator(assets_, *this).ValidateAll();
     ContentLimitsValidator(assets_, *this).ValidateAll();
     HomeTablesValidator(assets_, *this).ValidateAll();
+    CardTablesValidator(assets_, *this).ValidateAll();
     BossTemplatesValidator(assets_, *this).ValidateAll();
     BackgroundTemplatesValidator(assets_, *this).ValidateAll();
     return errors_.size() == before;
