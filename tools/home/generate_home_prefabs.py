@@ -260,9 +260,11 @@ def level_position(i):
 
 
 def map_background():
-    """The map's backdrop, drifting slowly upward for ever."""
+    """The map's backdrop with a veil of star dust drifting over it for ever (the veil's picture
+    wraps without a seam; the backdrop's gradient would not)."""
     bg = background(HOME + "MapBackground")
-    bg["components"].append({"type": "SelectLevelBg"})
+    bg["children"] = [node("Drift", [stretch(), img("Sprites/Backgrounds/HomeDust", color="#ffffffa0", raycast=False),
+                                     {"type": "SelectLevelBg"}])]
     return bg
 
 

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/DataClock.h"
 #include "game/data/GameConfig.h"
+#include "game/data/ItemsDatastageSave.h"
 #include "game/data/PlayerInfo.h"
 #include "game/data/ManagerData.h"
 #include "game/data/StructDefine.h"

@@ -5,7 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/StorePage.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/PointerEventData.h"
 #include "game/features/rating/RatingController.h"
 #include "game/features/rating/RatingPopup.h"
 #include "game/features/rating/StoreLink.h"
@@ -14,6 +14,9 @@
 #include "game/features/rating/VipPopup.h"
 #include "game/framework/GameHelper.h"
 
+#include <fmt/format.h>
+
+#include <functional>
 #include <optional>
 
 using namespace zxfeatures;
@@ -56,7 +59,10 @@ TEST_F(SecondRating, TheFifthCountOffersThePopupAndStartsTheCountAgain) {
         Play(0.5);
         EXPECT_EQ(Shown() != nullptr, count == 5) << "count " << count;
         EXPECT_EQ(flow->LvlCount, count < 5 ? count : count - 5) << "count " << count;
-        if (Shown() != nullptr) home->Hide<game::RatingPopup>(), Play(0.5);
+        if (Shown() != nullptr) {
+            home->Hide<game::RatingPopup>();
+            Play(0.5);
+        }
     }
 }
 
@@ -175,7 +181,9 @@ TEST(VipController, LoadingKeepsTheRecordWhenNothingOrNoRecordIsStored) {
         EXPECT_EQ(vip.DayCount, c.dayCount) << (c.stored ? c.stored : "nothing");
         EXPECT_EQ(vip.ClaimDays, c.claimDays) << (c.stored ? c.stored : "nothing");
         // What is stored is never overwritten by loading.
-        if (c.stored != nullptr) EXPECT_EQ(prefs.GetString(game::VipController::Key), c.stored);
+        if (c.stored != nullptr) {
+            EXPECT_EQ(prefs.GetString(game::VipController::Key), c.stored);
+        }
     }
 }
 

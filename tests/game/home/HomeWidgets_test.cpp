@@ -12,6 +12,7 @@
 #include "game/data/GameConfig.h"
 #include "game/data/ItemsDatastageSave.h"
 #include "game/data/ManagerData.h"
+#include "game/framework/GameHelper.h"
 #include "game/framework/HUDPopup.h"
 #include "game/framework/HowToPlay.h"
 #include "game/framework/PoolExtensions.h"
@@ -126,9 +127,9 @@ TEST_F(HomeWidgets, TheMapLeansBackAndItsBackgroundDriftsUpward) {
     ASSERT_NE(content, nullptr);
     EXPECT_NEAR(content->localScale().y, std::cos(20.0f * 3.14159265f / 180.0f), 1e-5f);
     EXPECT_FLOAT_EQ(content->localScale().x, 1.0f);
-    auto* bg = map->transform().Find("Background")->gameObject().GetComponent<game::SelectLevelBg>();
+    auto* bg = map->transform().Find("Background/Drift")->gameObject().GetComponent<game::SelectLevelBg>();
     ASSERT_NE(bg, nullptr);
-    auto* image = map->transform().Find("Background")->gameObject().GetComponent<engine::Image>();
+    auto* image = map->transform().Find("Background/Drift")->gameObject().GetComponent<engine::Image>();
     const float before = image->textureOffset().y;
     Seconds(1.0);
     EXPECT_NEAR(image->textureOffset().y - before, 0.09f, 0.005f) << "0.03 x 3 texture heights a second";
