@@ -10,6 +10,9 @@
 namespace game {
 namespace {
 
+// One unit of the page is 100 reference pixels, as for every picture of the game.
+constexpr float kUiPixelsPerUnit = 100.0f;
+
 template <class T>
 T* ComponentAt(const engine::Transform& root, std::string_view path) {
     engine::Transform* child = root.Find(path);
@@ -81,7 +84,7 @@ void VipPopup::SetItemInfor(engine::Transform* item, const std::string& info, bo
     if (engine::Text* text = InforTextComponent()) text->SetText(info);
     if (item != nullptr) {
         const engine::Vec3 at = item->position();
-        bubble->SetPosition({at.x, at.y + 1.0f, at.z});
+        bubble->SetPosition({at.x, at.y + kUiPixelsPerUnit, at.z});
     }
 }
 

@@ -37,6 +37,10 @@ namespace game {
 using IDTutorial = EnumDefine::IDTutorial;
 
 namespace {
+constexpr float kMapPixelsPerUnit = 100.0f;
+}  // namespace
+
+namespace {
 int LevelUnlock() {
     const PlayerInfo* player = HomeServices::Player();
     return player != nullptr ? player->levelUnlock : 0;
@@ -223,11 +227,13 @@ void CampaignPage::ActionCreateDot(engine::Vec3 origin, engine::Vec3 target) {
     const auto distance = [](engine::Vec3 a, engine::Vec3 b) {
         return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
     };
+    // The map's unit is 100 reference pixels, as for every picture of the game.
+    const float spacing = kDotStep * kMapPixelsPerUnit;
     const float length = distance(origin, target);
-    if (length <= kDotStep) return;
-    const engine::Vec3 step{(target.x - origin.x) / length * kDotStep, (target.y - origin.y) / length * kDotStep,
-                            (target.z - origin.z) / length * kDotStep};
-    while (distance(origin, target) > kDotStep) {
+    if (length <= spacing) return;
+    const engine::Vec3 step{(target.x - origin.x) / length * spacing, (target.y - origin.y) / length * spacing,
+                            (target.z - origin.z) / length * spacing};
+    while (distance(origin, target) > spacing) {
         world().templates().Instantiate(goDot_, &dots->gameObject(), origin);
         origin = {origin.x + step.x, origin.y + step.y, origin.z + step.z};
     }

@@ -35,7 +35,8 @@ NegativePopup* NegativePopup::Init(const RewardData& data) {
 
 void NegativePopup::Show() {
     const engine::Vec3 from = transform().position();
-    engine::DOMove(transform(), {from.x, from.y + 1.0f, from.z}, timeDisappear_)
+    // One unit is 100 reference pixels, as for every picture of the game.
+    engine::DOMove(transform(), {from.x, from.y + 100.0f, from.z}, timeDisappear_)
         .OnComplete([self = engine::Ref<NegativePopup>(*this)] {
             if (NegativePopup* popup = self.Get()) PoolExtensions::Recycle(*popup);
         });

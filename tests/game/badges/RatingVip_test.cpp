@@ -220,7 +220,7 @@ TEST_F(VipPage, CloseAndClaimHideThePageAndACellHeldShowsItsDescription) {
     page->SetItemInfor(&cell->transform(), "100 gems every day", true);
     EXPECT_TRUE(page->inforParent()->gameObject().activeSelf());
     EXPECT_EQ(page->InforText(), "100 gems every day");
-    EXPECT_NEAR(page->inforParent()->position().y, cell->transform().position().y + 1.0f, 1e-3f);
+    EXPECT_NEAR(page->inforParent()->position().y, cell->transform().position().y + 100.0f, 1e-2f);
     engine::PointerEventData up;
     item->OnPointerUp(up);  // the cell belongs to no page through its template: nothing to hide
     page->SetItemInfor(&cell->transform(), "", false);
@@ -297,7 +297,7 @@ TEST_F(TreasureBoxes, TheFirstRunFlagIsSetOnceAndStored) {
 TEST(TreasureInfor, EarnedAmountsStayInTheirRangesAndFollowTheSeed) {
     game::TreasureInfor box;
     box.name = "Good";
-    box.coinEarned = {100, 300};
+    box.coinEarned = {100, 104};
     box.gemEarned = {5, 5};
     box.fuelEarned = {9, 2};  // written the wrong way round: still the range 2..9
     auto draw = [&] {
@@ -305,7 +305,7 @@ TEST(TreasureInfor, EarnedAmountsStayInTheirRangesAndFollowTheSeed) {
         for (int i = 0; i < 200; ++i) {
             const int coin = box.CoinEarned(), gem = box.GemEarned(), fuel = box.FuelEarned();
             EXPECT_GE(coin, 100);
-            EXPECT_LE(coin, 300);
+            EXPECT_LE(coin, 104);
             EXPECT_EQ(gem, 5);
             EXPECT_GE(fuel, 2);
             EXPECT_LE(fuel, 9);

@@ -79,9 +79,13 @@ TEST_F(HomeWidgets, TheMinusEnergyNoticeRisesOneUnitAndGoesBackToItsPool) {
         << "the same minus five whatever the reward";
     EXPECT_EQ(notice->data().idItem, game::EnumDefine::IDItem::Gem);
     Seconds(2.5);
-    EXPECT_NEAR(notice->transform().position().y, 2.5f, 0.1f);
+    EXPECT_GT(notice->transform().position().y, 2.0f);
+    EXPECT_LT(notice->transform().position().y, 102.0f);
+    Seconds(2.3);
+    EXPECT_NEAR(notice->transform().position().y, 102.0f, 1.0f) << "one unit (100 px) up by the end";
+    EXPECT_NEAR(notice->transform().position().x, 1.0f, 1e-4f);
     EXPECT_TRUE(notice->gameObject().activeInHierarchy());
-    Seconds(2.7);
+    Seconds(0.4);
     EXPECT_FALSE(notice->gameObject().activeSelf()) << "back in its pool";
 }
 
@@ -145,14 +149,15 @@ TEST_F(HomeWidgets, PathDotsStandEveryHalfUnitAndNoneCloseToTheNextLevel) {
         float distance;
         std::size_t dots;
     };
-    const Case cases[] = {{0.4f, 0}, {0.5f, 0}, {0.6f, 1}, {1.0f, 1}, {1.01f, 2}, {2.3f, 5}};
+    const Case cases[] = {{0.4f, 0}, {0.5f, 0}, {0.6f, 1}, {1.0f, 1}, {1.01f, 2}, {2.3f, 4}};
     for (const Case& c : cases) {
         game::GameHelper::DeleteImmediateAllChilds(*dots);
-        map->ActionCreateDot({0.0f, 0.0f, 0.0f}, {c.distance * 0.6f, c.distance * 0.8f, 0.0f});
+        // Distances in map units of 100 px.
+        map->ActionCreateDot({0.0f, 0.0f, 0.0f}, {c.distance * 60.0f, c.distance * 80.0f, 0.0f});
         ASSERT_EQ(dots->childCount(), c.dots) << c.distance;
         for (std::size_t i = 0; i < dots->childCount(); ++i) {
             const engine::Vec3 at = dots->GetChild(i).position();
-            EXPECT_NEAR(std::hypot(at.x, at.y), 0.5f * static_cast<float>(i), 1e-3f) << c.distance << " dot " << i;
+            EXPECT_NEAR(std::hypot(at.x, at.y), 50.0f * static_cast<float>(i), 1e-2f) << c.distance << " dot " << i;
         }
     }
     // The whole map again: as many dots as the generated layout has.
@@ -161,9 +166,10 @@ TEST_F(HomeWidgets, PathDotsStandEveryHalfUnitAndNoneCloseToTheNextLevel) {
     std::size_t expected = 0;
     for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
         const engine::Vec3 a = levels[i]->transform().position(), b = levels[i + 1]->transform().position();
-        expected += static_cast<std::size_t>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / 0.5f - 1e-4f)) - 1;
+        expected += static_cast<std::size_t>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / 50.0f - 1e-4f)) - 1;
     }
     EXPECT_EQ(dots->childCount(), expected);
+    EXPECT_GT(expected, levels.size()) << "dots between every pair of levels";
 }
 
 TEST_F(HomeWidgets, CreateLockGivesALockOnlyToButtonsWithout) {
