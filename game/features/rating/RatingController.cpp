@@ -2,7 +2,7 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "game/features/rating/RatingPopup.h"
-#include "game/framework/GameServices.h"
+#include "game/framework/helpers/GameServices.h"
 #include "game/home/routing/UIHomeManager.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 //
 // The controller is created on the first Instance() on an object of its own, kept across scene
 // loads, and reads "RatedMax" when it wakes.
-#include "game/framework/SingletonFreeAlive.h"
+#include "game/framework/helpers/SingletonFreeAlive.h"
 
 #include <string_view>
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "game/data/ItemsDatastageSave.h"
+#include "game/data/items/ItemsDatastageSave.h"
 #include "game/features/rating/RatingController.h"
 #include "game/features/rating/StoreLink.h"
-#include "game/framework/DataConfig.h"
+#include "game/framework/pages/DataConfig.h"
 #include "game/home/routing/HomeServices.h"
 
 namespace game {

@@ -8,8 +8,8 @@
 // _rewardSet (the object that shows the five-star reward).
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/framework/ButtonAnimation.h"
-#include "game/framework/Frame.h"
+#include "game/framework/widgets/ButtonAnimation.h"
+#include "game/framework/pages/Frame.h"
 
 #include <string_view>
 #include <vector>

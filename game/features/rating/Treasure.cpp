@@ -3,8 +3,8 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/framework/GameHelper.h"
-#include "game/framework/GameServices.h"
+#include "game/framework/helpers/GameHelper.h"
+#include "game/framework/helpers/GameServices.h"
 
 #include <algorithm>
 #include <random>

@@ -17,8 +17,8 @@
 // --seed). The stores are GameServices' preference store; without one the calls log and keep
 // the counters in memory.
 #include "engine/json/JsonRecord.h"
-#include "game/data/EnumDefine.h"
-#include "game/framework/Singleton.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/framework/helpers/Singleton.h"
 
 #include <nlohmann/json.hpp>
 

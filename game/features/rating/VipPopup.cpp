@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/framework/Network.h"
+#include "game/framework/helpers/Network.h"
 
 namespace game {
 namespace {

@@ -15,8 +15,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
-#include "game/framework/ButtonAnimation.h"
-#include "game/framework/Frame.h"
+#include "game/framework/widgets/ButtonAnimation.h"
+#include "game/framework/pages/Frame.h"
 
 #include <string>
 #include <string_view>

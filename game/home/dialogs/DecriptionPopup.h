@@ -13,8 +13,8 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/data/RewardData.h"
-#include "game/framework/Frame.h"
+#include "game/data/economy/RewardData.h"
+#include "game/framework/pages/Frame.h"
 
 #include <string>
 #include <string_view>

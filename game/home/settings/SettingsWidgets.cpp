@@ -4,8 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "game/data/GameConfig.h"
-#include "game/framework/GameEvent.h"
+#include "game/data/saves/GameConfig.h"
+#include "game/framework/events/GameEvent.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "game/features/rating/Treasure.h"
 #include "game/features/rating/VipController.h"
 #include "game/features/rating/VipPopup.h"
-#include "game/framework/GameHelper.h"
+#include "game/framework/helpers/GameHelper.h"
 
 #include <fmt/format.h>
 

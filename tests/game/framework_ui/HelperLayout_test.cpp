@@ -6,9 +6,9 @@
 #include "engine/render/components/Camera.h"
 #include "engine/render/components/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/Extention.h"
-#include "game/framework/GameHelper.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/helpers/Extention.h"
+#include "game/framework/helpers/GameHelper.h"
 
 #include <memory>
 

@@ -5,11 +5,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
-#include "game/data/DataClock.h"
+#include "game/data/saves/DataClock.h"
 #include "game/data/views/CongratulatePage.h"
 #include "game/enemies/bodies/EnemyNormal.h"
 #include "game/enemies/bosses/IBossHpBar.h"
-#include "game/framework/HUDPopup.h"
+#include "game/framework/pages/HUDPopup.h"
 #include "game/home/dialogs/ConfirmPage.h"
 #include "game/match/screens/DefeatPanel.h"
 #include "game/match/screens/HpBarInGame.h"
@@ -23,8 +23,8 @@
 #include "game/features/shop/ShopItem.h"
 #include "game/features/shop/ShopPopup.h"
 #include "game/match/squad/ManagerPlayer.h"
-#include "game/services/Mediation.h"
-#include "game/services/SFX.h"
+#include "game/services/ads/Mediation.h"
+#include "game/services/audio/SFX.h"
 
 #include <gtest/gtest.h>
 
