@@ -10,7 +10,9 @@
 #include "game/home/campaign/CampaignPage.h"
 #include "game/home/campaign/AircraftPartShow.h"
 #include "game/home/campaign/LevelItem.h"
+#include "game/home/campaign/MapAuthoring.h"
 #include "game/home/dialogs/ConfirmPage.h"
+#include "game/home/dialogs/DecriptionPopup.h"
 #include "game/home/dialogs/Glitch.h"
 #include "game/home/dialogs/RewardsReceipt.h"
 #include "game/home/endless/EndlessPage.h"
@@ -29,6 +31,7 @@
 #include "game/home/routing/TopPage.h"
 #include "game/home/routing/UIHomeManager.h"
 #include "game/home/settings/SettingPopup.h"
+#include "game/home/settings/SettingsWidgets.h"
 #include "game/home/settings/StoragePage.h"
 
 namespace game {
@@ -42,16 +45,23 @@ void HomeComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<UICurrencyItem>("UICurrencyItem");
     registry.Register<ConfirmPage>("ConfirmPage");
     registry.Register<Glitch>("Glitch");
+    registry.Register<DecriptionPopup>("DecriptionPopup");
+    registry.Register<NegativePopup>("NegativePopup");
     registry.Register<RewardsReceipt>("RewardsReceipt");
     registry.Register<HomePage>("HomePage");
     registry.Register<CampaignPage>("CampaignPage");
     registry.Register<LevelItem>("LevelItem");
+    registry.Register<CreateLockImg>("CreateLockImg");
+    registry.Register<LevelSeclecMark>("LevelSeclecMark");
+    registry.Register<SelectLevelBg>("SelectLevelBg");
     registry.Register<PrebatlePage>("PrebatlePage");
     registry.Register<ModePlayPanel>("ModePlayPanel");
     registry.Register<ModePlayItem>("ModePlayItem");
     registry.Register<BoostersPanel>("BoostersPanel");
     registry.Register<ItemBooster>("ItemBooster");
     registry.Register<SettingPopup>("SettingPopup");
+    registry.Register<SensitiveScript>("SensitiveScript");
+    registry.Register<ButtonMove>("ButtonMove");
     registry.Register<StoragePage>("StoragePage");
     registry.Register<StorageItem>("StorageItem");
     registry.Register<EndlessPage>("EndlessPage");

@@ -131,7 +131,7 @@ def section(name, text, y):
 
 
 # The feature pages on the home stack (their templates: tools/features/generate_features_a_prefabs.py).
-FEATURE_PAGES = ["MissionPage", "DailyRewardPage", "BattlePassPage", "OnlineRewardsPage"]
+FEATURE_PAGES = ["MissionPage", "DailyRewardPage", "BattlePassPage", "OnlineRewardsPage", "RatingPopup"]
 
 # Every page is initialised on its first show (isInitStart false), when the data it shows is
 # loaded.
@@ -275,6 +275,15 @@ def level_position(i):
     return [round(280 * math.sin(i * 1.05)), 260 + i * STEP]
 
 
+def map_background():
+    """The map's backdrop with a veil of star dust drifting over it for ever (the veil's picture
+    wraps without a seam; the backdrop's gradient would not)."""
+    bg = background(HOME + "MapBackground")
+    bg["children"] = [node("Drift", [stretch(), img("Sprites/Backgrounds/HomeDust", color="#ffffffa0", raycast=False),
+                                     {"type": "SelectLevelBg"}])]
+    return bg
+
+
 def campaign_page(count):
     height = max(1500, 260 + (count - 1) * STEP + 400)
     dots, levels = [], []
@@ -307,16 +316,19 @@ def campaign_page(count):
                             node("Lock", [pinned(0, 0, 110, 110), img(HOME + "Lock", raycast=False)]),
                             node("Stars", [stretch()], stars)]))
     content = node("Content", [rt(anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], sizeDelta=[0, height], anchoredPosition=[0, 0])],
-                   [node("Dots", [stretch()], dots), node("Levels", [stretch()], levels),
-                    node("Ring", [pinned(0, 0, 200, 200), img(HOME + "Ring", raycast=False)])])
+                   [node("Dots", [stretch()], dots),
+                    node("Levels", [stretch(), {"type": "CreateLockImg", "LockItem": "Prefabs/Home/LevelLock"}], levels),
+                    node("Ring", [pinned(0, 0, 200, 200), img(HOME + "Ring", raycast=False), {"type": "LevelSeclecMark"}])])
     scroll = node("Scroll", [stretch(offsetMin=[0, 200], offsetMax=[0, -300]),
                              {"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport", "horizontal": False, "vertical": True}],
                   [node("Viewport", [stretch(), img(color="#00000001"), {"type": "RectMask"}], [content])])
     return node("CampaignPage", [stretch(), img(color="#050818ff"),
                                  {"type": "CampaignPage", "isInitStart": False, "pageType": 1, "Levels": ["Scroll/Viewport/Content/Levels/Level%d" % (i + 1) for i in range(count)],
                                   "btnBattlePass": "BtnBattlePass", "scrollRect": "Scroll", "txtStarAmount": "Stars/Amount",
-                                  "imgSelect": "Scroll/Viewport/Content/Ring"}],
-                [background(HOME + "MapBackground"), scroll,
+                                  "imgSelect": "Scroll/Viewport/Content/Ring", "selectRect": "Scroll/Viewport/Content",
+                                  "goDot": "Prefabs/Home/PathDot", "contentDot": "Scroll/Viewport/Content/Dots",
+                                  "bossSelect": HOME + "TabBoss"}],
+                [map_background(), scroll,
                  label("Title", "CAMPAIGN", 0, -240, 700, 100, 72, ay=1, outline="#150a3aff", width=4),
                  node("Stars", [pinned(-60, -240, 220, 90, 1, 1, 1, 0.5), img(HOME + "CounterBg", sliced=44, raycast=False)],
                       [node("Icon", [pinned(10, 0, 70, 70, 0, 0.5, 0, 0.5), img(HOME + "Star", raycast=False)]),

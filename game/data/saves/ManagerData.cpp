@@ -129,8 +129,10 @@ std::string ManagerData::ShipPreviewPath(EnumDefine::IDItem idShip) {
     return "Prefabs/ShipPreview/" + name;
 }
 
-engine::SceneObject* ManagerData::GetShipPreview(EnumDefine::IDItem idShip) {
-    return world().templates().Instantiate(ShipPreviewPath(idShip));
+std::optional<std::string> ManagerData::GetShipPreview(EnumDefine::IDItem idShip) {
+    std::string path = ShipPreviewPath(idShip);
+    if (!world().templates().Preload(path)) return std::nullopt;
+    return path;
 }
 
 int ManagerData::CampaignLevelCount() const {

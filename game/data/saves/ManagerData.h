@@ -28,6 +28,7 @@
 #include "game/framework/badges/UNodeKinds.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,8 +60,9 @@ public:
     static constexpr std::string_view kSaveFailedNotice = "Progress cannot be saved on this device.";
 
     // The ship-preview template of a ship or drone ("Prefabs/ShipPreview/Ship-01" for Ship_01),
-    // or nullptr when there is none. Loads on every call.
-    engine::SceneObject* GetShipPreview(EnumDefine::IDItem idShip);
+    // loaded (parsed and kept by the template library) but not built; nullopt when there is none.
+    // The caller spawns it where it shows it (the hangar through the pool).
+    std::optional<std::string> GetShipPreview(EnumDefine::IDItem idShip);
     static std::string ShipPreviewPath(EnumDefine::IDItem idShip);
 
     // The number of campaign levels (the level table less the tutorial level).

@@ -1,24 +1,10 @@
 #include "game/enemies/bodies/EnemyStats.h"
 
-#include "game/framework/helpers/GameServices.h"
-#include "game/framework/Varnoc/Logs.h"
-
 #include <utility>
 
 namespace game {
 
-const EnemiesData* EnemyStats::Table() {
-    if (table_ || failed_) return table_.get();
-    engine::AssetDatabase* assets = GameServices::Assets();
-    std::optional<EnemiesData> loaded = assets ? EnemiesData::Load(*assets) : std::nullopt;
-    if (!loaded) {
-        failed_ = true;
-        Varnoc::Logs::LogError("[EnemyStats] no enemy table at Database/EnemiesData", true);
-        return nullptr;
-    }
-    table_ = std::make_unique<EnemiesData>(std::move(*loaded));
-    return table_.get();
-}
+const EnemiesData* EnemyStats::Table() { return EnemiesData::Instance(); }
 
 const EnemyData* EnemyStats::Enemy(int index) {
     const EnemiesData* table = Table();
@@ -36,8 +22,10 @@ const EnemyData* EnemyStats::Gift(int index) {
 }
 
 void EnemyStats::Use(std::unique_ptr<EnemiesData> table) {
-    table_ = std::move(table);
-    failed_ = false;
+    if (table)
+        EnemiesData::SetInstance(std::move(*table));
+    else
+        EnemiesData::SetInstance(std::nullopt);
 }
 
 }  // namespace game

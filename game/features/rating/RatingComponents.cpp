@@ -5,12 +5,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/features/rating/RatePopup.h"
+#include "game/features/rating/RatingController.h"
+#include "game/features/rating/RatingPopup.h"
+#include "game/features/rating/VipPopup.h"
 
 namespace game::RatingComponents {
 
 void Register(engine::ComponentRegistry& registry) {
     registry.Register<ButtonRate>("ButtonRate");
     registry.Register<RatePopup>("RatePopup");
+    registry.Register<RatingController>("RatingController");
+    registry.Register<RatingPopup>("RatingPopup");
+    registry.Register<VipPopup>("VipPopup");
+    registry.Register<RewardItemVipUI>("RewardItemVipUI");
 }
 
 }  // namespace game::RatingComponents

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the rating prompt's components (RatePopup, ButtonRate).
+// Registers the rating and VIP components (RatePopup, ButtonRate, RatingController, RatingPopup,
+// VipPopup, RewardItemVipUI).
 namespace engine {
 class ComponentRegistry;
 }

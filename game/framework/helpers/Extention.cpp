@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/widgets/PerfectSize.h"
 #include "game/framework/pools/PoolExtensions.h"
 
@@ -22,6 +23,34 @@ void Extention::SetText(engine::Text* text, const std::string& value) {
 
 void Extention::SetSpriteImage(engine::Image* image, const std::string& sprite) {
     if (image != nullptr) image->SetSprite(sprite);
+}
+
+void Extention::SetTextColor(engine::Text* text, engine::Color color) {
+    if (text != nullptr) text->SetColor(color);
+}
+
+void Extention::SetImageColor(engine::Image* image, engine::Color color) {
+    if (image != nullptr) image->SetColor(color);
+}
+
+void Extention::AddListener(ButtonBase* button, std::function<void()> callback) {
+    if (button != nullptr && callback) button->AddListener(std::move(callback));
+}
+
+void Extention::SetLeft(engine::RectTransform* rect, float value) {
+    if (rect != nullptr) rect->SetOffsetMin({value, rect->offsetMin().y});
+}
+
+void Extention::SetBottom(engine::RectTransform* rect, float value) {
+    if (rect != nullptr) rect->SetOffsetMin({rect->offsetMin().x, value});
+}
+
+void Extention::SetRight(engine::RectTransform* rect, float value) {
+    if (rect != nullptr) rect->SetOffsetMax({-value, rect->offsetMax().y});
+}
+
+void Extention::SetTop(engine::RectTransform* rect, float value) {
+    if (rect != nullptr) rect->SetOffsetMax({rect->offsetMax().x, -value});
 }
 
 engine::SceneObject* Extention::CreateObject(std::string_view templatePath, engine::Transform* parent,

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -14,12 +15,15 @@
 
 namespace engine {
 class Image;
+class RectTransform;
 class SceneObject;
 class Text;
 class Transform;
 }
 
 namespace game {
+
+class ButtonBase;
 
 class Extention {
 public:
@@ -37,6 +41,18 @@ public:
     // Null-safe setters of a text's string and an image's sprite.
     static void SetText(engine::Text* text, const std::string& value);
     static void SetSpriteImage(engine::Image* image, const std::string& sprite);
+    // Null-safe colour setters of a text and an image.
+    static void SetTextColor(engine::Text* text, engine::Color color);
+    static void SetImageColor(engine::Image* image, engine::Color color);
+    // Adds the callback to the button's click event; nothing for no button or no callback.
+    static void AddListener(ButtonBase* button, std::function<void()> callback);
+
+    // Edges of a rectangle: SetLeft / SetBottom set the lower-left offset's x / y to the value,
+    // SetRight / SetTop the upper-right offset's x / y to minus the value. Nothing for none.
+    static void SetLeft(engine::RectTransform* rect, float value);
+    static void SetBottom(engine::RectTransform* rect, float value);
+    static void SetRight(engine::RectTransform* rect, float value);
+    static void SetTop(engine::RectTransform* rect, float value);
 
     // A pooled copy of the template under the parent (the pool is registered when needed),
     // appended to `list` when one is given; nothing for an empty path or a template that does

@@ -10,6 +10,9 @@
 #include "game/framework/helpers/UIHelper.h"
 
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/components/Camera.h"
+#include "engine/render/components/SpriteRenderer.h"
 #include "engine/log/CompositeFormat.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/time/Time.h"
@@ -121,6 +124,56 @@ void GameHelper::SetSizeFollowWidth(engine::Image* image, float maxWidth) {
     engine::RectTransform* rect = image != nullptr ? image->rectTransform() : nullptr;
     if (native.x <= 0.0f || native.y <= 0.0f || rect == nullptr) return;
     rect->SetSizeDelta({maxWidth, maxWidth * native.y / native.x});
+}
+
+void GameHelper::SetSizeFollowHeight(engine::Image* image, float maxHeight) {
+    const engine::Vec2 native = image != nullptr ? image->NativeSize() : engine::Vec2{};
+    engine::RectTransform* rect = image != nullptr ? image->rectTransform() : nullptr;
+    if (native.x <= 0.0f || native.y <= 0.0f || rect == nullptr) return;
+    rect->SetSizeDelta({maxHeight / (native.y / native.x), maxHeight});
+}
+
+namespace {
+
+void ScaleToPixels(engine::SpriteRenderer* renderer, int size, bool width) {
+    if (renderer == nullptr) return;
+    const std::shared_ptr<const engine::Sprite> sprite = renderer->resolvedSprite();
+    if (!sprite) return;
+    const engine::Vec2F pixels = sprite->AuthoredSize();
+    const float side = width ? pixels.x : pixels.y;
+    if (side <= 0.0f) return;
+    const float s = static_cast<float>(size) / side;
+    renderer->transform().SetLocalScale({s, s, 0.0f});
+}
+
+}  // namespace
+
+void GameHelper::SetSizeX(engine::SpriteRenderer* renderer, int size) { ScaleToPixels(renderer, size, true); }
+void GameHelper::SetSizeY(engine::SpriteRenderer* renderer, int size) { ScaleToPixels(renderer, size, false); }
+
+void GameHelper::AlignWithPivot(engine::Image* image) {
+    if (image == nullptr || !image->sprite()) return;
+    engine::RectTransform* rect = image->rectTransform();
+    if (rect == nullptr) return;
+    const engine::Vec2 size = rect->rect().size();
+    if (size.x <= 0.0f || size.y <= 0.0f) return;
+    const engine::Sprite& sprite = *image->sprite();
+    const engine::Vec2F pixels = sprite.AuthoredSize();
+    // The sprite's pivot in authored pixels from its bottom-left corner, over the image's size.
+    rect->SetPivot({sprite.pivot.x * pixels.x / size.x, sprite.pivot.y * pixels.y / size.y});
+}
+
+engine::Vec2 GameHelper::WorldToCanvas(const engine::Canvas& canvas, engine::Vec3 position, const engine::Camera* camera) {
+    if (camera == nullptr) camera = engine::Camera::Main();
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&canvas.transform());
+    if (camera == nullptr || rect == nullptr) return {};
+    const engine::SizeI viewport = camera->viewportSize();
+    const engine::Vec2 canvasSize = rect->rect().size();
+    if (viewport.w <= 0 || viewport.h <= 0 || canvasSize.x <= 0.0f || canvasSize.y <= 0.0f) return {};
+    const engine::Vec3 screen = camera->WorldToScreenPoint(position);  // pixels, y down
+    const float vx = screen.x / static_cast<float>(viewport.w);
+    const float vy = 1.0f - screen.y / static_cast<float>(viewport.h);
+    return {vx / canvasSize.x, vy / canvasSize.y};
 }
 
 std::vector<engine::SceneObject*> GameHelper::GetAllChilds(const engine::Transform& parent) {

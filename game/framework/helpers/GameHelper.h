@@ -11,6 +11,7 @@
 // from the clock unless SeedRandom is called (the --seed run option); Shuffle also
 // takes any generator for callers that keep their own.
 #include "engine/core/Math.h"
+#include "engine/json/JsonRecord.h"
 #include "engine/time/Clock.h"
 
 #include <cstdint>
@@ -23,11 +24,14 @@
 #include <vector>
 
 namespace engine {
+class Camera;
+class Canvas;
 class Image;
 class PreferenceStore;
 class RectTransform;
 class SceneObject;
 class ScrollRect;
+class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
@@ -65,6 +69,27 @@ public:
         return out;
     }
 
+    // The table as a T, or nullptr when it is not one.
+    template <class T, class Base>
+    static T* ChangeItemDatastageBase(Base* table) { return dynamic_cast<T*>(table); }
+    // Every entry of the list as its saved-record base, in order:
+    //     std::vector<ItemSaveData*> saves = GameHelper::ChangeItemSave<ItemSaveData>(chests);
+    template <class Base, class Range>
+    static std::vector<Base*> ChangeItemSave(const Range& items) {
+        std::vector<Base*> out;
+        out.reserve(std::size(items));
+        for (const auto& item : items) out.push_back(static_cast<Base*>(std::to_address(item)));
+        return out;
+    }
+
+    // A copy of the whole record made by writing it as JSON and reading it back into a fresh one.
+    template <engine::JsonRecord T>
+    static T DeepClone(const T& value) {
+        T copy{};
+        engine::FillFromJson(copy, engine::ToJson(value), "DeepClone");
+        return copy;
+    }
+
     // ---- lists ----
     template <class T>
     static std::vector<T>& Add(std::vector<T>& list, const std::vector<T>& items) {
@@ -81,6 +106,8 @@ public:
         if (list == nullptr || list->empty()) return std::nullopt;
         return list->back();
     }
+    template <class T>
+    static std::optional<T> LastOrNew(const std::vector<T>* list) { return LastOrDefault(list); }
 
     // In place, from the end: for n = size down to 2, swap entry n-1 with a uniform pick
     // from 0..n-1. A list of one entry draws nothing.
@@ -135,6 +162,11 @@ public:
     // Mirrors a path: (x, y, z) -> (-x, y, 0).
     static std::vector<engine::Vec3> FlipList(const std::vector<engine::Vec3>& points);
     static void MoveXY(engine::Transform& t, engine::Vec2 d);
+    // The point's viewport position (0..1 from the bottom left, through the camera, or the main
+    // camera when none is given) with x divided by the canvas's width and y by its height;
+    // (0, 0) without a camera or a sized canvas.
+    static engine::Vec2 WorldToCanvas(const engine::Canvas& canvas, engine::Vec3 position,
+                                      const engine::Camera* camera = nullptr);
 
     // ---- objects ----
     // The direct children's objects, in order (for immediate use).
@@ -142,6 +174,16 @@ public:
     // Sizes the image maxWidth wide and as high as its sprite's aspect asks; nothing without a
     // sprite (or an image).
     static void SetSizeFollowWidth(engine::Image* image, float maxWidth);
+    // Sizes the image maxHeight high and as wide as its sprite's aspect asks; nothing without a
+    // sprite (or an image).
+    static void SetSizeFollowHeight(engine::Image* image, float maxHeight);
+    // Scales the sprite renderer evenly (z 0) so that its sprite is `size` pixels wide (SetSizeX)
+    // or high (SetSizeY); nothing without a resolved sprite.
+    static void SetSizeX(engine::SpriteRenderer* renderer, int size);
+    static void SetSizeY(engine::SpriteRenderer* renderer, int size);
+    // The image's pivot becomes its sprite's pivot point over the image's current size; nothing
+    // without a sprite or for an image of zero size.
+    static void AlignWithPivot(engine::Image* image);
     // Destroys every child at the end of the frame.
     static void RemoveAllChild(engine::Transform& parent);
     static void DeleteAllChilds(engine::Transform& parent) { RemoveAllChild(parent); }

@@ -36,4 +36,9 @@ void SkeletonExtention::SetSkeletonDataAsset(engine::SkeletonAnimator* skeleton,
     skeleton->SetSkeletonAsset(asset);
 }
 
+std::shared_ptr<engine::TrackEntry> SkeletonExtention::GetCurrentAnimation(engine::SkeletonAnimator* skeleton) {
+    if (!Present(skeleton, "GetCurrentAnimation")) return nullptr;
+    return skeleton->state().Current(0);
+}
+
 }  // namespace game

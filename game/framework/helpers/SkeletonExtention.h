@@ -5,11 +5,13 @@
 //     const float length = SkeletonExtention::SetAnimation(boss, "attack", false);
 //     SkeletonExtention::SetSkin(ship, "gold");
 //     SkeletonExtention::SetSkeletonDataAsset(preview, "Skeletons/Drone", "idle");
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
 class SkeletonAnimator;
+class TrackEntry;
 }
 
 namespace game {
@@ -26,6 +28,9 @@ public:
     // Gives the skeleton other animation data, starting with the named animation looping.
     static void SetSkeletonDataAsset(engine::SkeletonAnimator* skeleton, const std::string& asset,
                                      const std::string& animation);
+    // What plays on the first track (its Animation(), name and length), or nullptr without a
+    // skeleton or when the track is empty.
+    static std::shared_ptr<engine::TrackEntry> GetCurrentAnimation(engine::SkeletonAnimator* skeleton);
 };
 
 }  // namespace game

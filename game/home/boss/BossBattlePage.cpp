@@ -12,7 +12,6 @@
 #include "game/data/saves/PlayerInfo.h"
 #include "game/data/views/RewardsPanel.h"
 #include "game/framework/widgets/ButtonBase.h"
-#include "game/framework/helpers/GameServices.h"
 #include "game/home/homepage/HomePage.h"
 #include "game/home/prebattle/BattleStart.h"
 #include "game/home/prebattle/BoostersPanel.h"
@@ -147,11 +146,9 @@ void BossBattlePage::OnShow(FrameCallback onCompleted, bool instant) {
     ShowPicture();
     std::string name;
     if (endBoss_) {
-        if (engine::AssetDatabase* assets = GameServices::Assets()) {
-            const std::optional<EnemiesData> enemies = EnemiesData::Load(*assets);
-            const EnemyData* row = enemies ? endBoss_->GetEnemyData(*enemies) : nullptr;
-            if (row != nullptr) name = row->EnemyName;
-        }
+        const EnemiesData* enemies = EnemiesData::Instance();
+        const EnemyData* row = enemies != nullptr ? endBoss_->GetEnemyData(*enemies) : nullptr;
+        if (row != nullptr) name = row->EnemyName;
     }
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (engine::Text* boss = txtNameBoss_.Get()) boss->SetText(name);

@@ -24,13 +24,21 @@
 #include "game/home/routing/UIHomeManager.h"
 #include "game/match/ManagerGame.h"
 
+#include "engine/core/TemplateLibrary.h"
+#include "engine/core/World.h"
+
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <string>
 
 namespace game {
 
 using IDTutorial = EnumDefine::IDTutorial;
+
+namespace {
+constexpr float kMapPixelsPerUnit = 100.0f;
+}  // namespace
 
 namespace {
 int LevelUnlock() {
@@ -58,6 +66,11 @@ bool CampaignPage::Scrollable() const {
 
 void CampaignPage::OnInitialize(HUD* hud) {
     Frame::OnInitialize(hud);
+    if (engine::RectTransform* map = selectRect_.Get()) {
+        // 20 degrees back about x: in the orthographic view the map's height shrinks by cos 20.
+        const engine::Vec3 scale = map->localScale();
+        map->SetLocalScale({scale.x, scale.y * std::cos(kMapTilt * GameHelper::kDeg2Rad), scale.z});
+    }
     const int reached = LevelUnlock();
     for (auto& ref : Levels_) {
         if (LevelItem* item = ref.Get()) item->Initialize(this, reached);
@@ -195,6 +208,35 @@ void CampaignPage::ButtonBack() {
 void CampaignPage::ButtonBattlePass() {
     HomeServices::Click();
     if (UIHomeManager* home = UIHomeManager::Current()) home->Show<BattlePassPage>({}, true);
+}
+
+void CampaignPage::CreateDot() {
+    engine::Transform* dots = contentDot_.Get();
+    if (dots == nullptr) return;
+    GameHelper::DeleteImmediateAllChilds(*dots);
+    for (std::size_t i = 0; i + 1 < Levels_.size(); ++i) {
+        const LevelItem* from = Levels_[i].Get();
+        const LevelItem* to = Levels_[i + 1].Get();
+        if (from != nullptr && to != nullptr) ActionCreateDot(from->transform().position(), to->transform().position());
+    }
+}
+
+void CampaignPage::ActionCreateDot(engine::Vec3 origin, engine::Vec3 target) {
+    engine::Transform* dots = contentDot_.Get();
+    if (dots == nullptr || goDot_.empty()) return;
+    const auto distance = [](engine::Vec3 a, engine::Vec3 b) {
+        return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
+    };
+    // The map's unit is 100 reference pixels, as for every picture of the game.
+    const float spacing = kDotStep * kMapPixelsPerUnit;
+    const float length = distance(origin, target);
+    if (length <= spacing) return;
+    const engine::Vec3 step{(target.x - origin.x) / length * spacing, (target.y - origin.y) / length * spacing,
+                            (target.z - origin.z) / length * spacing};
+    while (distance(origin, target) > spacing) {
+        world().templates().Instantiate(goDot_, &dots->gameObject(), origin);
+        origin = {origin.x + step.x, origin.y + step.y, origin.z + step.z};
+    }
 }
 
 }  // namespace game

@@ -5,9 +5,17 @@
 // level, a tap on a later one shows "Level {0} Locking". During the equip tutorials the map
 // is frozen and the current level pulses until it is tapped.
 //
+// The map (selectRect) leans back 20 degrees about its horizontal axis, as the view sees it: an
+// orthographic view shows the tilt as its height times cos 20 degrees.
+//
+// Authoring: CreateDot lays the path dots (copies of goDot under contentDot) every half unit
+// from each level towards the next, none within half a unit of it.
+//
 // Template fields: those of Frame, Levels (the level buttons in level order), btnBattlePass,
-// scrollRect, txtStarAmount, imgSelect (the ring).
+// scrollRect, txtStarAmount, imgSelect (the ring), selectRect (the tilted map), goDot (the dot
+// template), contentDot (the dots' parent), bossSelect (a sprite; no code reads it).
 #include "engine/core/FieldList.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/framework/widgets/ButtonBase.h"
@@ -16,12 +24,14 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <string>
 #include <vector>
 
 namespace engine {
 class RectTransform;
 class ScrollRect;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace game {
@@ -39,6 +49,13 @@ public:
     void DisappearCurrentLevel();
     void ButtonBack();
     void ButtonBattlePass();
+    // Authoring: every dot under contentDot replaced by the dots between neighbouring levels.
+    void CreateDot();
+    // Dots from origin towards target (world positions), every 0.5 units, none within 0.5 of it.
+    void ActionCreateDot(engine::Vec3 origin, engine::Vec3 target);
+
+    static constexpr float kMapTilt = 20.0f;
+    static constexpr float kDotStep = 0.5f;
 
     // The button of the current level: min(levelUnlock, last button).
     LevelItem* CurrentLevelItem() const;
@@ -53,6 +70,10 @@ public:
         visit("scrollRect", scrollRect_);
         visit("txtStarAmount", txtStarAmount_);
         visit("imgSelect", imgSelect_);
+        visit("selectRect", selectRect_);
+        visit("goDot", goDot_);
+        visit("contentDot", contentDot_);
+        visit("bossSelect", bossSelect_);
     }
 
 protected:
@@ -69,6 +90,10 @@ private:
     engine::Ref<engine::ScrollRect> scrollRect_;
     engine::Ref<engine::Text> txtStarAmount_;
     engine::Ref<engine::RectTransform> imgSelect_;
+    engine::Ref<engine::RectTransform> selectRect_;
+    std::string goDot_;
+    engine::Ref<engine::Transform> contentDot_;
+    std::string bossSelect_;
 };
 
 }  // namespace game

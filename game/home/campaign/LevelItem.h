@@ -34,6 +34,9 @@ public:
         return isComplete ? slots : (curMode < slots ? curMode : slots);
     }
 
+    // Kept with the map's authoring; no code reads it.
+    static constexpr bool turnOnColorBossUnActive = true;
+
     void Initialize(CampaignPage* page, int levelUnlock);
     void SelectLevel();
 
@@ -41,6 +44,8 @@ public:
     bool Locked() const { return locked_; }
     int StarsLit() const { return starsLit_; }
     bool Boss() const { return IsBossLevel(Level_); }
+    engine::SceneObject* goLock() const { return goLock_.Get(); }
+    void SetGoLock(engine::SceneObject* lock) { goLock_ = lock; }
 
     ZX_COMPONENT_FIELDS(engine::Component, buttonSelect_, Level_, txtLevel_, goLock_, Boss_, Dots_, imgRound_, imgLock_,
                         bossRound_, imgStars_, starNormal_, borderStarBoss_, starBoss_)

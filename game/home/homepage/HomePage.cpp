@@ -4,6 +4,7 @@
 #include "game/features/online/OnlineRewardsPage.h"
 #include "game/features/rating/RatePopup.h"
 #include "game/features/shop/LocalShopPackPopup.h"
+#include "game/features/wheels/LuckyWheelPage.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenManager.h"
@@ -14,12 +15,15 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/saves/DataClock.h"
 #include "game/data/saves/GameConfig.h"
+#include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/PlayerInfo.h"
 #include "game/data/saves/ManagerData.h"
 #include "game/data/core/StructDefine.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/helpers/GameHelper.h"
 #include "game/framework/pages/HUDPopup.h"
+#include "game/framework/widgets/HowToPlay.h"
 #include "game/framework/pages/MainCanvasScaler.h"
 #include "game/home/campaign/CampaignPage.h"
 #include "game/home/hangar/EquipmentGrid.h"
@@ -175,6 +179,34 @@ void HomePage::BackToHome(bool instant) {
     } else {
         Wait(GameConfig::timeShowHide, &HomePage::ShowSides);
     }
+    if (isTutorial_) AppearButtonStart();
+}
+
+void HomePage::AppearButtonStart() {
+    ButtonBase* start = btnStart_.Get();
+    if (start == nullptr) return;
+    if (HowToPlay* pulse = GameHelper::AddHowToPlay(&start->gameObject(), 1)) {
+        pulse->SetScale<StructDefine::HowToPlay>(true, true, 0.5f, 1.2f, 5);
+    }
+}
+
+void HomePage::DisappearButtonStart() {
+    if (ButtonBase* start = btnStart_.Get()) GameHelper::RemoveHowToPlay(&start->gameObject());
+}
+
+int HomePage::GetIDTutorial() {
+    ManagerData* data = ManagerData::Initialized() ? ManagerData::Instance() : nullptr;
+    if (data == nullptr || data->dataSave == nullptr) return static_cast<int>(IDTutorial::TutorialFinish);
+    const IDTutorial step = data->dataSave->TutorialDatastage().CurrentTutorial();
+    const int levelUnlock = data->playerInfo.LevelUnlock();
+    const auto& slots = data->dataBase.equipmentDatastage;
+    if (levelUnlock >= slots.GetDataItem(EnumDefine::ItemType::Ship, EnumDefine::IDDirect::Left).levelUnlock &&
+        step == IDTutorial::EquipmentDrone)
+        return static_cast<int>(IDTutorial::EquipmentDrone);
+    if (levelUnlock >= slots.GetDataItem(EnumDefine::ItemType::Skill, EnumDefine::IDDirect::Left).levelUnlock &&
+        step == IDTutorial::EquipmentSkill)
+        return static_cast<int>(IDTutorial::EquipmentSkill);
+    return static_cast<int>(IDTutorial::TutorialFinish);
 }
 
 void HomePage::ShowSides() { PlaceSides(false); }
@@ -275,6 +307,11 @@ void HomePage::ButtonOnlineRewards() {
 void HomePage::ButtonPackSale() {
     HomeServices::Click(true);
     LocalShopPackPopup::Open();
+}
+
+void HomePage::ButtonSpinClicked() {
+    HomeServices::Click(true);
+    if (UIHomeManager* home = UIHomeManager::Current()) home->Show<LuckyWheelPage>();
 }
 
 }  // namespace game

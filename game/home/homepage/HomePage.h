@@ -61,6 +61,15 @@ public:
     void OnPackBought(const StructDefine::OnBuyLocalShopSale& event);
     void CheckTutorial();
     void ShowTutorial();
+    // The tutorial pulse on the start button (endless, five beats of 0.5 s at 1.2 times), played
+    // when the equip tutorial's player comes back from the equipment view; and its removal.
+    void AppearButtonStart();
+    void DisappearButtonStart();
+    // 1 (drone slot) or 2 (skill slot) when that equip tutorial step is saved and its slot is
+    // unlocked, else 100 (finished).
+    static int GetIDTutorial();
+    // The profile picture of a later build; nothing yet.
+    void SetAvatar() {}
     EquipmentViewPanel* equipmentViewPanel() const;
     EquipmentPanel* equipmentPanel() const;
 
@@ -71,6 +80,8 @@ public:
     void ButtonStorage();
     void ButtonOnlineRewards();
     void ButtonPackSale();
+    // Opens the lucky wheel; the page wires no button to it (a layout's own button may).
+    void ButtonSpinClicked();
 
     bool isTranformer() const { return isTranformer_; }
     bool isTutorial() const { return isTutorial_; }

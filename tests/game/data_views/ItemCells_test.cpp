@@ -152,7 +152,12 @@ TEST_F(ItemCells, EveryShipAndDroneHasAPreviewWearingItsOwnSprite) {
             SCOPED_TRACE(name);
             const auto id = EnumNames::Parse<IDItem>(name);
             ASSERT_TRUE(id.has_value());
-            engine::SceneObject* preview = ManagerData::Instance()->GetShipPreview(*id);
+            const std::size_t objectsBefore = world.liveObjectCount();
+            const std::optional<std::string> path = ManagerData::Instance()->GetShipPreview(*id);
+            ASSERT_TRUE(path.has_value());
+            EXPECT_EQ(*path, "Prefabs/ShipPreview/" + std::string(kind) + "-" + name.substr(name.size() - 2));
+            EXPECT_EQ(world.liveObjectCount(), objectsBefore) << "looking a preview up builds nothing";
+            engine::SceneObject* preview = world.templates().Instantiate(*path);
             ASSERT_NE(preview, nullptr);
             // Drawn in an interface slot: the ship's picture is the Body image.
             engine::Transform* body = preview->transform().Find("Body");
@@ -167,4 +172,6 @@ TEST_F(ItemCells, EveryShipAndDroneHasAPreviewWearingItsOwnSprite) {
             EXPECT_FLOAT_EQ(glow->localScale().x, std::string_view(kind) == "Ship" ? 0.9f : 0.6f);
         }
     }
+    // An item without a preview template has none.
+    EXPECT_FALSE(ManagerData::Instance()->GetShipPreview(IDItem::Coin).has_value());
 }

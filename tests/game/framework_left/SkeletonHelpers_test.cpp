@@ -39,15 +39,20 @@ TEST(SkeletonExtention, PlaysWearsAndSwapsOnTheSkeletonAndOnlyLogsWithoutOne) {
     const float length = SkeletonExtention::SetAnimation(skeleton, "attack", false);
     EXPECT_NEAR(length, 1.2f, 1e-4f);
     EXPECT_EQ(skeleton->state().Current(0)->AnimationName(), "attack");
+    ASSERT_NE(SkeletonExtention::GetCurrentAnimation(skeleton), nullptr);
+    EXPECT_EQ(SkeletonExtention::GetCurrentAnimation(skeleton)->AnimationName(), "attack");
+    EXPECT_NEAR(SkeletonExtention::GetCurrentAnimation(skeleton)->AnimationDuration(), 1.2f, 1e-4f);
     SkeletonExtention::SetSkin(skeleton, "rage");
     EXPECT_EQ(skeleton->skeleton().SkinName(), "rage");
     SkeletonExtention::SetSkeletonDataAsset(skeleton, "Skeletons/Boss1", "hit");
     EXPECT_EQ(skeleton->state().Current(0)->AnimationName(), "hit");
+    EXPECT_EQ(SkeletonExtention::GetCurrentAnimation(skeleton)->AnimationName(), "hit");
 
     engine::LogCapture log;
     EXPECT_EQ(SkeletonExtention::SetAnimation(nullptr, "attack", true), 0.0f);
     SkeletonExtention::SetSkin(nullptr, "rage");
-    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(SkeletonExtention::GetCurrentAnimation(nullptr), nullptr);
+    EXPECT_EQ(log.Lines().size(), 3u);
 }
 
 }  // namespace

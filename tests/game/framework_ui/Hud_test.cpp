@@ -214,7 +214,7 @@ TEST_F(HudTest, AuthoredStacksLoadWithTheirOrdersAndDefaultFrames) {
     };
     const Scene scenes[] = {
         {"Prefabs/UI/UILoaderManager", [] { return UILoaderManager::Instance(); }, true, 1},
-        {"Prefabs/UI/UIHomeManager", [] { return UIHomeManager::Instance(); }, false, 21},
+        {"Prefabs/UI/UIHomeManager", [] { return UIHomeManager::Instance(); }, false, 22},
         {"Prefabs/UI/UIIngameManager", [] { return game::UIIngameManager::Instance(); }, false, 7},
     };
     for (const Scene& scene : scenes) {
