@@ -632,8 +632,11 @@ def evolve_panel():
                                               fillAmount=0)]),
                 node("Amount", [stretch(), dict(txt("0/0", 32), wrap=False)])])
     close = node("BtnClose", [pinned(-50, -50, 110, 110, 1, 1, 0.5, 0.5), img("Sprites/UI/ButtonClose"), {"type": "ButtonBase"}])
-    evolve = button("ButtonYellow", "BtnEvolve", "EVOLVE", 0, -330, 420, 140, size=50)
+    evolve = button("ButtonYellow", "BtnEvolve", "EVOLVE", 0, -330, 420, 150, size=44)
     evolve["overrides"][":ButtonBase"] = {"imgIcon": "."}
+    # "EVOLVE" over the gems it takes.
+    evolve["overrides"]["Title:Text"].update(richText=True, wrap=False)
+    evolve["overrides"]["Title:RectTransform"] = {"offsetMin": [16, 10], "offsetMax": [-16, -4]}
     evolve["children"] = [red_dot("Dot", -10, -10, 46)]
     return node("EvolvePanel", [stretch(), img("Sprites/UI/Panel", sliced=44),
                                 {"type": "EquipmentEvolvePanel", "btnBack": "BtnBack", "btnClose": "BtnClose", "btnEvolve": "BtnEvolve",

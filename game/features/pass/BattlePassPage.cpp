@@ -262,6 +262,8 @@ void BattlePassPage::UpdateView(int chapterIndex) {
     SetShown(btnPrev_, chapterIndex > 0);
     SetShown(btnNext_, chapterIndex < maxBattle_);
     ActiveBattlePass(chapterSave->bought);
+    // The banner's button says what the activation costs before it is taken.
+    if (ButtonBase* buy = btnBuyBattle_.Get()) buy->SetText("ACTIVATE\n" + chapter->priceData.PriceLocalize());
     LoadItem(*chapter, *chapterSave);
     notiGraphicRewardPrev_.SetState(HasClaimPrev(chapterIndex - 1));
     notiGraphicRewardNext_.SetState(HasClaimNext(chapterIndex + 1));

@@ -210,7 +210,14 @@ TEST_F(HangarSceneTest, AnEvolveCutShortLetsGoOfThePopupLock) {
     game::EquipmentEvolvePanel* evolve = grid->evolvePanel();
     ASSERT_TRUE(evolve->gameObject().activeSelf());
     EXPECT_EQ(evolve->AmountText(), "40/20");
+    // The gems the evolve takes are on its button before the tap.
+    const auto gems = grid->FindCard(IDItem::Ship_01)->Upgradable()->GetGemPriceEvolve(game::EnumDefine::IDRank::C);
+    ASSERT_TRUE(gems.has_value());
+    ASSERT_GT(gems->amount, 0);
+    EXPECT_EQ(evolve->EvolveLabel(), "EVOLVE\n" + gems->PriceLocalize());
+    const int gemsBefore = Owned(IDItem::Gem).amount;
     evolve->ButtonEvolve();
+    EXPECT_EQ(Owned(IDItem::Gem).amount, gemsBefore - gems->amount);
     EXPECT_TRUE(game::HUDPopup::Instance()->goLockBehavior()->activeSelf());
     EXPECT_EQ(Owned(IDItem::Ship_01).rank, game::EnumDefine::IDRank::C);
     evolve->OnBack();

@@ -6,6 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
 #include "game/data/DataClock.h"
+#include "game/data/ItemsDatastageBase.h"
+#include "game/data/LevelRewardsDataBase.h"
 #include "game/data/views/CongratulatePage.h"
 #include "game/enemies/bodies/EnemyNormal.h"
 #include "game/enemies/bosses/IBossHpBar.h"
@@ -40,6 +42,38 @@ using zxscreens::ScreensFixture;
 class ScreensTest : public ScreensFixture {};
 
 // ---- HP bars ----
+
+// --battle 1 --mode hard pays what the pre-battle page pays for Hard on level 1: the first-clear
+// rewards of the mode, which the command line opens past the page's locks (not the replay tenth).
+TEST_F(ScreensTest, AnAskedBattleCarriesThePagesRewardsForItsMode) {
+    battle = game::LaunchBattle{1, EnumDefine::IDGameMode::Hard};
+    ASSERT_NE(EnterBattle(), nullptr);
+    const game::LevelRewardsDataBase* rewards = game::ManagerData::Instance()->dataBase.LevelsRewardsData().GetItemData(1);
+    ASSERT_NE(rewards, nullptr);
+    const game::ModeRewardsDataBase* entry = rewards->GetItemData(EnumDefine::IDGameMode::Hard);
+    ASSERT_NE(entry, nullptr);
+    const auto& want = entry->rewardsData.Datastage();
+    const auto& got = Match().rewardsInGame.Datastage();
+    EXPECT_GT(want.size(), 1u) << "a first clear pays more than coins";
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].IDItem(), want[i].IDItem()) << i;
+        EXPECT_EQ(got[i].AmountMin(), want[i].AmountMin()) << i;
+    }
+    world.services().Remove<game::LaunchBattle>();
+}
+
+// --battle halloween reaches the event type on the waves of campaign level 1, paying nothing.
+TEST_F(ScreensTest, TheEventBattleFliesTheWavesOfItsLevel) {
+    battle = game::LaunchBattle{1, EnumDefine::IDGameMode::Easy, EnumDefine::IDGameType::Halloween};
+    ASSERT_NE(EnterBattle(), nullptr);
+    EXPECT_EQ(Match().idGameType, EnumDefine::IDGameType::Halloween);
+    EXPECT_EQ(Match().levelSelected, 0);
+    EXPECT_TRUE(Match().rewardsInGame.Datastage().empty());
+    Play(6.0);
+    EXPECT_EQ(ActiveScene(), 2);
+    world.services().Remove<game::LaunchBattle>();
+}
 
 TEST_F(ScreensTest, TheBossBarIsTheWorldsBossBarHiddenUntilABossEnters) {
     ASSERT_NE(EnterBattle(), nullptr);
