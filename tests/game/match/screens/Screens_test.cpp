@@ -5,6 +5,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/data/DataClock.h"
 #include "game/data/ItemsDatastageBase.h"
 #include "game/data/LevelRewardsDataBase.h"
@@ -493,7 +495,7 @@ protected:
     }
 };
 
-TEST_F(TalkTest, LinesTypeInCapitalsHoldASecondAndEndInTheCallback) {
+TEST_F(TalkTest, LinesTypeInCapitalsHoldTheirTimeAndEndInTheCallback) {
     const std::vector<std::string> typed = Run({"ab", "cd"}, true);
     EXPECT_EQ(typed, (std::vector<std::string>{"AB", "CD"}));
     EXPECT_EQ(done, 1);
@@ -501,6 +503,37 @@ TEST_F(TalkTest, LinesTypeInCapitalsHoldASecondAndEndInTheCallback) {
     const std::vector<std::string> instant = Run({"hi", ""}, false);
     EXPECT_EQ(instant, (std::vector<std::string>{"HI", ""}));
     EXPECT_EQ(done, 1);
+}
+
+// Every tutorial line fits the talk box whole, and stays long enough to be read once typed.
+TEST_F(TalkTest, EveryTutorialLineFitsTheBoxAndStaysToBeRead) {
+    engine::Text* text = talk->txtTalk();
+    ASSERT_NE(text, nullptr);
+    const auto* area = dynamic_cast<const engine::RectTransform*>(&text->transform());
+    ASSERT_NE(area, nullptr);
+    using IDTutorial = EnumDefine::IDTutorial;
+    int lines = 0;
+    for (IDTutorial step : {IDTutorial::Ingame, IDTutorial::EquipmentDrone, IDTutorial::EquipmentSkill,
+                            IDTutorial::OpenChest_2, IDTutorial::OpenChest_3}) {
+        const std::vector<std::string>* talks = game::ManagerData::Instance()->smallsData.tutorial.TalkLines(step);
+        ASSERT_NE(talks, nullptr);
+        for (const std::string& line : *talks) {
+            text->SetText(game::TextTalkBase::Upper(line));
+            Frames(1);
+            EXPECT_LE(text->preferredHeight(), area->size().y) << line;
+            ++lines;
+        }
+    }
+    EXPECT_GE(lines, 6);
+
+    talk->RunAnimDescription({"a line to read"}, [this] { ++done; }, true);
+    int whole = 0;
+    for (int i = 0; i < 60 * 10 && done == 0; ++i) {
+        if (!talk->Typing()) ++whole;
+        Frames(1);
+    }
+    EXPECT_EQ(done, 1);
+    EXPECT_GE(whole, 60 * 3) << "frames the typed line stayed";
 }
 
 TEST_F(TalkTest, ATagIsTypedInOneStepAndKeepsItsOwnCase) {
