@@ -18,6 +18,7 @@ struct EarlyFinger {
     const char* what;
     int mode;
     bool lifted;
+    bool beforeShip = false;  // the finger went down before the battle's squad existed
 };
 class EarlyFingerTest : public zxmatch::SquadFixture, public ::testing::WithParamInterface<EarlyFinger> {};
 
@@ -27,15 +28,23 @@ TEST_P(EarlyFingerTest, AFingerDownDuringTheFlyInSteersOnceMovementStarts) {
     world.services().Set<engine::Input>(input);
     ManagerData::Instance()->playerInfo.SetModeControl(c.mode);
     GiveSquads(1);
+    if (c.beforeShip) {
+        input.BeginFrame();
+        input.PointerDown(0, {100.0f, 300.0f});
+        app.RunFrame();
+        input.BeginFrame();
+    }
     ManagerPlayer& squad = StartBattle();
     ShipBehaviorBase* ship = squad.GetShip();
     ASSERT_NE(ship, nullptr);
     ShipMovementBase* steering = ship->gameObject().GetComponent<ShipMovementBase>();
     ASSERT_NE(steering, nullptr);
     ASSERT_FALSE(steering->enableMove) << "the squad is still flying in";
-    input.BeginFrame();
-    input.PointerDown(0, {100.0f, 300.0f});
-    app.RunFrame();
+    if (!c.beforeShip) {
+        input.BeginFrame();
+        input.PointerDown(0, {100.0f, 300.0f});
+        app.RunFrame();
+    }
     if (c.lifted) {
         input.BeginFrame();
         input.PointerUp(0, {100.0f, 300.0f});
@@ -61,7 +70,8 @@ TEST_P(EarlyFingerTest, AFingerDownDuringTheFlyInSteersOnceMovementStarts) {
 
 INSTANTIATE_TEST_SUITE_P(Steering, EarlyFingerTest,
                          ::testing::Values(EarlyFinger{"HeldMode0", 0, false}, EarlyFinger{"HeldMode1", 1, false},
-                                           EarlyFinger{"LiftedMode0", 0, true}),
+                                           EarlyFinger{"LiftedMode0", 0, true},
+                                           EarlyFinger{"BeforeTheShipMode1", 1, false, true}),
                          [](const ::testing::TestParamInfo<EarlyFinger>& info) { return std::string(info.param.what); });
 
 TEST_F(SquadTest, LockedSquadsAndSquadsWithoutAShipAreLeftOut) {

@@ -507,7 +507,9 @@ TEST_F(TalkTest, LinesTypeInCapitalsHoldTheirTimeAndEndInTheCallback) {
 
 // Every tutorial line fits the talk box whole, and stays long enough to be read once typed.
 TEST_F(TalkTest, EveryTutorialLineFitsTheBoxAndStaysToBeRead) {
-    engine::Text* text = talk->txtTalk();
+    engine::Transform* box = talk->transform().Find("TxtTalk");
+    ASSERT_NE(box, nullptr);
+    engine::Text* text = box->gameObject().GetComponent<engine::Text>();
     ASSERT_NE(text, nullptr);
     const auto* area = dynamic_cast<const engine::RectTransform*>(&text->transform());
     ASSERT_NE(area, nullptr);
