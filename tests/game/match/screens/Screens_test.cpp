@@ -448,6 +448,7 @@ TEST_F(ReplayShopTest, WithEnergyBoughtItReplays) { ReplayWithoutEnergy(true); }
 TEST_F(ScreensTest, AWinWithTheDroneTutorialDueShowsItsGiftAndItsCloseClaimsAndGoesHome) {
     ASSERT_NE(EnterBattle(static_cast<int>(EnumDefine::IDTutorial::EquipmentDrone)), nullptr);
     Play(0.5);
+    ASSERT_FALSE(Save().GetItemData(IDItem::Drone_01)->IsUnlock()) << "a new player owns no drone";
     const int coins = Owned(IDItem::Coin);
     Match().rewardsInGame = game::RewardsData({game::RewardData(IDItem::Coin, 30)});
     Match().dicPassiveSkill.clear();
@@ -457,12 +458,30 @@ TEST_F(ScreensTest, AWinWithTheDroneTutorialDueShowsItsGiftAndItsCloseClaimsAndG
     ASSERT_NE(gift, nullptr);
     EXPECT_TRUE(gift->Showed());
     EXPECT_EQ(Owned(IDItem::Coin), coins) << "nothing claimed before the close";
+    EXPECT_TRUE(Save().GetItemData(IDItem::Drone_01)->IsUnlock()) << "the drone the tutorial equips is given";
     gift->ButtonYes();
     Play(0.5);
     EXPECT_EQ(Owned(IDItem::Coin), coins + 30);
     EXPECT_EQ(Match().pageBackHome, 0);
     Play(2.0);
     EXPECT_EQ(ActiveScene(), 1);
+}
+
+// The skill tutorial's gift is the skill its slot's card shows, and giving it makes it owned.
+TEST_F(ScreensTest, TheSkillTutorialsGiftIsTheCardItsSlotSelectsAndIsGiven) {
+    ASSERT_NE(EnterBattle(static_cast<int>(EnumDefine::IDTutorial::EquipmentSkill)), nullptr);
+    Play(0.5);
+    const IDItem gift = IDItem::Skill_Active_04;
+    ASSERT_FALSE(Save().GetItemData(gift)->IsUnlock());
+    const auto& slots = game::ManagerData::Instance()->dataBase.EquipmentDatastage();
+    EXPECT_EQ(slots.GetDataItem(EnumDefine::ItemType::Skill, EnumDefine::IDDirect::Left).idItem, gift)
+        << "the skill slot's card is the gift";
+    ASSERT_TRUE(game::VictoriaPanel::GiftOf(EnumDefine::IDTutorial::EquipmentSkill).has_value());
+    EXPECT_EQ(game::VictoriaPanel::GiftOf(EnumDefine::IDTutorial::EquipmentSkill)->item, gift);
+    game::VictoriaPanel::GrantEquipGift(gift);
+    EXPECT_TRUE(Save().GetItemData(gift)->IsUnlock());
+    game::VictoriaPanel::GrantEquipGift(IDItem::Chest_2);  // chests are the chest page's to give
+    EXPECT_EQ(Owned(IDItem::Chest_2), 0);
 }
 
 // ---- tutorial talk ----
@@ -507,7 +526,7 @@ TEST_F(TalkTest, LinesTypeInCapitalsHoldTheirTimeAndEndInTheCallback) {
 
 // Every tutorial line fits the talk box whole, and stays long enough to be read once typed.
 TEST_F(TalkTest, EveryTutorialLineFitsTheBoxAndStaysToBeRead) {
-    engine::Transform* box = talk->transform().Find("TxtTalk");
+    engine::Transform* box = talk->transform().Find("Bubble/TxtTalk");
     ASSERT_NE(box, nullptr);
     engine::Text* text = box->gameObject().GetComponent<engine::Text>();
     ASSERT_NE(text, nullptr);
