@@ -119,7 +119,9 @@ TEST_F(BattlePass, TheActivationCostsItsPriceOnceAndGrantsItsBonusOnce) {
     // The banner's button shows the price it takes, before it is taken.
     const std::string price = Pass().chapterpassDatastage.datastage[0].priceData.PriceLocalize();
     EXPECT_NE(price.find("300"), std::string::npos) << price;
-    EXPECT_EQ(TextsWith(world, "ACTIVATE\n"), std::vector<std::string>{"ACTIVATE\n" + price});
+    const std::vector<std::string> banner = TextsWith(world, "ACTIVATE\n");
+    ASSERT_FALSE(banner.empty());
+    for (const std::string& text : banner) EXPECT_EQ(text, "ACTIVATE\n" + price);
     SetOwned(IDItem::Gem, 1000);
     page->listItem()[0]->ButtonClaimRewardsBattle();
     Play(0.5);

@@ -359,6 +359,8 @@ TEST_F(HomeSceneTest, TheDroneTutorialTalksOverThePageAndOpensTheLeftDroneSlot) 
     Seconds(2.5);
     EXPECT_EQ(talk->textTalk()->Shown(), "A DRONE FLIES BESIDE YOUR SHIP AND FIRES WITH IT. EQUIP ONE IN THE HANGAR.");
     Seconds(2.0);
+    EXPECT_NE(home->GetActiveFrame<game::TutorialPage>(), nullptr) << "the line stays to be read";
+    Seconds(2.5);
     EXPECT_EQ(home->GetActiveFrame<game::TutorialPage>(), nullptr) << "the talk page goes once it has spoken";
     EXPECT_TRUE(page->isTranformer());
 }
