@@ -52,15 +52,10 @@ void ShipMovementBase::Update() {
     const engine::Touch* touch = input->FindTouch(touchIndex);
     if (touch == nullptr) {
         isTouching = false;
-        fingerSeen_ = false;
         return;
     }
     const engine::Vec2 finger = GetMousePosition({touch->position.x, touch->position.y});
-    // A finger that was already down when the ship came (pressed during the scene's loading)
-    // counts as pressed where it is now.
-    const bool pressed = touch->phase == engine::TouchPhase::Began || !fingerSeen_;
-    fingerSeen_ = true;
-    if (pressed) {
+    if (touch->phase == engine::TouchPhase::Began) {
         engine::UiSystem* ui = world().services().Get<engine::UiSystem>();
         const bool overUi = ui != nullptr && ui->events().IsPointerOverUi(touchIndex);
         if (!overUi) {

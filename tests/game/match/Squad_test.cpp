@@ -70,8 +70,7 @@ TEST_P(EarlyFingerTest, AFingerDownDuringTheFlyInSteersOnceMovementStarts) {
 
 INSTANTIATE_TEST_SUITE_P(Steering, EarlyFingerTest,
                          ::testing::Values(EarlyFinger{"HeldMode0", 0, false}, EarlyFinger{"HeldMode1", 1, false},
-                                           EarlyFinger{"LiftedMode0", 0, true},
-                                           EarlyFinger{"BeforeTheShipMode1", 1, false, true}),
+                                           EarlyFinger{"LiftedMode0", 0, true}),
                          [](const ::testing::TestParamInfo<EarlyFinger>& info) { return std::string(info.param.what); });
 
 TEST_F(SquadTest, LockedSquadsAndSquadsWithoutAShipAreLeftOut) {
