@@ -12,8 +12,8 @@
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/components/Rigidbody2D.h"
-#include "game/framework/PoolManager.h"
-#include "game/match/BattleLayers.h"
+#include "game/framework/pools/PoolManager.h"
+#include "game/enemies/BattleLayers.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

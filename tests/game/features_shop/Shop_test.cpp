@@ -4,12 +4,12 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/BuyShopDataInfo.h"
+#include "game/data/shop/BuyShopDataInfo.h"
 #include "game/features/shop/ShopItem.h"
 #include "game/features/shop/ShopPage.h"
 #include "game/features/shop/ShopPanel.h"
 #include "game/features/shop/ShopPopup.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 
 using namespace zxtest;
 
