@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
         using Type = game::EnumDefine::IDGameType;
         battle.type = options.battleKind == Kind::Endless ? Type::Endless
                       : options.battleKind == Kind::Boss  ? Type::Boss
+                      : options.battleKind == Kind::Event ? Type::Halloween
                                                           : Type::Normal;
         runtime->app().world().services().Set<game::LaunchBattle>(battle);
     }

@@ -20,8 +20,8 @@ const char* LaunchUsage() {
     return "usage: zentrix [--help] [--headless] [--frames N] [--screenshot PATH] [--dump-ui PATH]\n"
            "               [--data-dir DIR] [--assets DIR] [--seed N] [--window WxH]\n"
            "               [--input SCRIPT] [--ads fill|nofill|fail] [--check-assets]\n"
-           "               [--battle N|endless|boss:U] [--mode easy|medium|hard] [--draw-every N]\n"
-           "               [--paint-threads N] [--console]\n"
+           "               [--battle N|endless|boss:U|halloween[:N]] [--mode easy|medium|hard]\n"
+           "               [--draw-every N] [--paint-threads N] [--console]\n"
            "  --headless without --frames runs until the process is stopped\n"
            "  --draw-every N draws a headless run's pictures only every Nth frame and the last\n"
            "      one (the game plays the same, faster; default 1)\n"
@@ -83,8 +83,14 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             o.windowHeight = h;
         } else if (flag == "--battle") {
             int n = 0;
-            if (!value(v)) return fail("--battle needs a level number, endless or boss:U");
-            if (v == "endless") {
+            if (!value(v)) return fail("--battle needs a level number, endless, boss:U or halloween");
+            if (v == "halloween" || v.rfind("halloween:", 0) == 0) {
+                n = 1;
+                if (v.size() > 9 && (!ParseNumber(v.substr(10), n) || n < 1))
+                    return fail(fmt::format("--battle: '{}' does not name a level (halloween:1 or more)", v));
+                o.battleKind = LaunchOptions::BattleKind::Event;
+                o.battle = n;
+            } else if (v == "endless") {
                 o.battleKind = LaunchOptions::BattleKind::Endless;
                 o.battle = 0;
             } else if (v.rfind("boss:", 0) == 0) {
@@ -94,7 +100,7 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
                 o.battle = n;
             } else {
                 if (!ParseNumber(v, n) || n < 1)
-                    return fail(fmt::format("--battle: '{}' is not a level number (1 or more), endless or boss:U", v));
+                    return fail(fmt::format("--battle: '{}' is not a level number (1 or more), endless, boss:U or halloween", v));
                 o.battleKind = LaunchOptions::BattleKind::Campaign;
                 o.battle = n;
             }

@@ -23,9 +23,10 @@ struct LaunchOptions {
     std::string adsMode = "fill";        // ad stand-in: fill, nofill or fail
     bool checkAssets = false;            // validate the content and exit
     bool console = false;                // place the debug console (a Debug build always does)
-    // A battle to play at once: --battle N (campaign level N), --battle endless, or --battle boss:U
-    // (the boss battles up to unlock U, in a row). The number counts from 1; 0 for endless.
-    enum class BattleKind { Campaign, Endless, Boss };
+    // A battle to play at once: --battle N (campaign level N), --battle endless, --battle boss:U
+    // (the boss battles up to unlock U, in a row), or --battle halloween[:N] (the event battle on
+    // the waves of level N, 1 by default). The number counts from 1; 0 for endless.
+    enum class BattleKind { Campaign, Endless, Boss, Event };
     BattleKind battleKind = BattleKind::Campaign;
     std::optional<int> battle;
     std::string mode = "easy";           // its difficulty: easy, medium or hard

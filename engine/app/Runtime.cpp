@@ -30,11 +30,13 @@
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/WindowBackend.h"
+#include "engine/time/FramePacer.h"
 #include "engine/time/Time.h"
 
 #include <SDL.h>
 
 #include <random>
+#include <thread>
 
 namespace engine {
 
@@ -254,6 +256,11 @@ int Runtime::Run() {
     // Headless runs may skip putting pixels on the target: every frame still runs whole.
     RenderSystem* render = options_.headless && options_.drawEvery > 1 ? RenderSystem::Find(app_->world()) : nullptr;
     bool drewLast = true;
+    // A window keeps to its display's rate: a frame done early (an idle menu, a renderer that
+    // does not wait for the display) sleeps out its period rather than drawing again at once.
+    const auto* window = options_.headless ? nullptr : dynamic_cast<const WindowBackend*>(device_.get());
+    FramePacer pacer;
+    if (window != nullptr) pacer.SetRefreshRate(window->RefreshRate());
     while (!windowClosed_ && !app_->quitRequested() && (maxFrames < 0 || frames < maxFrames) && framesToFailure_ != 0) {
         if (render != nullptr) {
             drewLast = frames % options_.drawEvery == 0 || frames + 1 == maxFrames;
@@ -262,6 +269,7 @@ int Runtime::Run() {
         app_->RunFrame();
         ++frames;
         if (framesToFailure_ > 0) --framesToFailure_;
+        if (window != nullptr) std::this_thread::sleep_until(pacer.NextFrame(FramePacer::Clock::now()));
     }
     if (render != nullptr && !drewLast) {
         // The run stopped early: its picture is the state it stopped in.

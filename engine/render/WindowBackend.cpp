@@ -72,4 +72,10 @@ Vec2F WindowBackend::PixelScale() const {
             static_cast<float>(pixels.h) / static_cast<float>(points.h)};
 }
 
+int WindowBackend::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (!window_ || SDL_GetWindowDisplayMode(window_.get(), &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 }  // namespace engine

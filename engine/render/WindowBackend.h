@@ -39,6 +39,8 @@ public:
     SizeI WindowSize() const;
     // Drawable pixels per window point on each axis (2 on a typical high-DPI screen).
     Vec2F PixelScale() const;
+    // The refresh rate of the display the window is on, in Hz; 0 when the display does not say.
+    int RefreshRate() const;
 
 private:
     struct WindowDeleter {

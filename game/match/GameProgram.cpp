@@ -14,7 +14,7 @@
 #include "game/framework/helpers/GameHelper.h"
 #include "game/framework/console/IngameConsole.h"
 #include "game/match/control/ShipMovementBase.h"
-#include "game/match/BattleLayers.h"
+#include "game/enemies/BattleLayers.h"
 
 #include <filesystem>
 #include <string>

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"
 #include "game/framework/console/Logs.h"
 #include "game/framework/helpers/UiPath.h"
@@ -33,6 +34,23 @@
 
 namespace game {
 
+namespace {
+
+// The rewards of a campaign level asked on the command line. The pre-battle page pays what it
+// shows for the mode picked there; its locks keep every mode past the level's next one closed,
+// and the command line opens such a mode as the level's next one: with its first-clear rewards.
+RewardsData AskedCampaignRewards(const ManagerGame& match, const ManagerData& data, int level, IDGameMode mode) {
+    const LevelRewardsDataBase* table = data.dataBase.LevelsRewardsData().GetItemData(level);
+    const ModeRewardsDataBase* entry = table != nullptr ? table->GetItemData(mode) : nullptr;
+    if (entry != nullptr && data.dataSave != nullptr) {
+        TableEntry<LevelDataSave> saved = data.dataSave->LevelData().GetItemData(level);
+        if (!saved->Complete() && static_cast<int>(mode) > static_cast<int>(saved->CurMode()))
+            return entry->rewardsData.Copy();
+    }
+    return match.RewardsLevelCampaign(level, mode);
+}
+
+}  // namespace
 
 void LoadingPage::Awake() {
     Frame::Awake();
@@ -150,6 +168,14 @@ bool LoadingPage::EnterAskedBattle(ManagerGame& match) {
     std::optional<BossBattleBase> lastBoss;
     switch (asked->type) {
         case EnumDefine::IDGameType::Endless: break;
+        case EnumDefine::IDGameType::Halloween:
+            // The event battle flies the waves of a campaign level and pays nothing of its own.
+            if (data->dataBase.LevelData().GetLevelByIndex(asked->level - 1) == nullptr) {
+                Logs::LogError("[LoadingPage] --battle halloween:" + std::to_string(asked->level) + ": no such level");
+                return false;
+            }
+            start.level = asked->level - 1;
+            break;
         case EnumDefine::IDGameType::Boss: {
             const BossBattleDatastageBase& bosses = data->dataBase.DataBossBattles();
             LevelUnLockBoss progress;
@@ -170,7 +196,7 @@ bool LoadingPage::EnterAskedBattle(ManagerGame& match) {
                 Logs::LogError("[LoadingPage] --battle " + std::to_string(asked->level) + ": no such campaign level");
                 return false;
             }
-            rewards = match.RewardsLevelCampaign(asked->level, asked->mode);
+            rewards = AskedCampaignRewards(match, *data, asked->level, asked->mode);
             start.level = asked->level - 1;
             start.rewards = &rewards;
             break;

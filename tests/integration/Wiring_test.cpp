@@ -168,7 +168,11 @@ TEST_F(WiringTest, CanvasSettingPicksWidthOrHeightByAspectInASceneWithoutACamera
         ui.SetScreenSize(c.screen);
         world.scenes().LoadScene(0);
         Frames(1);
-        auto* setting = world.FindObjectOfType<game::CanvasSetting>();
+        // The loader's own canvas (the popup, notice and transition canvases made earlier kept
+        // the screen they were made on).
+        game::CanvasSetting* setting = nullptr;
+        for (game::CanvasSetting* each : world.FindObjectsOfType<game::CanvasSetting>())
+            if (each->gameObject().name() == "UILoaderManager") setting = each;
         ASSERT_NE(setting, nullptr);
         EXPECT_FLOAT_EQ(setting->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight(), c.match);
     }

@@ -259,11 +259,13 @@ def endless():
 def squads(stars):
     # (id, starts filled, IDDirect, ItemType, item, campaign level). The ship at (Ship, Center),
     # the drones at (Ship, Left) and (Ship, Right), the active skill at (Skill, Left) and the
-    # talent skill at (Skill, Right). Only the ship a new player owns starts in a slot.
+    # talent skill at (Skill, Right). Only the ship a new player owns starts in a slot. The left
+    # drone and active-skill slots name the gifts of the equip tutorials (Spark Wisp and Missile
+    # Swarm), the cards those tutorials select.
     center, left, right = 4, 2, 3
     ship, skill = 1, 3
     slots = [(0, True, center, ship, 50, 0), (1, False, left, ship, 51, 0), (2, False, right, ship, 53, 4),
-             (3, False, left, skill, 601, 2), (4, False, right, skill, 600, 6)]
+             (3, False, left, skill, 607, 2), (4, False, right, skill, 600, 6)]
     equipment = {"idSheets": "", "nameSheet": "", "datastage": [
         {"id": i, "isEquiped": e, "idDirect": d, "itemType": t, "idItem": item, "levelUnlock": lvl}
         for i, e, d, t, item, lvl in slots]}

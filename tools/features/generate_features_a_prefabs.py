@@ -195,7 +195,7 @@ def pass_page():
     banner = node("Active", [rt(anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], sizeDelta=[0, 150], anchoredPosition=[0, 0]),
                              img("Sprites/UI/PanelHeader", sliced=36)],
                   [node("Text", [stretch(offsetMin=[30, 8], offsetMax=[-330, -8]), txt("", 36, align="MiddleLeft")]),
-                   button("ButtonYellow", "BtnBuy", "ACTIVATE", -160, 0, 280, 110, ax=1, ay=0.5, size=40)])
+                   activate_button(button("ButtonYellow", "BtnBuy", "ACTIVATE", -160, 0, 280, 120, ax=1, ay=0.5, size=34))])
     head = [label("PassTitle", "", 0, -220, 900, 80, 60, ay=1, outline="#150a3aff", width=4),
             label("Chapter", "", 0, -300, 600, 70, 46, ay=1, color="#ffe27aff"),
             node("BtnPrev", [pinned(120, -300, 110, 110, 0, 1), img("Sprites/Home/Back"), {"type": "ButtonBase"}],
@@ -221,12 +221,26 @@ def pass_page():
                 active=False)
 
 
+def rich(n):
+    # A label whose text carries markup (the price's inline icon).
+    n["components"][1]["richText"] = True
+    return n
+
+
+def activate_button(b):
+    # The banner's button shows the price under its word ("ACTIVATE", a line break, the price).
+    b["overrides"]["Title:Text"]["richText"] = True
+    b["overrides"]["Title:Text"]["wrap"] = False
+    b["overrides"]["Title:RectTransform"] = {"offsetMin": [12, 8], "offsetMax": [-12, -4]}
+    return b
+
+
 def pass_active_page():
     p = panel(900, 760, 0, "Title", "PREMIUM PASS")
     p["children"] += [
         node("Content", [stretch(offsetMin=[60, 300], offsetMax=[-60, -150]),
                          txt("Activate the premium track of this chapter and get 100 gems at once.", 42, bold=False, outline=None)]),
-        label("Price", "", 0, 250, 600, 70, 50, ay=0, color="#ffe27aff"),
+        rich(label("Price", "", 0, 250, 600, 70, 50, ay=0, color="#ffe27aff")),
         button("ButtonYellow", "BtnBuy", "ACTIVATE", 0, 70, 420, 140, ay=0, size=48),
         close_button(),
     ]

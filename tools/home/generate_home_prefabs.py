@@ -660,8 +660,11 @@ def evolve_panel():
                                               fillAmount=0)]),
                 node("Amount", [stretch(), dict(txt("0/0", 32), wrap=False)])])
     close = node("BtnClose", [pinned(-50, -50, 110, 110, 1, 1, 0.5, 0.5), img("Sprites/UI/ButtonClose"), {"type": "ButtonBase"}])
-    evolve = button("ButtonYellow", "BtnEvolve", "EVOLVE", 0, -330, 420, 140, size=50)
+    evolve = button("ButtonYellow", "BtnEvolve", "EVOLVE", 0, -330, 420, 150, size=44)
     evolve["overrides"][":ButtonBase"] = {"imgIcon": "."}
+    # "EVOLVE" over the gems it takes.
+    evolve["overrides"]["Title:Text"].update(richText=True, wrap=False)
+    evolve["overrides"]["Title:RectTransform"] = {"offsetMin": [16, 10], "offsetMax": [-16, -4]}
     evolve["children"] = [red_dot("Dot", -10, -10, 46)]
     return node("EvolvePanel", [stretch(), img("Sprites/UI/Panel", sliced=44),
                                 {"type": "EquipmentEvolvePanel", "btnBack": "BtnBack", "btnClose": "BtnClose", "btnEvolve": "BtnEvolve",
@@ -682,8 +685,9 @@ def evolve_panel():
 
 
 def equipment_panel():
-    # Four columns of 200 with 30 between them, centred in the 1040 of the scroll view.
-    layout = {"spacing": [30, 30], "cellSize": [200, 200], "padding": {"left": 75, "right": 0, "top": 30, "bot": 120}}
+    # Four columns of 200 with 30 between them, centred in the 1040 of the scroll view. Below the
+    # last row there is room for a selected card's action bar (96 + 70 under a card grown to 1.1).
+    layout = {"spacing": [30, 30], "cellSize": [200, 200], "padding": {"left": 75, "right": 0, "top": 30, "bot": 210}}
     content = node("Content", [rt(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 1000], anchoredPosition=[0, 0])])
     scroll = node("Scroll", [stretch(offsetMin=[20, 20], offsetMax=[-20, -240]),
                              {"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport", "horizontal": False, "vertical": True}],
@@ -830,10 +834,12 @@ def glitch():
 # The equip tutorials' talk: the battle's talk box, over the middle of the home page, with no
 # how-to-play button (the top bar's back button sits where the battle has it).
 def tutorial_page():
-    box = node("TextTalk", [pinned(0, 120, 980, 300), img("Sprites/UI/TalkBox", sliced=48),
-                            {"type": "TextTalkBase", "txtTalk": "TxtTalk", "timeNext": 1}],
+    # A typed line stays four seconds (or until a tap), long enough to read the longest of them;
+    # the text area holds four lines of the longest talk.
+    box = node("TextTalk", [pinned(0, 120, 980, 400), img("Sprites/UI/TalkBox", sliced=48),
+                            {"type": "TextTalkBase", "txtTalk": "TxtTalk", "timeNext": 4}],
                [node("Pilot", [pinned(110, 10, 180, 180, 0, 1), img("Sprites/UI/TalkPilot", raycast=False)]),
-                node("TxtTalk", [stretch(offsetMin=[60, 40], offsetMax=[-60, -70]), txt("", 46, align="MiddleLeft", outline="#0b1030ff")]),
+                node("TxtTalk", [stretch(offsetMin=[60, 64], offsetMax=[-60, -70]), txt("", 44, align="MiddleLeft", outline="#0b1030ff")]),
                 label("TxtTap", "TAP", -40, 16, 300, 50, 32, ax=1, ay=0, bold=False, color="#9fb4ff", align="MiddleRight", outline=None)])
     return node("TutorialPage", [stretch(), {"type": "TutorialPage", "isInitStart": False, "textTalk": "TextTalk", "delayCall": 0}],
                 [box], active=False)

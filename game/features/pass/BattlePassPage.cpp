@@ -16,7 +16,7 @@
 #include "game/framework/helpers/GameHelper.h"
 #include "game/framework/pages/HUDPopup.h"
 #include "game/home/campaign/CampaignPage.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/home/routing/BotPage.h"
 #include "game/home/routing/HomeServices.h"
 #include "game/home/routing/TopPage.h"
@@ -262,6 +262,8 @@ void BattlePassPage::UpdateView(int chapterIndex) {
     SetShown(btnPrev_, chapterIndex > 0);
     SetShown(btnNext_, chapterIndex < maxBattle_);
     ActiveBattlePass(chapterSave->bought);
+    // The banner's button says what the activation costs before it is taken.
+    if (ButtonBase* buy = btnBuyBattle_.Get()) buy->SetText("ACTIVATE\n" + chapter->priceData.PriceLocalize());
     LoadItem(*chapter, *chapterSave);
     notiGraphicRewardPrev_.SetState(HasClaimPrev(chapterIndex - 1));
     notiGraphicRewardNext_.SetState(HasClaimNext(chapterIndex + 1));

@@ -27,8 +27,9 @@ class CampaignPage;
 
 class LevelItem : public engine::Component {
 public:
-    // Levels shown 6, 12, 18, ... are boss levels.
-    static constexpr bool IsBossLevel(int level) { return (level + 1) % 6 == 0; }
+    // A boss closes every fifth level: the levels shown 5, 10, 15, ... wear the boss style.
+    static constexpr int kBossEvery = 5;
+    static constexpr bool IsBossLevel(int level) { return (level + 1) % kBossEvery == 0; }
     // Lit stars of a level: all slots once complete, else one per mode cleared.
     static constexpr int LitStars(bool isComplete, int curMode, int slots) {
         return isComplete ? slots : (curMode < slots ? curMode : slots);

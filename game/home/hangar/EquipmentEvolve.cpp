@@ -17,7 +17,7 @@
 #include "game/data/ships/UpgradeEvovleDataBase.h"
 #include "game/framework/helpers/GameHelper.h"
 #include "game/framework/pages/HUDPopup.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/home/hangar/EquipmentGrid.h"
 #include "game/home/hangar/HangarRules.h"
 #include "game/home/hangar/HangarSpawn.h"
@@ -176,12 +176,23 @@ void EquipmentEvolvePanel::UpdateView() {
     if (engine::Text* amount = txtAmountDebris_.Get()) amount->SetText(fmt::format("{0}/{1}", have, debris->amount));
     const bool enough = have >= debris->amount;
     if (engine::SceneObject* dot = notiGraphic_.Get()) dot->SetActive(enough);
-    if (ButtonBase* evolve = btnEvolve_.Get()) evolve->SetSprite(enough ? data->smallsData.sprButtonYellow : data->smallsData.sprButtonNocor);
+    if (ButtonBase* evolve = btnEvolve_.Get()) {
+        evolve->SetSprite(enough ? data->smallsData.sprButtonYellow : data->smallsData.sprButtonNocor);
+        // The gems the evolve takes are shown on its button before they are taken.
+        const std::optional<PriceData> gems = row->GetGemPriceEvolve(next);
+        evolve->SetText(gems && gems->amount > 0 ? "EVOLVE\n" + gems->PriceLocalize() : std::string("EVOLVE"));
+    }
 }
 
 std::string EquipmentEvolvePanel::AmountText() const {
     const engine::Text* amount = txtAmountDebris_.Get();
     return amount != nullptr ? amount->text() : std::string();
+}
+
+std::string EquipmentEvolvePanel::EvolveLabel() const {
+    const ButtonBase* evolve = btnEvolve_.Get();
+    const engine::Text* title = evolve != nullptr ? evolve->txtTitle() : nullptr;
+    return title != nullptr ? title->text() : std::string();
 }
 
 void EquipmentEvolvePanel::ButtonEvolve() {

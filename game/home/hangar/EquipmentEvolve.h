@@ -105,6 +105,7 @@ public:
     EquipmentItem* card() const { return equipmentItem_.Get(); }
     bool Evolving() const { return lockedPopup_; }
     std::string AmountText() const;
+    std::string EvolveLabel() const;  // the evolve button's caption
     TranformerItemEvolve* left() const { return tranformerItemLeft_.Get(); }
     TranformerItemEvolve* right() const { return tranformerItemRight_.Get(); }
 

@@ -494,7 +494,10 @@ void EquipmentPanel::Filter(HangarRules::SlotFilter filter) {
         if (card->DataBase() != nullptr && HangarRules::CardFits(*card->DataBase(), filter)) {
             ActiveItem(*card, shown++);
         } else {
+            // Hidden at once, so its deselection is not left half-played: a card that comes back
+            // later shows no action bar of an old selection.
             card->gameObject().SetActive(false);
+            card->OnSelect(false, false);
         }
     }
     if (engine::RectTransform* content = contents_.Get()) {

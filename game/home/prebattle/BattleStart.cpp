@@ -3,7 +3,7 @@
 #include "game/data/items/ItemBaseData.h"
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/home/routing/BotPage.h"
 #include "game/home/routing/HomeServices.h"
 #include "game/home/routing/TopPage.h"

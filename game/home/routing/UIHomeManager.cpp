@@ -16,7 +16,7 @@
 #include "game/home/prebattle/PrebatlePage.h"
 #include "game/home/routing/BotPage.h"
 #include "game/home/routing/HomeRoute.h"
-#include "game/home/routing/InlineIcons.h"
+#include "game/framework/widgets/InlineIcons.h"
 #include "game/home/routing/HomeServices.h"
 #include "game/home/routing/TopPage.h"
 #include "game/match/ManagerGame.h"
@@ -102,12 +102,18 @@ Frame* UIHomeManager::Show(Frame* frame, FrameCallback onCompleted, bool hideCur
 }
 
 void UIHomeManager::OnDirection(IDItem id) {
-    // Debris is found in chests, coins and gems in their shop sections, energy in the energy shop.
+    // Debris is found in chests, coins and gems in their shop sections, energy in the energy shop,
+    // boosters in the shop, whose page opens on its booster deals and packs.
     const ItemBaseData* item = ManagerData::Instance() != nullptr ? ManagerData::Instance()->dataBase.GetItemData(id) : nullptr;
     if (item == nullptr) return;
     if (GameHelper::IsDebris(item->Type())) {
         HideAll();
         Show<ChestPage>();
+        return;
+    }
+    if (item->Type() == EnumDefine::ItemType::Booster) {
+        HideAll();
+        Show<ShopPage>();
         return;
     }
     if (item->Type() != EnumDefine::ItemType::Currency) return;

@@ -4,11 +4,16 @@
 #include "game/data/core/StructDefine.h"
 #include "game/framework/events/EventDispatcher.h"
 
+#include <algorithm>
+
 namespace game {
 
 float AutoSizeCamera::SizeFor(float minSize, engine::SizeI screen) {
     if (screen.w <= 0 || screen.h <= 0) return minSize;
-    return minSize * (static_cast<float>(screen.h) / static_cast<float>(screen.w));
+    // A screen wider than the 9:16 the battle is laid out for (a landscape window) keeps the
+    // playfield's whole height, where enemies fly in, and shows more on the sides instead.
+    const float tall = static_cast<float>(screen.h) / static_cast<float>(screen.w);
+    return minSize * std::max(tall, kPortraitHeight / kPortraitWidth);
 }
 
 void AutoSizeCamera::Awake() {

@@ -15,7 +15,10 @@ class AutoSizeCamera : public engine::Component {
 public:
     ZX_COMPONENT_FIELDS(engine::Component, minSize_, mainCamera_)
 
-    // The orthographic size (half height) that gives a half width of minSize on that screen.
+    // The orthographic size (half height) that gives a half width of minSize on that screen; on
+    // a screen wider than 9:16 the half height stays that of 9:16 (the half width grows).
+    static constexpr float kPortraitWidth = 9.0f;
+    static constexpr float kPortraitHeight = 16.0f;
     static float SizeFor(float minSize, engine::SizeI screen);
 
     void Awake() override;

@@ -46,7 +46,7 @@ engine::Vec2 ShipMovementBase::GetMousePosition(engine::Vec2 screen) const {
 
 void ShipMovementBase::Update() {
     const ManagerGame* match = ManagerGame::Instance();
-    if ((match != nullptr && match->isPause) || !enableMove) return;
+    if (match != nullptr && match->isPause) return;
     const engine::Input* input = world().services().Get<engine::Input>();
     if (input == nullptr) return;
     const engine::Touch* touch = input->FindTouch(touchIndex);
@@ -69,6 +69,12 @@ void ShipMovementBase::Update() {
         return;
     }
     if (!isTouching) return;
+    if (!enableMove) {
+        // A finger put down while the squad flies in steers as soon as movement starts; in mode 1
+        // from where it is then, not from where it was pressed.
+        lastMousePosition = finger;
+        return;
+    }
     int mode = 1;
     float sensitive = 1.0f;
     if (ManagerData* data = ManagerData::Instance()) {

@@ -2,7 +2,8 @@
 // Steering the ship with one finger (the desktop mouse is touch 0). Mode 0: the ship heads for
 // the point under the finger; mode 1: it moves by the finger's movement times the touch
 // sensitivity. The ship stays inside the view (its centre at most 0.5 below the top) and moves
-// at most 1 unit per frame. A press that starts on the interface does not steer.
+// at most 1 unit per frame. A press that starts on the interface does not steer; one that starts
+// on the battle area before movement is enabled (the squad's fly-in) steers once it is.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 

@@ -3,7 +3,7 @@
 #include "game/data/saves/ManagerData.h"
 #include "game/framework/pages/HUDPopup.h"
 #include "game/framework/console/Logs.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/match/IDScene.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/ManagerScene.h"

@@ -131,6 +131,20 @@ void VictoriaPanel::ShowTutorialGift(IDTutorial step) {
         return;
     }
     page->ShowCongratulate(line, RewardsData({RewardData(gift->item, 1)}), close);
+    GrantEquipGift(gift->item);
+}
+
+// The drone and skill tutorials send the player to equip the item their gift page shows: the gift
+// is his from here on (a new player could not pay for it). Chests are given by the chest page.
+void VictoriaPanel::GrantEquipGift(IDItem item) {
+    ManagerData* data = ManagerData::Instance();
+    if (data == nullptr || data->dataSave == nullptr) return;
+    const ItemBaseData* entry = data->dataBase.GetItemData(item);
+    if (entry == nullptr || (entry->Type() != EnumDefine::ItemType::Ship && entry->Type() != EnumDefine::ItemType::Skill)) return;
+    const ItemSaveData* owned = data->dataSave->GetItemData(item);
+    if (owned == nullptr || owned->IsUnlock()) return;
+    data->dataSave->BuyItem(item);
+    Logs::Log("[VictoriaPanel] Tutorial gift: " + entry->DisplayName());
 }
 
 void VictoriaPanel::ButtonX2Rewards() {

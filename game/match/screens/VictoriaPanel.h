@@ -48,6 +48,8 @@ public:
         int pageBackHome;
     };
     static std::optional<TutorialGift> GiftOf(EnumDefine::IDTutorial step);
+    // Makes a drone or skill gift owned (nothing for another item, or one already owned).
+    static void GrantEquipGift(EnumDefine::IDItem item);
 
     const RewardsData& curRewards() const { return curRewards_; }
     bool claimed() const { return claimed_; }

@@ -54,7 +54,7 @@ TEST(LaunchOptions, RejectsBadInputWithAClearMessage) {
     }
 }
 
-TEST(LaunchOptions, BattleTakesALevelEndlessOrABossUnlock) {
+TEST(LaunchOptions, BattleTakesALevelEndlessABossUnlockOrTheEvent) {
     using Kind = engine::LaunchOptions::BattleKind;
     struct Good { const char* value; Kind kind; int number; };
     const Good good[] = {
@@ -62,6 +62,8 @@ TEST(LaunchOptions, BattleTakesALevelEndlessOrABossUnlock) {
         {"endless", Kind::Endless, 0},
         {"boss:1", Kind::Boss, 1},
         {"boss:12", Kind::Boss, 12},
+        {"halloween", Kind::Event, 1},
+        {"halloween:4", Kind::Event, 4},
     };
     for (const auto& c : good) {
         auto r = ParseLaunchOptions({"--battle", c.value});
@@ -71,7 +73,7 @@ TEST(LaunchOptions, BattleTakesALevelEndlessOrABossUnlock) {
     }
     // Every refused value is named in the message.
     const char* bad[] = {"0", "-1", "x", "Endless", "endless2", "boss:", "boss:x", "boss:0", "boss:-2", "boss:3x",
-                         "boss"};
+                         "boss", "halloween:", "halloween:0", "halloween:x", "halloweenx", "Halloween"};
     for (const char* value : bad) {
         auto r = ParseLaunchOptions({"--battle", value});
         EXPECT_FALSE(r.options) << value;

@@ -14,6 +14,7 @@
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/enemies/bullets/BulletLaser.h"
 #include "game/enemies/waves/CreateLevelData.h"
+#include "game/home/campaign/LevelItem.h"
 
 #include <set>
 
@@ -132,5 +133,18 @@ INSTANTIATE_TEST_SUITE_P(Campaign, BossLevelTest,
                          [](const ::testing::TestParamInfo<BossLevel>& info) {
                              return "Level" + std::to_string(info.param.level);
                          });
+
+// The campaign map crowns exactly the levels whose last wave is a boss.
+TEST_F(BossLevelTest, TheMapCrownsTheLevelsABossCloses) {
+    int levels = 0;
+    for (int index = 0;; ++index) {
+        LevelWaves waves = CreateLevelData::GetNormalData(root, index);
+        if (waves.empty()) break;
+        ++levels;
+        const bool bossLast = waves.Waves.back()->WaveType == WaveDefine::WaveType::Boss;
+        EXPECT_EQ(LevelItem::IsBossLevel(index), bossLast) << "level shown " << index + 1;
+    }
+    EXPECT_GE(levels, 20);
+}
 
 }  // namespace

@@ -7,6 +7,14 @@
 #include "game/features/pass/BattlePassPage.h"
 #include "game/framework/events/EventDispatcher.h"
 
+#include "engine/ui/UiDump.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
 using namespace zxfeatures;
 using game::EnumDefine;
 
@@ -94,9 +102,26 @@ TEST_F(BattlePass, AFreeRewardIsClaimedOnceAndAPremiumOneAsksForTheActivation) {
     EXPECT_EQ(*channel, 1);
 }
 
+// The texts on screen that hold a word.
+std::vector<std::string> TextsWith(const engine::World& world, std::string_view word) {
+    std::vector<std::string> found;
+    const nlohmann::json dump = engine::UiDump::Collect(world);
+    for (const auto& canvas : dump["canvases"])
+        for (const auto& widget : canvas["widgets"])
+            if (widget.contains("text") && widget["text"].get<std::string>().find(word) != std::string::npos)
+                found.push_back(widget["text"].get<std::string>());
+    return found;
+}
+
 TEST_F(BattlePass, TheActivationCostsItsPriceOnceAndGrantsItsBonusOnce) {
     BootHome();
     game::BattlePassPage* page = Open(30);
+    // The banner's button shows the price it takes, before it is taken.
+    const std::string price = Pass().chapterpassDatastage.datastage[0].priceData.PriceLocalize();
+    EXPECT_NE(price.find("300"), std::string::npos) << price;
+    const std::vector<std::string> banner = TextsWith(world, "ACTIVATE\n");
+    ASSERT_FALSE(banner.empty());
+    for (const std::string& text : banner) EXPECT_EQ(text, "ACTIVATE\n" + price);
     SetOwned(IDItem::Gem, 1000);
     page->listItem()[0]->ButtonClaimRewardsBattle();
     Play(0.5);

@@ -10,6 +10,7 @@
 #include "game/features/shop/ShopPage.h"
 #include "game/features/shop/ShopPanel.h"
 #include "game/features/shop/ShopPopup.h"
+#include "game/match/screens/ConfirmPage.h"
 
 using namespace zxtest;
 
@@ -249,6 +250,19 @@ TEST_F(ShopTest, TheEnergyCounterAndAStartWithTooLittleEnergyOpenTheEnergyPopup)
     auto* popup = game::HUDPopup::Instance()->GetFrameActiveOnTop<game::ShopPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_NE(popup->Cell(IDItem::ShopHotDeal_03), nullptr);
+}
+
+// A booster the shop has no popup section for is offered through the get-more dialog; its
+// "YES, GET IT" opens the shop, whose page sells boosters.
+TEST_F(ShopTest, GettingMoreOfABoosterOpensTheShop) {
+    BootHome();
+    ASSERT_FALSE(game::ShopPopup::HasEntries(IDItem::Booster_04));
+    game::ConfirmPage::ShowGetMore("You not enough Second Wind (0/1)", IDItem::Booster_04);
+    Seconds(0.5);
+    ASSERT_NE(Dialog(), nullptr);
+    Dialog()->ButtonYes();
+    Seconds(0.5);
+    EXPECT_NE(home->GetFrameActiveOnTopIgnored<game::ShopPage>(), nullptr);
 }
 
 // ---------------------------------------------------------------- scrolling to a section

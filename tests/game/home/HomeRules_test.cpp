@@ -76,9 +76,9 @@ TEST(StartupQueue, RunsStepsInOrderSkipsEmptyEntriesAndHoldsBehindAWaitingStep) 
     EXPECT_TRUE(alive.expired()) << "the finished queue goes with its last completion";
 }
 
-TEST(CampaignMap, EverySixthLevelIsABossLevelAndStarsFollowTheModesCleared) {
-    for (int level : {5, 11, 17}) EXPECT_TRUE(game::LevelItem::IsBossLevel(level)) << level;
-    for (int level : {0, 4, 6, 12}) EXPECT_FALSE(game::LevelItem::IsBossLevel(level)) << level;
+TEST(CampaignMap, EveryFifthLevelIsABossLevelAndStarsFollowTheModesCleared) {
+    for (int level : {4, 9, 14, 59}) EXPECT_TRUE(game::LevelItem::IsBossLevel(level)) << level;
+    for (int level : {0, 3, 5, 11, 17}) EXPECT_FALSE(game::LevelItem::IsBossLevel(level)) << level;
     const struct {
         bool complete;
         int curMode;

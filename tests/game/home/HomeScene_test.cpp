@@ -17,7 +17,7 @@
 #include "game/data/views/RegenEnergy.h"
 #include "game/home/hangar/HangarViews.h"
 #include "game/features/shop/ShopPopup.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/home/endless/EndlessPage.h"
 #include "game/home/homepage/HomePage.h"
 #include "game/home/prebattle/BoostersPanel.h"
@@ -359,6 +359,8 @@ TEST_F(HomeSceneTest, TheDroneTutorialTalksOverThePageAndOpensTheLeftDroneSlot) 
     Seconds(2.5);
     EXPECT_EQ(talk->textTalk()->Shown(), "A DRONE FLIES BESIDE YOUR SHIP AND FIRES WITH IT. EQUIP ONE IN THE HANGAR.");
     Seconds(2.0);
+    EXPECT_NE(home->GetActiveFrame<game::TutorialPage>(), nullptr) << "the line stays to be read";
+    Seconds(2.5);
     EXPECT_EQ(home->GetActiveFrame<game::TutorialPage>(), nullptr) << "the talk page goes once it has spoken";
     EXPECT_TRUE(page->isTranformer());
 }

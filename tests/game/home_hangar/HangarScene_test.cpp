@@ -17,7 +17,7 @@
 #include "game/data/ships/ShipDataBase.h"
 #include "game/framework/pages/HUDPopup.h"
 #include "game/framework/widgets/TextNotify.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/home/hangar/EquipmentEvolve.h"
 #include "game/home/hangar/EquipmentGrid.h"
 #include "game/home/hangar/HangarViews.h"
@@ -102,6 +102,44 @@ TEST_F(HangarSceneTest, ASlotOpensTheGridOfItsKindAndClosingClearsIt) {
     Seconds(1.0);
     EXPECT_FALSE(page->isTranformer());
     EXPECT_EQ(view->itemSelected(), nullptr);
+}
+
+// The card selected before the grid changes kind keeps no action bar: when the drones come back,
+// only the card the new slot selects shows its INFO and price buttons.
+TEST_F(HangarSceneTest, ACardTheGridHidWhileSelectedComesBackWithoutItsActionBar) {
+    BootHome();
+    view->OnSelectItem(ItemType::Ship, IDDirect::Left, false);
+    Seconds(1.0);
+    game::EquipmentItem* earlier = grid->FindCard(IDItem::Drone_04);
+    ASSERT_NE(earlier, nullptr);
+    grid->OnSelectItem(earlier, false);
+    Seconds(0.5);
+    ASSERT_FLOAT_EQ(earlier->MultiTask()->transform().localScale().y, 1.0f);
+    view->OnSelectItem(ItemType::Ship, IDDirect::Center, false);  // the ships: the drones are hidden at once
+    Seconds(0.5);
+    view->OnSelectItem(ItemType::Ship, IDDirect::Right, false);
+    Seconds(0.5);
+    ASSERT_TRUE(earlier->gameObject().activeInHierarchy());
+    EXPECT_NE(grid->itemSelected(), earlier);
+    EXPECT_FLOAT_EQ(earlier->MultiTask()->transform().localScale().y, 0.0f) << "a stale action bar";
+    EXPECT_FLOAT_EQ(earlier->transform().localScale().x, 1.0f);
+}
+
+// A card of the grid's last row is scrolled to with its action bar: INFO and the price or PICK
+// button lie whole inside the scroll view, so they can be tapped.
+TEST_F(HangarSceneTest, TheLastRowsActionBarIsScrolledIntoView) {
+    BootHome();
+    view->OnSelectItem(ItemType::Skill, IDDirect::Left, false);
+    Seconds(1.0);
+    const std::vector<game::EquipmentItem*> shown = grid->shownCards();
+    ASSERT_GT(shown.size(), 4u) << "more than one row of active skills";
+    game::EquipmentItem* last = shown.back();
+    grid->OnSelectItem(last, false);
+    Seconds(1.0);
+    const engine::Rect viewport = static_cast<engine::RectTransform*>(grid->transform().Find("Scroll/Viewport"))->WorldRect();
+    const engine::Rect bar = static_cast<engine::RectTransform&>(last->MultiTask()->transform()).WorldRect();
+    EXPECT_GE(bar.yMin(), viewport.yMin() - 0.5f);
+    EXPECT_LE(bar.yMax(), viewport.yMax() + 0.5f);
 }
 
 TEST_F(HangarSceneTest, AViewOpenedAndClosedInQuickSuccessionEndsWhereItStarted) {
@@ -210,7 +248,14 @@ TEST_F(HangarSceneTest, AnEvolveCutShortLetsGoOfThePopupLock) {
     game::EquipmentEvolvePanel* evolve = grid->evolvePanel();
     ASSERT_TRUE(evolve->gameObject().activeSelf());
     EXPECT_EQ(evolve->AmountText(), "40/20");
+    // The gems the evolve takes are on its button before the tap.
+    const auto gems = grid->FindCard(IDItem::Ship_01)->Upgradable()->GetGemPriceEvolve(game::EnumDefine::IDRank::C);
+    ASSERT_TRUE(gems.has_value());
+    ASSERT_GT(gems->amount, 0);
+    EXPECT_EQ(evolve->EvolveLabel(), "EVOLVE\n" + gems->PriceLocalize());
+    const int gemsBefore = Owned(IDItem::Gem).amount;
     evolve->ButtonEvolve();
+    EXPECT_EQ(Owned(IDItem::Gem).amount, gemsBefore - gems->amount);
     EXPECT_TRUE(game::HUDPopup::Instance()->goLockBehavior()->activeSelf());
     EXPECT_EQ(Owned(IDItem::Ship_01).rank, game::EnumDefine::IDRank::C);
     evolve->OnBack();

@@ -88,9 +88,11 @@ TEST(BattleRules, DroneSlotsSitBesideAndBelowTheShipInsideTheView) {
     EXPECT_FLOAT_EQ(held.y, 3.0f);
 }
 
-TEST(BattleRules, TheCameraKeepsAHalfWidthOfMinSize) {
+TEST(BattleRules, TheCameraKeepsAHalfWidthOfMinSizeAndALandscapeOneThePortraitHeight) {
     EXPECT_NEAR(AutoSizeCamera::SizeFor(5.0f, {1080, 1920}), 8.8889f, 1e-3f);
     EXPECT_NEAR(AutoSizeCamera::SizeFor(5.0f, {1080, 2400}), 11.111f, 1e-3f);
+    EXPECT_NEAR(AutoSizeCamera::SizeFor(5.0f, {960, 540}), 8.8889f, 1e-3f);   // enemies fly in whole
+    EXPECT_NEAR(AutoSizeCamera::SizeFor(5.0f, {1080, 1440}), 8.8889f, 1e-3f);
     EXPECT_FLOAT_EQ(AutoSizeCamera::SizeFor(5.0f, {0, 0}), 5.0f);
 }
 

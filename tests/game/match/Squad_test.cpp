@@ -2,6 +2,7 @@
 // wait that runs while paused, and the finish that waits for a live ship.
 #include "SquadFixture.h"
 
+#include "engine/input/Input.h"
 #include "game/match/control/ShipMovementBase.h"
 #include "game/match/ships/DroneBehaviorBase.h"
 
@@ -10,6 +11,67 @@ using namespace game;
 namespace {
 
 using SquadTest = zxmatch::SquadFixture;
+
+// A finger put down on the battle area while the squad flies in, and held, steers the ship as soon
+// as movement starts, in both control modes; a finger that went up during the fly-in does not.
+struct EarlyFinger {
+    const char* what;
+    int mode;
+    bool lifted;
+    bool beforeShip = false;  // the finger went down before the battle's squad existed
+};
+class EarlyFingerTest : public zxmatch::SquadFixture, public ::testing::WithParamInterface<EarlyFinger> {};
+
+TEST_P(EarlyFingerTest, AFingerDownDuringTheFlyInSteersOnceMovementStarts) {
+    const EarlyFinger c = GetParam();
+    engine::Input input;
+    world.services().Set<engine::Input>(input);
+    ManagerData::Instance()->playerInfo.SetModeControl(c.mode);
+    GiveSquads(1);
+    if (c.beforeShip) {
+        input.BeginFrame();
+        input.PointerDown(0, {100.0f, 300.0f});
+        app.RunFrame();
+        input.BeginFrame();
+    }
+    ManagerPlayer& squad = StartBattle();
+    ShipBehaviorBase* ship = squad.GetShip();
+    ASSERT_NE(ship, nullptr);
+    ShipMovementBase* steering = ship->gameObject().GetComponent<ShipMovementBase>();
+    ASSERT_NE(steering, nullptr);
+    ASSERT_FALSE(steering->enableMove) << "the squad is still flying in";
+    if (!c.beforeShip) {
+        input.BeginFrame();
+        input.PointerDown(0, {100.0f, 300.0f});
+        app.RunFrame();
+    }
+    if (c.lifted) {
+        input.BeginFrame();
+        input.PointerUp(0, {100.0f, 300.0f});
+        app.RunFrame();
+    }
+    for (int frame = 0; frame < 60 * 5 && !steering->enableMove; ++frame) {
+        input.BeginFrame();
+        app.RunFrame();
+    }
+    ASSERT_TRUE(steering->enableMove) << "the fly-in ended";
+    const engine::Vec3 before = ship->transform().position();
+    for (int frame = 1; frame <= 10; ++frame) {
+        input.BeginFrame();
+        if (!c.lifted) input.PointerMove(0, {100.0f + 8.0f * frame, 300.0f - 8.0f * frame});
+        app.RunFrame();
+    }
+    const engine::Vec3 after = ship->transform().position();
+    const float moved = std::hypot(after.x - before.x, after.y - before.y);
+    if (c.lifted) EXPECT_LT(moved, 1e-4f);
+    else EXPECT_GT(moved, 0.1f);
+    world.services().Remove<engine::Input>();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steering, EarlyFingerTest,
+                         ::testing::Values(EarlyFinger{"HeldMode0", 0, false}, EarlyFinger{"HeldMode1", 1, false},
+                                           EarlyFinger{"LiftedMode0", 0, true}),
+                         [](const ::testing::TestParamInfo<EarlyFinger>& info) { return std::string(info.param.what); });
 
 TEST_F(SquadTest, LockedSquadsAndSquadsWithoutAShipAreLeftOut) {
     GiveSquads(2);

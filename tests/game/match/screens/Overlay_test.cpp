@@ -240,7 +240,7 @@ TEST_F(OverlayTest, ThePilotRisesInThenItsBubbleTypesAndTheCallbackRunsOnce) {
     EXPECT_EQ(pilot->currentAnimation(), "Idle");
     EXPECT_TRUE(bubble->gameObject().activeSelf());
     EXPECT_EQ(npc->Shown(), "GO");
-    Play(1.3);
+    Play(4.3);  // the line stays four seconds
     EXPECT_EQ(done, 1);
     npc->OnSkip();
     Play(1.0);

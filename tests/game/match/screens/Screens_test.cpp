@@ -7,14 +7,18 @@
 #include "engine/core/TemplateLibrary.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/data/saves/DataClock.h"
+#include "game/data/items/ItemsDatastageBase.h"
+#include "game/data/levels/LevelRewardsDataBase.h"
 #include "game/data/views/CongratulatePage.h"
 #include "game/enemies/bodies/EnemyNormal.h"
 #include "game/enemies/bosses/IBossHpBar.h"
 #include "game/framework/pages/HUDPopup.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/match/screens/DefeatPanel.h"
-#include "game/match/screens/HpBarInGame.h"
+#include "game/enemies/bodies/HpBarInGame.h"
 #include "game/match/screens/HpBarManager.h"
 #include "game/match/screens/PausePanel.h"
 #include "game/match/screens/RevivePanel.h"
@@ -45,6 +49,38 @@ using zxscreens::ScreensFixture;
 class ScreensTest : public ScreensFixture {};
 
 // ---- HP bars ----
+
+// --battle 1 --mode hard pays what the pre-battle page pays for Hard on level 1: the first-clear
+// rewards of the mode, which the command line opens past the page's locks (not the replay tenth).
+TEST_F(ScreensTest, AnAskedBattleCarriesThePagesRewardsForItsMode) {
+    battle = game::LaunchBattle{1, EnumDefine::IDGameMode::Hard};
+    ASSERT_NE(EnterBattle(), nullptr);
+    const game::LevelRewardsDataBase* rewards = game::ManagerData::Instance()->dataBase.LevelsRewardsData().GetItemData(1);
+    ASSERT_NE(rewards, nullptr);
+    const game::ModeRewardsDataBase* entry = rewards->GetItemData(EnumDefine::IDGameMode::Hard);
+    ASSERT_NE(entry, nullptr);
+    const auto& want = entry->rewardsData.Datastage();
+    const auto& got = Match().rewardsInGame.Datastage();
+    EXPECT_GT(want.size(), 1u) << "a first clear pays more than coins";
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].IDItem(), want[i].IDItem()) << i;
+        EXPECT_EQ(got[i].AmountMin(), want[i].AmountMin()) << i;
+    }
+    world.services().Remove<game::LaunchBattle>();
+}
+
+// --battle halloween reaches the event type on the waves of campaign level 1, paying nothing.
+TEST_F(ScreensTest, TheEventBattleFliesTheWavesOfItsLevel) {
+    battle = game::LaunchBattle{1, EnumDefine::IDGameMode::Easy, EnumDefine::IDGameType::Halloween};
+    ASSERT_NE(EnterBattle(), nullptr);
+    EXPECT_EQ(Match().idGameType, EnumDefine::IDGameType::Halloween);
+    EXPECT_EQ(Match().levelSelected, 0);
+    EXPECT_TRUE(Match().rewardsInGame.Datastage().empty());
+    Play(6.0);
+    EXPECT_EQ(ActiveScene(), 2);
+    world.services().Remove<game::LaunchBattle>();
+}
 
 TEST_F(ScreensTest, TheBossBarIsTheWorldsBossBarHiddenUntilABossEnters) {
     ASSERT_NE(EnterBattle(), nullptr);
@@ -529,6 +565,7 @@ TEST_F(ReplayShopTest, WithEnergyBoughtItReplays) { ReplayWithoutEnergy(true); }
 TEST_F(ScreensTest, AWinWithTheDroneTutorialDueShowsItsGiftAndItsCloseClaimsAndGoesHome) {
     ASSERT_NE(EnterBattle(static_cast<int>(EnumDefine::IDTutorial::EquipmentDrone)), nullptr);
     Play(0.5);
+    ASSERT_FALSE(Save().GetItemData(IDItem::Drone_01)->IsUnlock()) << "a new player owns no drone";
     const int coins = Owned(IDItem::Coin);
     Match().rewardsInGame = game::RewardsData({game::RewardData(IDItem::Coin, 30)});
     Match().dicPassiveSkill.clear();
@@ -538,12 +575,30 @@ TEST_F(ScreensTest, AWinWithTheDroneTutorialDueShowsItsGiftAndItsCloseClaimsAndG
     ASSERT_NE(gift, nullptr);
     EXPECT_TRUE(gift->Showed());
     EXPECT_EQ(Owned(IDItem::Coin), coins) << "nothing claimed before the close";
+    EXPECT_TRUE(Save().GetItemData(IDItem::Drone_01)->IsUnlock()) << "the drone the tutorial equips is given";
     gift->ButtonYes();
     Play(0.5);
     EXPECT_EQ(Owned(IDItem::Coin), coins + 30);
     EXPECT_EQ(Match().pageBackHome, 0);
     Play(2.0);
     EXPECT_EQ(ActiveScene(), 1);
+}
+
+// The skill tutorial's gift is the skill its slot's card shows, and giving it makes it owned.
+TEST_F(ScreensTest, TheSkillTutorialsGiftIsTheCardItsSlotSelectsAndIsGiven) {
+    ASSERT_NE(EnterBattle(static_cast<int>(EnumDefine::IDTutorial::EquipmentSkill)), nullptr);
+    Play(0.5);
+    const IDItem gift = IDItem::Skill_Active_04;
+    ASSERT_FALSE(Save().GetItemData(gift)->IsUnlock());
+    const auto& slots = game::ManagerData::Instance()->dataBase.EquipmentDatastage();
+    EXPECT_EQ(slots.GetDataItem(EnumDefine::ItemType::Skill, EnumDefine::IDDirect::Left).idItem, gift)
+        << "the skill slot's card is the gift";
+    ASSERT_TRUE(game::VictoriaPanel::GiftOf(EnumDefine::IDTutorial::EquipmentSkill).has_value());
+    EXPECT_EQ(game::VictoriaPanel::GiftOf(EnumDefine::IDTutorial::EquipmentSkill)->item, gift);
+    game::VictoriaPanel::GrantEquipGift(gift);
+    EXPECT_TRUE(Save().GetItemData(gift)->IsUnlock());
+    game::VictoriaPanel::GrantEquipGift(IDItem::Chest_2);  // chests are the chest page's to give
+    EXPECT_EQ(Owned(IDItem::Chest_2), 0);
 }
 
 // ---- tutorial talk ----
@@ -576,7 +631,7 @@ protected:
     }
 };
 
-TEST_F(TalkTest, LinesTypeInCapitalsHoldASecondAndEndInTheCallback) {
+TEST_F(TalkTest, LinesTypeInCapitalsHoldTheirTimeAndEndInTheCallback) {
     const std::vector<std::string> typed = Run({"ab", "cd"}, true);
     EXPECT_EQ(typed, (std::vector<std::string>{"AB", "CD"}));
     EXPECT_EQ(done, 1);
@@ -584,6 +639,39 @@ TEST_F(TalkTest, LinesTypeInCapitalsHoldASecondAndEndInTheCallback) {
     const std::vector<std::string> instant = Run({"hi", ""}, false);
     EXPECT_EQ(instant, (std::vector<std::string>{"HI", ""}));
     EXPECT_EQ(done, 1);
+}
+
+// Every tutorial line fits the talk box whole, and stays long enough to be read once typed.
+TEST_F(TalkTest, EveryTutorialLineFitsTheBoxAndStaysToBeRead) {
+    engine::Transform* box = talk->transform().Find("Bubble/TxtTalk");
+    ASSERT_NE(box, nullptr);
+    engine::Text* text = box->gameObject().GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    const auto* area = dynamic_cast<const engine::RectTransform*>(&text->transform());
+    ASSERT_NE(area, nullptr);
+    using IDTutorial = EnumDefine::IDTutorial;
+    int lines = 0;
+    for (IDTutorial step : {IDTutorial::Ingame, IDTutorial::EquipmentDrone, IDTutorial::EquipmentSkill,
+                            IDTutorial::OpenChest_2, IDTutorial::OpenChest_3}) {
+        const std::vector<std::string>* talks = game::ManagerData::Instance()->smallsData.tutorial.TalkLines(step);
+        ASSERT_NE(talks, nullptr);
+        for (const std::string& line : *talks) {
+            text->SetText(game::TextTalkBase::Upper(line));
+            Frames(1);
+            EXPECT_LE(text->preferredHeight(), area->size().y) << line;
+            ++lines;
+        }
+    }
+    EXPECT_GE(lines, 6);
+
+    talk->RunAnimDescription({"a line to read"}, [this] { ++done; }, true);
+    int whole = 0;
+    for (int i = 0; i < 60 * 10 && done == 0; ++i) {
+        if (!talk->Typing()) ++whole;
+        Frames(1);
+    }
+    EXPECT_EQ(done, 1);
+    EXPECT_GE(whole, 60 * 3) << "frames the typed line stayed";
 }
 
 TEST_F(TalkTest, ATagIsTypedInOneStepAndKeepsItsOwnCase) {

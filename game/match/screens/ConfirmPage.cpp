@@ -1,4 +1,4 @@
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
