@@ -113,8 +113,8 @@ Pilot::Pilot(engine::Runtime& runtime, PilotOptions options) : runtime_(runtime)
 void Pilot::Install() {
     engine::Application& app = runtime_.app();
     const auto owner = app.NewHookOwner();
-    // After the runtime's own input callback (order 0), so the pilot's touches join the frame.
-    app.AddStageCallback(engine::FrameStage::Input, owner, [this](const engine::Time& time) { Frame(time); }, 100);
+    // After the runtime's own input (order 0) and before the interface reads it (order 100).
+    app.AddStageCallback(engine::FrameStage::Input, owner, [this](const engine::Time& time) { Frame(time); }, 50);
     runtime_.SetAfterLastFrame([this] {
         if (!finished_) Finish(probe_.View());
     });
@@ -371,7 +371,8 @@ void Pilot::Buttons(const BattleView& view) {
     if (const Widget* w = FindButton(ws, "UIIngamePage/MoveTutorial")) return Tap(w->centre);
     // Talk boxes and tutorial hints go on with a tap.
     for (const Widget& w : ws)
-        if (w.interactable && (w.path.find("Tutorial") != std::string::npos || w.path.find("Talk") != std::string::npos))
+        if (w.interactable && w.path.find("HowToPlay") == std::string::npos &&
+            (w.path.find("Tutorial") != std::string::npos || w.path.find("Talk") != std::string::npos))
             return Tap(w.centre);
     bool enemies = false;
     for (const Body& b : view.bodies) enemies = enemies || b.live;

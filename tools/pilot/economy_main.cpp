@@ -1,6 +1,6 @@
 // zentrix-economy: the economy's pace (see EconomyPace.h). A balancing tool, never shipped.
 //
-//     zentrix-economy --headless --data-dir /tmp/fresh --seed 1 --pace-out build/pace
+//     zentrix-economy --headless --data-dir /tmp/fresh --seed 1 --pace-out build/pace --draw-every 100000
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Application.h"
@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "game/match/GameProgram.h"
 #include "tools/pilot/EconomyPace.h"
+#include "tools/pilot/Pilot.h"
 
 #include <cstdio>
 #include <string>
@@ -29,6 +30,12 @@ int main(int argc, char** argv) {
     auto runtime = engine::Runtime::Create(*parsed.options, argv[0]);
     if (!runtime) return 1;
     game::GameProgram::Register(*runtime);
+    // A fresh save starts in the first battle: the pilot plays it and taps home, where the pace
+    // takes over.
+    pilot::PilotOptions first;
+    first.stayAfterEnd = true;
+    pilot::Pilot player(*runtime, first);
+    player.Install();
     pilot::EconomyPace pace(*runtime, paceOptions);
     pace.Install();
     runtime->app().world().scenes().LoadScene(game::GameProgram::kLoaderScene);

@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
     auto runtime = engine::Runtime::Create(options, argv[0]);
     if (!runtime) return 1;
     game::GameProgram::Register(*runtime);
+    game::LaunchBattle battle;  // the services hold it by address: it lives as long as the run
     if (options.battle) {
-        game::LaunchBattle battle;
         battle.level = *options.battle;
         battle.mode = game::LaunchBattle::ModeOf(options.mode).value_or(game::EnumDefine::IDGameMode::Easy);
         using Kind = engine::LaunchOptions::BattleKind;
