@@ -23,6 +23,7 @@
 #include "game/home/hangar/HangarRules.h"
 #include "game/match/GameProgram.h"
 #include "game/match/ManagerGame.h"
+#include "game/match/screens/VictoriaPanel.h"
 
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,7 @@ namespace {
 using game::EnumDefine;
 namespace HR = game::HangarRules;
 constexpr std::string_view kLocation = "economypace";
+const engine::Ticks kFirstDay = engine::TicksFromCivil({2026, 3, 2, 8, 0, 0});
 
 game::ManagerData& Hub() { return *game::ManagerData::Instance(); }
 game::ItemsDatastageSave& Save() { return *Hub().dataSave; }
@@ -86,7 +88,12 @@ std::string TakePaceFlags(std::vector<std::string>& args, PaceOptions& out) {
 }
 
 EconomyPace::EconomyPace(engine::Runtime& runtime, PaceOptions options)
-    : runtime_(runtime), options_(std::move(options)) {}
+    : runtime_(runtime), options_(std::move(options)) {
+    // The game's clock is the one the player's days move, from before anything reads it (the
+    // analytics log keeps the clock it started with).
+    clock_ = std::make_shared<engine::ManualClock>(kFirstDay);
+    runtime_.app().world().time().SetClock(clock_);
+}
 
 EconomyPace::~EconomyPace() = default;
 
@@ -106,16 +113,12 @@ void EconomyPace::Frame(const engine::Time&) {
 }
 
 void EconomyPace::Run() {
-    engine::World& world = runtime_.app().world();
-    // The game's clock from here on is the one the player's days move.
-    clock_ = std::make_shared<engine::ManualClock>(engine::TicksFromCivil({2026, 3, 2, 8, 0, 0}));
-    world.time().SetClock(clock_);
     std::filesystem::create_directories(options_.outDir);
     const int levelCount = std::min(options_.levels, Hub().CampaignLevelCount());
     Spend();
     for (day_ = 0; furthestWon_ < levelCount && day_ < 400; ++day_) {
         for (int s = 0; s < options_.sessionsPerDay && furthestWon_ < levelCount; ++s) {
-            clock_->Set(engine::TicksFromCivil({2026, 3, 2, 8, 0, 0}) + day_ * engine::kTicksPerDay +
+            clock_->Set(kFirstDay + day_ * engine::kTicksPerDay +
                         static_cast<engine::Ticks>(s) * (engine::kTicksPerDay / options_.sessionsPerDay));
             Session(s == 0);
         }
@@ -162,7 +165,16 @@ bool EconomyPace::PlayCampaign(int level, int modeNumber) {
     const game::RewardsData won = match->GetTotalRewardsEndGame().Copy();
     for (const auto& r : won.Datastage())
         if (r.IDItem() == EnumDefine::IDItem::Coin) coinsEarned_ += r.AmountMin();
-    match->SaveRewards(won, "VictoriaPanel", true);
+    match->SaveRewards(won, "VictoriaPanel", false);
+    // A tutorial step that has become due hands out its gift on the victory panel; the home
+    // tutorial that follows equips it (the next spend does) and goes on to the next step.
+    const EnumDefine::IDTutorial step = match->GetIDTutorial();
+    if (const auto gift = game::VictoriaPanel::GiftOf(step)) {
+        game::RewardsData({game::RewardData(gift->item, 1)}).ClaimRewards("VictoriaPanel", false);
+        Save().TutorialDatastage().UpTutorial();
+    } else if (step == EnumDefine::IDTutorial::Ingame) {
+        Save().TutorialDatastage().UpTutorial();
+    }
     return true;
 }
 

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     }
     auto runtime = engine::Runtime::Create(*parsed.options, argv[0]);
     if (!runtime) return 1;
+    pilot::EconomyPace pace(*runtime, paceOptions);
     game::GameProgram::Register(*runtime);
     // A fresh save starts in the first battle: the pilot plays it and taps home, where the pace
     // takes over.
@@ -36,7 +37,6 @@ int main(int argc, char** argv) {
     first.stayAfterEnd = true;
     pilot::Pilot player(*runtime, first);
     player.Install();
-    pilot::EconomyPace pace(*runtime, paceOptions);
     pace.Install();
     runtime->app().world().scenes().LoadScene(game::GameProgram::kLoaderScene);
     const int code = runtime->Run();
