@@ -34,6 +34,9 @@ def parse_range(text):
     return out
 
 
+ASSETS = []
+
+
 def run_economy(bin_dir, work, levels):
     pace = os.path.join(work, "pace")
     if os.path.exists(os.path.join(pace, "pace.json")):
@@ -45,7 +48,8 @@ def run_economy(bin_dir, work, levels):
     fresh = os.path.join(work, "pace-save")
     shutil.rmtree(fresh, ignore_errors=True)
     cmd = [os.path.join(bin_dir, "zentrix-economy"), "--headless", "--seed", "1", "--data-dir", fresh,
-           "--pace-out", pace, "--pace-levels", str(levels), "--frames", "100000"]
+           "--pace-out", pace, "--pace-levels", str(levels), "--frames", "100000",
+           "--draw-every", "100000", "--window", "270x480"] + ASSETS
     subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=1800)
     with open(os.path.join(pace, "pace.json")) as f:
         return json.load(f)
@@ -61,7 +65,7 @@ def play(bin_dir, work, save_level, battle, mode, seed, limit):
         report = os.path.join(data, "report.json")
         cmd = [os.path.join(bin_dir, "zentrix-pilot"), "--headless", "--battle", str(battle), "--mode", mode,
                "--seed", str(seed), "--data-dir", data, "--draw-every", "100000", "--window", "270x480",
-               "--frames", str(int(limit * 60 + 3600)), "--pilot-time-limit", str(limit), "--pilot-report", report]
+               "--frames", str(int(limit * 60 + 3600)), "--pilot-time-limit", str(limit), "--pilot-report", report] + ASSETS
         subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=limit * 4 + 600)
         if not os.path.exists(report):
             return {"won": False, "ended": False, "crashed": True}
@@ -78,7 +82,8 @@ def summary(runs):
     phases = []
     for r in runs:
         for p in r.get("bossPhases", []):
-            phases.append(p.get("seconds", 0))
+            if p.get("seconds", 0) >= 0.5:  # bodies spawning a frame apart are one phase
+                phases.append(p.get("seconds", 0))
     return {
         "wins": len(wins), "runs": len(runs),
         "time": statistics.median([r["seconds"] for r in wins]) if wins else None,
@@ -123,7 +128,10 @@ def main():
     ap.add_argument("--jobs", type=int, default=6)
     ap.add_argument("--limit", type=float, default=600.0, help="seconds of battle before the pilot gives up")
     ap.add_argument("--json", default=None, help="also write every run's report here")
+    ap.add_argument("--assets", default=None, help="the content folder (default: the program's)")
     args = ap.parse_args()
+    if args.assets:
+        ASSETS[:] = ["--assets", os.path.abspath(args.assets)]
 
     work = os.path.abspath(args.work or os.path.join(args.bin, "balance"))
     os.makedirs(work, exist_ok=True)
