@@ -129,6 +129,8 @@ def main():
     ap.add_argument("--limit", type=float, default=600.0, help="seconds of battle before the pilot gives up")
     ap.add_argument("--json", default=None, help="also write every run's report here")
     ap.add_argument("--assets", default=None, help="the content folder (default: the program's)")
+    ap.add_argument("--merge", nargs="*", default=[],
+                    help="earlier --json files: their battles stand where this run plays none of the same kind")
     args = ap.parse_args()
     if args.assets:
         ASSETS[:] = ["--assets", os.path.abspath(args.assets)]
@@ -169,6 +171,20 @@ def main():
     if args.json:
         with open(args.json, "w") as f:
             json.dump({"%s %s %s" % k: v for k, v in results.items()}, f, indent=1)
+    for earlier in args.merge:
+        with open(earlier) as f:
+            for name, runs in json.load(f).items():
+                kind, number, mode = name.split(" ")
+                key = (kind, int(number), mode)
+                if key not in results:
+                    results[key] = runs
+    for key in results:
+        if key[0] == "level" and key[1] not in levels:
+            levels.append(key[1])
+        if key[0] == "boss" and key[1] not in bosses:
+            bosses.append(key[1])
+    levels.sort()
+    bosses.sort()
 
     lines = ["# Balance", "",
              "The difficulty curve as the pilot (`zentrix-pilot`, tools/pilot) plays it with the squad the economy's",
