@@ -380,7 +380,9 @@ PART_ROWS = [
     (49, "Harrier Drone", "Normal", 40, 40, 18, 12, 60),
 ]
 # A boss row's Hp only sizes the parts it brings: the scarab's guns take a tenth of it.
-BOSS_ROW_HP = {13: 6000}
+# 2500: a pass of the guns takes a squad at the economy's pace about ten seconds, so the guns no longer keep
+# the body shielded for most of the fight.
+BOSS_ROW_HP = {13: 2500}
 # Tougher tints of a design: (tint colour, stat factor), cycled over the designs for the rows left.
 TINTS = [("#ffd0a0", 1.6), ("#b0e0ff", 2.2), ("#ffffff", 3.0)]
 
