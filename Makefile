@@ -4,7 +4,7 @@ RELEASE_DIR ?= build/release
 TEST_DIR ?= build/test
 BENCH_DIR ?= build/bench
 
-.PHONY: play test bench build setup clean
+.PHONY: play test bench build setup clean balance
 
 setup:
 	@bash scripts/setup
@@ -26,6 +26,15 @@ bench: setup
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DZENTRIX_TESTS=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# The difficulty curve: the pilot plays every level, mode and boss battle with the economy's squad
+# and the table goes to docs/BALANCE.md (long: not part of `make test`).
+BALANCE_DIR ?= build/balance
+balance: setup
+	cmake -S . -B $(BALANCE_DIR) -DCMAKE_BUILD_TYPE=Release -DZENTRIX_TESTS=OFF -DZENTRIX_BENCH=OFF -DZENTRIX_PILOT=ON
+	cmake --build $(BALANCE_DIR) -j $(JOBS) --target zentrix-pilot zentrix-economy
+	rm -rf $(BALANCE_DIR)/balance
+	python3 tools/pilot/balance.py --bin $(BALANCE_DIR) --out docs/BALANCE.md --jobs $(JOBS)
 
 clean:
 	rm -rf build

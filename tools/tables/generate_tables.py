@@ -380,7 +380,9 @@ PART_ROWS = [
     (49, "Harrier Drone", "Normal", 40, 40, 18, 12, 60),
 ]
 # A boss row's Hp only sizes the parts it brings: the scarab's guns take a tenth of it.
-BOSS_ROW_HP = {13: 6000}
+# 2500: a pass of the guns takes a squad at the economy's pace about ten seconds, so the guns no longer keep
+# the body shielded for most of the fight.
+BOSS_ROW_HP = {13: 2500}
 # Tougher tints of a design: (tint colour, stat factor), cycled over the designs for the rows left.
 TINTS = [("#ffd0a0", 1.6), ("#b0e0ff", 2.2), ("#ffffff", 3.0)]
 
@@ -509,9 +511,15 @@ def hp(x):
     return float("%.6g" % r2(x))
 
 
+# How much enemy HP grows per campaign level. The pilot at the economy's pace (tools/pilot,
+# docs/BALANCE.md) loses the middle levels on Easy at 8 %: a squad upgraded as the coins come in
+# does not outgrow it.
+HP_GROWTH = 1.06
+
+
 def hp_of(level_id, enemy):
-    """Enemy HP grows about 8 % per level from the enemy's base."""
-    return hp(row_stats(enemy)[2] * 1.08 ** level_id)
+    """Enemy HP grows about 6 % per level from the enemy's base."""
+    return hp(row_stats(enemy)[2] * HP_GROWTH ** level_id)
 
 
 def formation(level_id, idle, paths, fire=0.0, dives=0, team=True, leave=False, time_move=1.0, ease=0):
@@ -539,7 +547,7 @@ def cells(row, colls, enemy):
 
 def rock_wave(level_id, small, normal, big, start_x=0.0, end_x=0.0, duration=6.0, speed=3.0):
     wave = base_wave("Rock")
-    scale = 1.08 ** level_id
+    scale = HP_GROWTH ** level_id
     wave["Rock"].update({"StartPosition": vec3(start_x, 6), "EndPosition": vec3(end_x, -6), "Range": 2.5,
                          "Speed": speed, "NumSmall": small, "SmallHp": hp(3 * scale), "NumNormal": normal,
                          "NormalHp": hp(8 * scale), "NumBig": big, "BigHp": hp(20 * scale), "Duration": duration})
@@ -562,7 +570,7 @@ BOSS_WAVE_HP = {5: 440, 6: 590, 7: 790, 9: 1050}
 
 def boss_wave(level_id, boss_index, boss_hp):
     wave = base_wave("Boss")
-    wave["Hp"] = hp(boss_hp * 1.08 ** level_id)
+    wave["Hp"] = hp(boss_hp * HP_GROWTH ** level_id)
     wave["Boss"] = {"BossIndex": boss_index, "Hps": [{"Hp": 60, "NumItem": 2}, {"Hp": 30, "NumItem": 3}]}
     wave["UseWarning"] = True
     wave["WarningPositions"] = [vec3(-1.5, 4), vec3(1.5, 4)]
@@ -673,7 +681,7 @@ def pick_enemy(rng, level_id):
     return row if row is not None else ROW_OF[(design, None)]
 
 
-# Boss-wave HP before the level's growth (the factor 1.08 ** level), where the default (300 + 40 per
+# Boss-wave HP before the level's growth (the factor HP_GROWTH ** level), where the default (300 + 40 per
 # boss) is off. Levels 25 to 40: about 1.3 times the HP of the level's other waves, counting what the
 # boss brings along (the scarab's guns, a fifth more in the harrier's claws). Levels 45 to 60: the last
 # four bosses run long programmes (a super attack, hover-and-drop, returning shots), so their waves stay
@@ -729,7 +737,7 @@ def campaign_level(level_id):
         boss = BOSS_ORDER[level_id // 5 - 1]
         base = BOSS_WAVE_BASE_HP.get(boss, 300 + 40 * BOSS_ORDER.index(boss))
         if boss in BOSS_WAVE_HP:
-            base = BOSS_WAVE_HP[boss] / 1.08 ** level_id
+            base = BOSS_WAVE_HP[boss] / HP_GROWTH ** level_id
         waves.append(boss_wave(level_id, boss, base))
     parts = 2 + level_id // 10 if level_id % 5 == 0 else 0
     return level(level_id, waves, int(650 * 1.075 ** (level_id - 3)), ship_parts=parts,
@@ -744,6 +752,11 @@ def level_rewards(level_id):
             reward(ITEM["Random_Drone_Debris"], 3)]
     if level_id == 0:
         easy.append(reward(ITEM["Booster_01"], 1))
+    if level_id % 5 == 0 and level_id > 0:
+        # A boss beaten on Easy is a milestone: gems and golden debris enough that a player who
+        # keeps to Easy can evolve the ship and the drone as their ranks fill up.
+        easy += [reward(ITEM["Gem"], 10 + level_id // 2), reward(ITEM["Golden_Ship_Debris"], 4 + level_id // 10),
+                 reward(ITEM["Golden_Drone_Debris"], 3 + level_id // 10)]
     return {"id": level_id, "datastage": [{"id": 0, "rewardsData": {"datastage": easy}},
                                           {"id": 1, "rewardsData": {"datastage": medium}},
                                           {"id": 2, "rewardsData": {"datastage": hard}}]}

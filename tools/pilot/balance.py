@@ -1,0 +1,246 @@
+#!/usr/bin/env python3
+"""The difficulty curve as measured: the pilot plays every campaign level in every mode (and the
+boss battles and an endless run) with the squad the economy's pace affords on reaching the level,
+several seeds each, and the table goes to docs/BALANCE.md.
+
+    tools/pilot/balance.py --bin build/rel --out docs/BALANCE.md [--levels 1-60] [--seeds 5] [--jobs 6]
+
+The squads come from zentrix-economy (OUT/level-NN/ is the save on reaching level NN); each battle
+starts from a copy of that save. A boss battle U is played with the save of the campaign level
+that unlocks it; the endless run with the save of level 30.
+"""
+import argparse
+import concurrent.futures
+import datetime
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+MODES = ["easy", "medium", "hard"]
+
+
+def parse_range(text):
+    out = []
+    for part in text.split(","):
+        if "-" in part:
+            a, b = part.split("-")
+            out += list(range(int(a), int(b) + 1))
+        elif part:
+            out.append(int(part))
+    return out
+
+
+ASSETS = []
+
+
+def run_economy(bin_dir, work, levels):
+    pace = os.path.join(work, "pace")
+    if os.path.exists(os.path.join(pace, "pace.json")):
+        with open(os.path.join(pace, "pace.json")) as f:
+            data = json.load(f)
+        if len(data.get("levels", [])) >= levels:
+            return data
+    shutil.rmtree(pace, ignore_errors=True)
+    fresh = os.path.join(work, "pace-save")
+    shutil.rmtree(fresh, ignore_errors=True)
+    cmd = [os.path.join(bin_dir, "zentrix-economy"), "--headless", "--seed", "1", "--data-dir", fresh,
+           "--pace-out", pace, "--pace-levels", str(levels), "--frames", "100000",
+           "--draw-every", "100000", "--window", "270x480"] + ASSETS
+    subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=1800)
+    with open(os.path.join(pace, "pace.json")) as f:
+        return json.load(f)
+
+
+def play(bin_dir, work, save_level, battle, mode, seed, limit):
+    pace = os.path.join(work, "pace", "level-%02d" % save_level)
+    data = tempfile.mkdtemp(prefix="pilot-", dir=work)
+    try:
+        for name in ("prefs.sqlite", "prefs.sqlite-wal"):
+            if os.path.exists(os.path.join(pace, name)):
+                shutil.copy(os.path.join(pace, name), os.path.join(data, name))
+        report = os.path.join(data, "report.json")
+        cmd = [os.path.join(bin_dir, "zentrix-pilot"), "--headless", "--battle", str(battle), "--mode", mode,
+               "--seed", str(seed), "--data-dir", data, "--draw-every", "100000", "--window", "270x480",
+               "--frames", str(int(limit * 60 + 3600)), "--pilot-time-limit", str(limit), "--pilot-report", report] + ASSETS
+        subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=limit * 4 + 600)
+        if not os.path.exists(report):
+            return {"won": False, "ended": False, "crashed": True}
+        with open(report) as f:
+            return json.load(f)
+    except subprocess.TimeoutExpired:
+        return {"won": False, "ended": False, "crashed": True}
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+
+
+def summary(runs):
+    wins = [r for r in runs if r.get("won")]
+    phases = []
+    for r in runs:
+        for p in r.get("bossPhases", []):
+            if p.get("seconds", 0) >= 0.5:  # bodies spawning a frame apart are one phase
+                phases.append(p.get("seconds", 0))
+    return {
+        "wins": len(wins), "runs": len(runs),
+        "time": statistics.median([r["seconds"] for r in wins]) if wins else None,
+        "wave": max((r.get("wave", 0) for r in runs), default=0),
+        "waves": max((r.get("waves", 0) for r in runs), default=0),
+        "revives": sum(r.get("revives", 0) for r in runs) / max(1, len(runs)),
+        "deaths": sum(r.get("deaths", 0) for r in runs) / max(1, len(runs)),
+        "coins": statistics.median([r.get("coins", 0) for r in wins]) if wins else 0,
+        "phases": phases,
+        "crashed": sum(1 for r in runs if r.get("crashed")),
+    }
+
+
+def fmt_time(t):
+    return "-" if t is None else "%d s" % round(t)
+
+
+def fmt_phases(p):
+    if not p:
+        return ""
+    return "max %d s (%d)" % (round(max(p)), len(p))
+
+
+def squad_line(entry):
+    parts = []
+    for squad in entry.get("squads", []):
+        slots = ", ".join("%s %s%d" % (s["item"], s["rank"], s["level"]) for s in squad["slots"])
+        parts.append(slots)
+    return " / ".join(parts)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--bin", default="build/rel")
+    ap.add_argument("--out", default="docs/BALANCE.md")
+    ap.add_argument("--work", default=None)
+    ap.add_argument("--levels", default="1-60")
+    ap.add_argument("--modes", default="easy,medium,hard")
+    ap.add_argument("--seeds", type=int, default=5)
+    ap.add_argument("--bosses", default="1-12")
+    ap.add_argument("--endless", type=int, default=1)
+    ap.add_argument("--jobs", type=int, default=6)
+    ap.add_argument("--limit", type=float, default=600.0, help="seconds of battle before the pilot gives up")
+    ap.add_argument("--json", default=None, help="also write every run's report here")
+    ap.add_argument("--assets", default=None, help="the content folder (default: the program's)")
+    ap.add_argument("--merge", nargs="*", default=[],
+                    help="earlier --json files: their battles stand where this run plays none of the same kind")
+    args = ap.parse_args()
+    if args.assets:
+        ASSETS[:] = ["--assets", os.path.abspath(args.assets)]
+
+    work = os.path.abspath(args.work or os.path.join(args.bin, "balance"))
+    os.makedirs(work, exist_ok=True)
+    levels = parse_range(args.levels)
+    modes = [m for m in args.modes.split(",") if m]
+    bosses = parse_range(args.bosses)
+    pace = run_economy(args.bin, work, max(levels + [30]))
+    by_level = {e["level"]: e for e in pace["levels"]}
+    top = max(by_level)
+
+    jobs = []
+    for level in levels:
+        for mode in modes:
+            for seed in range(1, args.seeds + 1):
+                jobs.append((("level", level, mode), min(level, top), level, mode, seed))
+    for unlock in bosses:
+        save = min(top, unlock * 5)
+        for seed in range(1, args.seeds + 1):
+            jobs.append((("boss", unlock, "easy"), save, "boss:%d" % unlock, "easy", seed))
+    for seed in range(1, args.endless + 1):
+        jobs.append((("endless", 0, "easy"), min(top, 30), "endless", "easy", seed))
+
+    results = {}
+    done = 0
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        futures = {pool.submit(play, args.bin, work, save, battle, mode, seed, args.limit): key
+                   for key, save, battle, mode, seed in jobs}
+        for fut in concurrent.futures.as_completed(futures):
+            key = futures[fut]
+            results.setdefault(key, []).append(fut.result())
+            done += 1
+            if done % 10 == 0:
+                print("%d/%d battles" % (done, len(jobs)), file=sys.stderr, flush=True)
+
+    if args.json:
+        with open(args.json, "w") as f:
+            json.dump({"%s %s %s" % k: v for k, v in results.items()}, f, indent=1)
+    for earlier in args.merge:
+        with open(earlier) as f:
+            for name, runs in json.load(f).items():
+                kind, number, mode = name.split(" ")
+                key = (kind, int(number), mode)
+                if key not in results:
+                    results[key] = runs
+    for key in results:
+        if key[0] == "level" and key[1] not in levels:
+            levels.append(key[1])
+        if key[0] == "boss" and key[1] not in bosses:
+            bosses.append(key[1])
+    levels.sort()
+    bosses.sort()
+
+    lines = ["# Balance", "",
+             "The difficulty curve as the pilot (`zentrix-pilot`, tools/pilot) plays it with the squad the economy's",
+             "pace (`zentrix-economy`) affords on reaching each level: %d seeds per level and mode, a battle given up" % args.seeds,
+             "after %d s. Written by `make balance` (tools/pilot/balance.py) on %s." % (args.limit, datetime.date.today().isoformat()),
+             "",
+             "Columns: wins of the seeds played; median time to win; the furthest wave reached of the level's waves;",
+             "revives bought (the pilot pays with gems only) and squads lost per battle; median coins picked up in a",
+             "won battle (the level's own rewards come on top); boss phases: the longest stretch with the same boss",
+             "bodies alive, and how many such stretches the seeds saw.", ""]
+    # Targets.
+    easy_ok = [lv for lv in levels if summary(results.get(("level", lv, "easy"), [])).get("wins", 0) >= min(4, args.seeds * 4 // 5)]
+    lines += ["## Targets", ""]
+    if "easy" in modes:
+        lines.append("- Easy won in at least 4 of 5 seeds: %d of %d levels." % (len(easy_ok), len(levels)))
+    for mode in modes:
+        won = sum(1 for lv in levels if summary(results.get(("level", lv, mode), []))["wins"] * 2 > args.seeds)
+        lines.append("- %s won in most seeds: %d of %d levels." % (mode.capitalize(), won, len(levels)))
+    longest = []
+    for key, runs in results.items():
+        for p in summary(runs)["phases"]:
+            longest.append((p, key))
+    if longest:
+        p, key = max(longest)
+        lines.append("- Longest boss phase: %d s (%s %s %s)." % (round(p), key[0], key[1], key[2]))
+    lines.append("")
+
+    lines += ["## Campaign", "", "| level | mode | wins | time | wave | revives | lost | coins | boss phases |",
+              "|---|---|---|---|---|---|---|---|---|"]
+    for level in levels:
+        for mode in modes:
+            s = summary(results.get(("level", level, mode), []))
+            lines.append("| %d | %s | %d/%d | %s | %d/%d | %.1f | %.1f | %d | %s |" % (
+                level, mode, s["wins"], s["runs"], fmt_time(s["time"]), s["wave"], s["waves"], s["revives"],
+                s["deaths"], s["coins"], fmt_phases(s["phases"])))
+    if bosses:
+        lines += ["", "## Boss battles", "", "| unlock | wins | time | battles reached | lost | boss phases |",
+                  "|---|---|---|---|---|---|"]
+        for unlock in bosses:
+            s = summary(results.get(("boss", unlock, "easy"), []))
+            lines.append("| %d | %d/%d | %s | %d | %.1f | %s |" % (unlock, s["wins"], s["runs"], fmt_time(s["time"]),
+                                                                  s["wave"], s["deaths"], fmt_phases(s["phases"])))
+    if args.endless:
+        s = summary(results.get(("endless", 0, "easy"), []))
+        lines += ["", "## Endless", "", "With the squad of level 30: furthest round %d, %.1f squads lost." % (s["wave"], s["deaths"])]
+    lines += ["", "## The economy's pace", "",
+              "What the steady player of `zentrix-economy` owns on reaching each level (item, rank, level per squad).", "",
+              "| level | day | coins | gems | power | squads |", "|---|---|---|---|---|---|"]
+    for level in sorted(by_level):
+        e = by_level[level]
+        lines.append("| %d | %d | %d | %d | %d | %s |" % (level, e["day"], e["coins"], e["gems"], round(e["power"]), squad_line(e)))
+    os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
+    with open(args.out, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    print("wrote %s" % args.out, file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
