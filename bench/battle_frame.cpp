@@ -63,7 +63,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "game/GameComponents.h"
 #include "game/data/core/IBattleSide.h"
-#include "game/match/BattleLayers.h"
+#include "game/enemies/BattleLayers.h"
 #include "game/enemies/bodies/EnemyCollider2D.h"
 #include "game/enemies/bosses/BossBase.h"
 #include "game/enemies/bosses/b15to18/Boss17.h"

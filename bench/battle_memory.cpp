@@ -13,7 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/components/Rigidbody2D.h"
 #include "game/framework/pools/PoolManager.h"
-#include "game/match/BattleLayers.h"
+#include "game/enemies/BattleLayers.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

@@ -23,7 +23,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/GameComponents.h"
-#include "game/match/BattleLayers.h"
+#include "game/enemies/BattleLayers.h"
 #include "game/enemies/bosses/BossBase.h"
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/framework/helpers/GameServices.h"

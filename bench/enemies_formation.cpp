@@ -13,7 +13,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "game/GameComponents.h"
 #include "game/data/levels/WaveData.h"
-#include "game/match/BattleLayers.h"
+#include "game/enemies/BattleLayers.h"
 #include "game/enemies/bodies/EnemyNormal.h"
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/enemies/fire/EnemyAttackBase.h"

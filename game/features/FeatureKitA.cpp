@@ -7,7 +7,7 @@
 #include "game/data/saves/ManagerData.h"
 #include "game/framework/helpers/Extention.h"
 #include "game/framework/pages/HUDPopup.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 
 #include <algorithm>
 #include <cctype>

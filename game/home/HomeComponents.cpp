@@ -9,7 +9,8 @@
 #include "game/home/boss/BossBattlePage.h"
 #include "game/home/campaign/CampaignPage.h"
 #include "game/home/campaign/LevelItem.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
+#include "game/home/prebattle/BattleStart.h"
 #include "game/home/dialogs/Glitch.h"
 #include "game/home/dialogs/RewardsReceipt.h"
 #include "game/home/endless/EndlessPage.h"
@@ -27,6 +28,7 @@
 namespace game {
 
 void HomeComponents::Register(engine::ComponentRegistry& registry) {
+    RegisterAskedBattleEntry();
     registry.Register<UIHomeManager>("UIHomeManager");
     registry.Register<TopPage>("TopPage");
     registry.Register<BotPage>("BotPage");

@@ -10,7 +10,7 @@
 #include "engine/physics/components/Physics2DSystem.h"
 #include "game/GameComponents.h"
 #include "game/framework/helpers/GameHelper.h"
-#include "game/match/BattleLayers.h"
+#include "game/enemies/BattleLayers.h"
 
 #include <filesystem>
 #include <string>

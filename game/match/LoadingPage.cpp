@@ -16,8 +16,6 @@
 #include "game/framework/console/Logs.h"
 #include "game/framework/helpers/UiPath.h"
 #include "game/framework/timers/Yielder.h"
-#include "game/home/boss/BossBattlePage.h"
-#include "game/home/prebattle/BattleStart.h"
 #include "game/match/GameProgram.h"
 #include "game/match/LaunchBattle.h"
 #include "game/match/ManagerGame.h"
@@ -136,46 +134,10 @@ void LoadingPage::LinkServicesToProfile() {
     });
 }
 
-// The battle goes through the same start as the entry pages' Start buttons, with no energy.
+// The battle goes through the home floor's entry, the same start as the entry pages' Start buttons.
 bool LoadingPage::EnterAskedBattle(ManagerGame& match) {
     const LaunchBattle* asked = world().services().Get<LaunchBattle>();
-    if (asked == nullptr) return false;
-    ManagerData* data = ManagerData::Instance();
-    if (data == nullptr) return false;
-    BattleStart start;
-    start.location = "LoadingPage";
-    start.type = asked->type;
-    start.mode = asked->mode;
-    RewardsData rewards;
-    std::optional<BossBattleBase> lastBoss;
-    switch (asked->type) {
-        case EnumDefine::IDGameType::Endless: break;
-        case EnumDefine::IDGameType::Boss: {
-            const BossBattleDatastageBase& bosses = data->dataBase.DataBossBattles();
-            LevelUnLockBoss progress;
-            progress.levelUnLock = asked->level - 1;
-            lastBoss = BossBattlePage::EndBossOf(progress, bosses);
-            if (!lastBoss) {
-                Logs::LogError("[LoadingPage] --battle boss:" + std::to_string(asked->level) +
-                               ": no boss battle at that unlock (the table has " +
-                               std::to_string(bosses.lstDataBoss.size()) + " rows)");
-                return false;
-            }
-            start.level = progress.levelUnLock;
-            start.rewards = &lastBoss->rewards;
-            break;
-        }
-        default:
-            if (data->dataBase.LevelData().GetLevelByIndex(asked->level - 1) == nullptr) {
-                Logs::LogError("[LoadingPage] --battle " + std::to_string(asked->level) + ": no such campaign level");
-                return false;
-            }
-            rewards = match.RewardsLevelCampaign(asked->level, asked->mode);
-            start.level = asked->level - 1;
-            start.rewards = &rewards;
-            break;
-    }
-    return StartBattle(start);
+    return asked != nullptr && AskedBattleEntry::Start(*asked, match);
 }
 
 void LoadingPage::EnterGame() {

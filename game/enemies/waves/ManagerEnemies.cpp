@@ -24,7 +24,7 @@
 #include "game/framework/events/GameEvent.h"
 #include "game/framework/pools/PoolExtensions.h"
 #include "game/framework/Varnoc/Logs.h"
-#include "game/match/BattleLayers.h"
+#include "game/enemies/BattleLayers.h"
 
 #include <cmath>
 #include <memory>

@@ -8,7 +8,7 @@
 #include "game/features/livekit/FeatureTexts.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/helpers/GameHelper.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/home/routing/HomeServices.h"
 
 #include <fmt/format.h>

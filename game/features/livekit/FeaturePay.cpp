@@ -1,7 +1,7 @@
 #include "game/features/livekit/FeaturePay.h"
 
 #include "game/framework/pages/HUDPopup.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 
 #include <memory>
 

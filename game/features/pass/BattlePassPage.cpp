@@ -16,7 +16,7 @@
 #include "game/framework/helpers/GameHelper.h"
 #include "game/framework/pages/HUDPopup.h"
 #include "game/home/campaign/CampaignPage.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/home/routing/BotPage.h"
 #include "game/home/routing/HomeServices.h"
 #include "game/home/routing/TopPage.h"

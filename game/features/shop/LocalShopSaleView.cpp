@@ -20,7 +20,7 @@
 #include "game/features/shop/ShopPanel.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pools/PoolExtensions.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/home/dialogs/RewardsReceipt.h"
 
 #include <fmt/format.h>

@@ -17,7 +17,7 @@
 #include "game/data/ships/UpgradeEvovleDataBase.h"
 #include "game/framework/helpers/GameHelper.h"
 #include "game/framework/pages/HUDPopup.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/home/hangar/EquipmentGrid.h"
 #include "game/home/hangar/HangarRules.h"
 #include "game/home/hangar/HangarSpawn.h"

@@ -21,7 +21,7 @@
 #include "game/framework/pages/HUDPopup.h"
 #include "game/framework/widgets/HowToPlay.h"
 #include "game/framework/pools/PoolManager.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/home/hangar/EquipmentGrid.h"
 #include "game/home/hangar/HangarSpawn.h"
 #include "game/home/homepage/HomePage.h"

@@ -3,12 +3,15 @@
 #include "game/data/items/ItemBaseData.h"
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/home/boss/BossBattlePage.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/home/routing/BotPage.h"
 #include "game/home/routing/HomeServices.h"
 #include "game/home/routing/TopPage.h"
 #include "game/home/routing/UIHomeManager.h"
+#include "game/framework/console/Logs.h"
 #include "game/match/IDScene.h"
+#include "game/match/LaunchBattle.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/ManagerScene.h"
 
@@ -16,6 +19,9 @@
 #include "engine/core/World.h"
 
 #include <fmt/format.h>
+
+#include <optional>
+#include <string>
 
 namespace game {
 
@@ -57,5 +63,53 @@ void OfferMore(IDItem id, int need) {
     const std::string name = item != nullptr ? item->DisplayName() : std::string("item");
     ConfirmPage::ShowGetMore(fmt::format("You not enough {} ({}/{})", name, HomeServices::Owned(id), need), id);
 }
+
+namespace {
+
+// A battle asked on the command line goes through the same start as the entry pages' Start
+// buttons, with no energy.
+bool EnterAskedBattle(const LaunchBattle& launch, ManagerGame& match) {
+    const LaunchBattle* asked = &launch;
+    ManagerData* data = ManagerData::Instance();
+    if (data == nullptr) return false;
+    BattleStart start;
+    start.location = "LoadingPage";
+    start.type = asked->type;
+    start.mode = asked->mode;
+    RewardsData rewards;
+    std::optional<BossBattleBase> lastBoss;
+    switch (asked->type) {
+        case EnumDefine::IDGameType::Endless: break;
+        case EnumDefine::IDGameType::Boss: {
+            const BossBattleDatastageBase& bosses = data->dataBase.DataBossBattles();
+            LevelUnLockBoss progress;
+            progress.levelUnLock = asked->level - 1;
+            lastBoss = BossBattlePage::EndBossOf(progress, bosses);
+            if (!lastBoss) {
+                Logs::LogError("[LoadingPage] --battle boss:" + std::to_string(asked->level) +
+                               ": no boss battle at that unlock (the table has " +
+                               std::to_string(bosses.lstDataBoss.size()) + " rows)");
+                return false;
+            }
+            start.level = progress.levelUnLock;
+            start.rewards = &lastBoss->rewards;
+            break;
+        }
+        default:
+            if (data->dataBase.LevelData().GetLevelByIndex(asked->level - 1) == nullptr) {
+                Logs::LogError("[LoadingPage] --battle " + std::to_string(asked->level) + ": no such campaign level");
+                return false;
+            }
+            rewards = match.RewardsLevelCampaign(asked->level, asked->mode);
+            start.level = asked->level - 1;
+            start.rewards = &rewards;
+            break;
+    }
+    return StartBattle(start);
+}
+
+}  // namespace
+
+void RegisterAskedBattleEntry() { AskedBattleEntry::Set(&EnterAskedBattle); }
 
 }  // namespace game

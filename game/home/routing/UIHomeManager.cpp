@@ -16,7 +16,7 @@
 #include "game/home/prebattle/PrebatlePage.h"
 #include "game/home/routing/BotPage.h"
 #include "game/home/routing/HomeRoute.h"
-#include "game/home/routing/InlineIcons.h"
+#include "game/framework/widgets/InlineIcons.h"
 #include "game/home/routing/HomeServices.h"
 #include "game/home/routing/TopPage.h"
 #include "game/match/ManagerGame.h"
@@ -35,6 +35,7 @@ void UIHomeManager::Awake() {
     InlineIcons::Install(world());
     if (EventDispatcher* bus = EventDispatcher::Instance()) {
         bus->AddListener<StructDefine::OpenChest>(this, &UIHomeManager::CheckOpenChest);
+        bus->AddListener<ConfirmPage::GetMoreDirection>(this, &UIHomeManager::GetMore);
     }
     HUDSingleton<UIHomeManager>::Awake();
 }
@@ -85,6 +86,7 @@ void UIHomeManager::OpenRoute(int code) {
 void UIHomeManager::OnDisable() {
     if (EventDispatcher::Initialized()) {
         EventDispatcher::Instance()->RemoveListener<StructDefine::OpenChest>(this, &UIHomeManager::CheckOpenChest);
+        EventDispatcher::Instance()->RemoveListener<ConfirmPage::GetMoreDirection>(this, &UIHomeManager::GetMore);
     }
     HUDSingleton<UIHomeManager>::OnDisable();
 }
@@ -117,6 +119,11 @@ void UIHomeManager::OnDirection(IDItem id) {
     } else if (id == IDItem::Energy) {
         ShopPopup::Open(IDItem::Energy);
     }
+}
+
+void UIHomeManager::GetMore(const ConfirmPage::GetMoreDirection& more) {
+    HomeServices::Click();
+    OnDirection(more.iD);
 }
 
 void UIHomeManager::CheckOpenChest(const StructDefine::OpenChest& open) {

@@ -10,7 +10,7 @@
 #include "game/enemies/paths/PathManager.h"
 #include "game/framework/console/Logs.h"
 #include "game/match/camera/BattleView.h"
-#include "game/match/scenery/Decor.h"
+#include "game/enemies/bodies/Decor.h"
 
 #include <algorithm>
 

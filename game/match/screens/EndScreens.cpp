@@ -3,12 +3,12 @@
 #include "game/data/saves/ManagerData.h"
 #include "game/framework/pages/HUDPopup.h"
 #include "game/framework/console/Logs.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/match/IDScene.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/ManagerScene.h"
 #include "game/services/ads/ManagerAds.h"
-#include "game/services/audio/SFXInGame.h"
+#include "game/match/SFXInGame.h"
 
 namespace game::EndScreens {
 

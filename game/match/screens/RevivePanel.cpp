@@ -8,7 +8,7 @@
 #include "game/data/saves/ManagerData.h"
 #include "game/enemies/waves/ManagerEnemies.h"
 #include "game/framework/console/Logs.h"
-#include "game/home/routing/InlineIcons.h"
+#include "game/framework/widgets/InlineIcons.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/BattleTexts.h"
 #include "game/match/screens/EndScreens.h"

@@ -14,7 +14,7 @@
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/BattleTexts.h"
 #include "game/match/screens/EndScreens.h"
-#include "game/services/audio/SFXInGame.h"
+#include "game/match/SFXInGame.h"
 
 #include <cctype>
 #include <string>

@@ -11,7 +11,7 @@
 #include "game/match/weapons/ShipDamagePerSecends.h"
 #include "game/match/pickups/Pickups.h"
 #include "game/match/scenery/BackgroundLayers.h"
-#include "game/match/scenery/Decor.h"
+#include "game/enemies/bodies/Decor.h"
 #include "game/match/scenery/MixAnim.h"
 #include "game/match/scenery/ScrollingTextures.h"
 #include "game/match/screens/SkillView.h"

@@ -12,7 +12,7 @@
 #include "game/framework/timers/Excutor.h"
 #include "game/framework/pages/HUDPopup.h"
 #include "game/framework/widgets/TextNotify.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/home/homepage/HomePage.h"
 #include "game/home/routing/UIHomeManager.h"
 #include "game/services/analytics/AnalyticsService.h"

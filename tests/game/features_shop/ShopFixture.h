@@ -5,7 +5,7 @@
 #include "support/StandInAds.h"
 
 #include "engine/ui/Text.h"
-#include "game/data/core/IRewardVideo.h"
+#include "game/services/ads/IRewardVideo.h"
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"
 #include "game/data/saves/PlayerInfo.h"
@@ -16,7 +16,7 @@
 #include "game/framework/helpers/GameHelper.h"
 #include "game/framework/pages/HUDPopup.h"
 #include "game/framework/widgets/TextNotify.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/home/homepage/HomePage.h"
 #include "game/home/routing/UIHomeManager.h"
 

@@ -17,7 +17,7 @@
 #include "game/data/views/RegenEnergy.h"
 #include "game/home/hangar/HangarViews.h"
 #include "game/features/shop/ShopPopup.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/home/endless/EndlessPage.h"
 #include "game/home/homepage/HomePage.h"
 #include "game/home/prebattle/BoostersPanel.h"

@@ -17,7 +17,7 @@
 #include "game/data/ships/ShipDataBase.h"
 #include "game/framework/pages/HUDPopup.h"
 #include "game/framework/widgets/TextNotify.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/home/hangar/EquipmentEvolve.h"
 #include "game/home/hangar/EquipmentGrid.h"
 #include "game/home/hangar/HangarViews.h"

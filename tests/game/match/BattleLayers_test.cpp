@@ -2,7 +2,7 @@
 #include "engine/core/Application.h"
 #include "engine/physics/components/Physics2DSystem.h"
 #include "game/data/core/LayerDefine.h"
-#include "game/match/BattleLayers.h"
+#include "game/enemies/BattleLayers.h"
 
 #include <gtest/gtest.h>
 

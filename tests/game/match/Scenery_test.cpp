@@ -18,7 +18,7 @@
 #include "game/data/validate/BackgroundTemplatesValidator.h"
 #include "game/enemies/paths/PathManager.h"
 #include "game/match/scenery/BackgroundLayers.h"
-#include "game/match/scenery/Decor.h"
+#include "game/enemies/bodies/Decor.h"
 #include "game/match/scenery/MixAnim.h"
 #include "game/match/scenery/ScrollingTextures.h"
 

@@ -10,7 +10,7 @@
 #include "game/data/core/ITakeDamage.h"
 #include "game/enemies/bodies/EnemyBase.h"
 #include "game/framework/pages/FrameworkUiComponents.h"
-#include "game/match/BattleLayers.h"
+#include "game/enemies/BattleLayers.h"
 #include "game/match/camera/BattleView.h"
 #include "game/match/camera/MainCamera.h"
 #include "game/match/pickups/Pickups.h"

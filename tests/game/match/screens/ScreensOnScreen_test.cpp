@@ -16,7 +16,7 @@
 #include "game/enemies/bosses/IBossHpBar.h"
 #include "game/match/LaunchBattle.h"
 #include "game/match/ManagerGame.h"
-#include "game/match/screens/HpBarInGame.h"
+#include "game/enemies/bodies/HpBarInGame.h"
 #include "game/match/screens/RevivePanel.h"
 #include "game/match/screens/UIIngameManager.h"
 

@@ -1,4 +1,4 @@
-#include "game/match/BattleLayers.h"
+#include "game/enemies/BattleLayers.h"
 
 #include "engine/physics/components/Physics2DSystem.h"
 #include "game/data/core/LayerDefine.h"
