@@ -16,10 +16,9 @@ FLOORS = ["features", "home", "match", "enemies", "data", "services", "framework
 WAITING = {
     # The stores keep enumerations by name: the name tables belong on the framework floor.
     "game/framework/records/ValueUtils.h -> game/data/core/EnumNames.h",
-    # Home pages that open feature pages by type: they want an opener the features register.
-    "game/home/boss/BossBattlePage.cpp -> game/features/shop/ShopPopup.h",
+    # Home pages that open feature pages by type (Show<T>, a panel field): each wants an opener
+    # the features register, as FeatureLinks does for the shop popup and the single spin.
     "game/home/campaign/CampaignPage.cpp -> game/features/pass/BattlePassPage.h",
-    "game/home/endless/EndlessPage.cpp -> game/features/shop/ShopPopup.h",
     "game/home/endless/EndlessPage.cpp -> game/features/endless/EndlessRewardsPanel.h",
     "game/home/endless/EndlessPage.h -> game/features/endless/EndlessRewardsPanel.h",
     "game/home/homepage/HomePage.cpp -> game/features/daily/DailyRewardPage.h",
@@ -28,17 +27,12 @@ WAITING = {
     "game/home/homepage/HomePage.cpp -> game/features/shop/LocalShopPackPopup.h",
     "game/home/homepage/StartupSteps.cpp -> game/features/daily/DailyRewardPage.h",
     "game/home/homepage/StartupSteps.cpp -> game/features/shop/LocalShopPackPopup.h",
-    "game/home/prebattle/BoostersPanel.cpp -> game/features/shop/ShopPopup.h",
-    "game/home/prebattle/PrebatlePage.cpp -> game/features/shop/ShopPopup.h",
     "game/home/routing/BotPage.cpp -> game/features/missions/MissionPage.h",
     "game/home/routing/BotPage.cpp -> game/features/chests/ChestPage.h",
     "game/home/routing/BotPage.cpp -> game/features/shop/ShopPage.h",
     "game/home/routing/BotPage.cpp -> game/features/spinpacks/SpinPage.h",
     "game/home/routing/UIHomeManager.cpp -> game/features/chests/ChestPage.h",
     "game/home/routing/UIHomeManager.cpp -> game/features/shop/ShopPage.h",
-    "game/home/routing/UIHomeManager.cpp -> game/features/shop/ShopPopup.h",
-    "game/match/ManagerGame.cpp -> game/features/wheels/SpinSinglePage.h",
-    "game/match/screens/VictoriaPanel.cpp -> game/features/shop/ShopPopup.h",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)

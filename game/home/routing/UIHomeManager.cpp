@@ -7,7 +7,6 @@
 #include "game/framework/events/EventDispatcher.h"
 #include "game/features/chests/ChestPage.h"
 #include "game/features/shop/ShopPage.h"
-#include "game/features/shop/ShopPopup.h"
 #include "game/framework/helpers/GameHelper.h"
 #include "game/home/boss/BossBattlePage.h"
 #include "game/home/campaign/CampaignPage.h"
@@ -19,6 +18,7 @@
 #include "game/framework/widgets/InlineIcons.h"
 #include "game/home/routing/HomeServices.h"
 #include "game/home/routing/TopPage.h"
+#include "game/match/FeatureLinks.h"
 #include "game/match/ManagerGame.h"
 
 namespace game {
@@ -117,7 +117,7 @@ void UIHomeManager::OnDirection(IDItem id) {
         HideAll();
         if (ShopPage* shop = Show<ShopPage>()) shop->OnSelectTab(id);
     } else if (id == IDItem::Energy) {
-        ShopPopup::Open(IDItem::Energy);
+        FeatureLinks::OpenShopPopup(IDItem::Energy);
     }
 }
 

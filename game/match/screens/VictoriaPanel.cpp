@@ -1,6 +1,5 @@
 #include "game/match/screens/VictoriaPanel.h"
 
-#include "game/features/shop/ShopPopup.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -11,6 +10,7 @@
 #include "game/framework/pages/HUDPopup.h"
 #include "game/framework/console/Logs.h"
 #include "game/framework/widgets/TextNotify.h"
+#include "game/match/FeatureLinks.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/BattleTexts.h"
 #include "game/match/screens/EndScreens.h"
@@ -204,7 +204,7 @@ void VictoriaPanel::ButtonReplay() {
         panel->ClaimOnce();
         game->BackHome(0);
     };
-    if (ShopPopup::Open(IDItem::Energy, afterShop) == nullptr) afterShop();
+    if (!FeatureLinks::OpenShopPopup(IDItem::Energy, afterShop)) afterShop();
 }
 
 void VictoriaPanel::OnReplay() {
