@@ -9,11 +9,26 @@
 #include "game/features/spinpacks/SpinPage.h"
 #include "game/features/wheels/LuckyWheelPage.h"
 #include "game/features/wheels/SpinSinglePage.h"
+#include "game/features/shop/ShopPopup.h"
+#include "game/match/FeatureLinks.h"
+
+#include <functional>
+#include <utility>
 #include "game/features/wheels/WheelSlotItem.h"
 
 namespace game::FeaturesComponentsB {
 
+void RegisterLinks() {
+    FeatureLinks::SetShopPopup(
+        [](EnumDefine::IDItem typeShop, std::function<void()> onClosed) {
+            return ShopPopup::Open(typeShop, std::move(onClosed)) != nullptr;
+        },
+        &ShopPopup::HasEntries);
+    FeatureLinks::SetSpinSingle(&SpinSinglePage::Offer);
+}
+
 void Register(engine::ComponentRegistry& registry) {
+    RegisterLinks();
     registry.Register<engine::SkeletonGraphic>("SkeletonGraphic");
     registry.Register<ChestPage>("ChestPage");
     registry.Register<ChestItem>("ChestItem");

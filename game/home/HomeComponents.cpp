@@ -11,8 +11,8 @@
 #include "game/home/campaign/AircraftPartShow.h"
 #include "game/home/campaign/LevelItem.h"
 #include "game/home/campaign/MapAuthoring.h"
-#include "game/home/dialogs/ConfirmPage.h"
-#include "game/home/dialogs/DecriptionPopup.h"
+#include "game/match/screens/ConfirmPage.h"#include "game/home/dialogs/DecriptionPopup.h"
+#include "game/home/prebattle/BattleStart.h"
 #include "game/home/dialogs/Glitch.h"
 #include "game/home/dialogs/RewardsReceipt.h"
 #include "game/home/endless/EndlessPage.h"
@@ -37,6 +37,7 @@
 namespace game {
 
 void HomeComponents::Register(engine::ComponentRegistry& registry) {
+    RegisterAskedBattleEntry();
     registry.Register<UIHomeManager>("UIHomeManager");
     registry.Register<TopPage>("TopPage");
     registry.Register<BotPage>("BotPage");

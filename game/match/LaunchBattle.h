@@ -4,12 +4,30 @@
 // into it. The program puts one in the World's services for the run.
 //
 //     if (const LaunchBattle* asked = world().services().Get<LaunchBattle>()) ...
+//
+// The entry pages' battle start lives on the home floor, above the loader, so the home floor
+// registers how an asked battle is entered (AskedBattleEntry::Set, with its components) and the
+// loader calls that; with none registered the loader goes on as if no battle were asked.
 #include "game/data/core/EnumDefine.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
 namespace game {
+
+class ManagerGame;
+struct LaunchBattle;
+
+class AskedBattleEntry {
+public:
+    // True when the battle was started; false (with the reason logged) to go on to the home page.
+    using Enter = std::function<bool(const LaunchBattle& asked, ManagerGame& match)>;
+
+    AskedBattleEntry() = delete;
+    static void Set(Enter enter);
+    static bool Start(const LaunchBattle& asked, ManagerGame& match);
+};
 
 struct LaunchBattle {
     int level = 1;  // campaign level id, or the last boss unlock, counting from 1 as the pages do

@@ -17,8 +17,6 @@
 #include "game/framework/console/Logs.h"
 #include "game/framework/helpers/UiPath.h"
 #include "game/framework/timers/Yielder.h"
-#include "game/home/boss/BossBattlePage.h"
-#include "game/home/prebattle/BattleStart.h"
 #include "game/match/GameProgram.h"
 #include "game/match/LaunchBattle.h"
 #include "game/match/ManagerGame.h"
@@ -33,24 +31,6 @@
 #include <string>
 
 namespace game {
-
-namespace {
-
-// The rewards of a campaign level asked on the command line. The pre-battle page pays what it
-// shows for the mode picked there; its locks keep every mode past the level's next one closed,
-// and the command line opens such a mode as the level's next one: with its first-clear rewards.
-RewardsData AskedCampaignRewards(const ManagerGame& match, const ManagerData& data, int level, IDGameMode mode) {
-    const LevelRewardsDataBase* table = data.dataBase.LevelsRewardsData().GetItemData(level);
-    const ModeRewardsDataBase* entry = table != nullptr ? table->GetItemData(mode) : nullptr;
-    if (entry != nullptr && data.dataSave != nullptr) {
-        TableEntry<LevelDataSave> saved = data.dataSave->LevelData().GetItemData(level);
-        if (!saved->Complete() && static_cast<int>(mode) > static_cast<int>(saved->CurMode()))
-            return entry->rewardsData.Copy();
-    }
-    return match.RewardsLevelCampaign(level, mode);
-}
-
-}  // namespace
 
 void LoadingPage::Awake() {
     Frame::Awake();
@@ -154,54 +134,10 @@ void LoadingPage::LinkServicesToProfile() {
     });
 }
 
-// The battle goes through the same start as the entry pages' Start buttons, with no energy.
+// The battle goes through the home floor's entry, the same start as the entry pages' Start buttons.
 bool LoadingPage::EnterAskedBattle(ManagerGame& match) {
     const LaunchBattle* asked = world().services().Get<LaunchBattle>();
-    if (asked == nullptr) return false;
-    ManagerData* data = ManagerData::Instance();
-    if (data == nullptr) return false;
-    BattleStart start;
-    start.location = "LoadingPage";
-    start.type = asked->type;
-    start.mode = asked->mode;
-    RewardsData rewards;
-    std::optional<BossBattleBase> lastBoss;
-    switch (asked->type) {
-        case EnumDefine::IDGameType::Endless: break;
-        case EnumDefine::IDGameType::Halloween:
-            // The event battle flies the waves of a campaign level and pays nothing of its own.
-            if (data->dataBase.LevelData().GetLevelByIndex(asked->level - 1) == nullptr) {
-                Logs::LogError("[LoadingPage] --battle halloween:" + std::to_string(asked->level) + ": no such level");
-                return false;
-            }
-            start.level = asked->level - 1;
-            break;
-        case EnumDefine::IDGameType::Boss: {
-            const BossBattleDatastageBase& bosses = data->dataBase.DataBossBattles();
-            LevelUnLockBoss progress;
-            progress.levelUnLock = asked->level - 1;
-            lastBoss = BossBattlePage::EndBossOf(progress, bosses);
-            if (!lastBoss) {
-                Logs::LogError("[LoadingPage] --battle boss:" + std::to_string(asked->level) +
-                               ": no boss battle at that unlock (the table has " +
-                               std::to_string(bosses.lstDataBoss.size()) + " rows)");
-                return false;
-            }
-            start.level = progress.levelUnLock;
-            start.rewards = &lastBoss->rewards;
-            break;
-        }
-        default:
-            if (data->dataBase.LevelData().GetLevelByIndex(asked->level - 1) == nullptr) {
-                Logs::LogError("[LoadingPage] --battle " + std::to_string(asked->level) + ": no such campaign level");
-                return false;
-            }
-            rewards = AskedCampaignRewards(match, *data, asked->level, asked->mode);
-            start.level = asked->level - 1;
-            start.rewards = &rewards;
-            break;
-    }
-    return StartBattle(start);
+    return asked != nullptr && AskedBattleEntry::Start(*asked, match);
 }
 
 void LoadingPage::EnterGame() {

@@ -1,6 +1,5 @@
 #include "game/match/ManagerGame.h"
 
-#include "game/features/wheels/SpinSinglePage.h"
 
 #include "engine/core/ServiceRegistry.h"
 #include "engine/core/World.h"
@@ -16,6 +15,7 @@
 #include "game/enemies/waves/ManagerEnemies.h"
 #include "game/framework/helpers/GameHelper.h"
 #include "game/framework/console/Logs.h"
+#include "game/match/FeatureLinks.h"
 #include "game/match/IDScene.h"
 #include "game/match/ManagerScene.h"
 #include "game/match/screens/PausePanel.h"
@@ -213,7 +213,7 @@ void ManagerGame::UpdateLevel() {
     if (idGameType != IDGameType::Normal || data->dataSave == nullptr) return;
     data->dataSave->LevelData().GetItemData(levelSelected + 1)->UpCurMode(idGameMode);
     const bool raised = data->UpgradeLevelUnlock(levelSelected, 1);
-    SpinSinglePage::Offer(raised && data->playerInfo.LevelUnlock() == 5);
+    FeatureLinks::OfferSpinSingle(raised && data->playerInfo.LevelUnlock() == 5);
 }
 
 void ManagerGame::SetupFinishGame(bool victoria) {

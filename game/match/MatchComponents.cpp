@@ -13,6 +13,7 @@
 #include "game/match/Loadding.h"
 #include "game/match/LogoScene.h"
 #include "game/match/ManagerScene.h"
+#include "game/match/SFXInGame.h"
 #include "game/match/UILoaderManager.h"
 #include "game/match/camera/AutoSizeCamera.h"
 #include "game/match/camera/FillToScreen.h"
@@ -44,6 +45,7 @@ void MatchComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<UILoaderManager>("UILoaderManager");
     registry.Register<LoadingPage>("LoadingPage");
     registry.Register<ManagerScene>("ManagerScene");
+    registry.Register<SFXInGame>("SFXInGame");
     registry.Register<LogoScene>("LogoScene");
     registry.Register<Loadding>("Loadding");
     registry.Register<LoadingDataDemo>("LoadingDataDemo");

@@ -12,6 +12,8 @@
 #include "game/framework/helpers/FrameworkCoreComponents.h"
 #include "game/framework/pages/FrameworkUiComponents.h"
 #include "game/match/LaunchBattle.h"
+#include "game/features/FeaturesComponentsB.h"
+#include "game/home/prebattle/BattleStart.h"
 #include "game/match/MatchComponents.h"
 #include "game/services/audio/ServicesComponents.h"
 #include "game/framework/events/EventDispatcher.h"
@@ -45,6 +47,8 @@ std::unique_ptr<engine::Runtime> BattleRuntime(const engine::LaunchOptions& opti
     game::MatchComponents::Register(registry);
     game::DataViewComponents::Register(registry);
     game::EnemiesComponents::Register(registry);
+    game::RegisterAskedBattleEntry();
+    game::FeaturesComponentsB::RegisterLinks();
     const char* names[] = {"Loader", "Home", "Ingame"};
     for (int index = 0; index < 3; ++index) {
         const std::string path = std::string("Scenes/") + names[index];

@@ -11,7 +11,7 @@ PREFABS = os.path.join(ROOT, "assets", "Prefabs")
 # Enemy bullets deal 6: ten of them bring a ship down.
 SHIP_HEALTH = 60
 
-# The battle's physics layers (game/match/BattleLayers.h) and the enemy layer as a mask.
+# The battle's physics layers (game/enemies/BattleLayers.h) and the enemy layer as a mask.
 PLAYER_LAYER = 8
 ENEMY_LAYER = 9
 PLAYER_BULLET_LAYER = 10

@@ -19,7 +19,7 @@ from generate_tables import DESIGNS, ROWS, TINTS  # noqa: E402
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Prefabs")
 
 HIT = "Prefabs/Effects/EnemyHit"
-# Object layers of the hostile side (the battle layers, game/match/BattleLayers.h).
+# Object layers of the hostile side (the battle layers, game/enemies/BattleLayers.h).
 ENEMY_LAYER = 9
 ENEMY_BULLET_LAYER = 11
 EXPLODE = "Prefabs/Effects/EnemyExplode"

@@ -3,7 +3,7 @@
 #include "engine/log/CompositeFormat.h"
 #include "game/data/core/IMatchState.h"
 #include "game/data/core/INoticeBoard.h"
-#include "game/data/core/IRewardVideo.h"
+#include "game/services/ads/IRewardVideo.h"
 #include "game/data/items/ItemBaseData.h"
 #include "game/data/items/ItemSaveData.h"
 #include "game/data/items/ItemsDatastageSave.h"

@@ -6,7 +6,7 @@
 #include "game/data/core/ICollectedItems.h"
 #include "game/data/core/IMatchState.h"
 #include "game/data/core/INoticeBoard.h"
-#include "game/data/core/IRewardVideo.h"
+#include "game/services/ads/IRewardVideo.h"
 #include "game/framework/widgets/TextNotify.h"
 
 #include <string>

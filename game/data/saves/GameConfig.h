@@ -29,6 +29,9 @@ public:
     static constexpr std::string_view PageHideAnim = "Hide";
     static constexpr engine::Vec3 customCenter{0.0f, 0.0f, 0.0f};
     static constexpr std::string_view kSensitiveKey = "Sensitive";
+    // The steering sensitivity's range, as the settings and pause sliders offer it.
+    static constexpr float kSensitiveMin = 1.0f;
+    static constexpr float kSensitiveMax = 2.0f;
 
     // The data hub's test switch.
     static bool testEnable();

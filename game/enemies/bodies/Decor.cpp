@@ -1,4 +1,4 @@
-#include "game/match/scenery/Decor.h"
+#include "game/enemies/bodies/Decor.h"
 
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"

@@ -6,7 +6,7 @@
 // Template fields: those of EnemyBase, hpBarInGame (the small bar, optional; child path).
 #include "engine/core/Math.h"
 #include "game/enemies/bodies/EnemyBase.h"
-#include "game/match/screens/HpBarInGame.h"
+#include "game/enemies/bodies/HpBarInGame.h"
 
 namespace engine {
 class Transform;

@@ -1,4 +1,4 @@
-#include "game/match/screens/HpBarInGame.h"
+#include "game/enemies/bodies/HpBarInGame.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"

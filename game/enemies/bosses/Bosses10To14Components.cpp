@@ -11,7 +11,7 @@
 #include "game/enemies/bosses/boss11/Boss11.h"
 #include "game/enemies/bosses/boss13/Boss13.h"
 #include "game/enemies/bosses/boss14/Boss14.h"
-#include "game/match/screens/HpBarInGame.h"
+#include "game/enemies/bodies/HpBarInGame.h"
 
 namespace game {
 

@@ -19,7 +19,7 @@
 #include "game/framework/pages/HUDPopup.h"
 #include "game/home/routing/HomeServices.h"
 #include "game/match/screens/UIIngameManager.h"
-#include "game/services/audio/SFXInGame.h"
+#include "game/match/SFXInGame.h"
 
 #include <fmt/format.h>
 

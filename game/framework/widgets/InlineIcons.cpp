@@ -1,4 +1,4 @@
-#include "game/home/routing/InlineIcons.h"
+#include "game/framework/widgets/InlineIcons.h"
 
 #include "engine/core/ServiceRegistry.h"
 #include "engine/core/World.h"

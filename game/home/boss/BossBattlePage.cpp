@@ -1,4 +1,3 @@
-#include "game/features/shop/ShopPopup.h"
 #include "game/home/boss/BossBattlePage.h"
 
 #include "engine/core/SceneObject.h"
@@ -20,6 +19,7 @@
 #include "game/home/routing/HomeServices.h"
 #include "game/home/routing/TopPage.h"
 #include "game/home/routing/UIHomeManager.h"
+#include "game/match/FeatureLinks.h"
 
 #include <algorithm>
 #include <cctype>
@@ -186,7 +186,7 @@ void BossBattlePage::ButtonPlay() {
     HomeServices::Click();
     if (!endBoss_ || lvlUnLockBoss_.status != StatusNormal::Active) return;
     if (!CheckEnoughEnegry()) {
-        ShopPopup::Open(EnumDefine::IDItem::Energy);
+        FeatureLinks::OpenShopPopup(EnumDefine::IDItem::Energy);
         return;
     }
     if (ButtonBase* start = btnStart_.Get()) start->SetState(false);

@@ -1,4 +1,3 @@
-#include "game/features/shop/ShopPopup.h"
 #include "game/home/endless/EndlessPage.h"
 
 #include "engine/core/SceneObject.h"
@@ -22,6 +21,7 @@
 #include "game/home/routing/HomeServices.h"
 #include "game/home/routing/TopPage.h"
 #include "game/home/routing/UIHomeManager.h"
+#include "game/match/FeatureLinks.h"
 
 namespace game {
 
@@ -148,7 +148,7 @@ void EndlessPage::ButtonBack() {
 void EndlessPage::ButtonStart() {
     HomeServices::Click();
     if (!EnoughEnergy(kEnergy)) {
-        ShopPopup::Open(EnumDefine::IDItem::Energy);
+        FeatureLinks::OpenShopPopup(EnumDefine::IDItem::Energy);
         return;
     }
     if (ButtonBase* start = btnStart_.Get()) start->SetState(false);

@@ -32,6 +32,7 @@
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
 #include "game/framework/pages/Panel.h"
+#include "game/match/squad/IAirportView.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -255,10 +256,10 @@ private:
     engine::Ref<AirportPanel> airportPanel_;
 };
 
-class AirportPanel : public Panel {
+class AirportPanel : public Panel, public IAirportView {
 public:
     // The squads still to come; the rows show copies of the records, kept by the panel.
-    void LoadAirport(const std::vector<DesignPositionShopDataSave>& list);
+    void LoadAirport(const std::vector<DesignPositionShopDataSave>& list) override;
     void OnSelectDesignShip(int id);
     std::vector<AirportItem*> items() const;
 

@@ -33,6 +33,9 @@ bool StartBattle(const BattleStart& start);
 // The top bar and the bottom bar leave, and the back stack is cleared (entry pages leaving
 // for a battle).
 void LeaveHomeBars();
+// Lets the loader enter the battle asked on the command line through StartBattle (the home
+// floor's components register it; a test world without them calls it itself).
+void RegisterAskedBattleEntry();
 // Not enough of an item: the get-more offer ("You not enough {0} ({1}/{2})").
 void OfferMore(EnumDefine::IDItem id, int need);
 

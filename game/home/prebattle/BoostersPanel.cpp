@@ -1,4 +1,3 @@
-#include "game/features/shop/ShopPopup.h"
 #include "game/home/prebattle/BoostersPanel.h"
 
 #include "engine/core/SceneObject.h"
@@ -15,6 +14,7 @@
 #include "game/framework/events/EventDispatcher.h"
 #include "game/home/prebattle/BattleStart.h"
 #include "game/home/routing/HomeServices.h"
+#include "game/match/FeatureLinks.h"
 
 #include <algorithm>
 #include <string>
@@ -74,7 +74,7 @@ void ItemBooster::ButtonSelect() {
 void ItemBooster::OnSelect(bool select) {
     if (Owned() <= 0) {
         if (!select) UpdateView();
-        else if (ShopPopup::HasEntries(id_)) ShopPopup::Open(id_);  // stays unpicked
+        else if (FeatureLinks::ShopHasEntries(id_)) FeatureLinks::OpenShopPopup(id_);  // stays unpicked
         else OfferMore(id_, 1);
         return;
     }

@@ -1,4 +1,3 @@
-#include "game/features/shop/ShopPopup.h"
 #include "game/home/prebattle/PrebatlePage.h"
 
 #include "engine/ui/Text.h"
@@ -18,6 +17,7 @@
 #include "game/home/routing/HomeServices.h"
 #include "game/home/routing/TopPage.h"
 #include "game/home/routing/UIHomeManager.h"
+#include "game/match/FeatureLinks.h"
 #include "game/match/ManagerGame.h"
 
 #include <fmt/format.h>
@@ -95,7 +95,7 @@ void PrebatlePage::ButtonPlay() {
     if (!mode) return;
     // The check, the spend and the label all read the mode's own cost.
     if (!EnoughEnergy(mode->enegyRequire)) {
-        ShopPopup::Open(EnumDefine::IDItem::Energy);
+        FeatureLinks::OpenShopPopup(EnumDefine::IDItem::Energy);
         return;
     }
     if (ButtonBase* play = btnPlay_.Get()) play->SetState(false);

@@ -7,7 +7,6 @@
 #include "game/framework/events/EventDispatcher.h"
 #include "game/features/chests/ChestPage.h"
 #include "game/features/shop/ShopPage.h"
-#include "game/features/shop/ShopPopup.h"
 #include "game/framework/helpers/GameHelper.h"
 #include "game/home/boss/BossBattlePage.h"
 #include "game/home/campaign/CampaignPage.h"
@@ -19,6 +18,7 @@
 #include "game/framework/widgets/InlineIcons.h"
 #include "game/home/routing/HomeServices.h"
 #include "game/home/routing/TopPage.h"
+#include "game/match/FeatureLinks.h"
 #include "game/match/ManagerGame.h"
 
 namespace game {
@@ -35,6 +35,7 @@ void UIHomeManager::Awake() {
     InlineIcons::Install(world());
     if (EventDispatcher* bus = EventDispatcher::Instance()) {
         bus->AddListener<StructDefine::OpenChest>(this, &UIHomeManager::CheckOpenChest);
+        bus->AddListener<ConfirmPage::GetMoreDirection>(this, &UIHomeManager::GetMore);
     }
     HUDSingleton<UIHomeManager>::Awake();
 }
@@ -85,6 +86,7 @@ void UIHomeManager::OpenRoute(int code) {
 void UIHomeManager::OnDisable() {
     if (EventDispatcher::Initialized()) {
         EventDispatcher::Instance()->RemoveListener<StructDefine::OpenChest>(this, &UIHomeManager::CheckOpenChest);
+        EventDispatcher::Instance()->RemoveListener<ConfirmPage::GetMoreDirection>(this, &UIHomeManager::GetMore);
     }
     HUDSingleton<UIHomeManager>::OnDisable();
 }
@@ -121,8 +123,13 @@ void UIHomeManager::OnDirection(IDItem id) {
         HideAll();
         if (ShopPage* shop = Show<ShopPage>()) shop->OnSelectTab(id);
     } else if (id == IDItem::Energy) {
-        ShopPopup::Open(IDItem::Energy);
+        FeatureLinks::OpenShopPopup(IDItem::Energy);
     }
+}
+
+void UIHomeManager::GetMore(const ConfirmPage::GetMoreDirection& more) {
+    HomeServices::Click();
+    OnDirection(more.iD);
 }
 
 void UIHomeManager::CheckOpenChest(const StructDefine::OpenChest& open) {

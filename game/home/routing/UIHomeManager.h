@@ -10,6 +10,7 @@
 // Template fields: those of HUD.
 #include "game/data/core/EnumDefine.h"
 #include "game/data/core/StructDefine.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/framework/pages/HUDSingleton.h"
 
 #include <string_view>
@@ -34,6 +35,8 @@ public:
     // the shop page, energy to the energy shop popup; anything else does nothing.
     void OnDirection(EnumDefine::IDItem id);
     void CheckOpenChest(const StructDefine::OpenChest& open);
+    // The get-more offer's Yes (a confirm page sends it): a click, then OnDirection.
+    void GetMore(const ConfirmPage::GetMoreDirection& more);
     bool OpenChest() const { return openChest_; }
     void SetOpenChest(bool value) { openChest_ = value; }
 

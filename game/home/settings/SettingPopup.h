@@ -8,6 +8,7 @@
 // sliderSensitive (a slider; may be absent).
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
+#include "game/data/saves/GameConfig.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
 #include "game/framework/widgets/SliderChangeOnOff.h"
@@ -26,8 +27,8 @@ class SliderChangeOnOff;
 
 class SettingPopup : public Frame {
 public:
-    static constexpr float kSensitiveMin = 1.0f;
-    static constexpr float kSensitiveMax = 2.0f;
+    static constexpr float kSensitiveMin = GameConfig::kSensitiveMin;
+    static constexpr float kSensitiveMax = GameConfig::kSensitiveMax;
 
     void OnChangeMusic(bool on);
     void OnChangeSound(bool on);

@@ -27,7 +27,7 @@
 #include "engine/render/components/SpriteRenderer.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
-#include "game/match/scenery/Decor.h"
+#include "game/enemies/bodies/Decor.h"
 
 #include <random>
 #include <utility>

@@ -4,8 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/HUDPopup.h"
-#include "game/home/routing/HomeServices.h"
-#include "game/home/routing/UIHomeManager.h"
+#include "game/framework/events/EventDispatcher.h"
 
 namespace game {
 
@@ -52,8 +51,8 @@ ConfirmPage* ConfirmPage::ShowGetMore(const std::string& strContent, EnumDefine:
         ->SetContent(strContent)
         ->SetButtonYes(
             [idItem] {
-                HomeServices::Click();
-                if (UIHomeManager* home = UIHomeManager::Current()) home->OnDirection(idItem);
+                // The home page, a floor above, listens and goes there.
+                if (EventDispatcher* bus = EventDispatcher::Instance()) bus->Dispatch(GetMoreDirection{idItem});
             },
             "YES, GET IT")
         ->SetButtonNo(true, {}, "NO, THANK");

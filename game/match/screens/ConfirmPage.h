@@ -34,6 +34,12 @@ class ButtonBase;
 
 class ConfirmPage : public Frame {
 public:
+    // Sent on the event bus by the get-more offer's Yes: the home page goes where more of the item
+    // is found (the home manager listens; a battle has none).
+    struct GetMoreDirection {
+        EnumDefine::IDItem iD{};
+    };
+
     using Action = std::function<void()>;
 
     ConfirmPage* SetTitle(const std::string& content);

@@ -9,8 +9,7 @@
 #include "game/match/ManagerScene.h"
 #include "game/services/ads/ManagerAds.h"
 #include "game/services/ads/PositionAds.h"
-#include "game/services/audio/SFXInGame.h"
-
+#include "game/match/SFXInGame.h"
 namespace game::EndScreens {
 
 void PlayEndSound(bool victory) {

@@ -3,13 +3,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/items/ItemsDatastageSave.h"
+#include "game/data/saves/GameConfig.h"
 #include "game/data/saves/ManagerData.h"
 #include "game/framework/console/Logs.h"
-#include "game/home/settings/SettingPopup.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/EndScreens.h"
 #include "game/services/audio/SFX.h"
-#include "game/services/audio/SFXInGame.h"
+#include "game/match/SFXInGame.h"
 #include "game/services/audio/SoundToggles.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ void PausePanel::OnInitialize(HUD* hud) {
     if (engine::Slider* slider = sliderSensitive_.Get()) {
         if (ManagerData* data = ManagerData::Instance())
             slider->SetValueWithoutNotify(
-                std::clamp(data->playerInfo.sensitive, SettingPopup::kSensitiveMin, SettingPopup::kSensitiveMax));
+                std::clamp(data->playerInfo.sensitive, GameConfig::kSensitiveMin, GameConfig::kSensitiveMax));
         slider->onValueChanged().AddListener([self](float value) {
             if (PausePanel* page = self.Get()) page->SensitiveChanged(value);
         }, *this);
@@ -46,7 +46,7 @@ void PausePanel::OnChangeVibration(bool isOn) {
 
 void PausePanel::SensitiveChanged(float value) {
     if (ManagerData* data = ManagerData::Instance())
-        data->playerInfo.sensitive = std::clamp(value, SettingPopup::kSensitiveMin, SettingPopup::kSensitiveMax);
+        data->playerInfo.sensitive = std::clamp(value, GameConfig::kSensitiveMin, GameConfig::kSensitiveMax);
 }
 
 void PausePanel::OnShow(FrameCallback onCompleted, bool instant) {

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/match/screens/HpBarInGame.h"
+#include "game/enemies/bodies/HpBarInGame.h"
 #include "game/match/screens/HpBarManager.h"
 #include "game/match/screens/IngameShipInfo.h"
 #include "game/match/screens/NPCBase.h"

@@ -1,6 +1,5 @@
 #include "game/match/screens/VictoriaPanel.h"
 
-#include "game/features/shop/ShopPopup.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -11,12 +10,12 @@
 #include "game/framework/pages/HUDPopup.h"
 #include "game/framework/console/Logs.h"
 #include "game/framework/widgets/TextNotify.h"
+#include "game/match/FeatureLinks.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/BattleTexts.h"
 #include "game/match/screens/EndScreens.h"
 #include "game/services/ads/PositionAds.h"
-#include "game/services/audio/SFXInGame.h"
-
+#include "game/match/SFXInGame.h"
 #include <cctype>
 #include <memory>
 #include <string>
@@ -226,7 +225,7 @@ void VictoriaPanel::ButtonReplay() {
         panel->ClaimOnce();
         game->BackHome(0);
     };
-    if (ShopPopup::Open(IDItem::Energy, afterShop) == nullptr) afterShop();
+    if (!FeatureLinks::OpenShopPopup(IDItem::Energy, afterShop)) afterShop();
 }
 
 void VictoriaPanel::OnReplay() {

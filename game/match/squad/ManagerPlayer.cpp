@@ -1,5 +1,6 @@
-#include "game/home/hangar/HangarViews.h"
 #include "game/match/squad/ManagerPlayer.h"
+
+#include "game/match/squad/IAirportView.h"
 
 #include "game/match/screens/UIIngameManager.h"
 #include "game/match/screens/SkillView.h"
@@ -29,7 +30,7 @@
 #include "game/match/pickups/Pickups.h"
 #include "game/match/ships/ShipBehaviorBase.h"
 #include "game/match/skills/ActiveSkills.h"
-#include "game/services/audio/SFXInGame.h"
+#include "game/match/SFXInGame.h"
 
 namespace game {
 
@@ -167,7 +168,7 @@ void ManagerPlayer::LoadAirport(std::vector<DesignPositionShopDataSave>& list, b
     if (!CreateAirport(squad, isProtect, revive)) return;
     ++squadsBrought_;
     // The battle overlay's squad list shows the squads still waiting.
-    if (AirportPanel* waiting = world().FindObjectOfType<AirportPanel>()) waiting->LoadAirport(list);
+    if (IAirportView* waiting = world().FindObjectOfType<IAirportView>()) waiting->LoadAirport(list);
     // The battle overlay's skill button takes the squad's skill slot.
     if (IngameSkillRow* row = IngameSkillRow::Current())
         row->LoadActiveSkill(squad.EquipmentDatastage().GetDataItem(ItemType::Skill, IDDirect::Left));

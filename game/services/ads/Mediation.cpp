@@ -5,7 +5,7 @@
 #include "engine/platform/AdNetwork.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceId.h"
-#include "game/data/core/IRewardVideo.h"
+#include "game/services/ads/IRewardVideo.h"
 #include "game/framework/records/CipherSettings.h"
 #include "game/framework/timers/Excutor.h"
 #include "game/framework/helpers/GameHelper.h"

@@ -4,6 +4,25 @@
 
 namespace game {
 
+namespace {
+
+// An event: its name, then its parameters as name, value pairs in the order they are sent.
+void AddAll(Events::ParameterBuilder&) {}
+template <class Key, class Value, class... Rest>
+void AddAll(Events::ParameterBuilder& builder, const Key& key, const Value& value, const Rest&... rest) {
+    builder.Add(key, value);
+    AddAll(builder, rest...);
+}
+template <class... Pairs>
+Tracking::Event Make(std::string_view name, const Pairs&... pairs) {
+    static_assert(sizeof...(Pairs) % 2 == 0, "Make takes name, value pairs");
+    Tracking::Event event{name, Events::ParameterBuilder::Create()};
+    AddAll(event.builder, pairs...);
+    return event;
+}
+
+}  // namespace
+
 void Tracking::OnAwake() { AnalyticsService::Instance(); }
 
 void Tracking::LogEvent(std::string_view eventName, const Events::ParameterBuilder& builder) {
@@ -11,198 +30,109 @@ void Tracking::LogEvent(std::string_view eventName, const Events::ParameterBuild
 }
 
 Tracking::Event Tracking::Build(const EventLogVideoAds& record) {
-    Event event{"videoAds", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("adsType", record.adsType)
-        .Add("status", record.status)
-        .Add("level", record.level)
-        .Add("location", record.location)
-        .Add("gameMode", record.gameMode);
-    return event;
+    return Make("videoAds",
+                "adsType", record.adsType, "status", record.status, "level", record.level, "location", record.location,
+                "gameMode", record.gameMode);
 }
 
 Tracking::Event Tracking::Build(const EventLogDailyQuestAdd& record) {
-    Event event{"dailyQuest", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("questName", record.questName)
-        .Add("questLevel", record.questLevel);
-    return event;
+    return Make("dailyQuest", "questName", record.questName, "questLevel", record.questLevel);
 }
 
 Tracking::Event Tracking::Build(const EventLogDailyQuestComplete& record) {
-    Event event{"dailyQuestCompleted", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("questName", record.questName)
-        .Add("questLevel", record.questLevel);
-    return event;
+    return Make("dailyQuestCompleted", "questName", record.questName, "questLevel", record.questLevel);
 }
 
 Tracking::Event Tracking::Build(const EventLogDailyQuestClaimed& record) {
-    Event event{"dailyQuestClaimed", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("questName", record.questName)
-        .Add("questLevel", record.questLevel);
-    return event;
+    return Make("dailyQuestClaimed", "questName", record.questName, "questLevel", record.questLevel);
 }
 
 Tracking::Event Tracking::Build(const EventLogAchievementAdd& record) {
-    Event event{"achievementCompleted", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("achivementName", record.achievementName)
-        .Add("achivementLevel", record.achievementLevel);
-    return event;
+    return Make("achievementCompleted",
+                "achivementName", record.achievementName, "achivementLevel", record.achievementLevel);
 }
 
 Tracking::Event Tracking::Build(const EventLogAchievementCompleted& record) {
-    Event event{"achievementCompleted", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("achivementName", record.achievementName)
-        .Add("achivementLevel", record.achievementLevel);
-    return event;
+    return Make("achievementCompleted",
+                "achivementName", record.achievementName, "achivementLevel", record.achievementLevel);
 }
 
 Tracking::Event Tracking::Build(const EventLogAchievementClaimed& record) {
-    Event event{"achievementClaimed", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("achivementName", record.achievementName)
-        .Add("achivementLevel", record.achievementLevel);
-    return event;
+    return Make("achievementClaimed",
+                "achivementName", record.achievementName, "achivementLevel", record.achievementLevel);
 }
 
 Tracking::Event Tracking::Build(const EventLogEarnVirtualCurrency& record) {
-    Event event{"earn_virtual_currency", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("itemsName", record.itemsName)
-        .Add("value", record.value)
-        .Add("gameMode", record.gameMode)
-        .Add("level", record.level);
-    return event;
+    return Make("earn_virtual_currency",
+                "itemsName", record.itemsName, "value", record.value, "gameMode", record.gameMode,
+                "level", record.level);
 }
 
 Tracking::Event Tracking::Build(const EventSpendEarnVirtualCurrency& record) {
-    Event event{"spend_virtual_currency", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("itemsName", record.itemsName)
-        .Add("value", record.value)
-        .Add("gameMode", record.gameMode)
-        .Add("level", record.level);
-    return event;
+    return Make("spend_virtual_currency",
+                "itemsName", record.itemsName, "value", record.value, "gameMode", record.gameMode,
+                "level", record.level);
 }
 
 Tracking::Event Tracking::Build(const EventLogItemsChange& record) {
-    Event event{"itemsChange", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("action", record.action)
-        .Add("itemsName", record.itemsName)
-        .Add("value", record.value)
-        .Add("gameMode", record.gameMode)
-        .Add("level", record.level);
-    return event;
+    return Make("itemsChange",
+                "action", record.action, "itemsName", record.itemsName, "value", record.value,
+                "gameMode", record.gameMode, "level", record.level);
 }
 
 Tracking::Event Tracking::Build(const EventLogShipUnlocked& record) {
-    Event event{"shipUnlocked", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("itemsName", record.itemsName)
-        .Add("unlockWay", record.unlockWay);
-    return event;
+    return Make("shipUnlocked", "itemsName", record.itemsName, "unlockWay", record.unlockWay);
 }
 
 Tracking::Event Tracking::Build(const EventLogShipPurchased& record) {
-    Event event{"shipPurchased", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("itemsName", record.itemsName)
-        .Add("location", record.location)
-        .Add("currency", record.currency);
-    return event;
+    return Make("shipPurchased",
+                "itemsName", record.itemsName, "location", record.location, "currency", record.currency);
 }
 
 Tracking::Event Tracking::Build(const EventLogShipUpgraded& record) {
-    Event event{"shipUpgraded", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("itemsName", record.itemsName)
-        .Add("currency", record.currency);
-    return event;
+    return Make("shipUpgraded", "itemsName", record.itemsName, "currency", record.currency);
 }
 
 Tracking::Event Tracking::Build(const EventLogLogin& record) {
-    Event event{"login", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("snsID", record.snsID)
-        .Add("method", record.method);
-    return event;
+    return Make("login", "snsID", record.snsID, "method", record.method);
 }
 
 Tracking::Event Tracking::Build(const EventLogCampaignStart& record) {
-    Event event{"campaignStart", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("level", record.level)
-        .Add("difficultyLevel", record.difficultyLevel);
-    return event;
+    return Make("campaignStart", "level", record.level, "difficultyLevel", record.difficultyLevel);
 }
 
 Tracking::Event Tracking::Build(const EventLogCampaignFinish& record) {
-    Event event{"campaignFinish", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("level", record.level)
-        .Add("wave", record.wave)
-        .Add("difficultyLevel", record.difficultyLevel)
-        .Add("status", record.status)
-        .Add("firstWinCount", record.firstWinCount)
-        .Add("duration", record.duration)
-        .Add("mainShip", record.mainShip);
-    return event;
+    return Make("campaignFinish",
+                "level", record.level, "wave", record.wave, "difficultyLevel", record.difficultyLevel,
+                "status", record.status, "firstWinCount", record.firstWinCount, "duration", record.duration,
+                "mainShip", record.mainShip);
 }
 
 Tracking::Event Tracking::Build(const EventLogEndlessStart& record) {
-    Event event{"endlessStart", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("level", record.level);
-    return event;
+    return Make("endlessStart", "level", record.level);
 }
 
 Tracking::Event Tracking::Build(const EventLogEndlessFinish& record) {
-    Event event{"endlessFinish", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("level", record.level)
-        .Add("wave", record.wave)
-        .Add("duration", record.duration)
-        .Add("mainShip", record.mainShip);
-    return event;
+    return Make("endlessFinish",
+                "level", record.level, "wave", record.wave, "duration", record.duration, "mainShip", record.mainShip);
 }
 
 Tracking::Event Tracking::Build(const EventLogBossStart& record) {
-    Event event{"bossStart", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("bossID", record.bossID)
-        .Add("difficultyLevel", record.difficultyLevel);
-    return event;
+    return Make("bossStart", "bossID", record.bossID, "difficultyLevel", record.difficultyLevel);
 }
 
 Tracking::Event Tracking::Build(const EventLogBossFinish& record) {
-    Event event{"bossFinish", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("bossID", record.bossID)
-        .Add("difficultyLevel", record.difficultyLevel)
-        .Add("status", record.status)
-        .Add("duration", record.duration)
-        .Add("mainShip", record.mainShip);
-    return event;
+    return Make("bossFinish",
+                "bossID", record.bossID, "difficultyLevel", record.difficultyLevel, "status", record.status,
+                "duration", record.duration, "mainShip", record.mainShip);
 }
 
 Tracking::Event Tracking::Build(const EventLogTutorailBegin& record) {
-    Event event{"tutorial_begin", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("tutorial_id", record.tutorail_id);
-    return event;
+    return Make("tutorial_begin", "tutorial_id", record.tutorail_id);
 }
 
 Tracking::Event Tracking::Build(const EventLogTutorailComplete& record) {
-    Event event{"tutorial_complete", Events::ParameterBuilder::Create()};
-    event.builder
-        .Add("tutorial_id", record.tutorail_id)
-        .Add("duration", record.duration);
-    return event;
+    return Make("tutorial_complete", "tutorial_id", record.tutorail_id, "duration", record.duration);
 }
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/services/audio/AutoSound.h"
 #include "game/services/audio/SFXHome.h"
-#include "game/services/audio/SFXInGame.h"
 #include "game/services/audio/SoundEffect.h"
 #include "game/services/audio/SoundMusic.h"
 #include "game/services/audio/SoundSwitches.h"
@@ -18,7 +17,6 @@ namespace game {
 
 void ServicesComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<SFXHome>("SFXHome");
-    registry.Register<SFXInGame>("SFXInGame");
     registry.Register<SoundEffect>("SoundEffect");
     registry.Register<SoundMusic>("SoundMusic");
     registry.Register<AutoSound>("AutoSound");

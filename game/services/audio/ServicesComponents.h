@@ -1,6 +1,6 @@
 #pragma once
 // Makes the services' authored components known to the templates and scenes: the scene sound
-// players "SFXHome" and "SFXInGame" and the drop-in "SoundEffect", "SoundMusic" and
+// players "SFXHome" (the battle's "SFXInGame" is the match's) and the drop-in "SoundEffect", "SoundMusic" and
 // "AutoSound". The app calls it once at start-up:
 //
 //     game::ServicesComponents::Register(app.world().components());

@@ -3,7 +3,7 @@
 
 #include "game/data/shop/ChestDataBase.h"
 #include "game/data/core/INoticeBoard.h"
-#include "game/data/core/IRewardVideo.h"
+#include "game/services/ads/IRewardVideo.h"
 #include "game/data/economy/PriceData.h"
 
 #include <optional>

@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/data/shop/ChestDataBase.h"
-#include "game/data/core/IRewardVideo.h"
+#include "game/services/ads/IRewardVideo.h"
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"
 #include "game/data/core/StructDefine.h"

@@ -5,7 +5,7 @@
 #include "support/StandInAds.h"
 
 #include "engine/ui/Text.h"
-#include "game/data/core/IRewardVideo.h"
+#include "game/services/ads/IRewardVideo.h"
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"
 #include "game/data/saves/PlayerInfo.h"

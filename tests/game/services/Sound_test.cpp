@@ -9,7 +9,7 @@
 #include "game/framework/events/EventDispatcher.h"
 #include "game/services/audio/SFX.h"
 #include "game/services/audio/SFXHome.h"
-#include "game/services/audio/SFXInGame.h"
+#include "game/match/SFXInGame.h"
 
 #include <functional>
 #include <string>

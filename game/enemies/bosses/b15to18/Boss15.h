@@ -13,7 +13,7 @@
 #include "game/enemies/bosses/AnimationController.h"
 #include "game/enemies/bosses/BossBase.h"
 #include "game/enemies/bosses/ProcessAttack.h"
-#include "game/match/scenery/Decor.h"
+#include "game/enemies/bodies/Decor.h"
 
 #include <functional>
 #include <string>

@@ -2,7 +2,7 @@
 // Shows or hides the small HP bar of a boss part (a gun, a claw). Shown, it starts full, with its
 // slow bar full as well (the bar is set while hidden, so nothing slides in).
 #include "engine/core/SceneObject.h"
-#include "game/match/screens/HpBarInGame.h"
+#include "game/enemies/bodies/HpBarInGame.h"
 
 namespace game {
 

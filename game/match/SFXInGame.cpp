@@ -1,4 +1,4 @@
-#include "game/services/audio/SFXInGame.h"
+#include "game/match/SFXInGame.h"
 
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/helpers/GameHelper.h"
