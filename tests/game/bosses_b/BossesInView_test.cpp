@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/framework/pools/AutoRecycle.h"
-#include "game/match/screens/HpBarInGame.h"
+#include "game/enemies/bodies/HpBarInGame.h"
 #include "game/match/screens/HpBarManager.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "game/features/shop/LocalShopSaleView.h"
 #include "game/features/shop/SalePanels.h"
 #include "game/features/shop/ShopPage.h"
-#include "game/home/dialogs/ConfirmPage.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/home/dialogs/RewardsReceipt.h"
 
 #include <nlohmann/json.hpp>
