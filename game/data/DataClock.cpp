@@ -18,4 +18,9 @@ bool DataClock::DailyResetAllowed(engine::Ticks now) {
     return hub == nullptr || now > hub->LatestTimeSeen();
 }
 
+engine::Ticks DataClock::ClaimTime(engine::Ticks now) {
+    ManagerData* hub = ManagerData::Initialized() ? ManagerData::Instance() : nullptr;
+    return hub == nullptr ? now : hub->SeeTime(now);
+}
+
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/data/DataClock.h"
 #include "game/data/ItemsDatastageSave.h"
 #include "game/data/LuckyWheelDatastageBase.h"
 #include "game/data/ManagerData.h"
@@ -26,6 +27,7 @@
 #include "game/home/routing/TopPage.h"
 #include "game/home/routing/UIHomeManager.h"
 
+#include <cmath>
 #include <string>
 
 namespace game {
@@ -202,7 +204,11 @@ void LuckyWheelPage::ButtonSpinAds() {
             const LuckyWheelDatastageBase* wheel = Catalogue();
             if (save == nullptr) return;
             save->AddAmountLuckyWheel(1);
-            save->SetTargetTimeResetLuckyWheelAds(GameHelper::ToTargetTimeReset(wheel != nullptr ? wheel->TimeResetLuckyWheelAds() : 300.0f));
+            // The wait runs from the latest time seen, so a clock set back does not shorten it.
+            const float wait = wheel != nullptr ? wheel->TimeResetLuckyWheelAds() : 300.0f;
+            save->SetTargetTimeResetLuckyWheelAds(
+                DataClock::ClaimTime() +
+                static_cast<engine::Ticks>(std::llround(static_cast<double>(wait) * engine::kTicksPerSecond)));
             if (page != nullptr) {
                 page->UpdateButtonSpinAds();
                 page->UpdateView();
