@@ -23,4 +23,10 @@ engine::Ticks DataClock::ClaimTime(engine::Ticks now) {
     return hub == nullptr ? now : hub->SeeTime(now);
 }
 
+engine::Ticks DataClock::LatestDeadline(engine::Ticks wait) {
+    engine::Ticks deadline = 0;
+    if (__builtin_add_overflow(Now(), ManagerData::kLatestTimeSeenLead + wait, &deadline)) return engine::kMaxTicks;
+    return deadline;
+}
+
 }  // namespace game

@@ -27,6 +27,9 @@ public:
     // as long as an honest one once the clock is put right. `now` alone when no data hub runs.
     static engine::Ticks ClaimTime(engine::Ticks now);
     static engine::Ticks ClaimTime() { return ClaimTime(Now()); }
+    // The latest a saved deadline `wait` long can honestly lie at a start: `wait` past the
+    // clock plus the day the latest time seen may lead it by. Later ones are damage.
+    static engine::Ticks LatestDeadline(engine::Ticks wait);
 
     // Whether a daily reset may run at `now`: only while the clock reads later than the latest
     // time the game has seen (kept by the data hub and saved). A clock moved back, and moved
