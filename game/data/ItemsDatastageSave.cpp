@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <unordered_set>
 
 namespace game {
 
@@ -94,6 +95,28 @@ void ItemsDatastageSave::FinishLoadData(const ItemsDatastageBase& root, engine::
 
 bool ItemsDatastageSave::RepairImpossibleValues() {
     bool changed = false;
+    // A record repeating an id is never reached (the first one is) and a list far past any
+    // catalogue is damage: both are dropped, with one log line per list.
+    ForEachItemList([&](auto& list) {
+        auto& records = list.datastage;
+        std::unordered_set<EnumDefine::IDItem> seen;
+        const std::size_t before = records.size();
+        std::erase_if(records, [&](const ItemSaveData& record) { return !seen.insert(record.id).second; });
+        const std::size_t repeated = before - records.size();
+        if (repeated > 0) {
+            engine::Log::Warning("[Saves] '{}' held {} records of {} that repeat an id; the first of each is kept",
+                                 keySave, repeated, EnumNames::Text(list.itemType()));
+            changed = true;
+        }
+        if (records.size() > kMostItemRecords) {
+            engine::Log::Warning("[Saves] '{}' held {} records of {}, more than the {} any catalogue has; the first {} "
+                                 "are kept",
+                                 keySave, records.size(), EnumNames::Text(list.itemType()), kMostItemRecords,
+                                 kMostItemRecords);
+            records.resize(kMostItemRecords);
+            changed = true;
+        }
+    });
     ForEachItemList([&](auto& list) {
         for (ItemSaveData& record : list.datastage) {
             if (record.amount < 0) {

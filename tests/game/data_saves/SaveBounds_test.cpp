@@ -5,6 +5,7 @@
 #include "game/data/LocalShopDataSave.h"
 
 #include <functional>
+#include <set>
 
 using namespace game;
 
@@ -61,6 +62,18 @@ TEST_F(SaveBounds, AnImpossibleValueIsRepairedAndTheRecordKeptAsideOnce) {
          [](ManagerData& hub) {
              EXPECT_EQ(hub.dataSave->onlineRewardsDatastage.CurID(), hub.dataBase.onlineRewardsDatastage.IDFirst());
              EXPECT_GE(hub.dataSave->onlineRewardsDatastage.TargetTime(), 0);
+         }},
+        {"50,000 repeated currency records", ItemsDatastageSave::kKey,
+         [](Json& j) {
+             Json& list = j["currenciesData"]["datastage"];
+             const Json first = list[0];
+             for (int i = 0; i < 50000; ++i) list.push_back(first);
+         },
+         [](ManagerData& hub) {
+             const auto& list = hub.dataSave->currenciesData.datastage;
+             std::set<EnumDefine::IDItem> ids;
+             for (const auto& record : list) ids.insert(record.id);
+             EXPECT_EQ(ids.size(), list.size()) << "one record per currency";
          }},
     };
     for (const Case& c : cases) {
