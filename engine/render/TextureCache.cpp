@@ -2,10 +2,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SvgNumbers.h"
 #include "engine/render/Texture.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +19,9 @@
 
 namespace engine {
 namespace {
+
+// No sprite's SVG comes near this; larger files are refused unread.
+constexpr Sint64 kLargestSvgBytes = Sint64{16} << 20;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -213,6 +218,22 @@ std::shared_ptr<const Sprite> TextureCache::Build(const std::string& name, int b
     float pixelsPerUnit = kPixelsPerUnit;
     ++rasters_;
     if (IsSvgPath(path)) {
+        // Nothing the rasteriser cannot take reaches it: a file too large to be art, a broken
+        // one, or numbers past any drawing (they crash it or ask for all the memory there is).
+        const Sint64 fileSize = SDL_RWsize(rw);
+        if (fileSize < 0 || fileSize > kLargestSvgBytes) {
+            SDL_RWclose(rw);
+            return fail(fmt::format("an SVG of {} bytes, more than the {} MiB a sprite may have", fileSize,
+                                    kLargestSvgBytes >> 20));
+        }
+        std::string text(static_cast<std::size_t>(fileSize), '\0');
+        const bool read = SDL_RWread(rw, text.data(), 1, text.size()) == text.size();
+        SDL_RWseek(rw, 0, RW_SEEK_SET);
+        const std::optional<std::string> problem = read ? SvgNumbers::Problem(text) : std::string("cannot read the file");
+        if (problem) {
+            SDL_RWclose(rw);
+            return fail(*problem);
+        }
         // The authored size fixes the world size; the raster's height only sets pixels per unit.
         std::optional<Vec2F> authored = SvgHeaderSize(rw);
         if (!authored) {

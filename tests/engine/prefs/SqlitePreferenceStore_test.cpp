@@ -341,6 +341,28 @@ TEST_F(SqlitePreferenceStoreTest, UnopenableFileWorksInMemoryAndSaveReportsIt) {
     EXPECT_EQ(capture.Lines().size(), 2u);
 }
 
+// An intact store whose write-ahead index cannot be made (a nearly full disk; here a folder in
+// its place) opens read-only: the progress is there to play, and saving says it cannot.
+TEST_F(SqlitePreferenceStoreTest, AStoreThatCannotBeOpenedForWritingIsReadAsStored) {
+    {
+        SqlitePreferenceStore s(file);
+        s.SetInt("coins", 1234);
+        s.SetString("ZRQ3", "{\"tutorial\": 100}");
+        ASSERT_TRUE(s.Save());
+    }
+    fs::create_directories(folder / "prefs.sqlite-shm");
+    engine::LogCapture capture;
+    SqlitePreferenceStore s(file);
+    EXPECT_TRUE(s.IsPersistent());
+    EXPECT_TRUE(s.IsReadOnly());
+    EXPECT_EQ(s.GetInt("coins"), 1234);
+    EXPECT_EQ(s.GetString("ZRQ3"), "{\"tutorial\": 100}");
+    EXPECT_TRUE(capture.Contains("can only be read"));
+    s.SetInt("coins", 5);
+    EXPECT_FALSE(s.Save());
+    EXPECT_FALSE(fs::exists(file.string() + ".corrupt")) << "an intact store is never moved aside";
+}
+
 TEST_F(SqlitePreferenceStoreTest, OpenInFolderUsesTheStoreFileName) {
     auto s = SqlitePreferenceStore::OpenInFolder(folder.Path());
     EXPECT_EQ(s->File(), folder / SqlitePreferenceStore::kFileName);
