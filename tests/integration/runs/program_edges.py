@@ -10,8 +10,14 @@
   input_device, input_dir   --input /dev/zero, --input FOLDER: refused at once with code 1
   shot_unwritable           a --screenshot that cannot be written: code 1
   dump_unwritable           a --dump-ui that cannot be written: code 1
+  check_number_type         --check-assets over templates whose component types are numbers:
+                            code 1 naming the files, never an abort
+  check_hostile_svg         --check-assets over a planet whose gradient sits at -1e308: code 1
+                            naming file and attribute
 """
+import json
 import os
+import shutil
 import signal
 import sqlite3
 import subprocess
@@ -36,9 +42,10 @@ def fresh(name):
 
 
 def run(args, timeout=120):
+    base = [] if "--assets" in args else ["--assets", ASSETS]
+    base += [] if "--check-assets" in args else ["--seed", "1"]
     try:
-        done = subprocess.run([ZENTRIX, "--assets", ASSETS, "--seed", "1"] + args, capture_output=True, text=True,
-                              timeout=timeout)
+        done = subprocess.run([ZENTRIX] + base + args, capture_output=True, text=True, timeout=timeout)
     except subprocess.TimeoutExpired:
         fail(f"did not end within {timeout} s: {args}")
     return done.returncode, done.stdout + done.stderr
@@ -115,6 +122,41 @@ elif CASE in ("shot_unwritable", "dump_unwritable"):
     target = os.path.join(blocker, "out")  # under a file: no folder can be made there
     flag = "--screenshot" if CASE == "shot_unwritable" else "--dump-ui"
     refused(["--headless", "--frames", "2", "--data-dir", fresh("data"), flag, target], 1, "could not write", 120)
+elif CASE in ("check_number_type", "check_hostile_svg"):
+    copy = os.path.join(fresh("assets"), "assets")
+    shutil.copytree(ASSETS, copy)
+    if CASE == "check_number_type":
+        files = ["Prefabs/Bosses/Boss1.json", "Prefabs/Home/CampaignPage.json"]
+        for name in files:
+            path = os.path.join(copy, name)
+            doc = json.load(open(path))
+
+            def renumber(node):  # every component of the file gets a number for its type
+                if isinstance(node, dict):
+                    for c in node.get("components", []):
+                        if isinstance(c, dict) and "type" in c:
+                            c["type"] = 5
+                    for v in node.values():
+                        renumber(v)
+                elif isinstance(node, list):
+                    for v in node:
+                        renumber(v)
+            renumber(doc)
+            json.dump(doc, open(path, "w"))
+        wanted = files
+    else:
+        path = os.path.join(copy, "Sprites", "Backgrounds", "Planet_02.svg")
+        text = open(path).read()
+        at = text.index('cx="')
+        end = text.index('"', at + 4)
+        open(path, "w").write(text[:at] + 'cx="-1e308' + text[end:])
+        wanted = ["Sprites/Backgrounds/Planet_02.svg: attribute 'cx'", "-1e308"]
+    code, text = run(["--check-assets", "--assets", copy], timeout=400)
+    if code != 1:
+        fail(f"--check-assets ended with {code}, not 1", text)
+    for fragment in wanted:
+        if fragment not in text:
+            fail(f"the report does not name '{fragment}'", text)
 else:
     fail("unknown case")
 print(f"{CASE}: ok")
