@@ -177,7 +177,9 @@ bool ItemsDatastageSave::RepairImpossibleValues() {
         if (g.id == gifts.curID) gift = &g;
         longest = std::max(longest, static_cast<double>(g.time));
     }
-    if (gift == nullptr && gifts.curID != OnlineRewardsDatastageBase::kFinished && !chain.datastage.empty()) {
+    // 0 is a fresh section's (the chain starts at its first load).
+    if (gift == nullptr && gifts.curID != 0 && gifts.curID != OnlineRewardsDatastageBase::kFinished &&
+        !chain.datastage.empty()) {
         engine::Log::Warning("[Saves] '{}' held onlineRewardsDatastage.curID = {}, a gift the chain does not have; "
                              "the chain starts again",
                              keySave, gifts.curID);

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <sqlite3.h>
 
 #include <fstream>
@@ -341,8 +343,9 @@ TEST_F(SqlitePreferenceStoreTest, UnopenableFileWorksInMemoryAndSaveReportsIt) {
     EXPECT_EQ(capture.Lines().size(), 2u);
 }
 
-// An intact store whose write-ahead index cannot be made (a nearly full disk; here a folder in
-// its place) opens read-only: the progress is there to play, and saving says it cannot.
+// An intact store whose write-ahead index cannot be made (a nearly full disk; here a pipe in its
+// place, which fails the same way: "disk I/O error") opens read-only: the progress is there to
+// play, and saving says it cannot.
 TEST_F(SqlitePreferenceStoreTest, AStoreThatCannotBeOpenedForWritingIsReadAsStored) {
     {
         SqlitePreferenceStore s(file);
@@ -350,7 +353,7 @@ TEST_F(SqlitePreferenceStoreTest, AStoreThatCannotBeOpenedForWritingIsReadAsStor
         s.SetString("ZRQ3", "{\"tutorial\": 100}");
         ASSERT_TRUE(s.Save());
     }
-    fs::create_directories(folder / "prefs.sqlite-shm");
+    ASSERT_EQ(::mkfifo((folder / "prefs.sqlite-shm").c_str(), 0600), 0);
     engine::LogCapture capture;
     SqlitePreferenceStore s(file);
     EXPECT_TRUE(s.IsPersistent());

@@ -94,7 +94,9 @@ TEST(UserDataFolder, AStorePathPastTheStoresLimitIsRefused) {
     for (const Case& c : cases) {
         std::string why;
         EXPECT_EQ(engine::UserDataFolder::StorePathFits(c.dir, &why), c.fits) << c.dir.string().size();
-        if (!c.fits) EXPECT_NE(why.find("more than the 511"), std::string::npos) << why;
+        if (!c.fits) {
+            EXPECT_NE(why.find("more than the 511"), std::string::npos) << why;
+        }
     }
 }
 

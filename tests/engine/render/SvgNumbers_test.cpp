@@ -9,6 +9,7 @@
 #include <fstream>
 
 using engine::SvgNumbers;
+using render_test::RenderFixture;
 
 namespace {
 
@@ -19,14 +20,14 @@ struct Hostile {
 };
 
 const Hostile kCases[] = {
-    {"sound", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50"><defs><radialGradient id="g1e999" cx="-50" fx=".5"><stop offset="0.5" stop-color="#1e9999"/></radialGradient></defs><path d="M10-2.5e2L-3,4z" fill="url(#g1e999)" style="stroke-width:1.5e1"/></svg>)", ""},
-    {"gradient centre", R"(<svg width="10" height="10"><radialGradient id="a" cx="-1e308"/></svg>)", "attribute 'cx' of <radialGradient> holds -1e308"},
-    {"past a double", R"(<svg width="10" height="10"><circle r="1e999"/></svg>)", "attribute 'r' of <circle> holds 1e999"},
-    {"path data", R"(<svg width="10" height="10"><path d="M0 0L1e300 5"/></svg>)", "attribute 'd' of <path> holds 1e300"},
-    {"style", R"(<svg width="10" height="10"><rect style="stroke-width:9e9" width="1" height="1"/></svg>)", "attribute 'style' of <rect> holds 9e9"},
-    {"huge root", R"(<svg width="1000000000" height="1000000000"/>)", "the root's width 1000000000 is past the largest texture"},
-    {"tall root", R"(<svg width="10" height="20000"/>)", "the root's height 20000 is past the largest texture"},
-    {"cut off", R"(<svg width="10" height="10"><rect x="1)", "cut off"},
+    {"sound", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50"><defs><radialGradient id="g1e999" cx="-50" fx=".5"><stop offset="0.5" stop-color="#1e9999"/></radialGradient></defs><path d="M10-2.5e2L-3,4z" fill="url(#g1e999)" style="stroke-width:1.5e1"/></svg>)svg", ""},
+    {"gradient centre", R"svg(<svg width="10" height="10"><radialGradient id="a" cx="-1e308"/></svg>)svg", "attribute 'cx' of <radialGradient> holds -1e308"},
+    {"past a double", R"svg(<svg width="10" height="10"><circle r="1e999"/></svg>)svg", "attribute 'r' of <circle> holds 1e999"},
+    {"path data", R"svg(<svg width="10" height="10"><path d="M0 0L1e300 5"/></svg>)svg", "attribute 'd' of <path> holds 1e300"},
+    {"style", R"svg(<svg width="10" height="10"><rect style="stroke-width:9e9" width="1" height="1"/></svg>)svg", "attribute 'style' of <rect> holds 9e9"},
+    {"huge root", R"svg(<svg width="1000000000" height="1000000000"/>)svg", "the root's width 1000000000 is past the largest texture"},
+    {"tall root", R"svg(<svg width="10" height="20000"/>)svg", "the root's height 20000 is past the largest texture"},
+    {"cut off", R"svg(<svg width="10" height="10"><rect x="1)svg", "cut off"},
     {"no root", "not an svg at all", "no <svg> element"},
 };
 
@@ -44,7 +45,7 @@ TEST(SvgNumbers, EachHostileNumberIsNamedWithItsAttribute) {
 }
 
 // The loader gives each hostile file the placeholder and one log line naming file and problem.
-TEST_F(render_test::RenderFixture, AHostileSvgIsNeverRasterised) {
+TEST_F(RenderFixture, AHostileSvgIsNeverRasterised) {
     const std::filesystem::path folder = std::filesystem::path(ZENTRIX_BUILD_DIR) / "test_tmp" / "hostile_svg";
     std::filesystem::create_directories(folder);
     engine::TextureCache hostile(*device, [&](std::string_view name) { return (folder / (std::string(name) + ".svg")).string(); });

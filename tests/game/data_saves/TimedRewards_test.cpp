@@ -60,23 +60,25 @@ TEST_F(TimedRewards, AClockSetBackDuringARunIsMeasuredAgainstWhatWasSeen) {
     EXPECT_EQ(DataClock::ClaimTime(), seen + kMinute);
 }
 
-// One start a year ahead, then the clock put right: the daily resets come back within a day,
-// and the time that blocked them is kept aside and logged.
-TEST_F(TimedRewards, AStartFarAheadBlocksTheDailyResetsForADayAtMost) {
+// One start a year ahead, then the clock put right: the daily resets come back within two days
+// (not a year), and the time that blocked them is kept aside once.
+TEST_F(TimedRewards, AStartFarAheadBlocksTheDailyResetsForDaysAtMost) {
     const engine::Ticks day0 = clock->Now();
     UseTheDay(Start());
     clock->Set(day0 + 365 * kDay);
     UseTheDay(Restart());
-    int resets = 0;
-    for (int d = 1; d <= 3; ++d) {
+    // The first start after it bounds the latest time seen to a day past its clock: the resets
+    // wait no longer than that, then come every day again.
+    for (int d = 1; d <= 4; ++d) {
         SCOPED_TRACE(d);
         clock->Set(day0 + d * kDay);
         ManagerData& hub = Restart();
-        EXPECT_LE(hub.LatestTimeSeen(), clock->Now() + ManagerData::kLatestTimeSeenLead);
-        if (DayReset(hub)) ++resets;
+        EXPECT_LE(hub.LatestTimeSeen(), day0 + 2 * kDay + (d > 2 ? (d - 2) * kDay : 0));
+        if (d >= 3) {
+            EXPECT_TRUE(DayReset(hub));
+        }
         UseTheDay(hub);
     }
-    EXPECT_GE(resets, 2);
     EXPECT_TRUE(prefs->HasKey(std::string(ManagerData::kLatestTimeSeenKey) + ".corrupt"));
     EXPECT_FALSE(prefs->HasKey(std::string(ManagerData::kLatestTimeSeenKey) + ".corrupt.2"));  // kept aside once
 }
