@@ -89,6 +89,7 @@ TEST_F(RenderFixture, SpritesNothingHoldsAreDroppedPastTheBudget) {
     const std::size_t heldBytes = static_cast<std::size_t>(held->texture->Width()) * held->texture->Height() * 4;
     cache->SetBudget(heldBytes);
     for (int h = 8; h <= 120; h += 8) cache->Load("HalfAndHalf", h);
+    cache->SetBudget(heldBytes);  // the last one asked for was still in the caller's hands: trim again
     EXPECT_LE(cache->HeldBytes(), heldBytes + 2u * 64u * 64u * 4u);  // + the generated one and its grey
     EXPECT_EQ(cache->Load("HalfAndHalf", 200), held);
     EXPECT_EQ(cache->Load("Generated"), generated);
