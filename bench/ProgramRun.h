@@ -30,7 +30,7 @@ struct ProgramRun {
     double longestFrame = 0.0;      // wall seconds of the longest frame after the first
 };
 
-inline ProgramRun RunToFirstScene(bool headless, const std::filesystem::path& dataDir) {
+inline ProgramRun RunToFirstScene(bool headless, const std::filesystem::path& dataDir, int width = 540, int height = 960) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     auto since = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
@@ -38,6 +38,8 @@ inline ProgramRun RunToFirstScene(bool headless, const std::filesystem::path& da
     engine::LaunchOptions options;
     options.headless = headless;
     options.dataDir = dataDir.string();
+    options.windowWidth = width;
+    options.windowHeight = height;
     run.runtime = engine::Runtime::Create(options, "bench");
     if (!run.runtime) return run;
     game::GameProgram::Register(*run.runtime);

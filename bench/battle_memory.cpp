@@ -3,9 +3,11 @@
 // pooled player bullets with triggers and sprites in flight, hits recycling them, all on the
 // battle's layers. It plays the given minutes of game time (fixed 1/60 s frames) and reports the
 // resident memory after the first minute, at the end and at its highest, and the growth per
-// minute after the first. Goal: at most 150 MB resident, and no growth.
+// minute after the first. The skill row's super-mode borders are shown all the while (the long
+// progress bar stretched down both sides of the screen). Goal: at most 150 MB resident at
+// 540x960 and 250 MB at 1080x1920, and no growth.
 //
-//     bench_battle_memory --benchmark_filter=BM_BattleMemory/30    # half an hour of play
+//     bench_battle_memory --benchmark_filter=BM_BattleMemory/30/1    # half an hour, 1080x1920
 #include "ProgramRun.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/ComponentRegistry.h"
@@ -64,10 +66,11 @@ struct BenchEnemy : Component {
 
 void BM_BattleMemory(benchmark::State& state) {
     const int minutes = static_cast<int>(state.range(0));
+    const bool large = state.range(1) != 0;
     const fs::path dir = fs::temp_directory_path() / "zentrix-bench-battle-memory";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    zxbench::ProgramRun run = zxbench::RunToFirstScene(true, dir);
+    zxbench::ProgramRun run = zxbench::RunToFirstScene(true, dir, large ? 1080 : 540, large ? 1920 : 960);
     if (run.entered != game::GameProgram::kIngameScene) {
         state.SkipWithError("the first start did not enter the battle");
         return;
@@ -101,6 +104,19 @@ void BM_BattleMemory(benchmark::State& state) {
         SceneObject* enemy = world.templates().Instantiate(kEnemy, nullptr, Vec3{x(rng), y(rng), 0.0f}, 0.0f);
         if (enemy != nullptr) enemy->GetComponent<BenchEnemy>()->phase = static_cast<float>(i);
     }
+    // Super mode's side borders, as the skill row shows them.
+    int borders = 0;
+    world.ForEachObject(
+        [&borders](SceneObject& object) {
+            if (object.name() == "Border" && object.transform().parent() != nullptr &&
+                object.transform().parent()->gameObject().name() == "SkillRow") {
+                object.SetActive(true);
+                if (Transform* sides = object.transform().Find("Sides")) sides->gameObject().SetActive(true);
+                ++borders;
+            }
+            return true;
+        },
+        true);
     game::PoolManager& pools = *game::PoolManager::Instance();
     pools.RegisterPool(kBullet, 2200);
 
@@ -123,11 +139,12 @@ void BM_BattleMemory(benchmark::State& state) {
     state.counters["growth_MB_per_min"] = minutes > 1 ? (last - first) / (minutes - 1) : 0.0;
     state.counters["bullets_in_play"] = static_cast<double>(pools.SpawnedCount());
     state.counters["objects"] = static_cast<double>(world.liveObjectCount());
+    state.counters["super_borders"] = borders;
     run.runtime.reset();
     fs::remove_all(dir);
 }
 
 }  // namespace
 
-BENCHMARK(BM_BattleMemory)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_BattleMemory)->Arg(30)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_BattleMemory)->Args({3, 0})->Args({3, 1})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_BattleMemory)->Args({30, 0})->Args({30, 1})->Iterations(1)->Unit(benchmark::kSecond);

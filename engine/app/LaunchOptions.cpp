@@ -117,6 +117,7 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
         } else if (flag == "--screenshot" || flag == "--dump-ui" || flag == "--data-dir" || flag == "--assets" ||
                    flag == "--input") {
             if (!value(v)) return fail(fmt::format("{} needs a path", flag));
+            if (v.empty()) return fail(fmt::format("{}: an empty path names no file or folder", flag));
             if (flag == "--screenshot") o.screenshotPath = v;
             else if (flag == "--dump-ui") o.dumpUiPath = v;
             else if (flag == "--data-dir") o.dataDir = v;

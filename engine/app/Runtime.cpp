@@ -1,5 +1,7 @@
 #include "engine/app/Runtime.h"
 
+#include "engine/app/StopSignals.h"
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -92,6 +94,11 @@ bool Runtime::Init(const char* argv0) {
     std::optional<std::filesystem::path> dataOverride;
     if (!options_.dataDir.empty()) dataOverride = std::filesystem::path(options_.dataDir);
     const std::filesystem::path dataDir = UserDataFolder::Locate(dataOverride);
+    if (std::string why; !UserDataFolder::StorePathFits(dataDir, &why)) {
+        Log::Error("[Runtime] the data folder '{}' cannot hold the saves: {}; pass a shorter --data-dir",
+                   dataDir.string(), why);
+        return false;
+    }
     dataFolder_ = std::make_unique<DataFolder>(dataDir);
     const bool writable = UserDataFolder::Prepare(dataDir);
     auto lock = DataFolderLock::Acquire(dataDir, writable);
@@ -261,7 +268,10 @@ int Runtime::Run() {
     const auto* window = options_.headless ? nullptr : dynamic_cast<const WindowBackend*>(device_.get());
     FramePacer pacer;
     if (window != nullptr) pacer.SetRefreshRate(window->RefreshRate());
-    while (!windowClosed_ && !app_->quitRequested() && (maxFrames < 0 || frames < maxFrames) && framesToFailure_ != 0) {
+    // A quit signal stops the run as a window's close does: the frame ends, the quit save runs.
+    const StopSignals signals;
+    while (!windowClosed_ && !signals.Raised() && !app_->quitRequested() && (maxFrames < 0 || frames < maxFrames) &&
+           framesToFailure_ != 0) {
         if (render != nullptr) {
             drewLast = frames % options_.drawEvery == 0 || frames + 1 == maxFrames;
             render->SetRasterise(drewLast);
@@ -271,6 +281,7 @@ int Runtime::Run() {
         if (framesToFailure_ > 0) --framesToFailure_;
         if (window != nullptr) std::this_thread::sleep_until(pacer.NextFrame(FramePacer::Clock::now()));
     }
+    if (signals.Raised()) Log::Info("[Runtime] stopped by {} after {} frames; saving", StopSignals::Name(signals.Signal()), frames);
     if (render != nullptr && !drewLast) {
         // The run stopped early: its picture is the state it stopped in.
         render->SetRasterise(true);
@@ -279,11 +290,14 @@ int Runtime::Run() {
     if (!options_.screenshotPath.empty()) {
         if (!device_->Screenshot(options_.screenshotPath)) {
             Log::Error("[Runtime] could not write the screenshot '{}'", options_.screenshotPath);
+            exitCode_ = 1;
         }
     }
     if (!options_.dumpUiPath.empty()) {
-        if (!UiDump::Write(app_->world(), options_.dumpUiPath))
+        if (!UiDump::Write(app_->world(), options_.dumpUiPath)) {
             Log::Error("[Runtime] could not write the UI dump '{}'", options_.dumpUiPath);
+            exitCode_ = 1;
+        }
     }
     if (afterLastFrame_) afterLastFrame_();
     // Leaving the game is what leaving it on a phone is: focus goes, the app pauses, then it

@@ -99,7 +99,7 @@ bool SoundCache::Store(std::string_view name, std::uint64_t key, const PcmBuffer
     Put<std::uint16_t>(head, static_cast<std::uint16_t>(pcm.Channels()));
     Put<std::uint8_t>(head, pcm.Looping() ? 1 : 0);
 
-    return kept::WriteReplacing(*file, head, pcm.Samples().data(), pcm.Samples().size() * 2, error);
+    return kept::WriteReplacing(*file, head, pcm.Samples().data(), pcm.Samples().size() * 2, error, reserve_);
 }
 
 }  // namespace engine

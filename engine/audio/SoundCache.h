@@ -9,6 +9,8 @@
 // different threads.
 #include "engine/audio/PcmBuffer.h"
 
+#include "engine/platform/KeptFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,7 +21,10 @@ namespace engine {
 
 class SoundCache {
 public:
-    explicit SoundCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // `reserve`: the bytes a write must leave free on the disk (kept::kStoreReserve, room for the
+    // saves); a file that would take them is not written.
+    explicit SoundCache(std::filesystem::path folder, std::uintmax_t reserve = kept::kStoreReserve)
+        : folder_(std::move(folder)), reserve_(reserve) {}
 
     const std::filesystem::path& Folder() const { return folder_; }
 
@@ -37,6 +42,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    std::uintmax_t reserve_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -42,14 +43,32 @@ int ScriptedInput::ScancodeFromName(std::string_view name) {
 }
 
 bool ScriptedInput::LoadFile(const std::string& path) {
-    std::ifstream file(path);
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        Log::Error("[ScriptedInput] cannot open input script '{}': there is no such file", path);
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        Log::Error("[ScriptedInput] the input script '{}' is not a file (it is {})", path,
+                   std::filesystem::is_directory(status) ? "a folder" : "a device, pipe or socket");
+        return false;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxFileBytes) {
+        Log::Error("[ScriptedInput] the input script '{}' is larger than {} MiB", path, kMaxFileBytes >> 20);
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         Log::Error("[ScriptedInput] cannot open input script '{}'", path);
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return LoadText(text.str(), path);
+    // Read no more than the size allowed, even if the file grows meanwhile.
+    std::string text(static_cast<std::size_t>(size), '\0');
+    file.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    return LoadText(text, path);
 }
 
 bool ScriptedInput::LoadText(std::string_view text, std::string_view sourceName) {

@@ -15,6 +15,7 @@
 // platform back key. A bad line is reported (file, line, problem) and skipped.
 #include "engine/render/RenderTypes.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,12 @@ public:
         int scancode = 0;
     };
 
-    // Both return false when a line was bad; the good lines are kept either way.
+    // The largest script file read (far more than any recorded play needs).
+    static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+
+    // Both return false when a line was bad; the good lines are kept either way. LoadFile reads
+    // regular files only (not folders, devices or pipes) of at most kMaxFileBytes, and says
+    // which rule the path breaks.
     bool LoadFile(const std::string& path);
     bool LoadText(std::string_view text, std::string_view sourceName = "script");
 

@@ -322,6 +322,72 @@ std::optional<std::size_t> JsonTooDeepAt(std::string_view text, std::size_t maxD
     return std::nullopt;
 }
 
+std::optional<std::string> WithoutTooDeepMembers(std::string_view text, std::vector<std::string>& cut,
+                                                 std::size_t maxDepth) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    std::string out;
+    std::size_t copied = 0;  // text before this offset is in `out`
+    std::size_t depth = 0;
+    bool expectKey = false;
+    bool tooDeep = false;
+    bool anyCut = false;
+    std::string key;
+    std::size_t valueStart = 0;
+    bool inMember = false;
+    const auto closeMember = [&](std::size_t at) {
+        if (inMember && tooDeep) {
+            out.append(text.substr(copied, valueStart - copied));
+            out += "null";
+            copied = at;
+            cut.push_back(key);
+            anyCut = true;
+        }
+        inMember = false;
+        tooDeep = false;
+    };
+    for (const char* p = begin; p < end; ++p) {
+        const char c = *p;
+        if (c == '"') {
+            const char* q = p + 1;
+            for (;;) {
+                q = static_cast<const char*>(std::memchr(q, '"', static_cast<std::size_t>(end - q)));
+                if (q == nullptr) return std::nullopt;
+                std::size_t slashes = 0;
+                while (q - slashes > p + 1 && q[-1 - static_cast<std::ptrdiff_t>(slashes)] == '\\') ++slashes;
+                if (slashes % 2 == 0) break;
+                ++q;
+            }
+            if (depth == 1 && expectKey) {
+                key.assign(p + 1, q);
+                expectKey = false;
+            }
+            p = q;
+        } else if (c == '[' || c == '{') {
+            if (depth == 0 && c == '[') return std::nullopt;
+            ++depth;
+            if (depth == 1) expectKey = true;
+            if (depth > maxDepth) {
+                if (!inMember) return std::nullopt;
+                tooDeep = true;
+            }
+        } else if (c == ']' || c == '}') {
+            if (depth == 0) return std::nullopt;
+            if (depth == 1) closeMember(static_cast<std::size_t>(p - begin));
+            --depth;
+        } else if (depth == 1 && c == ':') {
+            valueStart = static_cast<std::size_t>(p - begin) + 1;
+            inMember = true;
+        } else if (depth == 1 && c == ',') {
+            closeMember(static_cast<std::size_t>(p - begin));
+            expectKey = true;
+        }
+    }
+    if (!anyCut) return std::nullopt;
+    out.append(text.substr(copied));
+    return out;
+}
+
 std::string QuoteJson(const nlohmann::json& value) { return Quote(value); }
 std::string QuoteJson(const nlohmann::ordered_json& value) { return Quote(value); }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -57,6 +58,13 @@ inline constexpr std::size_t kMaxJsonDepth = 256;
 // or nullopt when `text` stays within the limit. A linear scan that allocates nothing, so a
 // hostile file costs one pass; run it before handing outside text to a parser.
 std::optional<std::size_t> JsonTooDeepAt(std::string_view text, std::size_t maxDepth = kMaxJsonDepth);
+
+// `text` (a JSON object) with the value of every top-level member that nests deeper than
+// `maxDepth` replaced by null, so that one section's damage costs that section alone; the keys
+// of the members replaced are added to `cut`. nullopt when the text is no object or the deep
+// part lies outside any member. One linear pass, like JsonTooDeepAt.
+std::optional<std::string> WithoutTooDeepMembers(std::string_view text, std::vector<std::string>& cut,
+                                                 std::size_t maxDepth = kMaxJsonDepth);
 
 // A short quotation of a value for a log line: scalars as JSON (strings cut to a few dozen
 // characters), arrays and objects by their size only. Never walks a nested value.

@@ -34,9 +34,14 @@ T Take(const char*& in) {
     return value;
 }
 
+// The room the caches leave free on their disk for the preference store: they can always be
+// made again, the progress cannot.
+constexpr std::uintmax_t kStoreReserve = 64u << 20;
+
 // Writes `head` then `size` bytes of `body` to `file` (its folder created when missing), through
-// "<file>.tmp". False, with the reason in `error` when given, and no file touched when it fails.
+// "<file>.tmp", when the disk keeps at least `reserve` bytes free after it. False, with the
+// reason in `error` when given, and no file touched when it fails or the room is not there.
 bool WriteReplacing(const std::filesystem::path& file, std::string_view head, const void* body, std::size_t size,
-                    std::string* error);
+                    std::string* error, std::uintmax_t reserve = kStoreReserve);
 
 }  // namespace engine::kept

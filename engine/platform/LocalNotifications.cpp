@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -66,6 +69,12 @@ void LocalNotifications::AddChannel(NotificationChannel channel) {
 void LocalNotifications::Load() {
     pending_.clear();
     if (!folder_.Exists(kFile)) return;
+    if (const auto file = folder_.File(kFile)) {
+        std::error_code sizeError;
+        const std::uintmax_t size = std::filesystem::file_size(*file, sizeError);
+        if (!sizeError && size > kMaxFileBytes)
+            return SetAside("larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
+    }
     std::string error;
     auto text = folder_.Read(kFile, &error);
     if (!text) return SetAside(error);
@@ -75,14 +84,21 @@ void LocalNotifications::Load() {
     if (!j.is_object()) return SetAside("not a JSON object");
     if (!j.contains("pending") || !j["pending"].is_array()) return SetAside("field 'pending' must be an array");
     std::vector<Notification> loaded;
+    std::unordered_set<std::string> ids;
     for (std::size_t i = 0; i < j["pending"].size(); ++i) {
         std::string problem;
         auto n = ReadEntry(j["pending"][i], i, problem);
         if (!n) return SetAside(problem);
-        auto same = [&](const Notification& o) { return o.id == n->id; };
-        if (std::any_of(loaded.begin(), loaded.end(), same))
+        if (!ids.insert(n->id).second)
             return SetAside("field 'pending[" + std::to_string(i) + "].id' repeats id '" + n->id + "'");
         loaded.push_back(std::move(*n));
+    }
+    if (loaded.size() > kMaxPending) {
+        Log::Warning("[Notifications] {} holds {} reminders, more than the {} the game keeps; the {} due first are kept",
+                     folder_.File(kFile) ? folder_.File(kFile)->string() : std::string(kFile), loaded.size(), kMaxPending,
+                     kMaxPending);
+        std::stable_sort(loaded.begin(), loaded.end(), [](const auto& a, const auto& b) { return a.fireTime < b.fireTime; });
+        loaded.resize(kMaxPending);
     }
     pending_ = std::move(loaded);
     const std::size_t before = toAnnounce_.size();
@@ -155,21 +171,21 @@ void LocalNotifications::Update(double) {
 void LocalNotifications::DeliverDue() {
     const Ticks now = clock_.Now();
     std::vector<Notification> due;
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        if (it->fireTime > now) {
-            ++it;
-            continue;
-        }
-        due.push_back(*it);
-        if (it->repeatInterval > 0) {
+    // One pass: the ones that stay move up in place (no erase from the middle of the list).
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        Notification& n = pending_[i];
+        if (n.fireTime <= now) {
+            due.push_back(n);
+            if (n.repeatInterval <= 0) continue;
             // Missed repeats collapse into one delivery; the next is the first still ahead.
-            const Ticks missed = (now - it->fireTime) / it->repeatInterval + 1;
-            it->fireTime += missed * it->repeatInterval;
-            ++it;
-        } else {
-            it = pending_.erase(it);
+            const Ticks missed = (now - n.fireTime) / n.repeatInterval + 1;
+            n.fireTime += missed * n.repeatInterval;
         }
+        if (kept != i) pending_[kept] = std::move(n);
+        ++kept;
     }
+    pending_.resize(kept);
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.fireTime < b.fireTime; });
     for (auto& n : due) {
         Log::Info("[Notifications] delivered {}: {}", n.id, n.title);

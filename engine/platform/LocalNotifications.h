@@ -5,12 +5,16 @@
 // temporary file, then renamed). Load() at start delivers the ones whose time
 // passed while the game was away: each is logged ("[Notifications] delivered
 // ...") and removed, or moved on by its repeat interval. A damaged file is set
-// aside as notifications.json.corrupt and replaced by an empty list.
+// aside as notifications.json.corrupt and replaced by an empty list. The game keeps a few
+// reminders: a file larger than kMaxFileBytes is set aside unread, and a list of more than
+// kMaxPending is cut to the kMaxPending due first (one log line says so).
 // Main thread only; the delivered callback runs inside Update().
 #include "engine/platform/DataFolder.h"
 #include "engine/time/Clock.h"
 
 #include <functional>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +43,8 @@ struct Notification {
 class LocalNotifications {
 public:
     static constexpr std::string_view kFile = "notifications.json";
+    static constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
+    static constexpr std::size_t kMaxPending = 1000;
     static constexpr std::string_view kCorruptFile = "notifications.json.corrupt";
 
     using DeliveredCallback = std::function<void(const Notification&)>;

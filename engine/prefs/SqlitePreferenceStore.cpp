@@ -94,6 +94,21 @@ struct SqlitePreferenceStore::Database {
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, Access access)
     : file_(std::move(file)), access_(access) {
     OpenResult result = TryOpen();
+    std::error_code existsError;
+    if (result == OpenResult::Failed && access_ == Access::ReadWrite && std::filesystem::exists(file_, existsError)) {
+        // An intact store that cannot be opened for writing (a nearly full disk has no room for
+        // the write-ahead log's index) is still the player's progress: it is played as stored.
+        access_ = Access::ReadOnly;
+        result = TryOpen();
+        if (result == OpenResult::Ok) {
+            Log::Error("[Prefs] the store '{}' can only be read (is the disk full?); the progress is shown as stored "
+                       "and nothing will be saved",
+                       file_.string());
+        } else {
+            access_ = Access::ReadWrite;
+            result = OpenResult::Failed;
+        }
+    }
     if (result == OpenResult::Damaged) {
         db_.reset();
         if (access_ == Access::ReadOnly) {

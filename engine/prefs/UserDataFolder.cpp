@@ -3,8 +3,12 @@
 #include "engine/log/Log.h"
 
 #include <cstdlib>
+#include <string>
 #include <fstream>
 #include <system_error>
+
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -46,19 +50,34 @@ bool UserDataFolder::Prepare(const std::filesystem::path& dir) {
                    ec ? ec.message() : std::string("it is not a folder"));
         return false;
     }
-    // Permissions alone do not tell (read-only mounts, root): try to write.
-    const std::filesystem::path probe = dir / ".write-probe";
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        out << "ok";
-        out.flush();
-        if (!out) {
-            Log::Error("[UserDataFolder] the data folder '{}' is not writable; nothing will be saved", dir.string());
-            return false;
-        }
+    // Permissions alone do not tell (read-only mounts, root): try to write, in a file made new
+    // under a name nothing else holds (mkstemp picks another name when one is taken).
+    std::string probe = (dir / ".write-probe-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    bool written = fd >= 0;
+    if (written) {
+        written = ::write(fd, "ok", 2) == 2;
+        written = ::close(fd) == 0 && written;
+        std::filesystem::remove(probe, ec);
     }
-    std::filesystem::remove(probe, ec);
+    if (!written) {
+        Log::Error("[UserDataFolder] the data folder '{}' is not writable; nothing will be saved", dir.string());
+        return false;
+    }
     return true;
+}
+
+bool UserDataFolder::StorePathFits(const std::filesystem::path& dir, std::string* why) {
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(dir, ec);
+    if (ec) absolute = dir;
+    // The longest of the store's files: its rollback journal.
+    const std::size_t length = (absolute / "prefs.sqlite-journal").string().size();
+    if (length <= kMaxStorePath) return true;
+    if (why != nullptr)
+        *why = "the path of its save file would be " + std::to_string(length) + " characters long, more than the " +
+               std::to_string(kMaxStorePath) + " the store allows";
+    return false;
 }
 
 std::optional<std::filesystem::path> UserDataFolder::FromArgs(int argc, const char* const* argv) {

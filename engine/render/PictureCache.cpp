@@ -112,7 +112,7 @@ bool PictureCache::Store(std::string_view name, std::uint64_t key, const Picture
     Put<std::uint32_t>(head, static_cast<std::uint32_t>(picture.width));
     Put<std::uint32_t>(head, static_cast<std::uint32_t>(picture.height));
 
-    return kept::WriteReplacing(*file, head, picture.pixels.data(), picture.pixels.size() * 4, error);
+    return kept::WriteReplacing(*file, head, picture.pixels.data(), picture.pixels.size() * 4, error, reserve_);
 }
 
 }  // namespace engine

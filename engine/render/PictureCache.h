@@ -6,6 +6,8 @@
 // picture changed on disk has a new key, no longer matches its file, and is rasterised again
 // (and its file rewritten). A file that is damaged, truncated or of another format reads as
 // missing. The pixels are ARGB8888, exactly as the rasteriser left them.
+#include "engine/platform/KeptFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -27,7 +29,10 @@ public:
         std::vector<std::uint32_t> pixels;  // rows top to bottom, no padding
     };
 
-    explicit PictureCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // `reserve`: the bytes a write must leave free on the disk (kept::kStoreReserve, room for the
+    // saves); a file that would take them is not written.
+    explicit PictureCache(std::filesystem::path folder, std::uintmax_t reserve = kept::kStoreReserve)
+        : folder_(std::move(folder)), reserve_(reserve) {}
 
     const std::filesystem::path& Folder() const { return folder_; }
 
@@ -45,6 +50,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    std::uintmax_t reserve_;
 };
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SvgNumbers.h"
 #include "engine/render/Texture.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -13,9 +15,13 @@
 #include <charconv>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace engine {
 namespace {
+
+// No sprite's SVG comes near this; larger files are refused unread.
+constexpr Sint64 kLargestSvgBytes = Sint64{16} << 20;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -125,19 +131,76 @@ std::shared_ptr<const Sprite> TextureCache::LoadGreyscale(std::string_view name,
     return Get(name, pixelHeight, true);
 }
 
+int TextureCache::LargestHeight(Vec2F authored, SizeI target) {
+    if (authored.x <= 0.0f || authored.y <= 0.0f || target.w <= 0 || target.h <= 0) return 0;
+    const double byWidth = static_cast<double>(target.w) * authored.y / authored.x;
+    return std::max(1, static_cast<int>(std::min(static_cast<double>(target.h), byWidth)));
+}
+
 std::shared_ptr<const Sprite> TextureCache::Get(std::string_view name, int pixelHeight, bool grey) {
-    Key key{std::string(name), SizeBucket(pixelHeight), grey};
-    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    int bucket = SizeBucket(pixelHeight);
+    if (bucket > 0) {
+        // Asked for larger than the target can show: the largest that fits it is the same picture.
+        const std::string path = resolver_ ? resolver_(name) : std::string(name);
+        if (IsSvgPath(path)) {
+            const int largest = LargestHeight(AuthoredSize(name), device_.OutputSize());
+            if (largest > 0 && bucket > largest) bucket = std::max(1, largest);
+        }
+    }
+    Key key{std::string(name), bucket, grey};
+    if (auto it = sprites_.find(key); it != sprites_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.sprite;
+    }
     auto sprite = Build(std::get<0>(key), std::get<1>(key), grey);
-    sprites_.emplace(std::move(key), sprite);
+    Put(std::move(key), sprite);
     return sprite;
+}
+
+void TextureCache::Put(Key key, std::shared_ptr<const Sprite> sprite) {
+    Entry entry;
+    entry.bytes = sprite && sprite->texture && !sprite->placeholder
+                      ? static_cast<std::size_t>(sprite->texture->Width()) * static_cast<std::size_t>(sprite->texture->Height()) * 4u
+                      : 0u;
+    entry.sprite = std::move(sprite);
+    entry.lastUse = ++uses_;
+    if (auto it = sprites_.find(key); it != sprites_.end()) {
+        heldBytes_ -= it->second.bytes;
+        it->second = std::move(entry);
+        heldBytes_ += it->second.bytes;
+    } else {
+        heldBytes_ += entry.bytes;
+        sprites_.emplace(std::move(key), std::move(entry));
+    }
+    Trim();
+}
+
+void TextureCache::SetBudget(std::size_t bytes) {
+    budget_ = bytes;
+    Trim();
+}
+
+void TextureCache::Trim() {
+    if (heldBytes_ <= budget_) return;
+    std::vector<std::map<Key, Entry>::iterator> spare;
+    for (auto it = sprites_.begin(); it != sprites_.end(); ++it) {
+        const Entry& e = it->second;
+        // Only what a file can give back, and nothing a drawer still holds.
+        if (e.bytes > 0 && e.sprite && !e.sprite->path.empty() && e.sprite.use_count() == 1) spare.push_back(it);
+    }
+    std::sort(spare.begin(), spare.end(), [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
+    for (auto it : spare) {
+        if (heldBytes_ <= budget_) break;
+        heldBytes_ -= it->second.bytes;
+        sprites_.erase(it);
+    }
 }
 
 std::shared_ptr<const Sprite> TextureCache::Build(const std::string& name, int bucket, bool grey) {
     // Generated sprites: a grey or sized request falls back to the registered image.
     if (auto it = sprites_.find(Key{name, 0, grey});
-        it != sprites_.end() && it->second->path.empty() && !it->second->placeholder)
-        return it->second;
+        it != sprites_.end() && it->second.sprite->path.empty() && !it->second.sprite->placeholder)
+        return it->second.sprite;
     if (reported_.count(name)) return Placeholder();  // failed before: do not retry every size
     const std::string path = resolver_ ? resolver_(name) : name;
     auto fail = [&](const std::string& why) {
@@ -155,6 +218,22 @@ std::shared_ptr<const Sprite> TextureCache::Build(const std::string& name, int b
     float pixelsPerUnit = kPixelsPerUnit;
     ++rasters_;
     if (IsSvgPath(path)) {
+        // Nothing the rasteriser cannot take reaches it: a file too large to be art, a broken
+        // one, or numbers past any drawing (they crash it or ask for all the memory there is).
+        const Sint64 fileSize = SDL_RWsize(rw);
+        if (fileSize < 0 || fileSize > kLargestSvgBytes) {
+            SDL_RWclose(rw);
+            return fail(fmt::format("an SVG of {} bytes, more than the {} MiB a sprite may have", fileSize,
+                                    kLargestSvgBytes >> 20));
+        }
+        std::string text(static_cast<std::size_t>(fileSize), '\0');
+        const bool read = SDL_RWread(rw, text.data(), 1, text.size()) == text.size();
+        SDL_RWseek(rw, 0, RW_SEEK_SET);
+        const std::optional<std::string> problem = read ? SvgNumbers::Problem(text) : std::string("cannot read the file");
+        if (problem) {
+            SDL_RWclose(rw);
+            return fail(*problem);
+        }
         // The authored size fixes the world size; the raster's height only sets pixels per unit.
         std::optional<Vec2F> authored = SvgHeaderSize(rw);
         if (!authored) {
@@ -246,13 +325,17 @@ std::shared_ptr<const Sprite> TextureCache::Add(std::string_view name, SDL_Surfa
     if (!sprite->texture) return Placeholder();
     sprite->source = {0, 0, static_cast<float>(argb->w), static_cast<float>(argb->h)};
     // Drop older entries of this name so sized and grey variants are rebuilt from the new image.
-    std::erase_if(sprites_, [&](const auto& entry) { return std::get<0>(entry.first) == name; });
+    std::erase_if(sprites_, [&](const auto& entry) {
+        if (std::get<0>(entry.first) != name) return false;
+        heldBytes_ -= entry.second.bytes;
+        return true;
+    });
     if (auto it = authored_.find(name); it != authored_.end()) authored_.erase(it);
-    sprites_[Key{std::string(name), 0, false}] = sprite;
+    Put(Key{std::string(name), 0, false}, sprite);
     MakeGrey(argb.get());
     auto greySprite = std::make_shared<Sprite>(*sprite);
     greySprite->texture = Texture::FromSurface(device_, argb.get());
-    if (greySprite->texture) sprites_[Key{std::string(name), 0, true}] = greySprite;
+    if (greySprite->texture) Put(Key{std::string(name), 0, true}, greySprite);
     return sprite;
 }
 
@@ -260,7 +343,7 @@ Vec2F TextureCache::AuthoredSize(std::string_view name) {
     if (auto it = authored_.find(name); it != authored_.end()) return it->second;
     // Generated and already loaded images know their size.
     if (auto it = sprites_.find(Key{std::string(name), 0, false}); it != sprites_.end())
-        return it->second->placeholder ? Vec2F{} : it->second->AuthoredSize();
+        return it->second.sprite->placeholder ? Vec2F{} : it->second.sprite->AuthoredSize();
     if (reported_.count(std::string(name))) return {};
     const std::string path = resolver_ ? resolver_(name) : std::string(name);
     SDL_RWops* rw = path.empty() ? nullptr : SDL_RWFromFile(path.c_str(), "rb");
@@ -301,6 +384,7 @@ std::shared_ptr<const Sprite> TextureCache::Placeholder() {
 
 void TextureCache::Clear() {
     sprites_.clear();
+    heldBytes_ = 0;
     reported_.clear();
     authored_.clear();
     placeholder_.reset();

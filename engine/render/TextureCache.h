@@ -7,9 +7,17 @@
 // full-screen backgrounds) are kept there and read back on later runs instead of rasterised
 // again, as long as their SVG is unchanged. PNG (and other bitmaps) load at their own size. A missing or broken file logs one
 // error and yields a visible magenta placeholder.
+//
+// Memory stays bounded: an SVG is never rasterised past the render target on either axis (a
+// long bar stretched to the screen's height gets the height at which its width fills the
+// target, not a picture many screens wide), and the sprites loaded from files share a budget
+// (SetBudget): past it, the ones nothing else holds any more are dropped, the least recently
+// asked for first, and rasterised again when asked for again. Generated sprites (Add) and the
+// ones still in use are never dropped.
 #include "engine/render/PictureCache.h"
 #include "engine/render/Sprite.h"
 
+#include <cstddef>
 #include <functional>
 #include <filesystem>
 #include <cstdint>
@@ -59,6 +67,17 @@ public:
     // 16 px steps up to 256, then 32 px steps. 0 stays 0 (own size).
     static int SizeBucket(int pixelHeight);
 
+    // The largest pixel height an SVG of `authored` size is rasterised at: no more than the
+    // render target (`target`) on either axis. 0 for no bound (an empty target or size).
+    static int LargestHeight(Vec2F authored, SizeI target);
+
+    // The bytes of pixels the file-backed sprites may hold together (kDefaultBudget at first).
+    static constexpr std::size_t kDefaultBudget = 96u << 20;
+    void SetBudget(std::size_t bytes);
+    std::size_t Budget() const { return budget_; }
+    // The bytes of pixels the sprites held hold now (file-backed and generated).
+    std::size_t HeldBytes() const { return heldBytes_; }
+
     size_t Count() const { return sprites_.size(); }
     // Images decoded or rasterised so far (each size of an SVG counts once; one read back from
     // the picture folder does not count).
@@ -67,7 +86,15 @@ public:
 
 private:
     using Key = std::tuple<std::string, int, bool>;  // name, bucket, greyscale
+    struct Entry {
+        std::shared_ptr<const Sprite> sprite;
+        std::size_t bytes = 0;
+        std::uint64_t lastUse = 0;
+    };
     std::shared_ptr<const Sprite> Get(std::string_view name, int pixelHeight, bool grey);
+    void Put(Key key, std::shared_ptr<const Sprite> sprite);
+    // Drops unused file-backed sprites, least recently used first, until within the budget.
+    void Trim();
     std::shared_ptr<const Sprite> Build(const std::string& name, int bucket, bool grey);
     // The kept raster of an SVG at `height`, when the folder has it; else the key to keep it under.
     std::optional<PictureCache::Picture> KeptPicture(const std::string& name, SDL_RWops* rw, int height, std::uint64_t& key);
@@ -75,7 +102,10 @@ private:
 
     RenderDevice& device_;
     Resolver resolver_;
-    std::map<Key, std::shared_ptr<const Sprite>> sprites_;
+    std::map<Key, Entry> sprites_;
+    std::size_t budget_ = kDefaultBudget;
+    std::size_t heldBytes_ = 0;
+    std::uint64_t uses_ = 0;
     std::set<std::string> reported_;  // names whose failure was already logged
     std::shared_ptr<const Sprite> placeholder_;
     std::map<std::string, Vec2F, std::less<>> authored_;  // header sizes by name

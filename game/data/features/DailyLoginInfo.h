@@ -36,7 +36,15 @@ public:
     }
     bool IsDayClaimed(int dayIndex) const { return dayIndex < curDay; }
 
+    // More claims than a century of days, or fewer than none, cannot be: such a day goes back
+    // into the sequence's first round (the same day of the sequence is due). A last claim past
+    // the latest time the game may have seen is taken as that time.
+    static constexpr int kMostClaims = 36500;
+    bool RepairImpossibleValues();
+
     std::string keyDailyRewards = kKey;  // not saved
+    // The number of days in the sequence (the daily-login catalogue), 0 without a data hub.
+    static int DayCount();
     int curDay = 0;
     engine::Ticks curTime = 0;
 };

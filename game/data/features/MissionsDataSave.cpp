@@ -68,8 +68,7 @@ void MissionsDataSave::AddMissingRecords(const MissionsDataBase& missions) {
 
 void MissionsDataSave::FinishLoadData(const MissionsDataBase& missions, engine::Ticks now) {
     AddMissingRecords(missions);
-    const int storedDay = DataClock::DayOfMonth(timeOriginCreateDailyMission);
-    if (storedDay != DataClock::DayOfMonth(now) && DataClock::DailyResetAllowed(now)) {
+    if (!DataClock::SameDate(timeOriginCreateDailyMission, now) && DataClock::DailyResetAllowed(now)) {
         ResetDailyMisison(missions);
         timeOriginCreateDailyMission = now;
     }

@@ -2,7 +2,7 @@
 // The missions section of the root save ("missionsData"): one progress record per configured
 // mission, the day stamp of the daily missions and the claim flags of the XP track.
 //
-// After loading (FinishLoadData): on a day of the month other than the stamp's, every daily
+// After loading (FinishLoadData): on a calendar date other than the stamp's, every daily
 // mission goes back to quest 0 with its counters at 0 and the stamp becomes now; then the
 // unfinished missions are indexed by quest type and the record starts hearing QuestUpdateValue
 // events for the rest of its life: each adds the amount to the current counter of every indexed

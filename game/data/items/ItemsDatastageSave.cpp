@@ -5,6 +5,12 @@
 #include "game/data/saves/ManagerData.h"
 #include "game/data/shop/SpinSingleDatastageBase.h"
 #include "game/framework/console/Logs.h"
+#include "game/data/saves/DataEntry.h"#include "game/data/shop/LuckyWheelDatastageBase.h"#include "game/data/SaveBounds.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <unordered_set>
 
 namespace game {
 
@@ -87,6 +93,28 @@ void ItemsDatastageSave::FinishLoadData(const ItemsDatastageBase& root, engine::
 
 bool ItemsDatastageSave::RepairImpossibleValues() {
     bool changed = false;
+    // A record repeating an id is never reached (the first one is) and a list far past any
+    // catalogue is damage: both are dropped, with one log line per list.
+    ForEachItemList([&](auto& list) {
+        auto& records = list.datastage;
+        std::unordered_set<EnumDefine::IDItem> seen;
+        const std::size_t before = records.size();
+        std::erase_if(records, [&](const ItemSaveData& record) { return !seen.insert(record.id).second; });
+        const std::size_t repeated = before - records.size();
+        if (repeated > 0) {
+            engine::Log::Warning("[Saves] '{}' held {} records of {} that repeat an id; the first of each is kept",
+                                 keySave, repeated, EnumNames::Text(list.itemType()));
+            changed = true;
+        }
+        if (records.size() > kMostItemRecords) {
+            engine::Log::Warning("[Saves] '{}' held {} records of {}, more than the {} any catalogue has; the first {} "
+                                 "are kept",
+                                 keySave, records.size(), EnumNames::Text(list.itemType()), kMostItemRecords,
+                                 kMostItemRecords);
+            records.resize(kMostItemRecords);
+            changed = true;
+        }
+    });
     ForEachItemList([&](auto& list) {
         for (ItemSaveData& record : list.datastage) {
             if (record.amount < 0) {
@@ -109,6 +137,59 @@ bool ItemsDatastageSave::RepairImpossibleValues() {
         tutorialDatastage.curTutorial = EnumDefine::IDTutorial::Ingame;
         changed = true;
     }
+    changed = BoundValue(luckyWheelData.amountLuckyWheel, 0, std::numeric_limits<int>::max(), keySave,
+                         "luckyWheelData.amountLuckyWheel") ||
+              changed;
+    ManagerData* hub = ManagerData::Initialized() ? ManagerData::Instance() : nullptr;
+    if (hub == nullptr) return changed;
+    const ItemsDatastageBase& root = hub->dataBase;
+
+    // A mission's quest lies within its ladder (its length once every quest is claimed), and no
+    // counter is below 0.
+    for (MissionDataSave& mission : missionsData.datastage) {
+        const MissionDataBase* table = FindEntry(root.missionsData.datastage, mission.id);
+        if (table == nullptr) continue;
+        const std::string field = "missionsData mission " + std::to_string(mission.id);
+        changed = BoundValue(mission.curQuest, 0, static_cast<int>(table->quests.size()), keySave, field + " curQuest") ||
+                  changed;
+        for (QuestDataSave& quest : mission.quests)
+            changed = BoundValue(quest.process, 0, std::numeric_limits<int>::max(), keySave, field + " process") || changed;
+    }
+
+    // The video spin's wait and the online gifts' are never longer than one wait from now.
+    const auto seconds = [](double s) { return static_cast<engine::Ticks>(s * engine::kTicksPerSecond); };
+    float wheelWait = 300.0f;
+    for (const auto& catalogue : root.itemDatastageBase)
+        if (const auto* wheel = dynamic_cast<const LuckyWheelDatastageBase*>(catalogue.get()))
+            wheelWait = wheel->TimeResetLuckyWheelAds();
+    changed = BoundValue(luckyWheelData.targetTimeResetLuckyWheelAds, engine::Ticks{0},
+                         DataClock::LatestDeadline(seconds(wheelWait)), keySave,
+                         "luckyWheelData.targetTimeResetLuckyWheelAds") ||
+              changed;
+
+    const OnlineRewardsDatastageBase& chain = root.onlineRewardsDatastage;
+    OnlineRewardsDatastageSave& gifts = onlineRewardsDatastage;
+    const OnlineRewardsDataBase* gift = nullptr;
+    double longest = 0.0;
+    for (const OnlineRewardsDataBase& g : chain.datastage) {
+        if (g.id == gifts.curID) gift = &g;
+        longest = std::max(longest, static_cast<double>(g.time));
+    }
+    // 0 is a fresh section's (the chain starts at its first load).
+    if (gift == nullptr && gifts.curID != 0 && gifts.curID != OnlineRewardsDatastageBase::kFinished &&
+        !chain.datastage.empty()) {
+        engine::Log::Warning("[Saves] '{}' held onlineRewardsDatastage.curID = {}, a gift the chain does not have; "
+                             "the chain starts again",
+                             keySave, gifts.curID);
+        gifts.ResetOnlineRewards(chain, DataClock::ClaimTime());
+        changed = true;
+    }
+    changed = BoundValue(gifts.targetTime, engine::Ticks{0}, DataClock::LatestDeadline(seconds(longest)), keySave,
+                         "onlineRewardsDatastage.targetTime") ||
+              changed;
+    changed = BoundValue(gifts.dateTime, engine::Ticks{0}, DataClock::LatestDeadline(0), keySave,
+                         "onlineRewardsDatastage.dateTime") ||
+              changed;
     return changed;
 }
 

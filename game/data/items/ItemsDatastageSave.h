@@ -57,8 +57,12 @@ public:
     std::string KeySave() const override { return keySave; }
     void FinishLoadData() override;
     void FinishLoadData(const ItemsDatastageBase& root, engine::Ticks now);
-    // After reading a stored root: negative owned amounts become 0, levels below -1 (locked)
-    // become -1 and a tutorial step below the first becomes the first. True when any changed.
+    // After reading a stored root: records repeating an id in their list are dropped (the first
+    // kept) and no list keeps more than kMostItemRecords; negative owned amounts become 0, levels
+    // below -1 (locked) become -1, a tutorial step below the first becomes the first; the spins,
+    // the missions' quests and counters, the video spin's wait and the online gift are brought
+    // within the tables' bounds. True when any changed.
+    static constexpr std::size_t kMostItemRecords = 10000;
     bool RepairImpossibleValues();
 
     // The owned record of an item, or nullptr (no log). The index keeps each record's place in

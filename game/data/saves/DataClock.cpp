@@ -18,4 +18,15 @@ bool DataClock::DailyResetAllowed(engine::Ticks now) {
     return hub == nullptr || now > hub->LatestTimeSeen();
 }
 
+engine::Ticks DataClock::ClaimTime(engine::Ticks now) {
+    ManagerData* hub = ManagerData::Initialized() ? ManagerData::Instance() : nullptr;
+    return hub == nullptr ? now : hub->SeeTime(now);
+}
+
+engine::Ticks DataClock::LatestDeadline(engine::Ticks wait) {
+    engine::Ticks deadline = 0;
+    if (__builtin_add_overflow(Now(), ManagerData::kLatestTimeSeenLead + wait, &deadline)) return engine::kMaxTicks;
+    return deadline;
+}
+
 }  // namespace game

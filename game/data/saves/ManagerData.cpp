@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace game {
 
@@ -50,7 +51,7 @@ void ManagerData::LoadData(engine::AssetDatabase& assets, engine::PreferenceStor
     if (loaded_) return;
     prefs_ = &prefs;
     const engine::Ticks now = DataClock::Now();
-    latestTimeSeen_ = ReadLatestTimeSeen(prefs);
+    latestTimeSeen_ = ReadLatestTimeSeen(prefs, now);
 
     // 1. The small tables (the daily victory videos among them).
     smallsData = SmallsData();
@@ -84,7 +85,7 @@ void ManagerData::LoadData(engine::AssetDatabase& assets, engine::PreferenceStor
     loaded_ = true;
 }
 
-engine::Ticks ManagerData::ReadLatestTimeSeen(engine::PreferenceStore& prefs) {
+engine::Ticks ManagerData::ReadLatestTimeSeen(engine::PreferenceStore& prefs, engine::Ticks now) {
     const std::string text = prefs.GetString(kLatestTimeSeenKey);
     engine::Ticks ticks = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ticks);
@@ -92,6 +93,24 @@ engine::Ticks ManagerData::ReadLatestTimeSeen(engine::PreferenceStore& prefs) {
         engine::Log::Error("[ManagerData] preference key '{}' holds no time; the daily resets go by the clock",
                            kLatestTimeSeenKey);
         return 0;
+    }
+    // A clock set far ahead once (or a damaged value) must not stop every daily reset until
+    // that date comes: the time seen stays within a day of the clock at a start.
+    const engine::Ticks bound = now > std::numeric_limits<engine::Ticks>::max() - kLatestTimeSeenLead
+                                    ? std::numeric_limits<engine::Ticks>::max()
+                                    : now + kLatestTimeSeenLead;
+    if (ticks > bound) {
+        // Kept aside first; a store that cannot take the copy keeps its text, and this run uses
+        // the bound all the same.
+        const bool kept = !PlayerPrefHelper::SetAsideCorrupt(prefs, kLatestTimeSeenKey, text, true).empty();
+        engine::Log::Warning("[ManagerData] the latest time seen ({} ticks) lies more than a day past the clock "
+                             "({} ticks); it is taken as {} ticks",
+                             ticks, now, bound);
+        ticks = bound;
+        if (kept) {
+            prefs.SetString(kLatestTimeSeenKey, std::to_string(ticks));
+            prefs.Save();
+        }
     }
     return ticks;
 }
@@ -117,6 +136,10 @@ void ManagerData::Save() {
     saveFailureShown_ = true;
     engine::Log::Error("[ManagerData] The save could not be committed; it is tried again at the next save");
     INoticeBoard::Show(kSaveFailedNotice);
+}
+
+void ManagerData::Update() {
+    if (loaded_) SeeTime(DataClock::Now());
 }
 
 void ManagerData::OnApplicationPause(bool /*paused*/) { Save(); }

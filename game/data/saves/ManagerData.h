@@ -71,9 +71,20 @@ public:
     bool UpgradeLevelUnlock(int levelDone, int value);
 
     // The latest local time the game has seen (saved under kLatestTimeSeenKey, as decimal ticks):
-    // the daily resets run only while the clock reads later (DataClock::DailyResetAllowed).
+    // the daily resets run only while the clock reads later (DataClock::DailyResetAllowed), and
+    // the timed rewards measure their waits from it (DataClock::ClaimTime). At start-up it is
+    // never more than kLatestTimeSeenLead past the clock: a stored time beyond that (one start
+    // with the clock far ahead, or a damaged save) is repaired to the bound, the stored text kept
+    // under "latestTimeSeen.corrupt" and logged, so one wrong clock blocks the daily resets for a
+    // day at most.
     static constexpr const char* kLatestTimeSeenKey = "latestTimeSeen";
+    static constexpr engine::Ticks kLatestTimeSeenLead = engine::kTicksPerDay;
     engine::Ticks LatestTimeSeen() const { return latestTimeSeen_; }
+    // Takes `now` into the latest time seen and returns the latest time seen.
+    engine::Ticks SeeTime(engine::Ticks now) {
+        if (now > latestTimeSeen_) latestTimeSeen_ = now;
+        return latestTimeSeen_;
+    }
 
     void SetTestEnable(bool enable) { testEnable_ = enable; }
     bool TestEnable() const { return testEnable_; }
@@ -82,6 +93,9 @@ public:
     UNodeKinds& NodeKinds() { return nodeKinds_; }
     UNodeData* NodeData() const { return uNodeData_.get(); }
 
+    // Each frame takes the clock into the latest time seen: a clock set back during a run is
+    // still measured against what was seen before the change.
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
@@ -99,7 +113,7 @@ protected:
     void OnAwake() override;
 
 private:
-    static engine::Ticks ReadLatestTimeSeen(engine::PreferenceStore& prefs);
+    static engine::Ticks ReadLatestTimeSeen(engine::PreferenceStore& prefs, engine::Ticks now);
 
     engine::PreferenceStore* prefs_ = nullptr;
     bool loaded_ = false;

@@ -4,7 +4,9 @@
 #include "game/data/saves/DataClock.h"
 #include "game/data/saves/ManagerData.h"
 #include "game/data/saves/SmallsData.h"
+#include "game/data/SaveBounds.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace game {
@@ -28,6 +30,20 @@ bool PlayerInfo::RepairImpossibleValues() {
         if (*value >= 0) continue;
         *value = 0;
         changed = true;
+    }
+    // Past the ends of the tables: the campaign's last level, the boss ladder's last battle
+    // (and a stage no further than the battle reached).
+    if (const ManagerData* hub = ManagerData::Initialized() ? ManagerData::Instance() : nullptr) {
+        const int levels = hub->CampaignLevelCount();
+        // The test switch opens level 90 whatever the table holds.
+        const int lastLevel = hub->TestEnable() ? std::max(levels - 1, kTestLevelUnlock) : levels - 1;
+        if (levels > 0) changed = BoundValue(levelUnlock, 0, lastLevel, keySave, "levelUnlock") || changed;
+        const int bosses = static_cast<int>(hub->dataBase.dataBossBattles.lstDataBoss.size());
+        if (bosses > 0)
+            changed = BoundValue(levelUnLockBoss.levelUnLock, 0, bosses - 1, keySave, "levelUnLockBoss.levelUnLock") || changed;
+        changed = BoundValue(levelUnLockBoss.curindexLevelUnLock, 0, levelUnLockBoss.levelUnLock, keySave,
+                             "levelUnLockBoss.curindexLevelUnLock") ||
+                  changed;
     }
     return changed;
 }

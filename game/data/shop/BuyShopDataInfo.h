@@ -1,7 +1,7 @@
 #pragma once
 // The shop's daily buy counts, saved on its own under "BuyShopDataInfo":
 // {"keyLevel": "BuyShopDataInfo", "timeOrigin": ticks, "data": [{"id", "turnBuy"}, ...]}.
-// After loading, a day of the month other than that of `timeOrigin` zeroes every count and sets
+// After loading, a calendar date other than that of `timeOrigin` zeroes every count and sets
 // `timeOrigin` to now.
 #include "engine/json/JsonRecord.h"
 #include "engine/time/Clock.h"
@@ -24,7 +24,7 @@ public:
     std::string KeySave() const override { return kKey; }
     void FinishLoadData() override { FinishLoadData(DataClock::Now()); }
     void FinishLoadData(engine::Ticks now) {
-        if (DataClock::DayOfMonth(timeOrigin) == DataClock::DayOfMonth(now)) return;
+        if (DataClock::SameDate(timeOrigin, now)) return;
         if (!DataClock::DailyResetAllowed(now)) return;
         for (BuyDalyInfo& info : data) info.ResetTurnBuy();
         timeOrigin = now;

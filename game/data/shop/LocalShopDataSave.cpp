@@ -1,5 +1,6 @@
 #include "game/data/shop/LocalShopDataSave.h"
 
+#include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/data/shop/ShopsDataBase.h"
 #include "game/data/core/StructDefine.h"
@@ -48,6 +49,19 @@ void LocalShopDataSave::LoadData(engine::PreferenceStore& prefs, const ShopsData
         PlayerPrefHelper::SetAsideCorrupt(prefs, kKey, text);
         Reset(table, now);
         return;
+    }
+    // A queue or pack the sale table does not have: the record as it was is kept aside and the
+    // queues start afresh.
+    if (table != nullptr) {
+        const ShopQueue* storedQueue = table->GetShopQueue(stored.cq);
+        if (storedQueue == nullptr || stored.cp < 0 || stored.cp > storedQueue->QueueLength()) {
+            engine::Log::Warning("[Saves] '{}' held queue {} pack {}, which the sale table does not have; the sale "
+                                 "packs start again",
+                                 kKey, stored.cq, stored.cp);
+            if (!PlayerPrefHelper::SetAsideCorrupt(prefs, kKey, text, true).empty()) Reset(table, now);
+            else *this = std::move(stored);
+            return;
+        }
     }
     *this = std::move(stored);
     const ShopQueue* queue = table == nullptr ? nullptr : table->GetShopQueue(cq);

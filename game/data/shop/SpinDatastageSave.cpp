@@ -5,7 +5,7 @@
 namespace game {
 
 void SpinDatastageSave::FinishLoadData(engine::Ticks now) {
-    if (DataClock::DayOfMonth(targetTimeReset) == DataClock::DayOfMonth(now)) return;
+    if (DataClock::SameDate(targetTimeReset, now)) return;
     if (!DataClock::DailyResetAllowed(now)) return;
     targetTimeReset = now;
     for (SpinDataSave& pack : datastage) pack.ResetAmountWatchAd();

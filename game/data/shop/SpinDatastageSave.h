@@ -1,7 +1,7 @@
 #pragma once
 // The spin packs' saved state, a section of the root save:
 // {"datastage": [{id, rank, amount, level, amountWatchAd, amountWatchBuyDone}], "targetTimeReset"}.
-// After loading, a day of the month other than that of `targetTimeReset` sets it to now and
+// After loading, a calendar date other than that of `targetTimeReset` sets it to now and
 // zeroes every pack's videos of the day (the progress toward a multi-video pack is kept).
 #include "engine/time/Clock.h"
 #include "game/data/items/ItemDatastageSave.h"

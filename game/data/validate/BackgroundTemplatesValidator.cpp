@@ -1,4 +1,5 @@
 #include "game/data/validate/BackgroundTemplatesValidator.h"
+#include "game/data/validate/ComponentType.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "game/data/validate/AssetValidator.h"
@@ -163,7 +164,7 @@ bool BackgroundTemplatesValidator::ValidateBackground(const std::string& name, c
     EachWith(root, kLayered, layered);
     for (const nlohmann::json* node : layered) {
         const nlohmann::json& bg = *templates::FindComponent(*node, kLayered);
-        const std::string type = bg.value("type", std::string());
+        const std::string type = ComponentType(bg);
         const std::vector<std::string> layers = Names(bg, "_layers");
         const std::vector<std::string> objs = Names(bg, "_objs");
         if (layers.size() != Count(bg, "_layerInfors"))

@@ -1,4 +1,5 @@
 #include "game/data/validate/BossTemplatesValidator.h"
+#include "game/data/validate/ComponentType.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "game/data/validate/AssetValidator.h"
@@ -67,7 +68,7 @@ std::vector<const nlohmann::json*> Phases(const nlohmann::json& root) {
     std::vector<const nlohmann::json*> phases;
     if (auto c = root.find("components"); c != root.end() && c->is_array())
         for (const nlohmann::json& component : *c)
-            if (component.is_object() && kPhases.count(component.value("type", std::string())) > 0)
+            if (component.is_object() && kPhases.count(ComponentType(component)) > 0)
                 phases.push_back(&component);
     return phases;
 }
@@ -76,11 +77,11 @@ std::vector<const nlohmann::json*> Phases(const nlohmann::json& root) {
 // the minion phase.
 void CheckParts(const nlohmann::json& root, const nlohmann::json& body, const std::set<std::string>& skins,
                 engine::AssetDatabase& assets, const std::function<void(const std::string&)>& fail) {
-    const std::string type = body.value("type", std::string());
+    const std::string type = ComponentType(body);
     auto partRef = [&](const nlohmann::json& c, const char* key, const char* component) {
         const std::string path = c.value(key, std::string());
         if (!HasComponent(path.empty() ? nullptr : Child(root, path), component))
-            fail(fmt::format("{} {} '{}' is no child carrying a {}", c.value("type", std::string()), key, path, component));
+            fail(fmt::format("{} {} '{}' is no child carrying a {}", ComponentType(c), key, path, component));
     };
     if (type == "Boss11") {
         auto paths = body.find("Paths");
@@ -105,7 +106,7 @@ void CheckParts(const nlohmann::json& root, const nlohmann::json& body, const st
         partRef(body, "gunLeft", "GunBoss13");
         partRef(body, "gunRight", "GunBoss13");
         for (const nlohmann::json* phase : phases) {
-            if (phase->value("type", std::string()) != "B13ProcessAttack") continue;
+            if (ComponentType(*phase) != "B13ProcessAttack") continue;
             partRef(*phase, "gunLeft", "GunBoss13");
             partRef(*phase, "gunRight", "GunBoss13");
             partRef(*phase, "enemyCollider2D", "EnemyCollider2D");
@@ -136,7 +137,7 @@ void CheckParts(const nlohmann::json& root, const nlohmann::json& body, const st
         if (lastRef.size() > 2 && lastRef.front() == '[' && lastRef.back() == ']')
             index = static_cast<std::size_t>(std::atoi(lastRef.substr(1, lastRef.size() - 2).c_str()));
         const nlohmann::json* minions = index < phases.size() ? phases[index] : nullptr;
-        if (minions == nullptr || minions->value("type", std::string()) != "B14ProcessAttack2") {
+        if (minions == nullptr || ComponentType(*minions) != "B14ProcessAttack2") {
             fail("boss 14's last phase is no B14ProcessAttack2 (the minions)");
         } else {
             // Without an end animation the boss would wait above the screen for good.
@@ -199,7 +200,7 @@ bool BossTemplatesValidator::ValidateBoss(const std::string& name, const nlohman
         auto components = node.find("components");
         if (components == node.end() || !components->is_array()) return;
         for (const nlohmann::json& c : *components) {
-            const std::string type = c.is_object() ? c.value("type", std::string()) : std::string();
+            const std::string type = c.is_object() ? ComponentType(c) : std::string();
             if (type.find("EnemyCollider2D") == std::string::npos) continue;
             const int layer = node.value("layer", 0);
             if (layer != kEnemyLayer)
@@ -212,7 +213,7 @@ bool BossTemplatesValidator::ValidateBoss(const std::string& name, const nlohman
     std::set<std::string> animations;
     std::set<std::string> skins;
     EachComponent(root, [&](const nlohmann::json& c) {
-        const std::string type = c.value("type", std::string());
+        const std::string type = ComponentType(c);
         if (type != "SkeletonAnimation" && type != "SkeletonAnimator") return;
         const std::string skeleton = c.value("skeleton", std::string());
         const nlohmann::json* data = skeleton.empty() ? nullptr : assets_.LoadJson(skeleton);
@@ -240,7 +241,7 @@ bool BossTemplatesValidator::ValidateBoss(const std::string& name, const nlohman
     std::vector<const nlohmann::json*> phases;
     if (auto c = root.find("components"); c != root.end() && c->is_array()) {
         for (const nlohmann::json& phase : *c) {
-            const std::string type = phase.is_object() ? phase.value("type", std::string()) : std::string();
+            const std::string type = phase.is_object() ? ComponentType(phase) : std::string();
             if (kPhases.count(type) == 0 && !LateBossRules::IsPhase(type)) continue;
             phases.push_back(&phase);
             const std::string where = fmt::format("phase {} '{}'", type, phase.value("nameProcess", std::string()));
@@ -283,13 +284,13 @@ bool BossTemplatesValidator::ValidateBoss(const std::string& name, const nlohman
         [&](const std::string& path) { return assets_.LoadJson(path); },
         [&](const std::string& name) { return animations.count(name) > 0; }, fail);
 
-    if (body != nullptr && body->value("type", std::string()) == "Boss7") {
-        if (controller == nullptr || controller->value("type", std::string()) != "B7AnimationController")
+    if (body != nullptr && ComponentType(*body) == "Boss7") {
+        if (controller == nullptr || ComponentType(*controller) != "B7AnimationController")
             fail("boss 7 needs a B7AnimationController for its two halves");
         int right = 0;
         int other = 0;
         EachComponent(root, [&](const nlohmann::json& c) {
-            if (c.value("type", std::string()) != "B7EnemyCollider2D") return;
+            if (ComponentType(c) != "B7EnemyCollider2D") return;
             // IDDirect by number: Right is 3, the default.
             auto direct = c.find("iDDirect");
             const bool isRight = direct == c.end() || (direct->is_number_integer() && direct->get<int>() == 3);

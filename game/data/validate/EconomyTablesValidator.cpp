@@ -1,4 +1,5 @@
 #include "game/data/validate/EconomyTablesValidator.h"
+#include "game/data/validate/ComponentType.h"
 
 #include "game/data/levels/BorderPowerData.h"
 
@@ -37,7 +38,7 @@ std::size_t CountComponents(const nlohmann::json& node, std::string_view type) {
     if (node.is_object()) {
         if (auto components = node.find("components"); components != node.end() && components->is_array()) {
             for (const auto& component : *components)
-                count += component.is_object() && component.value("type", std::string()) == type ? 1 : 0;
+                count += component.is_object() && ComponentType(component) == type ? 1 : 0;
         }
         if (auto children = node.find("children"); children != node.end() && children->is_array()) {
             for (const auto& child : *children) count += CountComponents(child, type);

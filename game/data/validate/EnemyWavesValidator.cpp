@@ -1,4 +1,5 @@
 #include "game/data/validate/EnemyWavesValidator.h"
+#include "game/data/validate/ComponentType.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
@@ -65,7 +66,7 @@ private:
         if (auto components = node.find("components"); components != node.end() && components->is_array()) {
             for (const nlohmann::json& c : *components) {
                 if (!c.is_object()) continue;
-                const std::string type = c.value("type", std::string());
+                const std::string type = ComponentType(c);
                 if (root) shape.components.insert(type);
                 for (const char* key : {"bulletPre", "bulletLaser"})
                     if (auto b = c.find(key); b != c.end() && b->is_string()) shape.bullets.push_back(b->get<std::string>());

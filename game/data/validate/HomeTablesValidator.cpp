@@ -1,4 +1,5 @@
 #include "game/data/validate/HomeTablesValidator.h"
+#include "game/data/validate/ComponentType.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "game/data/validate/AssetValidator.h"
@@ -18,7 +19,7 @@ void CollectLevels(const nlohmann::json& node, std::vector<const nlohmann::json*
     if (!node.is_object()) return;
     if (auto components = node.find("components"); components != node.end() && components->is_array()) {
         for (const auto& component : *components) {
-            if (component.is_object() && component.value("type", "") == "LevelItem") levels.push_back(&component);
+            if (component.is_object() && ComponentType(component) == "LevelItem") levels.push_back(&component);
         }
     }
     if (auto children = node.find("children"); children != node.end() && children->is_array()) {

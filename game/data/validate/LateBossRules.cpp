@@ -1,4 +1,5 @@
 #include "game/data/validate/LateBossRules.h"
+#include "game/data/validate/ComponentType.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -16,7 +17,7 @@ const std::set<std::string> kLatePhases{"B15ProcessAttack2", "B16ProcessAttack",
                                         "B18ProcessAttack"};
 constexpr std::array<const char*, 3> kPartStarts{"Part1_Start", "Part2_Start", "Part3_Start"};
 
-std::string TypeOf(const nlohmann::json& c) { return c.is_object() ? c.value("type", std::string()) : std::string(); }
+std::string TypeOf(const nlohmann::json& c) { return c.is_object() ? ComponentType(c) : std::string(); }
 
 bool HasComponent(const nlohmann::json* node, const std::string& type) {
     if (node == nullptr) return false;

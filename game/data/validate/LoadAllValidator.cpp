@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/ServiceRegistry.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/render/SvgNumbers.h"
 #include "engine/core/World.h"
 #include "engine/fx/SkeletonData.h"
 #include "engine/input/Input.h"
@@ -149,8 +150,11 @@ bool LoadAllValidator::ValidateSprites() {
         const std::string file = entry.path + entry.extension;
         const auto path = assets_.FileFor(file);
         if (!path) continue;
-        if (const std::string problem = SvgProblem(ReadFile(*path)); !problem.empty())
+        const std::string text = ReadFile(*path);
+        if (const std::string problem = SvgProblem(text); !problem.empty())
             report_.AddError(fmt::format("{}: {} (rule: every sprite reads)", file, problem));
+        else if (const auto numbers = engine::SvgNumbers::Problem(text))
+            report_.AddError(fmt::format("{}: {} (rule: every number of a sprite is sane)", file, *numbers));
     }
     return report_.Errors().size() == before;
 }

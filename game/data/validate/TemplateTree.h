@@ -4,6 +4,8 @@
 //
 //     const nlohmann::json* bg = templates::FindComponent(root, {"BackGround"});
 //     const nlohmann::json* tile = templates::Child(root, "Layers/Stars");
+#include "game/data/validate/ComponentType.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -15,7 +17,7 @@ namespace game::templates {
 inline const nlohmann::json* FindComponent(const nlohmann::json& node, const std::set<std::string>& types) {
     if (auto c = node.find("components"); c != node.end() && c->is_array())
         for (const nlohmann::json& component : *c)
-            if (component.is_object() && types.count(component.value("type", std::string())) > 0) return &component;
+            if (component.is_object() && types.count(ComponentType(component)) > 0) return &component;
     return nullptr;
 }
 

@@ -150,7 +150,7 @@ void DailyRewardPage::Claim(bool doubled) {
     RewardsData rewards = cell->dataBase()->rewards.Copy();
     if (doubled) rewards.MutiRewards(2);
     rewards.ClaimRewards(location, false);
-    hub->dailyRewardInfor.OnClaimed(DataClock::Now());
+    hub->dailyRewardInfor.OnClaimed(DataClock::ClaimTime());
     cell->UpdateView();
     UpdateView();
     hub->dataSave->luckyWheelData.AddAmountLuckyWheel(1);

@@ -90,7 +90,7 @@ void OnlineRewardsItem::ButtonClaim() {
         HomeServices::Notify(fmt::format("YOU NEED ONLINE {}", OnlineRewards::TimeOfDay(left)));
         return;
     }
-    save->UpTime(*chain, DataClock::Now());
+    save->UpTime(*chain, DataClock::ClaimTime());
     dataBase_->rewardsData.GenererRewardsClaim().ClaimRewards(OnlineRewards::kLocation, false);
     onlineRewardsPage_->UpgdateView();
     EventDispatcher::Instance()->Dispatch(OnlineRewards::kBadgeChannel);

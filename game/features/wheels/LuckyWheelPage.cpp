@@ -11,7 +11,7 @@
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/shop/LuckyWheelDatastageBase.h"
 #include "game/data/saves/ManagerData.h"
-#include "game/features/livekit/FeaturePay.h"
+#include "game/data/saves/DataClock.h"#include "game/features/livekit/FeaturePay.h"
 #include "game/features/livekit/FeatureTexts.h"
 #include "game/features/spinpacks/SpinPage.h"
 #include "game/features/wheels/WheelBuild.h"
@@ -26,6 +26,7 @@
 #include "game/home/routing/TopPage.h"
 #include "game/home/routing/UIHomeManager.h"
 
+#include <cmath>
 #include <string>
 
 namespace game {
@@ -202,7 +203,11 @@ void LuckyWheelPage::ButtonSpinAds() {
             const LuckyWheelDatastageBase* wheel = Catalogue();
             if (save == nullptr) return;
             save->AddAmountLuckyWheel(1);
-            save->SetTargetTimeResetLuckyWheelAds(GameHelper::ToTargetTimeReset(wheel != nullptr ? wheel->TimeResetLuckyWheelAds() : 300.0f));
+            // The wait runs from the latest time seen, so a clock set back does not shorten it.
+            const float wait = wheel != nullptr ? wheel->TimeResetLuckyWheelAds() : 300.0f;
+            save->SetTargetTimeResetLuckyWheelAds(
+                DataClock::ClaimTime() +
+                static_cast<engine::Ticks>(std::llround(static_cast<double>(wait) * engine::kTicksPerSecond)));
             if (page != nullptr) {
                 page->UpdateButtonSpinAds();
                 page->UpdateView();

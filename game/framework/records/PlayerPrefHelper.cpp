@@ -28,6 +28,13 @@ std::string PlayerPrefHelper::SetAsideCorrupt(engine::PreferenceStore& prefs, st
     return aside;
 }
 
+void PlayerPrefHelper::LogTooDeepSection(std::string_view key, std::string_view section) {
+    Varnoc::Logs::LogError("[PlayerPrefHelper] The section '" + std::string(section) + "' of the record under '" +
+                               std::string(key) + "' is nested deeper than " + std::to_string(engine::kMaxJsonDepth) +
+                               " levels; it starts afresh and the rest of the record is kept",
+                           true);
+}
+
 engine::PreferenceStore* PlayerPrefHelper::Store(std::string_view operation, std::string_view key) {
     engine::PreferenceStore* prefs = GameServices::Prefs();
     if (prefs == nullptr) {

@@ -15,8 +15,9 @@
 // is logged and keeps it too). When the key is missing the defaults are stored at once. When
 // the text cannot be read at all (not JSON, not an object) it is logged, copied aside under
 // "<key>.corrupt" (".corrupt.2", ... when that is taken) and committed before anything
-// overwrites the key, and the defaults are used and stored; the game goes on. Text nested
-// deeper than the JSON readers accept counts as unreadable. A record that reads but holds
+// overwrites the key, and the defaults are used and stored; the game goes on. A section (a
+// top-level member) nested deeper than the JSON readers accept counts as that section's damage:
+// it takes its defaults, the rest is read; other text nested that deep counts as unreadable. A record that reads but holds
 // fields of the wrong type, or impossible values that its optional `RepairImpossibleValues()`
 // (returning true when it changed something) puts right, keeps what it could read: the stored
 // text is copied aside the same way first, then the mended record is stored. In every case
@@ -25,14 +26,17 @@
 // The forms without a store use GameServices::Prefs(); with none set they log and leave the
 // record at its defaults (the hook still runs). Main thread only.
 #include "engine/json/JsonRecord.h"
+#include "engine/json/ParsedJson.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/framework/helpers/GameServices.h"
 
 #include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace game {
 
@@ -104,8 +108,18 @@ private:
     template <class T>
     static bool Decode(T& record, std::string_view text, std::string_view key, int& mismatches) {
         const std::string where = "preference key '" + std::string(key) + "'";
+        // One section nested too deep is that section's damage alone: it is read as missing
+        // (its defaults, counted as a mismatch) and the rest of the record as stored.
+        if (engine::JsonTooDeepAt(text)) {
+            std::vector<std::string> cut;
+            if (std::optional<std::string> rest = engine::WithoutTooDeepMembers(text, cut)) {
+                for (const std::string& section : cut) LogTooDeepSection(key, section);
+                return engine::FillFromJsonText(record, *rest, where, &mismatches);
+            }
+        }
         return engine::FillFromJsonText(record, text, where, &mismatches);
     }
+    static void LogTooDeepSection(std::string_view key, std::string_view section);
     static engine::PreferenceStore* Store(std::string_view operation, std::string_view key);
 };
 

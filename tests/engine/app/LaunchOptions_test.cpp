@@ -46,6 +46,9 @@ TEST(LaunchOptions, RejectsBadInputWithAClearMessage) {
         {{"--paint-threads", "0"}, "--paint-threads: '0' is not a thread count (1 to 64)"},
         {{"--paint-threads", "lots"}, "--paint-threads: 'lots' is not a thread count"},
         {{"--paint-threads"}, "--paint-threads needs a number of threads"},
+        {{"--data-dir", ""}, "--data-dir: an empty path names no file or folder"},
+        {{"--input", ""}, "--input: an empty path"},
+        {{"--screenshot", ""}, "--screenshot: an empty path"},
     };
     for (const auto& c : cases) {
         auto r = ParseLaunchOptions(c.args);

@@ -77,6 +77,36 @@ TEST(ScriptedInput, ApiEventsMergeWithFileEventsInFrameOrder) {
                                    "8: t0 ended 1,1 "}));
 }
 
+// Only a regular file of a sane size is read as a script: a device would be read forever, a
+// folder would read as an empty script.
+TEST(ScriptedInput, OnlyARegularFileOfASaneSizeIsRead) {
+    const std::filesystem::path folder = std::filesystem::path(ZENTRIX_BUILD_DIR) / "scripted_input_paths";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path huge = folder / "huge.txt";
+    std::ofstream(huge) << "frame 1 down 5 5\n";
+    std::filesystem::resize_file(huge, ScriptedInput::kMaxFileBytes + 1);  // sparse: no disk used
+    struct Case {
+        std::string path;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "is not a file (it is a device, pipe or socket)"},
+        {folder.string(), "is not a file (it is a folder)"},
+        {huge.string(), "is larger than 16 MiB"},
+        {(folder / "missing.txt").string(), "there is no such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        LogCapture capture;
+        ScriptedInput script;
+        EXPECT_FALSE(script.LoadFile(c.path));
+        EXPECT_TRUE(capture.Contains(c.path));
+        EXPECT_TRUE(capture.Contains(c.fragment));
+        EXPECT_TRUE(script.Events().empty());
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST(ScriptedInput, BadLinesAreReportedWithFileAndLineAndSkipped) {
     const std::string path = std::string(ZENTRIX_BUILD_DIR) + "/scripted_input_test.txt";
     std::ofstream(path) << "frame 1 down 5 5\n"

@@ -208,3 +208,43 @@ TEST_F(NotificationsTest, CorruptFileIsSetAsideAndReplacedByAnEmptyList) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stored list far longer than the game ever keeps: cut to the ones due first with one log
+// line, or, past the file size, set aside unread. Either way the start does not take minutes.
+TEST_F(NotificationsTest, AHugeStoredListIsCutOrSetAsideWithOneLogLine) {
+    struct Case {
+        const char* name;
+        std::size_t count;
+        std::size_t pendingAfter;  // reminders still pending after the load
+        bool setAside;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"5,000 reminders, 500 of them due", 5000, LocalNotifications::kMaxPending - 500, false,
+         "holds 5000 reminders, more than the 1000 the game keeps"},
+        {"200,000 reminders", 200000, 0, true, "larger than 4 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(File());
+        std::filesystem::remove(temp.Path() / "notifications.json.corrupt");
+        nlohmann::json list = nlohmann::json::array();
+        for (std::size_t i = 0; i < c.count; ++i) {
+            // The first 500 are due; the rest come in the hours ahead.
+            const Ticks at = i < 500 ? start - 1 - static_cast<Ticks>(i) : start + static_cast<Ticks>(i) * kHour;
+            list.push_back({{"id", "r" + std::to_string(i)}, {"channel", "rewards"}, {"title", "T"}, {"text", "X"},
+                            {"fireTicks", at}});
+        }
+        std::ofstream(File()) << nlohmann::json{{"version", 1}, {"pending", list}}.dump();
+        engine::LogCapture capture;
+        auto n = Start();
+        EXPECT_TRUE(capture.Contains(c.fragment));
+        EXPECT_EQ(n->Pending().size(), c.pendingAfter);
+        EXPECT_EQ(std::filesystem::exists(temp.Path() / "notifications.json.corrupt"), c.setAside);
+        EXPECT_LE(n->Pending().size(), LocalNotifications::kMaxPending);
+    }
+}
+
+}  // namespace

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <sqlite3.h>
 
 #include <fstream>
@@ -339,6 +341,29 @@ TEST_F(SqlitePreferenceStoreTest, UnopenableFileWorksInMemoryAndSaveReportsIt) {
     EXPECT_EQ(s.GetInt("coins"), 3);
     EXPECT_FALSE(s.Save());
     EXPECT_EQ(capture.Lines().size(), 2u);
+}
+
+// An intact store whose write-ahead index cannot be made (a nearly full disk; here a pipe in its
+// place, which fails the same way: "disk I/O error") opens read-only: the progress is there to
+// play, and saving says it cannot.
+TEST_F(SqlitePreferenceStoreTest, AStoreThatCannotBeOpenedForWritingIsReadAsStored) {
+    {
+        SqlitePreferenceStore s(file);
+        s.SetInt("coins", 1234);
+        s.SetString("ZRQ3", "{\"tutorial\": 100}");
+        ASSERT_TRUE(s.Save());
+    }
+    ASSERT_EQ(::mkfifo((folder / "prefs.sqlite-shm").c_str(), 0600), 0);
+    engine::LogCapture capture;
+    SqlitePreferenceStore s(file);
+    EXPECT_TRUE(s.IsPersistent());
+    EXPECT_TRUE(s.IsReadOnly());
+    EXPECT_EQ(s.GetInt("coins"), 1234);
+    EXPECT_EQ(s.GetString("ZRQ3"), "{\"tutorial\": 100}");
+    EXPECT_TRUE(capture.Contains("can only be read"));
+    s.SetInt("coins", 5);
+    EXPECT_FALSE(s.Save());
+    EXPECT_FALSE(fs::exists(file.string() + ".corrupt")) << "an intact store is never moved aside";
 }
 
 TEST_F(SqlitePreferenceStoreTest, OpenInFolderUsesTheStoreFileName) {

@@ -66,4 +66,38 @@ TEST(UserDataFolder, PrepareCreatesMissingFoldersAndReportsUnusableOnes) {
     EXPECT_TRUE(capture.Contains(blocked.string()));
 }
 
+// Whatever the folder already holds, the probe takes a name of its own.
+TEST(UserDataFolder, APrepareProbeNeverCollidesWithWhatTheFolderHolds) {
+    zxtest::PrefsTestFolder folder;
+    const fs::path dir = folder / "zentrix";
+    fs::create_directories(dir / ".write-probe");
+    std::ofstream(dir / ".write-probe-XXXXXX") << "x";
+    EXPECT_TRUE(engine::UserDataFolder::Prepare(dir));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) ++entries;
+    EXPECT_EQ(entries, 2u);  // the probe is gone, what was there stays
+    EXPECT_TRUE(fs::is_directory(dir / ".write-probe"));
+}
+
+TEST(UserDataFolder, AStorePathPastTheStoresLimitIsRefused) {
+    const std::string room(engine::UserDataFolder::kMaxStorePath - std::string("/prefs.sqlite-journal").size(), 'd');
+    struct Case {
+        fs::path dir;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"/tmp/zentrix", true},
+        {"/" + room.substr(1), true},
+        {"/" + room, false},
+        {fs::path("/tmp") / std::string(600, 'x'), false},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_EQ(engine::UserDataFolder::StorePathFits(c.dir, &why), c.fits) << c.dir.string().size();
+        if (!c.fits) {
+            EXPECT_NE(why.find("more than the 511"), std::string::npos) << why;
+        }
+    }
+}
+
 }  // namespace

@@ -32,7 +32,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir / "art");
         Write(kBackdrop);
-        device = OffscreenBackend::Create(64, 64);
+        device = OffscreenBackend::Create(540, 960);  // the backdrop fills this screen
         ASSERT_NE(device, nullptr);
     }
     void TearDown() override { fs::remove_all(dir); }

@@ -58,6 +58,46 @@ TEST_F(RenderFixture, EachSvgSizeIsOneRasterAndSizesNeedNone) {
     EXPECT_EQ(cache->AuthoredSize("Missing"), (Vec2F{}));
 }
 
+// A sprite stretched far past its aspect (a bar drawn down the screen's side) is rasterised at
+// the largest size the 540x960 target can show, keeping its world size.
+TEST_F(RenderFixture, AStretchedSvgIsNeverRasterisedPastTheTarget) {
+    struct Case {
+        const char* name;
+        int request;
+        int height;  // rasterised
+    };
+    const Case cases[] = {
+        {"LongBar", 960, 34},      // 540 / 752 * 48: its width fills the target
+        {"LongBar", 4000, 34},
+        {"LongBar", 24, 24},       // smaller than the bound: as asked
+        {"HalfAndHalf", 960, 270},  // 540 wide
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.request));
+        auto sprite = cache->Load(c.name, c.request);
+        EXPECT_EQ(sprite->texture->Height(), c.height);
+        EXPECT_LE(sprite->texture->Width(), 541);
+        EXPECT_NEAR(sprite->AuthoredSize().x, cache->AuthoredSize(c.name).x, 1.0f);
+    }
+    EXPECT_EQ(cache->Load("LongBar", 960), cache->Load("LongBar", 4000)) << "one raster for every larger request";
+}
+
+// Past the budget the file-backed sprites nothing holds are dropped; held and generated ones stay.
+TEST_F(RenderFixture, SpritesNothingHoldsAreDroppedPastTheBudget) {
+    auto generated = Solid("Generated", 64, 64, 0xFF00FF00u);
+    auto held = cache->Load("HalfAndHalf", 200);
+    const std::size_t heldBytes = static_cast<std::size_t>(held->texture->Width()) * held->texture->Height() * 4;
+    cache->SetBudget(heldBytes);
+    for (int h = 8; h <= 120; h += 8) cache->Load("HalfAndHalf", h);
+    cache->SetBudget(heldBytes);  // the last one asked for was still in the caller's hands: trim again
+    EXPECT_LE(cache->HeldBytes(), heldBytes + 2u * 64u * 64u * 4u);  // + the generated one and its grey
+    EXPECT_EQ(cache->Load("HalfAndHalf", 200), held);
+    EXPECT_EQ(cache->Load("Generated"), generated);
+    const int rasters = cache->RasterCount();
+    cache->Load("HalfAndHalf", 8);  // dropped: rasterised again
+    EXPECT_EQ(cache->RasterCount(), rasters + 1);
+}
+
 TEST_F(RenderFixture, PngFilesLoadThroughTheResolver) {
     const std::string path = render_test::ScreenshotPath("texture_cache_source");
     SDL_Surface* s = render_test::SolidSurface(30, 20, 0xFF00FF00);

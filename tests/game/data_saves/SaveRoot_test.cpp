@@ -178,6 +178,22 @@ TEST_F(SaveRoot, BadStoredInputsAreKeptAsideAndTheGameGoesOnWithWhatItCouldRead)
              EXPECT_EQ(Owned(IDItem::Coin).Amount(), 1000);  // the defaults
              EXPECT_EQ(hub.playerInfo.LevelUnlock(), 5);       // the other records are untouched
          }},
+        {"one section nested 100,000 levels deep",
+         [this]() {
+             nlohmann::json root = nlohmann::json::parse(prefs->GetString("ZRQ3"));
+             root["missionsData"] = "DEEP";
+             std::string text = root.dump();
+             text.replace(text.find("\"DEEP\""), 6, std::string(100000, '[') + std::string(100000, ']'));
+             prefs->SetString("ZRQ3", text);
+             EXPECT_TRUE(prefs->Save());
+             return text;
+         },
+         "ZRQ3.corrupt",
+         [this](ManagerData&) {
+             EXPECT_EQ(Owned(IDItem::Coin).Amount(), 1234);  // every other section as stored
+             EXPECT_EQ(Owned(IDItem::Gem).Amount(), 77);
+             EXPECT_FALSE(Save().MissionsData().datastage.empty());  // the missions start afresh
+         }},
         {"a string for an integer",
          [this]() { return Edit("playerData", [](nlohmann::json& p) { p["levelUnlock"] = "7"; }); },
          "playerData.corrupt",

@@ -75,6 +75,9 @@ TEST_F(LoadAllValidatorTest, EveryBrokenFileIsNamed) {
     Truncate("Skeletons/Boss1.json");
     Write("Audio/Effects/coin.json", "");
     Truncate("Sprites/UI/ButtonGreen.svg");
+    // A sprite that reads but whose gradient sits at -1e308.
+    Write("Sprites/Backgrounds/Hostile.svg",
+          R"(<svg width="10" height="10"><radialGradient id="a" cx="-1e308"/><rect width="10" height="10"/></svg>)");
     Write("Database/DataConfig.json", "\n");
     const std::string errors = Check();
     for (const char* file : {"Scenes/Loader.json", "Prefabs/UI/Typo.json", "Skeletons/Boss1.json",
@@ -82,6 +85,12 @@ TEST_F(LoadAllValidatorTest, EveryBrokenFileIsNamed) {
         EXPECT_NE(errors.find(std::string(file) + ":"), std::string::npos) << file << " not named in:\n" << errors;
     EXPECT_EQ(errors.find("Prefabs/UI/ButtonGreen.json"), std::string::npos) << errors;
     EXPECT_NE(errors.find("numberTurn"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Sprites/Backgrounds/Hostile.svg: attribute 'cx' of <radialGradient> holds -1e308"), std::string::npos)
+        << errors;
+    // A component whose type is a number: reported with its file, the check goes on.
+    Write("Prefabs/UI/NumberType.json", R"({"name": "NumberType", "components": [{"type": 5}]})");
+    const std::string again = Check();
+    EXPECT_NE(again.find("Prefabs/UI/NumberType.json:"), std::string::npos) << again;
 }
 
 TEST(SvgProblem, NamesWhatIsWrong) {

@@ -111,6 +111,23 @@ TEST_F(DailyLogin, ADoubledClaimGivesTwiceTheDayAndEveryClaimAddsASpinACheckInAn
     EXPECT_EQ(*channel, 2);
 }
 
+// The clock set back a day for the claim and put right seconds later: the next day is still a
+// whole day away.
+TEST_F(DailyLogin, ADayClaimedWithTheClockSetBackIsNotDueAgainWhenTheClockIsPutRight) {
+    BootWith(3, At(10, 9));
+    const engine::Ticks right = clock->Now();
+    clock->Set(right - engine::kTicksPerDay);
+    game::DailyRewardPage* page = Page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->DueIndex(), 3);
+    page->ButtonClaim();
+    EXPECT_EQ(Hub().dailyRewardInfor.curDay, 4);
+    clock->Set(right + engine::kTicksPerSecond * 5);
+    EXPECT_EQ(page->DueIndex(), -1);
+    clock->Set(right + engine::kTicksPerDay);
+    EXPECT_EQ(page->DueIndex(), 4);
+}
+
 TEST_F(DailyLogin, WithoutAVideoOnlyTheNoticeShows) {
     UseAds("nofill");
     BootWith(0, 0);

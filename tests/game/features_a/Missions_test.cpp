@@ -85,7 +85,7 @@ TEST_F(Missions, ProgressReachesEveryUnfinishedMissionOfItsTypeAndEachRungCounts
     EXPECT_FALSE(game::ClaimMission(table.datastage[0], save.datastage[0], "test")) << "complete: nothing to claim";
 }
 
-TEST_F(Missions, DailyMissionsStartAfreshOnAnotherDayOfTheMonthOnly) {
+TEST_F(Missions, DailyMissionsStartAfreshOnAnotherCalendarDateOnly) {
     const game::MissionsDataBase table = CoinMissions();
     const engine::Ticks stamp = engine::TicksFromCivil({2026, 3, 14, 10, 0, 0});
     struct Case {
@@ -95,7 +95,8 @@ TEST_F(Missions, DailyMissionsStartAfreshOnAnotherDayOfTheMonthOnly) {
     };
     for (const Case& c : {Case{"later the same day", {2026, 3, 14, 23, 30, 0}, false},
                           Case{"the next day", {2026, 3, 15, 0, 1, 0}, true},
-                          Case{"the same day of the next month", {2026, 4, 14, 9, 0, 0}, false}}) {
+                          Case{"the same day of the next month", {2026, 4, 14, 9, 0, 0}, true},
+                          Case{"the same date a year later", {2027, 3, 14, 10, 0, 0}, true}}) {
         game::MissionsDataSave save(table, stamp);
         save.datastage[0].quests[0].process = 80;
         save.datastage[1].quests[0].process = 80;

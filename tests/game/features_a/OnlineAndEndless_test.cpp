@@ -52,6 +52,28 @@ TEST_F(OnlineRewards, TheCurrentGiftCountsDownAndIsClaimedOnceItsWaitIsOver) {
     EXPECT_EQ(Notice(), "REWARD CLAIMED");
 }
 
+// A gift claimed with the clock set back 7 minutes: once the clock is right, the next gift still
+// waits its whole time.
+TEST_F(OnlineRewards, AGiftClaimedWithTheClockSetBackWaitsItsWholeTimeOnceTheClockIsRight) {
+    BootHome();
+    game::OnlineRewardsPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    const auto cells = page->listItem();
+    ASSERT_EQ(cells.size(), 6u);
+    auto& chain = Save().onlineRewardsDatastage;
+    const engine::Ticks right = clock->Now();
+    chain.targetTime = right - engine::kTicksPerSecond * 600;
+    clock->Set(right - engine::kTicksPerSecond * 420);
+    Play(0.5);
+    cells[0]->ButtonClaim();
+    EXPECT_EQ(chain.curID, 2);
+    EXPECT_EQ(chain.targetTime, right + engine::kTicksPerSecond * 300);
+    clock->Set(right + engine::kTicksPerSecond * 5);
+    Play(1.5);
+    cells[1]->ButtonClaim();
+    EXPECT_EQ(chain.curID, 2) << "the second gift is not claimable seconds after the first";
+}
+
 TEST_F(OnlineRewards, TheChainRestartsOnTheFirstStartOfALaterDay) {
     game::OnlineRewardsDatastageBase gifts;
     gifts.datastage.push_back({1, 60.0f, {}});

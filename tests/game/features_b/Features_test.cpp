@@ -300,6 +300,23 @@ TEST_F(FeaturesTest, TheWheelPaysItsSlotAsItStartsAndRestsOnItUnderThePointer) {
     EXPECT_FALSE(game::HUDPopup::Instance()->goLockBehavior()->activeSelf());
 }
 
+// A video spin taken with the clock set back: the next one waits five minutes of the right clock.
+TEST_F(FeaturesTest, AVideoSpinTakenWithTheClockSetBackWaitsFromTheRightTime) {
+    BootHome();
+    auto* wheel = home->Show<game::LuckyWheelPage>();
+    Seconds(0.5);
+    const engine::Ticks right = clock->Now();
+    clock->Set(right - 300 * kSecond);
+    Seconds(0.5);
+    ads.mode = FakeAds::Mode::Fill;
+    wheel->ButtonSpinAds();
+    EXPECT_EQ(Save().luckyWheelData.AmountLuckyWheel(), 1);
+    clock->Set(right + kSecond);
+    EXPECT_FALSE(game::LuckyWheelPage::VideoSpinAvailable());
+    clock->Set(right + 300 * kSecond);
+    EXPECT_TRUE(game::LuckyWheelPage::VideoSpinAvailable());
+}
+
 TEST_F(FeaturesTest, AVideoSpinWaitsFiveMinutesAndTellsTheBadgesWhenItIsBack) {
     BootHome();
     auto* wheel = home->Show<game::LuckyWheelPage>();

@@ -148,7 +148,7 @@ TEST_F(ShopTest, AHotDealThatCannotBePaidNamesThePriceItCharges) {
 TEST_F(ShopTest, TenEnergyBuysPerEntryAndDayInThePopup) { CheckDailyLimit(true); }
 TEST_F(ShopTest, TenEnergyBuysPerEntryAndDayOnThePage) { CheckDailyLimit(false); }
 
-TEST(ShopBuyCounts, TheCountsResetOnlyWhenTheDayOfTheMonthChanges) {
+TEST(ShopBuyCounts, TheCountsResetOnlyWhenTheDateChanges) {
     using IDItem = game::EnumDefine::IDItem;
     const engine::Ticks fifth = engine::TicksFromCivil({2026, 5, 5, 9, 0, 0});
     struct Case {
@@ -159,7 +159,7 @@ TEST(ShopBuyCounts, TheCountsResetOnlyWhenTheDayOfTheMonthChanges) {
     const Case cases[] = {
         {"later on the 5th", engine::TicksFromCivil({2026, 5, 5, 23, 30, 0}), true},
         {"the 6th", engine::TicksFromCivil({2026, 5, 6, 0, 10, 0}), false},
-        {"the 5th of the next month", engine::TicksFromCivil({2026, 6, 5, 12, 0, 0}), true},
+        {"the 5th of the next month", engine::TicksFromCivil({2026, 6, 5, 12, 0, 0}), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
