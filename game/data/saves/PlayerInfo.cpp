@@ -4,7 +4,7 @@
 #include "game/data/saves/DataClock.h"
 #include "game/data/saves/ManagerData.h"
 #include "game/data/saves/SmallsData.h"
-#include "game/data/SaveBounds.h"
+#include "game/data/saves/SaveBounds.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,7 @@
 // loads, and the record as it was is kept aside once under "<key>.corrupt".
 #include "DataHubFixture.h"
 
-#include "game/data/LocalShopDataSave.h"
+#include "game/data/shop/LocalShopDataSave.h"
 
 #include <functional>
 #include <set>

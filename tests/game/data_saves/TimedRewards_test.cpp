@@ -3,8 +3,8 @@
 // time) blocks the daily resets for a day at most, and a day counts by its whole date.
 #include "DataHubFixture.h"
 
-#include "game/data/DataClock.h"
-#include "game/data/SpinDataSave.h"
+#include "game/data/saves/DataClock.h"
+#include "game/data/shop/SpinDataSave.h"
 
 using namespace game;
 using IDItem = EnumDefine::IDItem;

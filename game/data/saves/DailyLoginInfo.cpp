@@ -1,10 +1,10 @@
-#include "game/data/DailyLoginInfo.h"
+#include "game/data/features/DailyLoginInfo.h"
 
 #include "engine/log/Log.h"
-#include "game/data/DataClock.h"
-#include "game/data/ItemsDatastageBase.h"
-#include "game/data/ManagerData.h"
-#include "game/data/SaveBounds.h"
+#include "game/data/saves/DataClock.h"
+#include "game/data/items/ItemsDatastageBase.h"
+#include "game/data/saves/ManagerData.h"
+#include "game/data/saves/SaveBounds.h"
 
 namespace game {
 
