@@ -5,7 +5,9 @@
 #include "game/data/saves/ManagerData.h"
 #include "game/data/shop/SpinSingleDatastageBase.h"
 #include "game/framework/console/Logs.h"
-#include "game/data/saves/DataEntry.h"#include "game/data/shop/LuckyWheelDatastageBase.h"#include "game/data/saves/SaveBounds.h"
+#include "game/data/saves/DataEntry.h"
+#include "game/data/shop/LuckyWheelDatastageBase.h"
+#include "game/data/saves/SaveBounds.h"
 
 #include <algorithm>
 #include <limits>
