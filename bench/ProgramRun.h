@@ -9,8 +9,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
-#include "game/data/ItemsDatastageSave.h"
-#include "game/data/ManagerData.h"
+#include "game/data/items/ItemsDatastageSave.h"
+#include "game/data/saves/ManagerData.h"
 #include "game/match/GameProgram.h"
 
 #include <algorithm>

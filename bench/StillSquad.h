@@ -1,7 +1,7 @@
 #pragma once
 // The player's side reduced to a ship standing at the bottom of the view, for benchmarks that
 // run the hostile side alone.
-#include "game/data/IBattleSide.h"
+#include "game/data/core/IBattleSide.h"
 
 namespace zxbench {
 

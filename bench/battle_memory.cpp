@@ -12,7 +12,7 @@
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/components/Rigidbody2D.h"
-#include "game/framework/PoolManager.h"
+#include "game/framework/pools/PoolManager.h"
 #include "game/match/BattleLayers.h"
 
 #include <benchmark/benchmark.h>

@@ -26,9 +26,9 @@
 #include "game/match/BattleLayers.h"
 #include "game/enemies/bosses/BossBase.h"
 #include "game/enemies/bullets/BulletBase.h"
-#include "game/framework/GameServices.h"
-#include "game/framework/PoolManager.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/helpers/GameServices.h"
+#include "game/framework/pools/PoolManager.h"
+#include "game/framework/pools/PoolExtensions.h"
 
 #include "StillSquad.h"
 

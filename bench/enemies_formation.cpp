@@ -12,14 +12,14 @@
 #include "engine/physics/components/Physics2DSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/GameComponents.h"
-#include "game/data/WaveData.h"
+#include "game/data/levels/WaveData.h"
 #include "game/match/BattleLayers.h"
 #include "game/enemies/bodies/EnemyNormal.h"
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/enemies/fire/EnemyAttackBase.h"
 #include "game/enemies/movement/EnemyMoveHandler.h"
-#include "game/framework/GameServices.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/helpers/GameServices.h"
+#include "game/framework/pools/PoolExtensions.h"
 
 #include "StillSquad.h"
 

@@ -15,7 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/components/CircleCollider2D.h"
 #include "engine/physics/components/Physics2DSystem.h"
-#include "game/framework/PoolManager.h"
+#include "game/framework/pools/PoolManager.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

@@ -4,7 +4,7 @@
 // every run still reaches the home page.
 #include "ProgramRun.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "game/data/ItemsDatastageSave.h"
+#include "game/data/items/ItemsDatastageSave.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,12 +12,12 @@
 #include "game/features/badges/FeatureNodes.h"
 #include "game/features/rating/RatingComponents.h"
 #include "game/features/shop/ShopComponents.h"
-#include "game/framework/FrameworkCoreComponents.h"
-#include "game/framework/FrameworkUiComponents.h"
+#include "game/framework/helpers/FrameworkCoreComponents.h"
+#include "game/framework/pages/FrameworkUiComponents.h"
 #include "game/home/HomeComponents.h"
 #include "game/home/hangar/HangarComponents.h"
 #include "game/match/MatchComponents.h"
-#include "game/services/ServicesComponents.h"
+#include "game/services/audio/ServicesComponents.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 //
 // Other waits live beside what they wait for: WaitForCompletion(tween) in
 // engine/tween/TweenTasks.h, WaitForComplete/WaitForEnd(trackEntry) in
-// engine/fx/TrackTasks.h, WaitForEvent<T>() in game/framework/EventTasks.h.
+// engine/fx/TrackTasks.h, WaitForEvent<T>() in game/framework/events/EventTasks.h.
 //
 // A Task runs only once started (Component::StartTask or TaskScheduler::Start; the
 // component must be enabled on an active object, which includes its Awake);

@@ -3,7 +3,7 @@
 //
 //     float wait = BattleRandom::Range(1.0f, 3.0f);     // inclusive
 //     int index = BattleRandom::Range(0, count);        // count excluded
-#include "game/framework/GameHelper.h"
+#include "game/framework/helpers/GameHelper.h"
 
 #include <cmath>
 #include <random>

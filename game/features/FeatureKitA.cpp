@@ -4,9 +4,9 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/data/ManagerData.h"
-#include "game/framework/Extention.h"
-#include "game/framework/HUDPopup.h"
+#include "game/data/saves/ManagerData.h"
+#include "game/framework/helpers/Extention.h"
+#include "game/framework/pages/HUDPopup.h"
 #include "game/home/dialogs/ConfirmPage.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "game/data/PriceData.h"
+#include "game/data/economy/PriceData.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "game/match/BattleLayers.h"
 
 #include "engine/physics/components/Physics2DSystem.h"
-#include "game/data/LayerDefine.h"
+#include "game/data/core/LayerDefine.h"
 
 #include <array>
 

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/components/Physics2DSystem.h"
 #include "game/GameComponents.h"
-#include "game/framework/GameHelper.h"
+#include "game/framework/helpers/GameHelper.h"
 #include "game/match/BattleLayers.h"
 
 #include <filesystem>

@@ -4,7 +4,7 @@
 // into it. The program puts one in the World's services for the run.
 //
 //     if (const LaunchBattle* asked = world().services().Get<LaunchBattle>()) ...
-#include "game/data/EnumDefine.h"
+#include "game/data/core/EnumDefine.h"
 
 #include <optional>
 #include <string_view>

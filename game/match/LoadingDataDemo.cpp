@@ -1,9 +1,9 @@
 #include "game/match/LoadingDataDemo.h"
 
 #include "engine/ui/UiJson.h"
-#include "game/data/ManagerData.h"
+#include "game/data/saves/ManagerData.h"
 #include "game/match/ManagerGame.h"
-#include "game/services/Mediation.h"
+#include "game/services/ads/Mediation.h"
 
 namespace game {
 

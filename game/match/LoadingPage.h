@@ -17,8 +17,8 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/task/TaskHandle.h"
-#include "game/framework/Frame.h"
-#include "game/framework/MulticastEvent.h"
+#include "game/framework/pages/Frame.h"
+#include "game/framework/events/MulticastEvent.h"
 #include "game/match/IDScene.h"
 
 #include <nlohmann/json_fwd.hpp>

@@ -3,7 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
-#include "game/framework/MonoBehaviorExtension.h"
+#include "game/framework/helpers/MonoBehaviorExtension.h"
 
 namespace game {
 

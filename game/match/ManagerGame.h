@@ -10,10 +10,10 @@
 // It also holds the battle's flow between the squad and the waves: starting the enemies, pausing,
 // the revive-or-defeat decision and the revive; unlocks at a win, the finish events and the coin
 // talent join it with the battle screens.
-#include "game/data/EnumDefine.h"
-#include "game/data/IMatchState.h"
-#include "game/data/RewardsData.h"
-#include "game/framework/SingletonFreeAlive.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/data/core/IMatchState.h"
+#include "game/data/economy/RewardsData.h"
+#include "game/framework/helpers/SingletonFreeAlive.h"
 
 #include <cstdint>
 #include <optional>

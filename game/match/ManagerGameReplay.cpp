@@ -1,6 +1,6 @@
 // The replay of a match from its end screens: the same level, type and mode set up afresh.
-#include "game/data/ItemsDatastageSave.h"
-#include "game/data/ManagerData.h"
+#include "game/data/items/ItemsDatastageSave.h"
+#include "game/data/saves/ManagerData.h"
 #include "game/match/ManagerGame.h"
 
 namespace game {

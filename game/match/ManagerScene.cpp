@@ -6,8 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/task/Task.h"
 #include "engine/time/Time.h"
-#include "game/framework/PoolManager.h"
-#include "game/framework/UiPath.h"
+#include "game/framework/pools/PoolManager.h"
+#include "game/framework/helpers/UiPath.h"
 
 #include <vector>
 

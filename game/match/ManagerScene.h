@@ -17,7 +17,7 @@
 // Template fields: goLoading (child path of the cover).
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
-#include "game/framework/SingletonResourcesPrefabAlive.h"
+#include "game/framework/helpers/SingletonResourcesPrefabAlive.h"
 #include "game/match/IDScene.h"
 
 #include <nlohmann/json_fwd.hpp>

@@ -6,7 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/core/ComponentRegistry.h"
-#include "game/framework/HUD.h"
+#include "game/framework/pages/HUD.h"
 #include "game/match/LoadingDataDemo.h"
 #include "game/match/LoadingPage.h"
 #include "game/match/Loadding.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The loader scene's page stack; its default page is the loading page (set in the scene).
-#include "game/framework/HUDSingleton.h"
+#include "game/framework/pages/HUDSingleton.h"
 
 namespace game {
 

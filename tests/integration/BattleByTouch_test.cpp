@@ -9,7 +9,7 @@
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/Transform.h"
 #include "game/enemies/waves/ManagerEnemies.h"
-#include "game/framework/EventDispatcher.h"
+#include "game/framework/events/EventDispatcher.h"
 #include "game/match/LaunchBattle.h"
 #include "game/match/ships/ShipBehaviorBase.h"
 #include "game/match/squad/ManagerPlayer.h"

@@ -2,7 +2,7 @@
 // under way; the last frame, the spray after the beams, is written as a picture.
 #include "game/enemies/BattleScreenRun.h"
 
-#include "game/data/WaveData.h"
+#include "game/data/levels/WaveData.h"
 #include "game/enemies/bosses/BossBase.h"
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/enemies/waves/ManagerEnemies.h"

@@ -2,7 +2,7 @@
 // along its paths, takes its slots and fires; the last frame is written as a picture.
 #include "game/enemies/BattleScreenRun.h"
 
-#include "game/data/ItemsDatastageBase.h"
+#include "game/data/items/ItemsDatastageBase.h"
 #include "game/enemies/waves/CreateLevelData.h"
 #include "game/enemies/waves/ManagerEnemies.h"
 

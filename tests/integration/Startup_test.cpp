@@ -5,15 +5,15 @@
 
 #include "engine/core/SceneLoadOperation.h"
 #include "engine/core/SceneObject.h"
-#include "game/data/ItemsDatastageSave.h"
-#include "game/data/ManagerData.h"
-#include "game/framework/PoolManager.h"
+#include "game/data/items/ItemsDatastageSave.h"
+#include "game/data/saves/ManagerData.h"
+#include "game/framework/pools/PoolManager.h"
 #include "game/match/LoadingPage.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/ManagerScene.h"
-#include "game/services/NotificationConsole.h"
-#include "game/services/SFX.h"
-#include "game/services/Tracking.h"
+#include "game/services/notifications/NotificationConsole.h"
+#include "game/services/audio/SFX.h"
+#include "game/services/analytics/Tracking.h"
 
 #include <string>
 #include <vector>

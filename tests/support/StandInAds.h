@@ -5,7 +5,7 @@
 //     zxtest::StandInAds ads;
 //     world.services().Set<game::IRewardVideo>(ads);
 //     ads.mode = zxtest::StandInAds::Mode::NoFill;
-#include "game/data/IRewardVideo.h"
+#include "game/data/core/IRewardVideo.h"
 
 #include <functional>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
-#include "game/data/ItemsDatastageBase.h"
+#include "game/data/items/ItemsDatastageBase.h"
 #include "game/data/validate/AssetValidator.h"
 
 #include <fmt/format.h>

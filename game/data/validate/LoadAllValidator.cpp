@@ -14,7 +14,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/data/validate/AssetValidator.h"
-#include "game/framework/GameServices.h"
+#include "game/framework/helpers/GameServices.h"
 
 #include <fmt/format.h>
 

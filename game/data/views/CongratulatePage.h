@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/views/RewardsPanel.h"
-#include "game/framework/Frame.h"
+#include "game/framework/pages/Frame.h"
 
 #include <nlohmann/json_fwd.hpp>
 

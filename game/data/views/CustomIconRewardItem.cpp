@@ -1,6 +1,6 @@
 #include "game/data/views/CustomIconRewardItem.h"
 
-#include "game/data/RewardData.h"
+#include "game/data/economy/RewardData.h"
 
 #include <nlohmann/json.hpp>
 

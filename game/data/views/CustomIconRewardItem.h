@@ -4,7 +4,7 @@
 //
 // Template fields: those of a reward cell, and customIcons [{"id": 1, "icon": "Sprites/..."}].
 #include "engine/core/FieldList.h"
-#include "game/data/CustomIcon.h"
+#include "game/data/items/CustomIcon.h"
 #include "game/data/views/RewardItem.h"
 
 #include <nlohmann/json_fwd.hpp>

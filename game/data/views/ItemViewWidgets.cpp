@@ -7,10 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiJson.h"
-#include "game/data/EnumNames.h"
-#include "game/data/ManagerData.h"
-#include "game/framework/Extention.h"
-#include "game/framework/TypeName.h"
+#include "game/data/core/EnumNames.h"
+#include "game/data/saves/ManagerData.h"
+#include "game/framework/helpers/Extention.h"
+#include "game/framework/helpers/TypeName.h"
 #include "engine/log/Log.h"
 
 #include <nlohmann/json.hpp>

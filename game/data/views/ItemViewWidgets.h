@@ -15,7 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/data/EnumDefine.h"
+#include "game/data/core/EnumDefine.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,14 +1,14 @@
 #include "game/data/views/RegenEnergy.h"
 
-#include "game/data/DataClock.h"
-#include "game/data/GameConfig.h"
-#include "game/data/ItemSaveData.h"
-#include "game/data/ItemsDatastageSave.h"
-#include "game/data/ManagerData.h"
+#include "game/data/saves/DataClock.h"
+#include "game/data/saves/GameConfig.h"
+#include "game/data/items/ItemSaveData.h"
+#include "game/data/items/ItemsDatastageSave.h"
+#include "game/data/saves/ManagerData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "game/framework/EventDispatcher.h"
-#include "game/framework/UiPath.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/helpers/UiPath.h"
 
 #include <fmt/format.h>
 

@@ -15,10 +15,10 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Clock.h"
-#include "game/data/StructDefine.h"
-#include "game/framework/CountdownTimeReality.h"
-#include "game/framework/ListenerIdentity.h"
-#include "game/framework/Panel.h"
+#include "game/data/core/StructDefine.h"
+#include "game/framework/timers/CountdownTimeReality.h"
+#include "game/framework/events/ListenerIdentity.h"
+#include "game/framework/pages/Panel.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -3,9 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/EnumNames.h"
-#include "game/data/RewardData.h"
-#include "game/framework/GameHelper.h"
+#include "game/data/core/EnumNames.h"
+#include "game/data/economy/RewardData.h"
+#include "game/framework/helpers/GameHelper.h"
 
 namespace game {
 

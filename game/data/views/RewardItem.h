@@ -8,8 +8,8 @@
 //
 // A reward whose item has no configuration record logs one line and leaves the cell as it is.
 #include "engine/core/Ref.h"
-#include "game/data/ItemBaseData.h"
-#include "game/data/ItemSaveData.h"
+#include "game/data/items/ItemBaseData.h"
+#include "game/data/items/ItemSaveData.h"
 #include "game/data/views/ItemViewDefine.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "game/data/views/RewardItemOne.h"
 
-#include "game/data/RewardData.h"
-#include "game/framework/GameHelper.h"
+#include "game/data/economy/RewardData.h"
+#include "game/framework/helpers/GameHelper.h"
 
 namespace game {
 

@@ -17,8 +17,8 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/RewardsData.h"
-#include "game/framework/Panel.h"
+#include "game/data/economy/RewardsData.h"
+#include "game/framework/pages/Panel.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,7 +1,7 @@
 #include "game/enemies/bodies/DamagePerSecendsBase.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/data/ITakeDamage.h"
+#include "game/data/core/ITakeDamage.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 //     damage.Initialize(enemyData.BodyDam, TypeGetDamage::Normal);   // listening
 //     damage.canDamage = false;                                      // a boss entering: harmless
 //     damage.Remove();                                               // dead: every contact stops
-#include "game/data/ContactDamage.h"
-#include "game/data/EnumDefine.h"
+#include "game/data/levels/ContactDamage.h"
+#include "game/data/core/EnumDefine.h"
 
 namespace game {
 

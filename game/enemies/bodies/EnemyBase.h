@@ -11,8 +11,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/data/EnemyData.h"
-#include "game/data/EnumDefine.h"
+#include "game/data/levels/EnemyData.h"
+#include "game/data/core/EnumDefine.h"
 
 #include <string>
 

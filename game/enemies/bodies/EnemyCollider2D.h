@@ -5,7 +5,7 @@
 // a child; without an authored owner it serves the nearest EnemyBase among its parents.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/data/ITakeDamage.h"
+#include "game/data/core/ITakeDamage.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "game/data/IBattleSide.h"
+#include "game/data/core/IBattleSide.h"
 #include "game/enemies/fire/EnemyAttackBase.h"
 #include "game/enemies/movement/EnemyMoveBase.h"
 #include "game/enemies/waves/ManagerEnemies.h"

@@ -1,6 +1,6 @@
 #include "game/enemies/bodies/EnemyStats.h"
 
-#include "game/framework/GameServices.h"
+#include "game/framework/helpers/GameServices.h"
 #include "game/framework/Varnoc/Logs.h"
 
 #include <utility>

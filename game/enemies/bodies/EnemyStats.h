@@ -3,7 +3,7 @@
 // loaded on first use from the game's assets and kept for the run.
 //
 //     if (const EnemyData* row = EnemyStats::Enemy(ID)) enemyData = *row;
-#include "game/data/EnemiesData.h"
+#include "game/data/levels/EnemiesData.h"
 
 #include <memory>
 

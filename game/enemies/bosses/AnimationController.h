@@ -16,7 +16,7 @@
 #include "engine/task/Task.h"
 #include "engine/task/TaskHandle.h"
 #include "engine/tween/Tween.h"
-#include "game/data/EnumDefine.h"
+#include "game/data/core/EnumDefine.h"
 
 #include <string>
 

@@ -5,15 +5,15 @@
 #include "engine/core/World.h"
 #include "engine/core/ServiceRegistry.h"
 #include "engine/time/Time.h"
-#include "game/data/IBattleSide.h"
-#include "game/data/StructDefine.h"
+#include "game/data/core/IBattleSide.h"
+#include "game/data/core/StructDefine.h"
 #include "game/enemies/BattleRandom.h"
 #include "game/enemies/bosses/AnimationController.h"
 #include "game/enemies/bosses/BossTimer.h"
 #include "game/enemies/bosses/IBossHpBar.h"
 #include "game/enemies/bosses/ProcessAttack.h"
 #include "game/enemies/waves/ManagerEnemies.h"
-#include "game/framework/EventDispatcher.h"
+#include "game/framework/events/EventDispatcher.h"
 
 #include <array>
 #include <utility>

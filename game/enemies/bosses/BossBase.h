@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
-#include "game/data/EnumDefine.h"
+#include "game/data/core/EnumDefine.h"
 #include "game/enemies/bodies/EnemyBase.h"
 #include "game/enemies/bosses/AnimationController.h"
 #include "game/enemies/bosses/ProcessAttack.h"

@@ -8,7 +8,7 @@
 #include "game/enemies/bosses/BossTimer.h"
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/enemies/bullets/BulletLaser.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/pools/PoolExtensions.h"
 #include "game/framework/Varnoc/Logs.h"
 
 namespace game {

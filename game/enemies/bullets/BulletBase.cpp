@@ -4,10 +4,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/components/Rigidbody2D.h"
 #include "engine/time/Time.h"
-#include "game/data/IBattleSide.h"
-#include "game/data/ITakeDamage.h"
+#include "game/data/core/IBattleSide.h"
+#include "game/data/core/ITakeDamage.h"
 #include "game/enemies/bullets/BulletAngles.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/pools/PoolExtensions.h"
 
 #include <cmath>
 

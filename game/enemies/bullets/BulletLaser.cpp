@@ -7,8 +7,8 @@
 #include "engine/fx/components/ParticleSystem.h"
 #include "engine/physics/components/Physics2DSystem.h"
 #include "engine/render/components/LineRenderer.h"
-#include "game/data/IBattleSide.h"
-#include "game/data/ITakeDamage.h"
+#include "game/data/core/IBattleSide.h"
+#include "game/data/core/ITakeDamage.h"
 #include "game/enemies/bullets/BulletAngles.h"
 
 namespace game {

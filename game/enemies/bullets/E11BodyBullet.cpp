@@ -4,12 +4,12 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
-#include "game/data/IBattleSide.h"
-#include "game/data/ITakeDamage.h"
+#include "game/data/core/IBattleSide.h"
+#include "game/data/core/ITakeDamage.h"
 #include "game/enemies/bullets/BulletAngles.h"
 #include "game/enemies/bullets/BulletBase.h"
-#include "game/framework/PoolExtensions.h"
-#include "game/framework/PoolManager.h"
+#include "game/framework/pools/PoolExtensions.h"
+#include "game/framework/pools/PoolManager.h"
 
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
-#include "game/data/EnumDefine.h"
+#include "game/data/core/EnumDefine.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/enemies/BattleRandom.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/pools/PoolExtensions.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/enemies/drops/DropRules.h"
 
-#include "game/framework/Extention.h"
+#include "game/framework/helpers/Extention.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 //
 //     DropRules::Choice c = DropRules::Decide(context, [](int n) { return BattleRandom::Range(0, n); });
 //     if (c.index >= 0) manager.CreateItemDrop(position, c.index, c.isTutorial);
-#include "game/data/EnumDefine.h"
-#include "game/data/IBattleSide.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/data/core/IBattleSide.h"
 
 #include <functional>
 #include <optional>

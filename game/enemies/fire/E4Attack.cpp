@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/enemies/bullets/BulletBase.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/pools/PoolExtensions.h"
 
 namespace game {
 

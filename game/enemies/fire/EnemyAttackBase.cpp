@@ -4,12 +4,12 @@
 #include "engine/core/Transform.h"
 #include "engine/fx/components/ParticleSystem.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/data/IBattleSide.h"
+#include "game/data/core/IBattleSide.h"
 #include "game/enemies/BattleRandom.h"
 #include "game/enemies/bodies/EnemyBase.h"
 #include "game/enemies/bullets/BulletAngles.h"
 #include "game/enemies/bullets/BulletBase.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/pools/PoolExtensions.h"
 
 namespace game {
 

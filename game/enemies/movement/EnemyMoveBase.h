@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "game/data/Cell.h"
+#include "game/data/levels/Cell.h"
 
 #include <functional>
 #include <vector>

@@ -6,12 +6,12 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/data/WaveData.h"
+#include "game/data/levels/WaveData.h"
 #include "game/enemies/BattleRandom.h"
 #include "game/enemies/bodies/EnemyBase.h"
-#include "game/framework/EventDispatcher.h"
-#include "game/framework/GameEvent.h"
-#include "game/framework/GameHelper.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/events/GameEvent.h"
+#include "game/framework/helpers/GameHelper.h"
 #include "game/framework/Varnoc/Logs.h"
 
 #include <algorithm>

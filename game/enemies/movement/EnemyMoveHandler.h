@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/framework/SingletonFree.h"
+#include "game/framework/helpers/SingletonFree.h"
 
 #include <vector>
 

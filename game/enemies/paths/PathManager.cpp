@@ -2,8 +2,8 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/json/JsonRecord.h"
-#include "game/data/PathsData.h"
-#include "game/framework/GameServices.h"
+#include "game/data/levels/PathsData.h"
+#include "game/framework/helpers/GameServices.h"
 #include "game/framework/Varnoc/Logs.h"
 
 #include <string>

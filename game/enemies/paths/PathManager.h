@@ -7,7 +7,7 @@
 //     std::vector<Vec3> points = info.FlipX ? path->GetFlipXPositions() : path->GetPositions();
 #include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
-#include "game/framework/SingletonBind.h"
+#include "game/framework/helpers/SingletonBind.h"
 
 #include <string>
 #include <vector>

@@ -3,10 +3,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
-#include "game/data/IBattleSide.h"
+#include "game/data/core/IBattleSide.h"
 #include "game/enemies/BattleRandom.h"
 #include "game/enemies/bodies/EnemyStats.h"
-#include "game/framework/Extention.h"
+#include "game/framework/helpers/Extention.h"
 
 #include <cmath>
 

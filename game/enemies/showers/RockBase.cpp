@@ -3,12 +3,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
-#include "game/data/IBattleSide.h"
+#include "game/data/core/IBattleSide.h"
 #include "game/enemies/bodies/EnemyCollider2D.h"
 #include "game/enemies/bodies/EnemyStats.h"
 #include "game/enemies/movement/EnemyMoveBase.h"
 #include "game/enemies/waves/ManagerEnemies.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/pools/PoolExtensions.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "game/enemies/waves/CreateLevelData.h"
 
-#include "game/data/ItemsDatastageBase.h"
+#include "game/data/items/ItemsDatastageBase.h"
 #include "game/enemies/BattleRandom.h"
 
 namespace game {

@@ -13,9 +13,9 @@
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskHandle.h"
-#include "game/data/WaveDefine.h"
+#include "game/data/levels/WaveDefine.h"
 #include "game/enemies/waves/CreateLevelData.h"
-#include "game/framework/SingletonBind.h"
+#include "game/framework/helpers/SingletonBind.h"
 
 #include <functional>
 #include <map>

@@ -19,8 +19,8 @@
 // tables and saves. In the badge database ("Database/UNodeData"):
 //     {"name": "DailyMission", "type": "MissionTypeNode", "missionType": 1}
 #include "engine/time/Clock.h"
-#include "game/data/EnumDefine.h"
-#include "game/framework/UNode.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/framework/badges/UNode.h"
 
 #include <nlohmann/json_fwd.hpp>
 

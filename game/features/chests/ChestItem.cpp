@@ -6,8 +6,8 @@
 #include "game/features/chests/ChestPage.h"
 #include "game/features/livekit/FeaturePay.h"
 #include "game/features/livekit/FeatureTexts.h"
-#include "game/framework/EventDispatcher.h"
-#include "game/framework/GameHelper.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/helpers/GameHelper.h"
 #include "game/home/dialogs/ConfirmPage.h"
 #include "game/home/routing/HomeServices.h"
 

@@ -15,11 +15,11 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Clock.h"
-#include "game/data/ChestDataBase.h"
-#include "game/data/ChestDataSave.h"
+#include "game/data/shop/ChestDataBase.h"
+#include "game/data/shop/ChestDataSave.h"
 #include "game/data/views/ItemViewDefine.h"
-#include "game/framework/CountdownTimeReality.h"
-#include "game/framework/UNotiGraphic.h"
+#include "game/framework/timers/CountdownTimeReality.h"
+#include "game/framework/badges/UNotiGraphic.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -12,11 +12,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/features/chests/ChestItem.h"
 #include "game/features/chests/ChestPanels.h"
-#include "game/framework/ButtonBase.h"
+#include "game/framework/widgets/ButtonBase.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
-#include "game/data/EnumDefine.h"
-#include "game/framework/Frame.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/framework/pages/Frame.h"
 
 #include <nlohmann/json_fwd.hpp>
 

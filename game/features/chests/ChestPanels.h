@@ -24,14 +24,14 @@
 #include "game/data/views/RewardItem.h"
 #include "game/data/views/RewardsPanel.h"
 #include "game/features/chests/ChestItem.h"
-#include "game/framework/ButtonBase.h"
+#include "game/framework/widgets/ButtonBase.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/data/RewardsData.h"
-#include "game/framework/Panel.h"
-#include "game/framework/UNotiGraphic.h"
+#include "game/data/economy/RewardsData.h"
+#include "game/framework/pages/Panel.h"
+#include "game/framework/badges/UNotiGraphic.h"
 
 #include <nlohmann/json_fwd.hpp>
 

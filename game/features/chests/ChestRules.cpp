@@ -1,8 +1,8 @@
 #include "game/features/chests/ChestRules.h"
 
-#include "game/data/ChestDataBase.h"
-#include "game/data/ItemsDatastageBase.h"
-#include "game/data/ShipDebrisDataBase.h"
+#include "game/data/shop/ChestDataBase.h"
+#include "game/data/items/ItemsDatastageBase.h"
+#include "game/data/ships/ShipDebrisDataBase.h"
 
 #include <algorithm>
 

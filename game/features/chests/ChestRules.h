@@ -5,9 +5,9 @@
 //
 //     RewardsData rolled = ChestRules::Roll(chest, save.AmountOpened(), random);
 #include "engine/core/Math.h"
-#include "game/data/EnumDefine.h"
-#include "game/data/RewardData.h"
-#include "game/data/RewardsData.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/data/economy/RewardData.h"
+#include "game/data/economy/RewardsData.h"
 
 #include <vector>
 

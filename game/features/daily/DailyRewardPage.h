@@ -11,10 +11,10 @@
 // goSelected.
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
-#include "game/data/PriceData.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/Frame.h"
-#include "game/framework/UNotiGraphic.h"
+#include "game/data/economy/PriceData.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/pages/Frame.h"
+#include "game/framework/badges/UNotiGraphic.h"
 
 #include <nlohmann/json_fwd.hpp>
 

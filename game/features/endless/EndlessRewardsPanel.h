@@ -10,10 +10,10 @@
 // goClaimed. EndlessRewardsRoundItem: txtName, rewardsPanel, goClaimed.
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
-#include "game/data/EnumDefine.h"
-#include "game/framework/Panel.h"
-#include "game/framework/TagBase.h"
-#include "game/framework/UNotiGraphic.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/framework/pages/Panel.h"
+#include "game/framework/widgets/TagBase.h"
+#include "game/framework/badges/UNotiGraphic.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,6 +1,6 @@
 #include "game/features/livekit/FeaturePay.h"
 
-#include "game/framework/HUDPopup.h"
+#include "game/framework/pages/HUDPopup.h"
 #include "game/home/dialogs/ConfirmPage.h"
 
 #include <memory>

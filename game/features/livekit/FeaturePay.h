@@ -6,7 +6,7 @@
 // Pay runs PriceData::Buy. When no video is loaded the data layer has already shown "Ads is not
 // ready now.": onNotReady runs (release a cover there) and onFail does not, so a failure
 // dialog only ever follows an interrupted video or a price that could not be paid.
-#include "game/data/PriceData.h"
+#include "game/data/economy/PriceData.h"
 
 #include <functional>
 #include <string>

@@ -3,8 +3,8 @@
 //
 //     const int r = GameRandom::Range(0, 100);      // 0..99
 //     chest.Roll(..., GameRandom::Source());
-#include "game/data/RewardData.h"
-#include "game/framework/GameHelper.h"
+#include "game/data/economy/RewardData.h"
+#include "game/framework/helpers/GameHelper.h"
 
 #include <random>
 

@@ -1,6 +1,6 @@
 #include "game/features/missions/MissionClaim.h"
 
-#include "game/services/Tracking.h"
+#include "game/services/analytics/Tracking.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 //
 //     MissionState state = MissionState::Of(mission, record);   // quest shown, counter, status
 //     if (state.status == MissionStatus::Claimable) ClaimMission(mission, record, "achivementpanel");
-#include "game/data/MissionDataBase.h"
-#include "game/data/MissionDataSave.h"
+#include "game/data/features/MissionDataBase.h"
+#include "game/data/features/MissionDataSave.h"
 
 #include <string_view>
 

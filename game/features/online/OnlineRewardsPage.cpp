@@ -2,13 +2,13 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/data/DataClock.h"
-#include "game/data/ItemsDatastageBase.h"
-#include "game/data/ItemsDatastageSave.h"
+#include "game/data/saves/DataClock.h"
+#include "game/data/items/ItemsDatastageBase.h"
+#include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/views/RewardItem.h"
 #include "game/features/FeatureKitA.h"
-#include "game/framework/EventDispatcher.h"
-#include "game/framework/GameHelper.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/helpers/GameHelper.h"
 #include "game/home/routing/HomeServices.h"
 
 #include <fmt/format.h>

@@ -10,11 +10,11 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Clock.h"
-#include "game/data/OnlineRewardsDataBase.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/CountdownTimeReality.h"
-#include "game/framework/Frame.h"
-#include "game/framework/UNotiGraphic.h"
+#include "game/data/features/OnlineRewardsDataBase.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/timers/CountdownTimeReality.h"
+#include "game/framework/pages/Frame.h"
+#include "game/framework/badges/UNotiGraphic.h"
 
 #include <nlohmann/json_fwd.hpp>
 

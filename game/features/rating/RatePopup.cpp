@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
-#include "game/data/PlayerInfo.h"
+#include "game/data/saves/PlayerInfo.h"
 #include "game/features/rating/StoreLink.h"
 #include "game/home/routing/HomeServices.h"
 

@@ -10,8 +10,8 @@
 // Template fields: RatePopup: those of Frame, lstBtnStart (the star buttons, left to right),
 // txtMaybeLate (the later button). ButtonRate: those of ButtonBase; imgIcon is the lit star.
 #include "engine/core/Ref.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/Frame.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/pages/Frame.h"
 
 #include <functional>
 #include <optional>

@@ -1,13 +1,13 @@
 #include "game/features/shop/LocalShopPackPopup.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/data/DataClock.h"
-#include "game/data/ItemsDatastageBase.h"
-#include "game/data/ManagerData.h"
-#include "game/data/ShopsDataBase.h"
+#include "game/data/saves/DataClock.h"
+#include "game/data/items/ItemsDatastageBase.h"
+#include "game/data/saves/ManagerData.h"
+#include "game/data/shop/ShopsDataBase.h"
 #include "game/features/FeatureKitA.h"
 #include "game/features/shop/ShopPanel.h"
-#include "game/framework/HUDPopup.h"
+#include "game/framework/pages/HUDPopup.h"
 #include "game/home/routing/HomeServices.h"
 
 namespace game {

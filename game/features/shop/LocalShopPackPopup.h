@@ -8,8 +8,8 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "game/features/shop/LocalShopSaleView.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/Frame.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/pages/Frame.h"
 
 #include <nlohmann/json_fwd.hpp>
 

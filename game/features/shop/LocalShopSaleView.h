@@ -25,13 +25,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/data/EnumDefine.h"
-#include "game/data/LocalShopDataBase.h"
-#include "game/data/LocalShopDataSave.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/data/shop/LocalShopDataBase.h"
+#include "game/data/shop/LocalShopDataSave.h"
 #include "game/data/views/RewardItem.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/CountdownTime.h"
-#include "game/framework/View.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/timers/CountdownTime.h"
+#include "game/framework/pages/View.h"
 
 #include <nlohmann/json_fwd.hpp>
 

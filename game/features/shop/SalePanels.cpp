@@ -1,11 +1,11 @@
 #include "game/features/shop/SalePanels.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/data/DataClock.h"
-#include "game/data/ManagerData.h"
-#include "game/data/ShopsDataBase.h"
+#include "game/data/saves/DataClock.h"
+#include "game/data/saves/ManagerData.h"
+#include "game/data/shop/ShopsDataBase.h"
 #include "game/features/shop/LocalShopPackPopup.h"
-#include "game/framework/EventDispatcher.h"
+#include "game/framework/events/EventDispatcher.h"
 
 #include <algorithm>
 

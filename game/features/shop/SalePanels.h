@@ -9,10 +9,10 @@
 // previousButton, nextButton.
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
-#include "game/data/StructDefine.h"
+#include "game/data/core/StructDefine.h"
 #include "game/features/shop/LocalShopSaleView.h"
 #include "game/features/shop/ShopPanel.h"
-#include "game/framework/ButtonBase.h"
+#include "game/framework/widgets/ButtonBase.h"
 
 #include <nlohmann/json_fwd.hpp>
 

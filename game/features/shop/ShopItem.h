@@ -21,11 +21,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
-#include "game/data/ShopDataBase.h"
-#include "game/data/ShopDataSave.h"
+#include "game/data/shop/ShopDataBase.h"
+#include "game/data/shop/ShopDataSave.h"
 #include "game/data/views/ItemViewDefine.h"
-#include "game/framework/CountdownTimeReality.h"
-#include "game/framework/UNotiGraphic.h"
+#include "game/framework/timers/CountdownTimeReality.h"
+#include "game/framework/badges/UNotiGraphic.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -14,9 +14,9 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/EnumDefine.h"
+#include "game/data/core/EnumDefine.h"
 #include "game/features/shop/ShopPanel.h"
-#include "game/framework/Frame.h"
+#include "game/framework/pages/Frame.h"
 
 #include <nlohmann/json_fwd.hpp>
 

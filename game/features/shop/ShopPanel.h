@@ -12,9 +12,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/EnumDefine.h"
-#include "game/framework/Panel.h"
-#include "game/framework/TagBase.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/framework/pages/Panel.h"
+#include "game/framework/widgets/TagBase.h"
 
 #include <nlohmann/json_fwd.hpp>
 

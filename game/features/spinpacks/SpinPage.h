@@ -15,12 +15,12 @@
 #include "game/data/views/RewardsPanel.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
-#include "game/data/SpinDataBase.h"
-#include "game/data/SpinDataSave.h"
+#include "game/data/shop/SpinDataBase.h"
+#include "game/data/shop/SpinDataSave.h"
 #include "game/data/views/ItemViewDefine.h"
-#include "game/framework/Frame.h"
-#include "game/framework/Panel.h"
-#include "game/framework/UNotiGraphic.h"
+#include "game/framework/pages/Frame.h"
+#include "game/framework/pages/Panel.h"
+#include "game/framework/badges/UNotiGraphic.h"
 
 #include <nlohmann/json_fwd.hpp>
 

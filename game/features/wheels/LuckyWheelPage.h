@@ -15,16 +15,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/features/wheels/WheelSlotItem.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/ButtonCountdown.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/widgets/ButtonCountdown.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
-#include "game/data/PriceData.h"
+#include "game/data/economy/PriceData.h"
 #include "game/features/wheels/WheelSpinner.h"
-#include "game/framework/Frame.h"
-#include "game/framework/UNotiGraphic.h"
+#include "game/framework/pages/Frame.h"
+#include "game/framework/badges/UNotiGraphic.h"
 
 #include <nlohmann/json_fwd.hpp>
 

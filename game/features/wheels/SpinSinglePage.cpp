@@ -3,10 +3,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Toggle.h"
-#include "game/data/DataClock.h"
-#include "game/data/ItemsDatastageSave.h"
-#include "game/data/ManagerData.h"
-#include "game/data/SpinSingleDatastageBase.h"
+#include "game/data/saves/DataClock.h"
+#include "game/data/items/ItemsDatastageSave.h"
+#include "game/data/saves/ManagerData.h"
+#include "game/data/shop/SpinSingleDatastageBase.h"
 #include "game/features/livekit/FeaturePay.h"
 #include "game/features/livekit/FeatureTexts.h"
 #include "game/features/livekit/GameRandom.h"
@@ -14,12 +14,12 @@
 #include "game/features/wheels/WheelBuild.h"
 #include "game/features/wheels/WheelRules.h"
 #include "game/features/wheels/WheelSlotItem.h"
-#include "game/framework/ButtonCountdown.h"
-#include "game/framework/GameHelper.h"
-#include "game/framework/HUDPopup.h"
+#include "game/framework/widgets/ButtonCountdown.h"
+#include "game/framework/helpers/GameHelper.h"
+#include "game/framework/pages/HUDPopup.h"
 #include "game/home/routing/HomeServices.h"
 #include "game/match/screens/UIIngameManager.h"
-#include "game/services/SFXInGame.h"
+#include "game/services/audio/SFXInGame.h"
 
 #include <fmt/format.h>
 

@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/RewardsData.h"
+#include "game/data/economy/RewardsData.h"
 
 #include <string>
 #include <vector>

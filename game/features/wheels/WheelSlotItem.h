@@ -3,10 +3,10 @@
 // reward's amount in short form. Tapping a slot does nothing.
 //
 // Template fields: those of the item cells (imgIcon, txtAmount, ...).
-#include "game/data/ItemBaseData.h"
-#include "game/data/ItemSaveData.h"
-#include "game/data/LuckyWheelDataBase.h"
-#include "game/data/SpinSingleDataBase.h"
+#include "game/data/items/ItemBaseData.h"
+#include "game/data/items/ItemSaveData.h"
+#include "game/data/shop/LuckyWheelDataBase.h"
+#include "game/data/shop/SpinSingleDataBase.h"
 #include "game/data/views/ItemViewDefine.h"
 
 namespace game {

@@ -7,12 +7,12 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "game/data/views/ItemViewWidgets.h"
-#include "game/data/ItemBaseData.h"
-#include "game/data/ManagerData.h"
+#include "game/data/items/ItemBaseData.h"
+#include "game/data/saves/ManagerData.h"
 #include "game/features/livekit/GameRandom.h"
 #include "game/features/wheels/WheelRules.h"
 #include "game/features/wheels/WheelSlotItem.h"
-#include "game/framework/GameHelper.h"
+#include "game/framework/helpers/GameHelper.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/data/RewardsData.h"
+#include "game/data/economy/RewardsData.h"
 
 #include <functional>
 #include <string_view>

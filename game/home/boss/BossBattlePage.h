@@ -16,12 +16,12 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Ref.h"
-#include "game/data/BossBattleBase.h"
-#include "game/data/EnumDefine.h"
-#include "game/data/LevelUnLockBoss.h"
+#include "game/data/bosses/BossBattleBase.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/data/bosses/LevelUnLockBoss.h"
 #include "game/data/views/RewardsPanel.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/Frame.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/pages/Frame.h"
 #include "game/home/prebattle/BoostersPanel.h"
 
 #include <nlohmann/json_fwd.hpp>

@@ -10,8 +10,8 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/Frame.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/pages/Frame.h"
 #include "game/home/campaign/LevelItem.h"
 
 #include <nlohmann/json_fwd.hpp>

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/data/ItemsDatastageSave.h"
-#include "game/framework/ButtonBase.h"
+#include "game/data/items/ItemsDatastageSave.h"
+#include "game/framework/widgets/ButtonBase.h"
 #include "game/home/campaign/CampaignPage.h"
 #include "game/home/routing/HomeServices.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/HUDPopup.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/pages/HUDPopup.h"
 #include "game/home/routing/HomeServices.h"
 #include "game/home/routing/UIHomeManager.h"
 

@@ -1,9 +1,9 @@
 #include "game/home/dialogs/RewardsReceipt.h"
 
-#include "game/data/RewardsData.h"
+#include "game/data/economy/RewardsData.h"
 #include "game/data/views/RewardsPanel.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/HUDPopup.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/pages/HUDPopup.h"
 #include "game/home/routing/HomeServices.h"
 
 #include "engine/core/World.h"

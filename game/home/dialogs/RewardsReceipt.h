@@ -9,7 +9,7 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "game/data/views/RewardsPanel.h"
-#include "game/framework/Frame.h"
+#include "game/framework/pages/Frame.h"
 
 #include <nlohmann/json_fwd.hpp>
 

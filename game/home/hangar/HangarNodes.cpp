@@ -1,11 +1,11 @@
 #include "game/home/hangar/HangarNodes.h"
 
 #include "engine/log/Log.h"
-#include "game/data/EnumNames.h"
-#include "game/data/ItemsDatastageSave.h"
-#include "game/data/ManagerData.h"
-#include "game/data/UpgradeEvovleDataBase.h"
-#include "game/framework/UNodeKinds.h"
+#include "game/data/core/EnumNames.h"
+#include "game/data/items/ItemsDatastageSave.h"
+#include "game/data/saves/ManagerData.h"
+#include "game/data/ships/UpgradeEvovleDataBase.h"
+#include "game/framework/badges/UNodeKinds.h"
 #include "game/home/hangar/HangarRules.h"
 
 #include <nlohmann/json.hpp>

@@ -9,8 +9,8 @@
 // (NodeNameOf: "Upgrade_Ship_01") and names it in "data"; a slot node names its slot:
 //     {"name": "Upgrade_Ship_01", "type": "UpgradeEvovleTypeNode", "data": "Ship_01"}
 //     {"name": "SlotShip", "type": "UpradeEvolveNode", "itemType": 1, "idDirect": 4, "childs": [...]}
-#include "game/data/EnumDefine.h"
-#include "game/framework/UNode.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/framework/badges/UNode.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -14,8 +14,8 @@
 // the gem and debris prices of R + 1, the golden debris of the item's kind making up for
 // missing debris.
 #include "engine/core/Math.h"
-#include "game/data/EnumDefine.h"
-#include "game/data/PriceData.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/data/economy/PriceData.h"
 
 #include <functional>
 #include <optional>

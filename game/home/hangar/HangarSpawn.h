@@ -9,8 +9,8 @@
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "game/data/DesignPositionShipDatastageSave.h"
-#include "game/data/ItemsDatastageSave.h"
+#include "game/data/ships/DesignPositionShipDatastageSave.h"
+#include "game/data/items/ItemsDatastageSave.h"
 
 #include <string_view>
 #include <vector>

@@ -24,14 +24,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/data/DesignPoisitionShopDataBase.h"
-#include "game/data/DesignPositionShopDataSave.h"
-#include "game/data/EquipmentDataBase.h"
-#include "game/data/EquipmentDataSave.h"
+#include "game/data/ships/DesignPoisitionShopDataBase.h"
+#include "game/data/ships/DesignPositionShopDataSave.h"
+#include "game/data/items/EquipmentDataBase.h"
+#include "game/data/items/EquipmentDataSave.h"
 #include "game/data/views/ItemViewDefine.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/Frame.h"
-#include "game/framework/Panel.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/pages/Frame.h"
+#include "game/framework/pages/Panel.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -7,7 +7,7 @@
 // as long as it may run (the home page keeps its one queue for the run).
 //
 //     auto queue = ActionQueue::Start(steps, [] { ... });   // the completion: queue empty
-#include "game/framework/GameAction.h"
+#include "game/framework/helpers/GameAction.h"
 
 #include <deque>
 #include <functional>

@@ -19,11 +19,11 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/data/EnumDefine.h"
-#include "game/data/StructDefine.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/Frame.h"
-#include "game/framework/Panel.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/data/core/StructDefine.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/pages/Frame.h"
+#include "game/framework/pages/Panel.h"
 #include "game/home/homepage/ActionQueue.h"
 
 #include <nlohmann/json_fwd.hpp>

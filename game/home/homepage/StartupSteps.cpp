@@ -2,11 +2,11 @@
 
 #include "game/features/daily/DailyRewardPage.h"
 #include "game/features/shop/LocalShopPackPopup.h"
-#include "game/framework/HUDPopup.h"
+#include "game/framework/pages/HUDPopup.h"
 
-#include "game/data/DataClock.h"
-#include "game/data/ManagerData.h"
-#include "game/framework/Frame.h"
+#include "game/data/saves/DataClock.h"
+#include "game/data/saves/ManagerData.h"
+#include "game/framework/pages/Frame.h"
 #include "game/home/homepage/HomePage.h"
 #include "game/home/routing/UIHomeManager.h"
 #include "game/match/ManagerGame.h"

@@ -7,7 +7,7 @@
 //   tutorial step is due it never completes, so nothing after it runs in this run.
 // - CheckSalePackAction: with a sale pack on sale it shows the pack popup (on the popup stack)
 //   and completes when the popup hides.
-#include "game/framework/GameAction.h"
+#include "game/framework/helpers/GameAction.h"
 
 #include <memory>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "game/home/prebattle/BattleStart.h"
 
-#include "game/data/ItemBaseData.h"
-#include "game/data/ItemsDatastageSave.h"
-#include "game/data/ManagerData.h"
+#include "game/data/items/ItemBaseData.h"
+#include "game/data/items/ItemsDatastageSave.h"
+#include "game/data/saves/ManagerData.h"
 #include "game/home/dialogs/ConfirmPage.h"
 #include "game/home/routing/BotPage.h"
 #include "game/home/routing/HomeServices.h"

@@ -6,7 +6,7 @@
 //
 //     BattleStart start{cost, "PrebatlePage", picks, level, IDGameType::Normal, mode, &rewards};
 //     if (!StartBattle(start)) ...   // not enough energy
-#include "game/data/EnumDefine.h"
+#include "game/data/core/EnumDefine.h"
 
 #include <functional>
 #include <string>

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/data/ItemsDatastageSave.h"
-#include "game/data/ManagerData.h"
-#include "game/framework/ButtonBase.h"
+#include "game/data/items/ItemsDatastageSave.h"
+#include "game/data/saves/ManagerData.h"
+#include "game/framework/widgets/ButtonBase.h"
 #include "game/home/prebattle/PrebatlePage.h"
 #include "game/home/routing/HomeServices.h"
 

@@ -8,10 +8,10 @@
 // boostersPanel.
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
-#include "game/data/RewardsData.h"
+#include "game/data/economy/RewardsData.h"
 #include "game/data/views/RewardsPanel.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/Frame.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/pages/Frame.h"
 #include "game/home/prebattle/BoostersPanel.h"
 #include "game/home/prebattle/ModePlayPanel.h"
 

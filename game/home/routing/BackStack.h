@@ -7,7 +7,7 @@
 //     stack.Push(BackCallback::Of(this, &CampaignPage::ButtonBack));
 //     stack.Remove(BackCallback::Of(this, &CampaignPage::ButtonBack));
 #include "engine/core/Ref.h"
-#include "game/framework/ListenerIdentity.h"
+#include "game/framework/events/ListenerIdentity.h"
 
 #include <algorithm>
 #include <functional>

@@ -16,8 +16,8 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Ref.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/Frame.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/pages/Frame.h"
 
 #include <nlohmann/json_fwd.hpp>
 

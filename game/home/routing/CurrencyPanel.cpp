@@ -1,14 +1,14 @@
 #include "game/home/routing/CurrencyPanel.h"
 
 #include "engine/ui/Text.h"
-#include "game/data/ItemSaveData.h"
-#include "game/data/ItemsDatastageSave.h"
-#include "game/data/ManagerData.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/EventDispatcher.h"
-#include "game/framework/GameHelper.h"
+#include "game/data/items/ItemSaveData.h"
+#include "game/data/items/ItemsDatastageSave.h"
+#include "game/data/saves/ManagerData.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/helpers/GameHelper.h"
 #include "game/home/routing/UIHomeManager.h"
-#include "game/services/SFXHome.h"
+#include "game/services/audio/SFXHome.h"
 
 #include <fmt/format.h>
 

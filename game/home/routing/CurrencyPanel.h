@@ -9,10 +9,10 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Ref.h"
-#include "game/data/EnumDefine.h"
-#include "game/data/StructDefine.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/Panel.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/data/core/StructDefine.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/pages/Panel.h"
 
 #include <nlohmann/json_fwd.hpp>
 

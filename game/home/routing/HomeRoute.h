@@ -3,7 +3,7 @@
 // ManagerGame::pageBackHome, and which chest the chest route grants during the chest tutorials.
 //
 //     switch (HomeRouteOf(match->pageBackHome)) { case HomeRoute::Campaign: ... }
-#include "game/data/EnumDefine.h"
+#include "game/data/core/EnumDefine.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 // Small services every home page uses: the click sounds, the short notices, the home bars, the
 // player's data, and the two match figures the home pages read (stars won, a tutorial step
 // done) that the match state does not keep itself.
-#include "game/data/EnumDefine.h"
+#include "game/data/core/EnumDefine.h"
 
 #include <functional>
 #include <string>

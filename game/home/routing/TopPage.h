@@ -17,8 +17,8 @@
 // regenEnergy (the energy countdown), currencyPanel (the counters).
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/Frame.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/pages/Frame.h"
 #include "game/home/routing/CurrencyPanel.h"
 #include "game/home/routing/BackStack.h"
 #include "game/data/views/RegenEnergy.h"

@@ -8,9 +8,9 @@
 //     UIHomeManager::Current()->Show<CampaignPage>();
 //
 // Template fields: those of HUD.
-#include "game/data/EnumDefine.h"
-#include "game/data/StructDefine.h"
-#include "game/framework/HUDSingleton.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/data/core/StructDefine.h"
+#include "game/framework/pages/HUDSingleton.h"
 
 #include <string_view>
 

@@ -3,15 +3,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "game/data/PlayerInfo.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/SliderChangeOnOff.h"
+#include "game/data/saves/PlayerInfo.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/widgets/SliderChangeOnOff.h"
 #include "game/home/routing/BotPage.h"
 #include "game/home/routing/HomeServices.h"
 #include "game/home/routing/TopPage.h"
 #include "game/home/routing/UIHomeManager.h"
-#include "game/services/SFX.h"
-#include "game/services/SoundToggles.h"
+#include "game/services/audio/SFX.h"
+#include "game/services/audio/SoundToggles.h"
 
 #include <algorithm>
 

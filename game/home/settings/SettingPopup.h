@@ -8,9 +8,9 @@
 // sliderSensitive (a slider; may be absent).
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/Frame.h"
-#include "game/framework/SliderChangeOnOff.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/pages/Frame.h"
+#include "game/framework/widgets/SliderChangeOnOff.h"
 
 #include <nlohmann/json_fwd.hpp>
 

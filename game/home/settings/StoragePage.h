@@ -9,9 +9,9 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Ref.h"
-#include "game/data/EnumDefine.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/Frame.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/pages/Frame.h"
 
 #include <nlohmann/json_fwd.hpp>
 

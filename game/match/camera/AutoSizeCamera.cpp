@@ -1,8 +1,8 @@
 #include "game/match/camera/AutoSizeCamera.h"
 
 #include "engine/render/components/Camera.h"
-#include "game/data/StructDefine.h"
-#include "game/framework/EventDispatcher.h"
+#include "game/data/core/StructDefine.h"
+#include "game/framework/events/EventDispatcher.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/components/Camera.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/data/StructDefine.h"
-#include "game/framework/EventDispatcher.h"
-#include "game/framework/GameHelper.h"
+#include "game/data/core/StructDefine.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/helpers/GameHelper.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/components/Camera.h"
 #include "engine/tween/Tween.h"
-#include "game/framework/SingletonBind.h"
+#include "game/framework/helpers/SingletonBind.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
-#include "game/framework/GameHelper.h"
+#include "game/framework/helpers/GameHelper.h"
 #include "game/match/camera/BattleView.h"
 #include "game/match/squad/ManagerPlayer.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Math.h"
 
 #include <optional>
-#include "game/data/EnumDefine.h"
+#include "game/data/core/EnumDefine.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/components/Camera.h"
 #include "engine/ui/UiSystem.h"
-#include "game/data/ManagerData.h"
+#include "game/data/saves/ManagerData.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/camera/BattleView.h"
 #include "game/match/camera/MainCamera.h"

@@ -23,9 +23,9 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/components/Rigidbody2D.h"
 #include "engine/task/Task.h"
-#include "game/data/StructDefine.h"
-#include "game/framework/EventDispatcher.h"
-#include "game/framework/SingletonBind.h"
+#include "game/data/core/StructDefine.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/helpers/SingletonBind.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -6,10 +6,10 @@
 #include "engine/core/World.h"
 #include "engine/render/components/SpriteRenderer.h"
 #include "engine/time/Time.h"
-#include "game/data/StructDefine.h"
+#include "game/data/core/StructDefine.h"
 #include "game/enemies/BattleRandom.h"
-#include "game/framework/EventDispatcher.h"
-#include "game/framework/Logs.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/console/Logs.h"
 #include "game/match/camera/BattleView.h"
 
 #include <algorithm>

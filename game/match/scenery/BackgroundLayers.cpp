@@ -8,7 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/enemies/paths/PathManager.h"
-#include "game/framework/Logs.h"
+#include "game/framework/console/Logs.h"
 #include "game/match/camera/BattleView.h"
 #include "game/match/scenery/Decor.h"
 

@@ -6,7 +6,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
-#include "game/framework/Logs.h"
+#include "game/framework/console/Logs.h"
 
 #include <fmt/format.h>
 

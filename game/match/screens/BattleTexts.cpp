@@ -1,6 +1,6 @@
 #include "game/match/screens/BattleTexts.h"
 
-#include "game/data/ManagerData.h"
+#include "game/data/saves/ManagerData.h"
 
 #include <cctype>
 #include <cmath>

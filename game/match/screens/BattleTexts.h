@@ -4,7 +4,7 @@
 //
 //     BattleTexts::LevelLine(IDGameType::Normal, 2, "Easy", 0);   // "LEVEL 3-EASY"
 //     BattleTexts::LevelLine(IDGameType::Endless, 0, "", 4);      // "ROUND 5"
-#include "game/data/EnumDefine.h"
+#include "game/data/core/EnumDefine.h"
 
 #include <string>
 #include <string_view>

@@ -6,7 +6,7 @@
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/BattleTexts.h"
 #include "game/match/screens/EndScreens.h"
-#include "game/services/ManagerAds.h"
+#include "game/services/ads/ManagerAds.h"
 
 namespace game {
 

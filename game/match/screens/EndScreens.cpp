@@ -1,14 +1,14 @@
 #include "game/match/screens/EndScreens.h"
 
-#include "game/data/ManagerData.h"
-#include "game/framework/HUDPopup.h"
-#include "game/framework/Logs.h"
+#include "game/data/saves/ManagerData.h"
+#include "game/framework/pages/HUDPopup.h"
+#include "game/framework/console/Logs.h"
 #include "game/home/dialogs/ConfirmPage.h"
 #include "game/match/IDScene.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/ManagerScene.h"
-#include "game/services/ManagerAds.h"
-#include "game/services/SFXInGame.h"
+#include "game/services/ads/ManagerAds.h"
+#include "game/services/audio/SFXInGame.h"
 
 namespace game::EndScreens {
 

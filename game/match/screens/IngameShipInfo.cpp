@@ -4,7 +4,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
-#include "game/framework/Extention.h"
+#include "game/framework/helpers/Extention.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "game/data/StructDefine.h"
+#include "game/data/core/StructDefine.h"
 
 #include <string>
 #include <vector>

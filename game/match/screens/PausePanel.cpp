@@ -2,15 +2,15 @@
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/data/ItemsDatastageSave.h"
-#include "game/data/ManagerData.h"
-#include "game/framework/Logs.h"
+#include "game/data/items/ItemsDatastageSave.h"
+#include "game/data/saves/ManagerData.h"
+#include "game/framework/console/Logs.h"
 #include "game/home/settings/SettingPopup.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/EndScreens.h"
-#include "game/services/SFX.h"
-#include "game/services/SFXInGame.h"
-#include "game/services/SoundToggles.h"
+#include "game/services/audio/SFX.h"
+#include "game/services/audio/SFXInGame.h"
+#include "game/services/audio/SoundToggles.h"
 
 #include <algorithm>
 

@@ -11,9 +11,9 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Slider.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/Frame.h"
-#include "game/framework/SliderChangeOnOff.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/pages/Frame.h"
+#include "game/framework/widgets/SliderChangeOnOff.h"
 
 #include <nlohmann/json_fwd.hpp>
 

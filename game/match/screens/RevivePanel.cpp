@@ -4,17 +4,17 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/data/ItemsDatastageSave.h"
-#include "game/data/ManagerData.h"
+#include "game/data/items/ItemsDatastageSave.h"
+#include "game/data/saves/ManagerData.h"
 #include "game/enemies/waves/ManagerEnemies.h"
-#include "game/framework/Logs.h"
+#include "game/framework/console/Logs.h"
 #include "game/home/routing/InlineIcons.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/BattleTexts.h"
 #include "game/match/screens/EndScreens.h"
 #include "game/match/screens/UIIngameManager.h"
-#include "game/services/ManagerAds.h"
-#include "game/services/Mediation.h"
+#include "game/services/ads/ManagerAds.h"
+#include "game/services/ads/Mediation.h"
 
 #include <cmath>
 

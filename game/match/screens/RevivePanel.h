@@ -11,9 +11,9 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/CountDownTime.h"
-#include "game/framework/Frame.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/timers/CountDownTime.h"
+#include "game/framework/pages/Frame.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -7,8 +7,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/TweenSystem.h"
-#include "game/framework/EventDispatcher.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/pools/PoolExtensions.h"
 #include "game/match/ManagerGame.h"
 
 #include <string>

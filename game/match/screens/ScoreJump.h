@@ -17,7 +17,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/components/TextMesh.h"
 #include "engine/tween/Tween.h"
-#include "game/data/StructDefine.h"
+#include "game/data/core/StructDefine.h"
 
 #include <string>
 #include <vector>

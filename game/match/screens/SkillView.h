@@ -15,8 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/task/Task.h"
-#include "game/data/EnumDefine.h"
-#include "game/data/StructDefine.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/data/core/StructDefine.h"
 
 #include <nlohmann/json_fwd.hpp>
 

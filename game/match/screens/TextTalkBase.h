@@ -13,7 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/task/TaskHandle.h"
 #include "engine/ui/IPointerClickHandler.h"
-#include "game/framework/Panel.h"
+#include "game/framework/pages/Panel.h"
 
 #include <nlohmann/json_fwd.hpp>
 

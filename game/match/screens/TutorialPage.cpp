@@ -2,9 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/task/Task.h"
-#include "game/data/StructDefine.h"
-#include "game/framework/EventDispatcher.h"
-#include "game/framework/Logs.h"
+#include "game/data/core/StructDefine.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/console/Logs.h"
 #include "game/match/screens/NPCBase.h"
 
 namespace game {

@@ -10,8 +10,8 @@
 // child paths).
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/Frame.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/pages/Frame.h"
 #include "game/match/screens/TextTalkBase.h"
 
 #include <nlohmann/json_fwd.hpp>

@@ -1,7 +1,7 @@
 #include "game/match/screens/UIIngameManager.h"
 
 #include "engine/log/Log.h"
-#include "game/framework/Logs.h"
+#include "game/framework/console/Logs.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/DefeatPanel.h"
 #include "game/match/screens/RevivePanel.h"

@@ -7,7 +7,7 @@
 // Both open their panel over the overlay (animated), run it, then finish the match.
 //
 //     UIIngameManager::Instance()->OnRevive();     // no squad left, revives left
-#include "game/framework/HUDSingleton.h"
+#include "game/framework/pages/HUDSingleton.h"
 
 namespace game {
 

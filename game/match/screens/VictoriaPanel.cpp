@@ -4,17 +4,17 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "game/data/ItemsDatastageSave.h"
-#include "game/data/ManagerData.h"
-#include "game/data/TutorialDatastage.h"
+#include "game/data/items/ItemsDatastageSave.h"
+#include "game/data/saves/ManagerData.h"
+#include "game/data/features/TutorialDatastage.h"
 #include "game/data/views/CongratulatePage.h"
-#include "game/framework/HUDPopup.h"
-#include "game/framework/Logs.h"
-#include "game/framework/TextNotify.h"
+#include "game/framework/pages/HUDPopup.h"
+#include "game/framework/console/Logs.h"
+#include "game/framework/widgets/TextNotify.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/BattleTexts.h"
 #include "game/match/screens/EndScreens.h"
-#include "game/services/SFXInGame.h"
+#include "game/services/audio/SFXInGame.h"
 
 #include <cctype>
 #include <string>

@@ -9,11 +9,11 @@
 // btnReplay, btnMap, btnHome, btnNextLevel (buttons), rewardsPanel (all child paths).
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
-#include "game/data/PriceData.h"
-#include "game/data/RewardsData.h"
+#include "game/data/economy/PriceData.h"
+#include "game/data/economy/RewardsData.h"
 #include "game/data/views/RewardsPanel.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/Frame.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/pages/Frame.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/task/TaskHandle.h"
-#include "game/framework/Panel.h"
+#include "game/framework/pages/Panel.h"
 
 namespace engine {
 class Task;

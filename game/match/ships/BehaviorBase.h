@@ -12,12 +12,12 @@
 #include "engine/core/Ref.h"
 #include "engine/render/components/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "game/data/EnumDefine.h"
-#include "game/data/PropertySkill.h"
-#include "game/data/RanksAttackData.h"
-#include "game/data/ShipBulletsData.h"
-#include "game/data/StructDefine.h"
-#include "game/data/TypeAttackData.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/data/ships/PropertySkill.h"
+#include "game/data/attacks/RanksAttackData.h"
+#include "game/data/ships/ShipBulletsData.h"
+#include "game/data/core/StructDefine.h"
+#include "game/data/attacks/TypeAttackData.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "game/match/ships/ShieldBase.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/pools/PoolExtensions.h"
 #include "game/match/weapons/ShipDamagePerSecends.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
-#include "game/data/ITakeDamage.h"
+#include "game/data/core/ITakeDamage.h"
 
 #include <limits>
 

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
-#include "game/data/ITakeDamage.h"
+#include "game/data/core/ITakeDamage.h"
 
 namespace game {
 

@@ -19,8 +19,8 @@
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskHandle.h"
-#include "game/data/EnumDefine.h"
-#include "game/data/SkillLevelData.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/data/ships/SkillLevelData.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -14,14 +14,14 @@
 #include "engine/tween/TweenShortcuts.h"
 
 #include <nlohmann/json.hpp>
-#include "game/data/EnumNames.h"
-#include "game/data/ItemsDatastageSave.h"
-#include "game/data/ManagerData.h"
-#include "game/data/TutorialDatastage.h"
+#include "game/data/core/EnumNames.h"
+#include "game/data/items/ItemsDatastageSave.h"
+#include "game/data/saves/ManagerData.h"
+#include "game/data/features/TutorialDatastage.h"
 #include "game/enemies/BattleRandom.h"
-#include "game/framework/GameServices.h"
-#include "game/framework/Logs.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/helpers/GameServices.h"
+#include "game/framework/console/Logs.h"
+#include "game/framework/pools/PoolExtensions.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/camera/BattleView.h"
 #include "game/match/camera/MainCamera.h"
@@ -29,7 +29,7 @@
 #include "game/match/pickups/Pickups.h"
 #include "game/match/ships/ShipBehaviorBase.h"
 #include "game/match/skills/ActiveSkills.h"
-#include "game/services/SFXInGame.h"
+#include "game/services/audio/SFXInGame.h"
 
 namespace game {
 

@@ -13,10 +13,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
-#include "game/data/DesignPositionShopDataSave.h"
-#include "game/data/EquipmentDataSave.h"
-#include "game/data/IBattleSide.h"
-#include "game/framework/SingletonBind.h"
+#include "game/data/ships/DesignPositionShopDataSave.h"
+#include "game/data/items/EquipmentDataSave.h"
+#include "game/data/core/IBattleSide.h"
+#include "game/framework/helpers/SingletonBind.h"
 
 #include <map>
 #include <optional>

@@ -2,10 +2,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "game/data/ShipBulletsData.h"
-#include "game/data/StructDefine.h"
-#include "game/framework/EventDispatcher.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/data/ships/ShipBulletsData.h"
+#include "game/data/core/StructDefine.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/pools/PoolExtensions.h"
 #include "game/match/ships/BehaviorBase.h"
 #include "game/match/weapons/ShipBulletNormal.h"
 

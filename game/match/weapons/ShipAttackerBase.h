@@ -10,8 +10,8 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
-#include "game/data/EnumDefine.h"
-#include "game/data/TypeAttackData.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/data/attacks/TypeAttackData.h"
 
 namespace game {
 

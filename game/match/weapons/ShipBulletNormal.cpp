@@ -8,7 +8,7 @@
 #include "game/enemies/waves/ManagerEnemies.h"
 #include "game/match/camera/BattleView.h"
 #include "game/match/weapons/ShipDamagePerSecends.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/pools/PoolExtensions.h"
 
 #include <cmath>
 

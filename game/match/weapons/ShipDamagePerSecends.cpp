@@ -1,8 +1,8 @@
 #include "game/match/weapons/ShipDamagePerSecends.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/data/ITakeDamage.h"
-#include "game/framework/Logs.h"
+#include "game/data/core/ITakeDamage.h"
+#include "game/framework/console/Logs.h"
 
 namespace game {
 

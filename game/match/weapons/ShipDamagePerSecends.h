@@ -7,8 +7,8 @@
 //
 //     damage.Initialize([this] { RecycleBullet(); }, 12.0f, TypeGetDamage::Normal);
 //     damage.Remove();                                   // before going back to the pool
-#include "game/data/ContactDamage.h"
-#include "game/data/EnumDefine.h"
+#include "game/data/levels/ContactDamage.h"
+#include "game/data/core/EnumDefine.h"
 
 #include <functional>
 

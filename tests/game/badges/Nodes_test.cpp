@@ -2,21 +2,21 @@
 // node and checks the built digits and whether they raise the dot over an acknowledged version.
 #include "game/data_views/ViewsFixture.h"
 
-#include "game/data/BattlePassDataBase.h"
-#include "game/data/BattlePassDataSave.h"
-#include "game/data/ChestDataSave.h"
-#include "game/data/DailyLoginInfo.h"
-#include "game/data/LocalShopDataSave.h"
-#include "game/data/MissionsDataBase.h"
-#include "game/data/MissionsDataSave.h"
-#include "game/data/OnlineRewardsDatastageBase.h"
-#include "game/data/OnlineRewardsDatastageSave.h"
-#include "game/data/SpinDataSave.h"
+#include "game/data/features/BattlePassDataBase.h"
+#include "game/data/features/BattlePassDataSave.h"
+#include "game/data/shop/ChestDataSave.h"
+#include "game/data/features/DailyLoginInfo.h"
+#include "game/data/shop/LocalShopDataSave.h"
+#include "game/data/features/MissionsDataBase.h"
+#include "game/data/features/MissionsDataSave.h"
+#include "game/data/features/OnlineRewardsDatastageBase.h"
+#include "game/data/features/OnlineRewardsDatastageSave.h"
+#include "game/data/shop/SpinDataSave.h"
 #include "game/features/badges/FeatureNodes.h"
 #include "engine/log/Log.h"
 #include "game/GameComponents.h"
-#include "game/framework/UNodeData.h"
-#include "game/framework/UNodeKinds.h"
+#include "game/framework/badges/UNodeData.h"
+#include "game/framework/badges/UNodeKinds.h"
 
 #include <functional>
 

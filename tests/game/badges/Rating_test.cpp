@@ -5,12 +5,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/StorePage.h"
-#include "game/data/PlayerInfo.h"
-#include "game/data/StructDefine.h"
+#include "game/data/saves/PlayerInfo.h"
+#include "game/data/core/StructDefine.h"
 #include "game/features/chests/ChestPage.h"
 #include "game/features/rating/RatePopup.h"
 #include "game/features/rating/StoreLink.h"
-#include "game/framework/EventDispatcher.h"
+#include "game/framework/events/EventDispatcher.h"
 
 #include <SDL.h>
 

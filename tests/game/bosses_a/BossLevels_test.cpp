@@ -7,7 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/fx/components/EffectLibrary.h"
-#include "game/data/ItemsDatastageBase.h"
+#include "game/data/items/ItemsDatastageBase.h"
 #include "game/enemies/bodies/EnemyCollider2D.h"
 #include "game/enemies/bosses/BossBase.h"
 #include "game/enemies/bosses/IBossHpBar.h"

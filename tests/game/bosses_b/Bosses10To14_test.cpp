@@ -21,7 +21,7 @@
 #include "game/enemies/bullets/BulletAngles.h"
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/enemies/bullets/E11BodyBullet.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/pools/PoolExtensions.h"
 
 #include <cmath>
 

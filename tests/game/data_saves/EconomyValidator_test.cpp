@@ -2,7 +2,7 @@
 // economy content passing them.
 #include "engine/assets/AssetDatabase.h"
 #include "game/data/validate/AssetValidator.h"
-#include "game/data/BossBattleEditData.h"
+#include "game/data/bosses/BossBattleEditData.h"
 #include "game/data/validate/EconomyTablesValidator.h"
 
 #include <gtest/gtest.h>

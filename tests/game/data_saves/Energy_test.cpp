@@ -3,7 +3,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/data/GameConfig.h"
+#include "game/data/saves/GameConfig.h"
 #include "game/data/views/RegenEnergy.h"
 
 using namespace game;

@@ -2,7 +2,7 @@
 // unlock of ships, drones and skills, and the upgrade and evolve counters.
 #include "DataHubFixture.h"
 
-#include "game/data/ShipDataBase.h"
+#include "game/data/ships/ShipDataBase.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
 // Prices: what Buy does for each kind of price and each outcome, and the labels.
 #include "DataHubFixture.h"
 
-#include "game/data/ChestDataBase.h"
-#include "game/data/INoticeBoard.h"
-#include "game/data/IRewardVideo.h"
-#include "game/data/PriceData.h"
+#include "game/data/shop/ChestDataBase.h"
+#include "game/data/core/INoticeBoard.h"
+#include "game/data/core/IRewardVideo.h"
+#include "game/data/economy/PriceData.h"
 
 #include <optional>
 

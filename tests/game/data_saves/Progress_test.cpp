@@ -3,11 +3,11 @@
 // records.
 #include "DataHubFixture.h"
 
-#include "game/data/BossBattleBase.h"
-#include "game/data/LocalShopDataSave.h"
-#include "game/data/ShopsDataBase.h"
-#include "game/data/SpinDataSave.h"
-#include "game/data/SpinDatastageSave.h"
+#include "game/data/bosses/BossBattleBase.h"
+#include "game/data/shop/LocalShopDataSave.h"
+#include "game/data/shop/ShopsDataBase.h"
+#include "game/data/shop/SpinDataSave.h"
+#include "game/data/shop/SpinDatastageSave.h"
 
 using namespace game;
 using IDItem = EnumDefine::IDItem;

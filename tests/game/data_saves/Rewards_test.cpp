@@ -2,9 +2,9 @@
 // authored lists that multiplying and merging never change.
 #include "DataHubFixture.h"
 
-#include "game/data/DailyLoginData.h"
-#include "game/data/RandomItemDataBase.h"
-#include "game/data/RewardsData.h"
+#include "game/data/features/DailyLoginData.h"
+#include "game/data/economy/RandomItemDataBase.h"
+#include "game/data/economy/RewardsData.h"
 
 #include <random>
 #include <set>

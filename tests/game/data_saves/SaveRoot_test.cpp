@@ -6,9 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "game/data/ChestDataSave.h"
-#include "game/data/INoticeBoard.h"
-#include "game/data/ShipDataSave.h"
+#include "game/data/shop/ChestDataSave.h"
+#include "game/data/core/INoticeBoard.h"
+#include "game/data/ships/ShipDataSave.h"
 
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>

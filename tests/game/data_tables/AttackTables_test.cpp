@@ -1,8 +1,8 @@
 // Attack rows by rank and level, and the real attack tables: every ship and drone fires at every
 // level the battle reaches, in its own way, and grows stronger smoothly.
-#include "game/data/EnumDefine.h"
-#include "game/data/RanksAttackData.h"
-#include "game/data/ShipBulletsData.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/data/attacks/RanksAttackData.h"
+#include "game/data/ships/ShipBulletsData.h"
 
 #include "game/data_vocab/TempAssets.h"
 #include "engine/assets/AssetDatabase.h"

@@ -3,7 +3,7 @@
 #include "game/data/validate/AssetValidator.h"
 #include "game/data/validate/EnemyWavesValidator.h"
 
-#include "game/data/ItemsDatastageBase.h"
+#include "game/data/items/ItemsDatastageBase.h"
 #include "game/data_vocab/TempAssets.h"
 #include "engine/assets/AssetDatabase.h"
 

@@ -1,15 +1,15 @@
 // Formation cell positions, what ends a wave, and the level, boss-battle and enemy lookups.
-#include "game/data/BossBattleDatastageBase.h"
-#include "game/data/EnemiesData.h"
-#include "game/data/FormationGrid.h"
-#include "game/data/ItemsDatastageBase.h"
-#include "game/data/LevelDatastageBase.h"
-#include "game/data/WaveData.h"
+#include "game/data/bosses/BossBattleDatastageBase.h"
+#include "game/data/levels/EnemiesData.h"
+#include "game/data/levels/FormationGrid.h"
+#include "game/data/items/ItemsDatastageBase.h"
+#include "game/data/levels/LevelDatastageBase.h"
+#include "game/data/levels/WaveData.h"
 
 #include "game/data_vocab/TempAssets.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
-#include "game/framework/GameServices.h"
+#include "game/framework/helpers/GameServices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Level caps, level and evolve lookups at their boundaries, for ships, drones and skills.
-#include "game/data/ItemsDatastageBase.h"
-#include "game/data/ShipDataBase.h"
-#include "game/data/SkillDataBase.h"
-#include "game/data/SkillsDataBase.h"
+#include "game/data/items/ItemsDatastageBase.h"
+#include "game/data/ships/ShipDataBase.h"
+#include "game/data/ships/SkillDataBase.h"
+#include "game/data/ships/SkillsDataBase.h"
 
 #include "game/data_vocab/TempAssets.h"
 #include "engine/assets/AssetDatabase.h"

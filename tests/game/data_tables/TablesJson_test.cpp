@@ -1,13 +1,13 @@
 // The battle tables keep their authored field names, in order, and the real content reads back
 // and writes out exactly as authored.
-#include "game/data/BossBattleBase.h"
-#include "game/data/EnemyData.h"
-#include "game/data/ItemsDatastageBase.h"
-#include "game/data/LevelData.h"
-#include "game/data/ModePlayData.h"
-#include "game/data/RanksAttackData.h"
-#include "game/data/ShipDataBase.h"
-#include "game/data/SkillDataBase.h"
+#include "game/data/bosses/BossBattleBase.h"
+#include "game/data/levels/EnemyData.h"
+#include "game/data/items/ItemsDatastageBase.h"
+#include "game/data/levels/LevelData.h"
+#include "game/data/levels/ModePlayData.h"
+#include "game/data/attacks/RanksAttackData.h"
+#include "game/data/ships/ShipDataBase.h"
+#include "game/data/ships/SkillDataBase.h"
 
 #include "game/data_vocab/TempAssets.h"
 #include "engine/assets/AssetDatabase.h"

@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/views/CustomIconRewardItem.h"
-#include "game/data/ItemViewBase.h"
-#include "game/data/RewardData.h"
+#include "game/data/items/ItemViewBase.h"
+#include "game/data/economy/RewardData.h"
 #include "game/data/views/RewardItem.h"
 #include "game/data/views/RewardItemOne.h"
 

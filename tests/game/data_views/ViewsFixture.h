@@ -19,12 +19,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
 #include "game/data/views/DataViewComponents.h"
-#include "game/data/ItemSaveData.h"
-#include "game/data/ItemsDatastageSave.h"
-#include "game/data/ManagerData.h"
-#include "game/framework/EventDispatcher.h"
-#include "game/framework/GameHelper.h"
-#include "game/framework/PoolManager.h"
+#include "game/data/items/ItemSaveData.h"
+#include "game/data/items/ItemsDatastageSave.h"
+#include "game/data/saves/ManagerData.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/helpers/GameHelper.h"
+#include "game/framework/pools/PoolManager.h"
 
 #include "support/GameWorld.h"
 

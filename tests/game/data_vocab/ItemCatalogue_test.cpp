@@ -1,12 +1,12 @@
 // The configuration root on the real "Data/ItemsData", and the index and pick rules on small
 // fixtures that show each fault.
-#include "game/data/BoosterDataBase.h"
-#include "game/data/CurrencyData.h"
-#include "game/data/EnumDefine.h"
-#include "game/data/ItemsDatastageBase.h"
-#include "game/data/RandomItemDataBase.h"
-#include "game/data/ShipDebrisDataBase.h"
-#include "game/data/SkillDebrisDataBase.h"
+#include "game/data/items/BoosterDataBase.h"
+#include "game/data/economy/CurrencyData.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/data/items/ItemsDatastageBase.h"
+#include "game/data/economy/RandomItemDataBase.h"
+#include "game/data/ships/ShipDebrisDataBase.h"
+#include "game/data/ships/SkillDebrisDataBase.h"
 
 #include "TempAssets.h"
 #include "engine/assets/AssetDatabase.h"

@@ -1,13 +1,13 @@
 // Keyed lists: lookups in list order, the miss behaviour of each base, duplicate refusal, and
 // the JSON form (field names are the save format).
-#include "game/data/DataAssetLoader.h"
-#include "game/data/DatastageBase.h"
-#include "game/data/DatastageBaseEnum.h"
-#include "game/data/DatastageSaveEnum.h"
-#include "game/data/EnumDefine.h"
-#include "game/data/GSDatastageBase.h"
-#include "game/data/GSDatastageBaseEnum.h"
-#include "game/data/STODatastageBaseEnum.h"
+#include "game/data/saves/DataAssetLoader.h"
+#include "game/data/saves/DatastageBase.h"
+#include "game/data/saves/DatastageBaseEnum.h"
+#include "game/data/saves/DatastageSaveEnum.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/data/saves/GSDatastageBase.h"
+#include "game/data/saves/GSDatastageBaseEnum.h"
+#include "game/data/saves/STODatastageBaseEnum.h"
 
 #include "TempAssets.h"
 #include "engine/assets/AssetDatabase.h"

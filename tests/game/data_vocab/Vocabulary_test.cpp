@@ -1,5 +1,5 @@
 // The vocabulary's numbers are the save format: these must never move.
-#include "game/data/EnumDefine.h"
+#include "game/data/core/EnumDefine.h"
 
 #include <gtest/gtest.h>
 

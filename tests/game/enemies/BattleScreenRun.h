@@ -13,7 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameComponents.h"
-#include "game/data/WaveData.h"
+#include "game/data/levels/WaveData.h"
 #include "game/enemies/bosses/BossBase.h"
 #include "game/enemies/waves/ManagerEnemies.h"
 

@@ -3,14 +3,14 @@
 #include "EnemiesFixture.h"
 
 #include "engine/core/World.h"
-#include "game/data/StructDefine.h"
+#include "game/data/core/StructDefine.h"
 #include "game/enemies/bodies/EnemyCollider2D.h"
 #include "game/enemies/bodies/EnemyCollider2DShield.h"
 #include "game/enemies/bodies/EnemyNormal.h"
 #include "game/enemies/movement/EnemyMoveBase.h"
 #include "game/enemies/movement/EnemyMoveHandler.h"
 #include "game/enemies/showers/GiftBase.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/pools/PoolExtensions.h"
 
 using namespace game;
 using engine::Vec3;

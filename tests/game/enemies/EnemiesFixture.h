@@ -14,12 +14,12 @@
 #include "engine/physics/components/Physics2DSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "support/GameWorld.h"
-#include "game/data/IBattleSide.h"
-#include "game/data/ITakeDamage.h"
+#include "game/data/core/IBattleSide.h"
+#include "game/data/core/ITakeDamage.h"
 #include "game/enemies/bodies/EnemyStats.h"
-#include "game/framework/EventDispatcher.h"
-#include "game/framework/GameHelper.h"
-#include "game/framework/GameServices.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/helpers/GameHelper.h"
+#include "game/framework/helpers/GameServices.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -140,7 +140,7 @@ protected:
 
 }  // namespace zxtest
 
-#include "game/data/WaveData.h"
+#include "game/data/levels/WaveData.h"
 #include "game/enemies/bodies/EnemyBase.h"
 #include "game/enemies/paths/PathManager.h"
 #include "game/enemies/waves/ManagerEnemies.h"

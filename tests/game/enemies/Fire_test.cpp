@@ -12,7 +12,7 @@
 #include "game/enemies/bullets/E8Bullet5Laser.h"
 #include "game/enemies/fire/E4Attack.h"
 #include "game/enemies/fire/EnemyAttackBase.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/pools/PoolExtensions.h"
 
 #include <algorithm>
 #include <cmath>

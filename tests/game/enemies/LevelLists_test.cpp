@@ -1,7 +1,7 @@
 // The wave lists of the three game types, over a small level table.
-#include "game/data/ItemsDatastageBase.h"
+#include "game/data/items/ItemsDatastageBase.h"
 #include "game/enemies/waves/CreateLevelData.h"
-#include "game/framework/GameHelper.h"
+#include "game/framework/helpers/GameHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // shooting every live body a few times a second.
 #include "EnemiesFixture.h"
 
-#include "game/data/ItemsDatastageBase.h"
+#include "game/data/items/ItemsDatastageBase.h"
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/enemies/waves/CreateLevelData.h"
 

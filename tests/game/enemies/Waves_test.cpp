@@ -3,8 +3,8 @@
 #include "EnemiesFixture.h"
 
 #include "engine/time/Time.h"
-#include "game/data/StructDefine.h"
-#include "game/framework/GameEvent.h"
+#include "game/data/core/StructDefine.h"
+#include "game/framework/events/GameEvent.h"
 
 using namespace game;
 using zxtest::KillAll;

@@ -3,9 +3,9 @@
 // to, claims, the premium activation and a save written before the last chapter existed.
 #include "FeaturesFixture.h"
 
-#include "game/data/ItemsDatastageBase.h"
+#include "game/data/items/ItemsDatastageBase.h"
 #include "game/features/pass/BattlePassPage.h"
-#include "game/framework/EventDispatcher.h"
+#include "game/framework/events/EventDispatcher.h"
 
 #include "engine/ui/UiDump.h"
 

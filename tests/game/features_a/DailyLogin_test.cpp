@@ -2,9 +2,9 @@
 // claim with what each claim also does, and a video that cannot be shown.
 #include "FeaturesFixture.h"
 
-#include "game/data/DailyLoginData.h"
+#include "game/data/features/DailyLoginData.h"
 #include "game/features/daily/DailyRewardPage.h"
-#include "game/framework/EventDispatcher.h"
+#include "game/framework/events/EventDispatcher.h"
 
 using namespace zxfeatures;
 

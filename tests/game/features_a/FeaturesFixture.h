@@ -6,16 +6,16 @@
 #include "engine/platform/AnalyticsLog.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/ui/Text.h"
-#include "game/data/ItemSaveData.h"
-#include "game/data/ItemsDatastageSave.h"
-#include "game/data/ManagerData.h"
-#include "game/framework/Excutor.h"
-#include "game/framework/HUDPopup.h"
-#include "game/framework/TextNotify.h"
+#include "game/data/items/ItemSaveData.h"
+#include "game/data/items/ItemsDatastageSave.h"
+#include "game/data/saves/ManagerData.h"
+#include "game/framework/timers/Excutor.h"
+#include "game/framework/pages/HUDPopup.h"
+#include "game/framework/widgets/TextNotify.h"
 #include "game/home/dialogs/ConfirmPage.h"
 #include "game/home/homepage/HomePage.h"
 #include "game/home/routing/UIHomeManager.h"
-#include "game/services/AnalyticsService.h"
+#include "game/services/analytics/AnalyticsService.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,11 +3,11 @@
 // order and claim-all, and the XP track.
 #include "FeaturesFixture.h"
 
-#include "game/data/MissionsDataBase.h"
-#include "game/data/MissionsDataSave.h"
+#include "game/data/features/MissionsDataBase.h"
+#include "game/data/features/MissionsDataSave.h"
 #include "game/features/missions/MissionClaim.h"
 #include "game/features/missions/MissionPage.h"
-#include "game/framework/EventDispatcher.h"
+#include "game/framework/events/EventDispatcher.h"
 
 using namespace zxfeatures;
 using game::EnumDefine;

@@ -2,7 +2,7 @@
 // panel (its tabs and claimed marks).
 #include "FeaturesFixture.h"
 
-#include "game/data/OnlineRewardsDatastageSave.h"
+#include "game/data/features/OnlineRewardsDatastageSave.h"
 #include "game/features/endless/EndlessRewardsPanel.h"
 #include "game/features/online/OnlineRewardsPage.h"
 #include "game/home/endless/EndlessPage.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/BuyShopDataInfo.h"
+#include "game/data/shop/BuyShopDataInfo.h"
 #include "game/features/shop/ShopItem.h"
 #include "game/features/shop/ShopPage.h"
 #include "game/features/shop/ShopPanel.h"

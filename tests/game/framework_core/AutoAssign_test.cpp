@@ -3,7 +3,7 @@
 #include "FrameworkFixture.h"
 
 #include "engine/log/Log.h"
-#include "game/framework/AutoAssignFields.h"
+#include "game/framework/helpers/AutoAssignFields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The event bus: listener identity, typed and integer channels, changes during a dispatch.
 #include "FrameworkFixture.h"
 
-#include "game/framework/EvenDisableListener.h"
-#include "game/framework/EventDestroyListener.h"
-#include "game/framework/EventDispatcher.h"
-#include "game/framework/EventTasks.h"
-#include "game/framework/GameEvent.h"
+#include "game/framework/events/EvenDisableListener.h"
+#include "game/framework/events/EventDestroyListener.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/events/EventTasks.h"
+#include "game/framework/events/GameEvent.h"
 
 #include <any>
 #include <optional>

@@ -4,10 +4,10 @@
 
 #include "engine/task/Task.h"
 #include "engine/time/Time.h"
-#include "game/framework/Callback.h"
-#include "game/framework/Excutor.h"
-#include "game/framework/Yielder.h"
-#include "game/framework/Yielders.h"
+#include "game/framework/timers/Callback.h"
+#include "game/framework/timers/Excutor.h"
+#include "game/framework/timers/Yielder.h"
+#include "game/framework/timers/Yielders.h"
 
 #include <atomic>
 #include <functional>

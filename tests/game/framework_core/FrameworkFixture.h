@@ -6,8 +6,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/log/Log.h"
-#include "game/framework/EventDispatcher.h"
-#include "game/framework/Excutor.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/timers/Excutor.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -3,8 +3,8 @@
 
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
-#include "game/framework/IngameConsole.h"
-#include "game/framework/Logs.h"
+#include "game/framework/console/IngameConsole.h"
+#include "game/framework/console/Logs.h"
 #include "game/framework/Varnoc/Logs.h"
 
 #include <functional>

@@ -3,11 +3,11 @@
 
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
-#include "game/framework/AutoRecycle.h"
-#include "game/framework/PoolExtensions.h"
-#include "game/framework/PoolManager.h"
-#include "game/framework/PoolRegister.h"
-#include "game/framework/Poolable.h"
+#include "game/framework/pools/AutoRecycle.h"
+#include "game/framework/pools/PoolExtensions.h"
+#include "game/framework/pools/PoolManager.h"
+#include "game/framework/pools/PoolRegister.h"
+#include "game/framework/pools/Poolable.h"
 #include "game/framework/Varnoc/Logs.h"
 
 #include <stdexcept>

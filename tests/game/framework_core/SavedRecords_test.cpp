@@ -4,11 +4,11 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "game/framework/GameServices.h"
-#include "game/framework/JsonHelper.h"
-#include "game/framework/PlayerPrefHelper.h"
-#include "game/framework/ResourceLogger.h"
-#include "game/framework/SelfLoadingDatabase.h"
+#include "game/framework/helpers/GameServices.h"
+#include "game/framework/records/JsonHelper.h"
+#include "game/framework/records/PlayerPrefHelper.h"
+#include "game/framework/records/ResourceLogger.h"
+#include "game/framework/records/SelfLoadingDatabase.h"
 #include "game/framework/Varnoc/Logs.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,16 @@
 // The singleton kinds: registration, duplicates, scene loads, templates, plain singletons.
 #include "FrameworkFixture.h"
 
-#include "game/framework/Singleton.h"
-#include "game/framework/SingletonBind.h"
-#include "game/framework/SingletonBindAlive.h"
-#include "game/framework/SingletonFree.h"
-#include "game/framework/SingletonFreeAlive.h"
-#include "game/framework/SingletonResourcesPrefab.h"
-#include "game/framework/SingletonResourcesPrefabAlive.h"
-#include "game/framework/SingletonScriptable.h"
+#include "game/framework/helpers/Singleton.h"
+#include "game/framework/helpers/SingletonBind.h"
+#include "game/framework/helpers/SingletonBindAlive.h"
+#include "game/framework/helpers/SingletonFree.h"
+#include "game/framework/helpers/SingletonFreeAlive.h"
+#include "game/framework/helpers/SingletonResourcesPrefab.h"
+#include "game/framework/helpers/SingletonResourcesPrefabAlive.h"
+#include "game/framework/helpers/SingletonScriptable.h"
 #include "engine/assets/AssetDatabase.h"
-#include "game/framework/GameServices.h"
+#include "game/framework/helpers/GameServices.h"
 
 #include <filesystem>
 #include <fstream>

@@ -8,13 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/StructDefine.h"
-#include "game/data/UItemListener.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/EventDispatcher.h"
-#include "game/framework/UIntListener.h"
-#include "game/framework/UNode.h"
-#include "game/framework/UNoti.h"
+#include "game/data/core/StructDefine.h"
+#include "game/data/items/UItemListener.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/badges/UIntListener.h"
+#include "game/framework/badges/UNode.h"
+#include "game/framework/badges/UNoti.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
-#include "game/framework/IngameConsole.h"
+#include "game/framework/console/IngameConsole.h"
 
 #include <gtest/gtest.h>
 

@@ -21,9 +21,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "game/framework/IngameConsole.h"
-#include "game/framework/UNode.h"
-#include "game/framework/UNoti.h"
+#include "game/framework/console/IngameConsole.h"
+#include "game/framework/badges/UNode.h"
+#include "game/framework/badges/UNoti.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "engine/fx/components/EffectLibrary.h"
 #include "engine/fx/components/SkeletonAnimator.h"
 #include "engine/log/Log.h"
-#include "game/framework/SkeletonExtention.h"
+#include "game/framework/helpers/SkeletonExtention.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -3,9 +3,9 @@
 
 #include "engine/render/components/Camera.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/framework/AutoCanvasScaler.h"
-#include "game/framework/CanvasSetting.h"
-#include "game/framework/UIHelper.h"
+#include "game/framework/pages/AutoCanvasScaler.h"
+#include "game/framework/pages/CanvasSetting.h"
+#include "game/framework/helpers/UIHelper.h"
 
 using namespace uitest;
 using game::UIHelper;

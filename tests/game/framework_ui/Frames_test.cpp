@@ -2,9 +2,9 @@
 #include "UiFixture.h"
 
 #include "engine/log/Log.h"
-#include "game/framework/MainCanvasScaler.h"
-#include "game/framework/Panel.h"
-#include "game/framework/Transition.h"
+#include "game/framework/pages/MainCanvasScaler.h"
+#include "game/framework/pages/Panel.h"
+#include "game/framework/pages/Transition.h"
 
 using namespace uitest;
 using game::Frame;

@@ -3,9 +3,9 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/ui/Text.h"
-#include "game/framework/DataConfig.h"
-#include "game/framework/GameServices.h"
-#include "game/framework/TextNotify.h"
+#include "game/framework/pages/DataConfig.h"
+#include "game/framework/helpers/GameServices.h"
+#include "game/framework/widgets/TextNotify.h"
 
 using namespace uitest;
 using engine::Color;

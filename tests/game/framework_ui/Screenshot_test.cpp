@@ -12,10 +12,10 @@
 #include "engine/text/TextLayouter.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDump.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/GameServices.h"
-#include "game/framework/HUDPopup.h"
-#include "game/framework/TextNotify.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/helpers/GameServices.h"
+#include "game/framework/pages/HUDPopup.h"
+#include "game/framework/widgets/TextNotify.h"
 
 #include <memory>
 

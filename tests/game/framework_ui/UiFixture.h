@@ -17,8 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/framework/EventDispatcher.h"
-#include "game/framework/Frame.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/pages/Frame.h"
 
 #include <SDL2/SDL_scancode.h>
 #include <gtest/gtest.h>

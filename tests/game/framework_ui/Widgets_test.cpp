@@ -5,12 +5,12 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/framework/ButtonBase.h"
-#include "game/framework/ButtonCountdown.h"
-#include "game/framework/CloseButton.h"
-#include "game/framework/SliderChangeOnOff.h"
-#include "game/framework/SwichButton.h"
-#include "game/framework/TagBase.h"
+#include "game/framework/widgets/ButtonBase.h"
+#include "game/framework/widgets/ButtonCountdown.h"
+#include "game/framework/widgets/CloseButton.h"
+#include "game/framework/widgets/SliderChangeOnOff.h"
+#include "game/framework/widgets/SwichButton.h"
+#include "game/framework/widgets/TagBase.h"
 
 #include <memory>
 #include <set>

@@ -6,11 +6,11 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "game/framework/UNode.h"
-#include "game/framework/UNodeData.h"
-#include "game/framework/UNodeKinds.h"
-#include "game/framework/UNoti.h"
-#include "game/framework/UNotiListener.h"
+#include "game/framework/badges/UNode.h"
+#include "game/framework/badges/UNodeData.h"
+#include "game/framework/badges/UNodeKinds.h"
+#include "game/framework/badges/UNoti.h"
+#include "game/framework/badges/UNotiListener.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

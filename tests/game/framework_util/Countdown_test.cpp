@@ -4,12 +4,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "game/framework/CountDownTime.h"
-#include "game/framework/CountDownTimeUnScale.h"
-#include "game/framework/CountdownTime.h"
-#include "game/framework/CountdownTimeReality.h"
-#include "game/framework/LocalCountDown.h"
-#include "game/framework/ValueUtils.h"
+#include "game/framework/timers/CountDownTime.h"
+#include "game/framework/timers/CountDownTimeUnScale.h"
+#include "game/framework/timers/CountdownTime.h"
+#include "game/framework/timers/CountdownTimeReality.h"
+#include "game/framework/timers/LocalCountDown.h"
+#include "game/framework/records/ValueUtils.h"
 
 #include <gtest/gtest.h>
 

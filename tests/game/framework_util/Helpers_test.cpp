@@ -4,11 +4,11 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "game/data/EnumDefine.h"
-#include "game/framework/Extention.h"
-#include "game/framework/FileUtils.h"
-#include "game/framework/GameHelper.h"
-#include "game/framework/ValueUtils.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/framework/helpers/Extention.h"
+#include "game/framework/records/FileUtils.h"
+#include "game/framework/helpers/GameHelper.h"
+#include "game/framework/records/ValueUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Cipher.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "game/data/EnumDefine.h"
-#include "game/framework/Encryption.h"
-#include "game/framework/PersitenData.h"
-#include "game/framework/SecurePrefStore.h"
-#include "game/framework/UserData.h"
+#include "game/data/core/EnumDefine.h"
+#include "game/framework/records/Encryption.h"
+#include "game/framework/records/PersitenData.h"
+#include "game/framework/records/SecurePrefStore.h"
+#include "game/framework/records/UserData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The home screens' rules that need no scene: routing codes, the start-up queue, the map's
 // boss levels and stars, the boss page's start button, and the counters' texts.
-#include "game/data/BossBattleDatastageBase.h"
-#include "game/data/PlayerInfo.h"
-#include "game/framework/GameHelper.h"
+#include "game/data/bosses/BossBattleDatastageBase.h"
+#include "game/data/saves/PlayerInfo.h"
+#include "game/framework/helpers/GameHelper.h"
 #include "game/home/boss/BossBattlePage.h"
 #include "game/home/campaign/LevelItem.h"
 #include "game/home/homepage/ActionQueue.h"

@@ -3,10 +3,10 @@
 // dots and the squads' star unlock.
 #include "game/data_views/ViewsFixture.h"
 
-#include "game/data/DesignPositionShipDatastageSave.h"
-#include "game/data/ShipDataBase.h"
-#include "game/data/SkillDataBase.h"
-#include "game/data/StructDefine.h"
+#include "game/data/ships/DesignPositionShipDatastageSave.h"
+#include "game/data/ships/ShipDataBase.h"
+#include "game/data/ships/SkillDataBase.h"
+#include "game/data/core/StructDefine.h"
 #include "game/home/hangar/HangarNodes.h"
 #include "game/home/hangar/HangarRules.h"
 

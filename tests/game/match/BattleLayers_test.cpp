@@ -1,7 +1,7 @@
 // The battle's collision matrix, as set from its layer table.
 #include "engine/core/Application.h"
 #include "engine/physics/components/Physics2DSystem.h"
-#include "game/data/LayerDefine.h"
+#include "game/data/core/LayerDefine.h"
 #include "game/match/BattleLayers.h"
 
 #include <gtest/gtest.h>

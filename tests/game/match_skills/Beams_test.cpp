@@ -4,7 +4,7 @@
 #include "SkillFixture.h"
 
 #include "game/enemies/waves/ManagerEnemies.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/pools/PoolExtensions.h"
 #include "game/match/weapons/ShipLasers.h"
 
 using namespace game;

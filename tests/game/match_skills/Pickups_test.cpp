@@ -2,7 +2,7 @@
 // and homing, the tutorial slow-down to 0.2 and back, and pickups leaving the view.
 #include "SkillFixture.h"
 
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/pools/PoolExtensions.h"
 
 using namespace game;
 using IDItem = EnumDefine::IDItem;

@@ -2,9 +2,9 @@
 // skill's component, a new use ending the previous one, and the ship's death recalling drones.
 #include "SkillFixture.h"
 
-#include "game/data/SkillDataBase.h"
-#include "game/data/SkillDataSave.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/data/ships/SkillDataBase.h"
+#include "game/data/ships/SkillDataSave.h"
+#include "game/framework/pools/PoolExtensions.h"
 #include "game/match/ships/DroneBehaviorBase.h"
 #include "game/match/ships/ShieldBase.h"
 #include "game/match/skills/ActiveSkills.h"

@@ -6,12 +6,12 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/TempFolder.h"
-#include "game/services/DefaultSerializer.h"
-#include "game/services/GameNotificationsManager.h"
-#include "game/services/IGameNotificationsPlatform.h"
-#include "game/services/LocalGameNotification.h"
-#include "game/services/NotificationConsole.h"
-#include "game/services/PendingNotification.h"
+#include "game/services/notifications/DefaultSerializer.h"
+#include "game/services/notifications/GameNotificationsManager.h"
+#include "game/services/notifications/IGameNotificationsPlatform.h"
+#include "game/services/notifications/LocalGameNotification.h"
+#include "game/services/notifications/NotificationConsole.h"
+#include "game/services/notifications/PendingNotification.h"
 
 #include <fstream>
 #include <iterator>

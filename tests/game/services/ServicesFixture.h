@@ -7,10 +7,10 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
-#include "game/framework/GameServices.h"
-#include "game/services/Mediation.h"
-#include "game/services/ServicesProfile.h"
-#include "game/services/VarnocAdsConfig.h"
+#include "game/framework/helpers/GameServices.h"
+#include "game/services/ads/Mediation.h"
+#include "game/services/ads/ServicesProfile.h"
+#include "game/services/ads/VarnocAdsConfig.h"
 
 #include <filesystem>
 #include <memory>

@@ -6,10 +6,10 @@
 #include "engine/audio/PcmBuffer.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/ServiceRegistry.h"
-#include "game/framework/EventDispatcher.h"
-#include "game/services/SFX.h"
-#include "game/services/SFXHome.h"
-#include "game/services/SFXInGame.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/services/audio/SFX.h"
+#include "game/services/audio/SFXHome.h"
+#include "game/services/audio/SFXInGame.h"
 
 #include <functional>
 #include <string>

@@ -4,13 +4,13 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/data/IBattleSide.h"
+#include "game/data/core/IBattleSide.h"
 #include "game/enemies/BattleRandom.h"
 #include "game/enemies/bosses/AnimationController.h"
 #include "game/enemies/bosses/BossTimer.h"
 #include "game/enemies/bullets/BulletAngles.h"
 #include "game/enemies/bullets/BulletLaser.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/pools/PoolExtensions.h"
 
 #include <algorithm>
 #include <cmath>

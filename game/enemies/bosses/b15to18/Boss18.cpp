@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/data/IBattleSide.h"
+#include "game/data/core/IBattleSide.h"
 #include "game/enemies/bosses/AnimationController.h"
 #include "game/enemies/bullets/BulletAngles.h"
 

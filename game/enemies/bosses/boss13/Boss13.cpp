@@ -8,14 +8,14 @@
 #include "engine/render/components/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/data/IBattleSide.h"
+#include "game/data/core/IBattleSide.h"
 #include "game/enemies/BattleRandom.h"
 #include "game/enemies/bodies/EnemyCollider2D.h"
 #include "game/enemies/bosses/BossTimer.h"
 #include "game/enemies/bosses/parts/PartBar.h"
 #include "game/enemies/bosses/parts/StyledShot.h"
 #include "game/enemies/bullets/BulletAngles.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/pools/PoolExtensions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/data/IBattleSide.h"
-#include "game/data/StructDefine.h"
+#include "game/data/core/IBattleSide.h"
+#include "game/data/core/StructDefine.h"
 #include "game/enemies/BattleRandom.h"
 #include "game/enemies/bodies/EnemyCollider2D.h"
 #include "game/enemies/bosses/AnimationController.h"
@@ -13,8 +13,8 @@
 #include "game/enemies/movement/EnemyMoveBase.h"
 #include "game/enemies/paths/PathManager.h"
 #include "game/enemies/waves/ManagerEnemies.h"
-#include "game/framework/EventDispatcher.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/pools/PoolExtensions.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "game/enemies/BattleRandom.h"
 #include "game/enemies/bodies/EnemyBase.h"
 #include "game/enemies/bullets/BulletBase.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/pools/PoolExtensions.h"
 
 namespace game {
 

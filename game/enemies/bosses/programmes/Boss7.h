@@ -7,7 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
-#include "game/data/EnumDefine.h"
+#include "game/data/core/EnumDefine.h"
 #include "game/enemies/bodies/EnemyCollider2D.h"
 #include "game/enemies/bosses/BossBase.h"
 #include "game/enemies/bosses/ProcessAttack.h"

@@ -9,7 +9,7 @@
 #include "engine/fx/components/EffectLibrary.h"
 #include "engine/time/Time.h"
 #include "engine/fx/components/SkeletonAnimator.h"
-#include "game/data/StructDefine.h"
+#include "game/data/core/StructDefine.h"
 #include "game/enemies/bodies/DamagePerSecendsBase.h"
 #include "game/enemies/bodies/EnemyCollider2D.h"
 #include "game/enemies/bosses/AnimationController.h"
@@ -21,7 +21,7 @@
 #include "game/enemies/bullets/BulletAngles.h"
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/enemies/waves/ManagerEnemies.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/pools/PoolExtensions.h"
 
 #include <cmath>
 

@@ -18,7 +18,7 @@
 #include "game/enemies/bosses/b15to18/Boss18.h"
 #include "game/enemies/bullets/BulletAngles.h"
 #include "game/enemies/bullets/BulletLaser.h"
-#include "game/framework/PoolExtensions.h"
+#include "game/framework/pools/PoolExtensions.h"
 
 #include <cmath>
 #include <map>

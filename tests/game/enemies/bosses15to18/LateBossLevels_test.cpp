@@ -4,7 +4,7 @@
 #include "game/enemies/EnemiesFixture.h"
 
 #include "engine/fx/components/EffectLibrary.h"
-#include "game/data/ItemsDatastageBase.h"
+#include "game/data/items/ItemsDatastageBase.h"
 #include "game/enemies/bodies/EnemyCollider2D.h"
 #include "game/enemies/bosses/BossBase.h"
 #include "game/enemies/bosses/IBossHpBar.h"

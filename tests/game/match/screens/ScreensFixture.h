@@ -6,8 +6,8 @@
 
 #include "engine/platform/SimulatedAdNetwork.h"
 #include "engine/ui/UiDump.h"
-#include "game/data/ItemsDatastageSave.h"
-#include "game/data/ManagerData.h"
+#include "game/data/items/ItemsDatastageSave.h"
+#include "game/data/saves/ManagerData.h"
 #include "game/match/LaunchBattle.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/UIIngameManager.h"

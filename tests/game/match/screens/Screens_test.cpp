@@ -7,13 +7,13 @@
 #include "engine/core/TemplateLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/data/DataClock.h"
-#include "game/data/ItemsDatastageBase.h"
-#include "game/data/LevelRewardsDataBase.h"
+#include "game/data/items/ItemsDatastageBase.h"
+#include "game/data/levels/LevelRewardsDataBase.h"
+#include "game/data/saves/DataClock.h"
 #include "game/data/views/CongratulatePage.h"
 #include "game/enemies/bodies/EnemyNormal.h"
 #include "game/enemies/bosses/IBossHpBar.h"
-#include "game/framework/HUDPopup.h"
+#include "game/framework/pages/HUDPopup.h"
 #include "game/home/dialogs/ConfirmPage.h"
 #include "game/match/screens/DefeatPanel.h"
 #include "game/match/screens/HpBarInGame.h"
@@ -27,8 +27,8 @@
 #include "game/features/shop/ShopItem.h"
 #include "game/features/shop/ShopPopup.h"
 #include "game/match/squad/ManagerPlayer.h"
-#include "game/services/Mediation.h"
-#include "game/services/SFX.h"
+#include "game/services/ads/Mediation.h"
+#include "game/services/audio/SFX.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,13 @@
+#pragma once
+// A boss fire-pattern parameter record (authored; the running game does not read it). Its fields
+// follow those of its bases.
+#include "game/data/attacks/FireRate.h"
+
+namespace game {
+
+struct TimeFireAndFireRate : FireRate {
+    float TimeOfFire = 0.0f;
+};
+ZX_RECORD_FIELDS(TimeFireAndFireRate, SpeedOfBullet, FireOfRate, TimeOfFire)
+
+}  // namespace game

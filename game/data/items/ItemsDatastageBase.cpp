@@ -1,0 +1,141 @@
+#include "game/data/items/ItemsDatastageBase.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/log/Log.h"
+#include "game/data/items/ItemBaseData.h"
+
+#include <string>
+
+namespace game {
+
+using IDItem = EnumDefine::IDItem;
+using ItemType = EnumDefine::ItemType;
+
+ItemsDatastageBase ItemsDatastageBase::Load(engine::AssetDatabase& assets, const ItemCatalogueRegistry& registry,
+                                            std::string_view assetPath) {
+    ItemsDatastageBase root;
+    if (const nlohmann::json* json = assets.LoadJson(assetPath)) root.FillFromJson(*json, assetPath, registry);
+    root.LoadData();
+    return root;
+}
+
+bool ItemsDatastageBase::FillFromJson(const nlohmann::json& json, std::string_view where,
+                                      const ItemCatalogueRegistry& registry) {
+    if (!json.is_object()) {
+        engine::Log::Error("[ItemsData] {}: expected an object but found {}; no item was read", where,
+                           json.type_name());
+        return false;
+    }
+    // The battle tables: a missing key keeps the empty table, broken fields are logged.
+    const std::string file(where);
+    if (auto it = json.find("levelData"); it != json.end()) engine::FillFromJson(levelData, *it, file + " levelData");
+    if (auto it = json.find("levelsRewardsData"); it != json.end())
+        engine::FillFromJson(levelsRewardsData, *it, file + " levelsRewardsData");
+    if (auto it = json.find("dataBossBattles"); it != json.end())
+        engine::FillFromJson(dataBossBattles, *it, file + " dataBossBattles");
+    auto fillTable = [&](auto& table, const char* key) {
+        if (auto it = json.find(key); it != json.end()) engine::FillFromJson(table, *it, file + " " + key);
+    };
+    fillTable(missionsData, "missionsData");
+    fillTable(equipmentDatastage, "equipmentDatastage");
+    fillTable(battlePassDatastage, "battlePassDatastage");
+    fillTable(endlessRankDatastage, "endlessRankDatastage");
+    fillTable(endlessRoundsDatastage, "endlessRoundsDatastage");
+    fillTable(onlineRewardsDatastage, "onlineRewardsDatastage");
+    fillTable(designPositionShipDatastage, "designPositionShipDatastage");
+
+    auto list = json.find("itemDatastageBase");
+    if (list == json.end()) return true;  // missing: keeps the (empty) default
+    if (!list->is_array()) {
+        engine::Log::Error("[ItemsData] {}: field 'itemDatastageBase' should be an array but is {}", where,
+                           list->type_name());
+        return true;
+    }
+    itemDatastageBase.clear();
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const nlohmann::json& entry = (*list)[i];
+        const std::string at = fmt::format("{} itemDatastageBase[{}]", where, i);
+        auto type = entry.is_object() ? entry.find("itemType") : entry.end();
+        if (!entry.is_object() || type == entry.end() || !type->is_number_integer()) {
+            engine::Log::Error("[ItemsData] {}: a catalogue needs an integer 'itemType'; skipped", at);
+            continue;
+        }
+        const auto raw = type->get<std::int64_t>();
+        const auto itemType = static_cast<ItemType>(static_cast<std::int32_t>(raw));
+        if (!std::in_range<std::int32_t>(raw) || !EnumNames::IsMember(itemType)) {
+            engine::Log::Error("[ItemsData] {}: 'itemType' {} is not an item type; skipped", at, raw);
+            continue;
+        }
+        std::unique_ptr<ItemDatastageBase> catalogue = registry.Create(itemType);
+        catalogue->FillFromJson(entry, at);
+        catalogue->itemType = itemType;
+        itemDatastageBase.push_back(std::move(catalogue));
+    }
+    return true;
+}
+
+nlohmann::ordered_json ItemsDatastageBase::ToJson() const {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    nlohmann::ordered_json& list = out["itemDatastageBase"] = nlohmann::ordered_json::array();
+    for (const auto& catalogue : itemDatastageBase) list.push_back(catalogue->ToJson());
+    out["levelData"] = engine::ToJson(levelData);
+    out["levelsRewardsData"] = engine::ToJson(levelsRewardsData);
+    out["dataBossBattles"] = engine::ToJson(dataBossBattles);
+    out["missionsData"] = engine::ToJson(missionsData);
+    out["equipmentDatastage"] = engine::ToJson(equipmentDatastage);
+    out["battlePassDatastage"] = engine::ToJson(battlePassDatastage);
+    out["endlessRankDatastage"] = engine::ToJson(endlessRankDatastage);
+    out["endlessRoundsDatastage"] = engine::ToJson(endlessRoundsDatastage);
+    out["onlineRewardsDatastage"] = engine::ToJson(onlineRewardsDatastage);
+    out["designPositionShipDatastage"] = engine::ToJson(designPositionShipDatastage);
+    return out;
+}
+
+ItemsDatastageBase& ItemsDatastageBase::LoadData() {
+    for (std::size_t c = 0; c < itemDatastageBase.size(); ++c) {
+        const ItemDatastageBase& catalogue = *itemDatastageBase[c];
+        for (std::size_t r = 0; r < catalogue.Count(); ++r) {
+            const ItemBaseData& record = catalogue.At(r);
+            auto [it, added] = dictItem.try_emplace(record.id, Slot{c, r});
+            if (!added) {
+                const ItemBaseData* first = Find(record.id);
+                engine::Log::Error("[ItemsData] Item {} Exist At {}-{}", EnumNames::Text(record.id),
+                                   EnumNames::Text(first->type), EnumNames::Text(first->id));
+            }
+        }
+    }
+    return *this;
+}
+
+const ItemBaseData* ItemsDatastageBase::Find(IDItem id) const {
+    auto it = dictItem.find(id);
+    if (it == dictItem.end()) return nullptr;
+    const Slot& slot = it->second;
+    if (slot.catalogue >= itemDatastageBase.size()) return nullptr;
+    const ItemDatastageBase& catalogue = *itemDatastageBase[slot.catalogue];
+    if (slot.row >= catalogue.Count()) return nullptr;
+    return &catalogue.At(slot.row);
+}
+
+const ItemBaseData* ItemsDatastageBase::GetItemData(IDItem id) const {
+    const ItemBaseData* record = Find(id);
+    if (record == nullptr) engine::Log::Error("[ItemsData] Item Data Base {} not yet!", EnumNames::Text(id));
+    return record;
+}
+
+ItemBaseData* ItemsDatastageBase::GetItemData(IDItem id) {
+    return const_cast<ItemBaseData*>(std::as_const(*this).GetItemData(id));
+}
+
+const ItemDatastageBase* ItemsDatastageBase::GetItemDatastage(ItemType type) const {
+    for (const auto& catalogue : itemDatastageBase)
+        if (catalogue->itemType == type) return catalogue.get();
+    engine::Log::Error("[ItemsData] Item Data Base {} not yet!", EnumNames::Text(type));
+    return nullptr;
+}
+
+ItemDatastageBase* ItemsDatastageBase::GetItemDatastage(ItemType type) {
+    return const_cast<ItemDatastageBase*>(std::as_const(*this).GetItemDatastage(type));
+}
+
+}  // namespace game

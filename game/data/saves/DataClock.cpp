@@ -1,0 +1,21 @@
+#include "game/data/saves/DataClock.h"
+
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+#include "game/data/saves/ManagerData.h"
+
+namespace game {
+
+const engine::Clock& DataClock::Get() {
+    if (engine::World* world = engine::World::TryCurrent()) return world->time().clock();
+    static const engine::SystemClock device;
+    return device;
+}
+
+bool DataClock::DailyResetAllowed(engine::Ticks now) {
+    // Asked, never made: a record read without a data hub goes by the clock alone.
+    const ManagerData* hub = ManagerData::Initialized() ? ManagerData::Instance() : nullptr;
+    return hub == nullptr || now > hub->LatestTimeSeen();
+}
+
+}  // namespace game

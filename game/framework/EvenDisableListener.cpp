@@ -1,8 +1,0 @@
-#include "game/framework/EvenDisableListener.h"
-
-namespace game {
-
-void EvenDisableListener::OnEnable() { SetRegistered(true); }
-void EvenDisableListener::OnDisable() { SetRegistered(false); }
-
-}  // namespace game

@@ -1,8 +1,0 @@
-#include "game/framework/EventDestroyListener.h"
-
-namespace game {
-
-void EventDestroyListener::Awake() { SetRegistered(true); }
-void EventDestroyListener::OnDestroy() { SetRegistered(false); }
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/framework/Network.h"
-
-#include "engine/platform/Network.h"
-
-namespace game {
-
-bool Network::IsInternetAvaiable() { return engine::Network::IsReachable(); }
-
-}  // namespace game
