@@ -9,7 +9,7 @@
 #include "game/enemies/bodies/EnemyCollider2D.h"
 #include "game/enemies/bullets/BulletBase.h"
 #include "game/enemies/waves/ManagerEnemies.h"
-#include "game/match/BattleLayers.h"
+#include "game/enemies/BattleLayers.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/camera/BattleView.h"
 #include "game/match/control/ShipMovementBase.h"
