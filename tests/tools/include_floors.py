@@ -25,6 +25,7 @@ WAITING = {
     "game/home/homepage/HomePage.cpp -> game/features/online/OnlineRewardsPage.h",
     "game/home/homepage/HomePage.cpp -> game/features/rating/RatePopup.h",
     "game/home/homepage/HomePage.cpp -> game/features/shop/LocalShopPackPopup.h",
+    "game/home/homepage/HomePage.cpp -> game/features/wheels/LuckyWheelPage.h",
     "game/home/homepage/StartupSteps.cpp -> game/features/daily/DailyRewardPage.h",
     "game/home/homepage/StartupSteps.cpp -> game/features/shop/LocalShopPackPopup.h",
     "game/home/routing/BotPage.cpp -> game/features/missions/MissionPage.h",
