@@ -122,6 +122,7 @@ void BM_BossBattleFrame(benchmark::State& state) {
     game::RegisterGameComponents(world.components());
     const nlohmann::json shot = {
         {"name", "SquadShot"},
+        {"layer", game::BattleLayers::kPlayerBullet},  // as the squad's guns fire them: shots never meet shots
         {"components",
          {{{"type", "SpriteRenderer"}, {"sprite", "Sprites/Bullets/Player_Basic"}, {"sortingLayer", "Bullet"}},
           {{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}},

@@ -232,48 +232,149 @@ void PhysicsGrid::Remove(std::uint32_t id) {
     --liveProxies_;
 }
 
-// Pairs of `driver`'s proxies (looking in their cells) with `other`'s; within
-// one layer each pair is taken from its lower id only.
-void PhysicsGrid::PairsOf(std::uint32_t driver, std::uint32_t other) {
-    const bool within = driver == other;
-    for (const std::uint32_t i : byLayer_[driver]) {
-        const Proxy& pa = proxies_[i];
-        const CellRange& r = pa.range;
-        const PhysicsAabb boxA = pa.box;
-        const bool singleA = r.Single();
+std::size_t PhysicsGrid::ListCells(std::uint32_t layer, std::size_t tight, std::uint64_t largest) {
+    const std::size_t begin = items_.size();
+    itemsBegin_[layer] = begin;
+    for (const std::uint32_t id : byLayer_[layer]) {
+        const CellRange& r = tight_[tight++];
+        const std::uint32_t single = r.Single() ? 1u : 0u;
         for (std::int32_t cy = r.y0; cy <= r.y1; ++cy) {
+            const std::uint64_t row = CellNumber(r.x0, cy);
             for (std::int32_t cx = r.x0; cx <= r.x1; ++cx) {
-                for (std::uint32_t k = heads_[Bucket(cx, cy, other)]; k != kEnd;) {
-                    const Entry& e = entries_[k];
-                    k = e.next;
-                    if (e.layer != other || e.cx != cx || e.cy != cy || (within && e.id <= i)) continue;
-                    const PhysicsAabb& boxB = proxies_[e.id].box;
-                    if (!boxA.Overlaps(boxB)) continue;
-                    // A pair sharing several cells is taken in the cell holding the
-                    // corner where both boxes begin; a single-cell box shares one.
-                    if (!singleA && e.single == 0 &&
-                        (CellOf(std::max(boxA.minX, boxB.minX)) != cx || CellOf(std::max(boxA.minY, boxB.minY)) != cy)) {
-                        continue;
-                    }
-                    pairs_.push_back(Pair{i, e.id});
-                }
+                items_.push_back(CellItem{row + static_cast<std::uint64_t>(cx - r.x0), id, single});
             }
         }
+    }
+    itemsEnd_[layer] = items_.size();
+    SortCells(begin, items_.size(), largest);
+    for (std::size_t k = begin; k < items_.size(); ++k) itemBoxes_.push_back(proxies_[items_[k].id].box);
+    return tight;
+}
+
+// A stable radix sort by cell, a byte at a time, over only the bytes the cell
+// numbers use (one or two in a battle).
+void PhysicsGrid::SortCells(std::size_t begin, std::size_t end, std::uint64_t largest) {
+    const std::size_t n = end - begin;
+    if (n < 2) return;
+    sortScratch_.resize(n);
+    CellItem* from = items_.data() + begin;
+    CellItem* to = sortScratch_.data();
+    bool inScratch = false;
+    for (unsigned shift = 0; shift < 64 && (largest >> shift) != 0; shift += 8) {
+        std::array<std::uint32_t, 257> starts{};
+        for (std::size_t k = 0; k < n; ++k) ++starts[((from[k].cell >> shift) & 0xFFu) + 1];
+        if (starts[((from[0].cell >> shift) & 0xFFu) + 1] == n) continue;  // one value: nothing moves
+        for (std::size_t d = 1; d < starts.size(); ++d) starts[d] += starts[d - 1];
+        for (std::size_t k = 0; k < n; ++k) to[starts[(from[k].cell >> shift) & 0xFFu]++] = from[k];
+        std::swap(from, to);
+        inScratch = !inScratch;
+    }
+    if (inScratch) std::copy(from, from + n, items_.data() + begin);
+}
+
+// Overlaps() without its early outs: in a crowded cell most boxes miss by one axis or the
+// other, and one well-predicted branch on the answer beats four on its parts.
+namespace {
+inline bool BoxesMeet(const PhysicsAabb& a, const PhysicsAabb& b) {
+    return static_cast<bool>(static_cast<int>(a.minX <= b.maxX) & static_cast<int>(b.minX <= a.maxX) &
+                             static_cast<int>(a.minY <= b.maxY) & static_cast<int>(b.minY <= a.maxY));
+}
+}  // namespace
+
+inline bool PhysicsGrid::TakenIn(std::uint64_t cell, std::size_t a, std::size_t b) const {
+    if (items_[a].single != 0 || items_[b].single != 0) return true;
+    const PhysicsAabb& boxA = itemBoxes_[a];
+    const PhysicsAabb& boxB = itemBoxes_[b];
+    return CellNumber(CellOf(std::max(boxA.minX, boxB.minX)), CellOf(std::max(boxA.minY, boxB.minY))) == cell;
+}
+
+// The pairs of one layer: every two boxes of a cell, once.
+void PhysicsGrid::PairsWithin(std::size_t begin, std::size_t end) {
+    for (std::size_t run = begin; run < end;) {
+        const std::uint64_t cell = items_[run].cell;
+        std::size_t runEnd = run + 1;
+        while (runEnd < end && items_[runEnd].cell == cell) ++runEnd;
+        for (std::size_t a = run; a + 1 < runEnd; ++a) {
+            const PhysicsAabb boxA = itemBoxes_[a];
+            for (std::size_t b = a + 1; b < runEnd; ++b) {
+                if (!BoxesMeet(boxA, itemBoxes_[b]) || !TakenIn(cell, a, b)) continue;
+                const std::uint32_t ia = items_[a].id, ib = items_[b].id;
+                pairs_.push_back(ia < ib ? Pair{ia, ib} : Pair{ib, ia});
+            }
+        }
+        run = runEnd;
+    }
+}
+
+// The pairs of two layers: the boxes of each cell both lists hold, one from each.
+void PhysicsGrid::PairsBetween(std::size_t a, std::size_t endA, std::size_t b, std::size_t endB) {
+    while (a < endA && b < endB) {
+        const std::uint64_t cellA = items_[a].cell, cellB = items_[b].cell;
+        if (cellA < cellB) {
+            ++a;
+            continue;
+        }
+        if (cellB < cellA) {
+            ++b;
+            continue;
+        }
+        std::size_t runA = a + 1, runB = b + 1;
+        while (runA < endA && items_[runA].cell == cellA) ++runA;
+        while (runB < endB && items_[runB].cell == cellA) ++runB;
+        for (std::size_t i = a; i < runA; ++i) {
+            const PhysicsAabb boxA = itemBoxes_[i];
+            for (std::size_t j = b; j < runB; ++j) {
+                if (BoxesMeet(boxA, itemBoxes_[j]) && TakenIn(cellA, i, j)) pairs_.push_back(Pair{items_[i].id, items_[j].id});
+            }
+        }
+        a = runA;
+        b = runB;
     }
 }
 
 const std::vector<PhysicsGrid::Pair>& PhysicsGrid::FindPairs(const LayerMasks& layerMasks) {
     pairs_.clear();
-    // Only layer pairs that collide and both have proxies are looked at.
+    items_.clear();
+    itemBoxes_.clear();
+    tight_.clear();
+    // Only layers that meet a layer with proxies take part.
+    std::uint32_t taking = 0;
     for (std::uint32_t present = layers_; present != 0; present &= present - 1) {
         const auto layer = static_cast<std::uint32_t>(std::countr_zero(present));
-        const std::uint32_t partners = layerMasks[layer] & layers_ & ~((1u << layer) - 1u);
-        for (std::uint32_t rest = partners; rest != 0; rest &= rest - 1) {
-            const auto other = static_cast<std::uint32_t>(std::countr_zero(rest));
-            if (layerEntries_[layer] <= layerEntries_[other]) {
-                PairsOf(layer, other);
+        if ((layerMasks[layer] & layers_) != 0) taking |= 1u << layer;
+    }
+    // The cells each box covers now (never more than it is linked in), and one numbering
+    // of the cells they span.
+    std::int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (std::uint32_t rest = taking; rest != 0; rest &= rest - 1) {
+        const auto layer = static_cast<std::uint32_t>(std::countr_zero(rest));
+        for (const std::uint32_t id : byLayer_[layer]) {
+            const CellRange r = RangeOf(proxies_[id].box);
+            if (tight_.empty()) {
+                x0 = r.x0, y0 = r.y0, x1 = r.x1, y1 = r.y1;
             } else {
-                PairsOf(other, layer);
+                x0 = std::min(x0, r.x0), y0 = std::min(y0, r.y0), x1 = std::max(x1, r.x1), y1 = std::max(y1, r.y1);
+            }
+            tight_.push_back(r);
+        }
+    }
+    numberX0_ = x0;
+    numberY0_ = y0;
+    numberWidth_ = static_cast<std::uint64_t>(std::int64_t{x1} - x0 + 1);
+    const std::uint64_t largest = CellNumber(x1, y1);
+    std::size_t tight = 0;
+    for (std::uint32_t rest = taking; rest != 0; rest &= rest - 1) {
+        tight = ListCells(static_cast<std::uint32_t>(std::countr_zero(rest)), tight, largest);
+    }
+    for (std::uint32_t rest = taking; rest != 0; rest &= rest - 1) {
+        const auto layer = static_cast<std::uint32_t>(std::countr_zero(rest));
+        const std::uint32_t partners = layerMasks[layer] & taking & ~((1u << layer) - 1u);
+        for (std::uint32_t others = partners; others != 0; others &= others - 1) {
+            const auto other = static_cast<std::uint32_t>(std::countr_zero(others));
+            if (other == layer) {
+                PairsWithin(itemsBegin_[layer], itemsEnd_[layer]);
+            } else {
+                PairsBetween(itemsBegin_[layer], itemsEnd_[layer], itemsBegin_[other], itemsEnd_[other]);
             }
         }
     }

@@ -7,10 +7,13 @@
 // cells it left and is linked into those it entered.
 //
 // Pair finding asks the layer matrix before anything else, so layers that never
-// meet (bullets among bullets) cost nothing; between two layers, the one with
-// fewer entries looks into the other's cells. Every pair and every query result
-// comes out exactly once, however many cells two boxes share: only the cell
-// holding the corner where both boxes begin reports it.
+// meet (bullets among bullets) cost nothing. It does not walk the buckets: each
+// layer that meets another lists the cells its boxes cover afresh, sorted by cell
+// (a radix sort over one numbering of the cells in use), so the boxes of one cell
+// lie side by side; a layer meets itself cell by cell, two layers meet where
+// their sorted lists share a cell. Every pair and every query result comes out
+// exactly once, however many cells two boxes share: only the cell holding the
+// corner where both boxes begin reports it.
 //
 // The cell size should be about the size of the common colliders (bullets and
 // enemies); a box spanning more than kMaxCellsPerProxy cells is kept aside and
@@ -102,7 +105,27 @@ private:
     // ranges share keep their entries.
     void Relink(std::uint32_t id, const CellRange& r);
     void Rehash(std::size_t buckets);
-    void PairsOf(std::uint32_t driver, std::uint32_t other);
+    // One cell a proxy covers, for pair finding: the cell by its number in this
+    // FindPairs' numbering.
+    struct CellItem {
+        std::uint64_t cell = 0;
+        std::uint32_t id = 0;
+        std::uint32_t single = 0;  // the box covers this cell only
+    };
+    // Appends the cells of layer's proxies to items_ (sorted by cell, numbered up to
+    // `largest`) and their boxes to itemBoxes_, taking the proxies' cells from tight_
+    // starting at `tight`; returns the next place in tight_.
+    std::size_t ListCells(std::uint32_t layer, std::size_t tight, std::uint64_t largest);
+    void SortCells(std::size_t begin, std::size_t end, std::uint64_t largest);
+    std::uint64_t CellNumber(std::int32_t cx, std::int32_t cy) const {
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(cy) - numberY0_) * numberWidth_ +
+               static_cast<std::uint64_t>(static_cast<std::int64_t>(cx) - numberX0_);
+    }
+    // Whether a pair found in `cell` is taken there: always for a single-cell box,
+    // else only in the cell holding the corner where both boxes begin.
+    bool TakenIn(std::uint64_t cell, std::size_t a, std::size_t b) const;
+    void PairsWithin(std::size_t begin, std::size_t end);
+    void PairsBetween(std::size_t beginA, std::size_t endA, std::size_t beginB, std::size_t endB);
 
     float cellSize_ = kDefaultCellSize;
     float invCellSize_ = 1.0f / kDefaultCellSize;
@@ -118,6 +141,14 @@ private:
     std::size_t liveEntries_ = 0;
     std::uint32_t bucketMask_ = 0;
     std::vector<Pair> pairs_;
+
+    // Pair finding's scratch, kept so a step does not allocate.
+    std::vector<CellItem> items_, sortScratch_;
+    std::vector<PhysicsAabb> itemBoxes_;        // items_[k]'s box
+    std::vector<CellRange> tight_;              // per listed proxy: the cells its box covers now
+    std::array<std::size_t, kLayers> itemsBegin_{}, itemsEnd_{};
+    std::int64_t numberX0_ = 0, numberY0_ = 0;  // the cell numbering of this FindPairs
+    std::uint64_t numberWidth_ = 1;
 };
 
 }  // namespace engine
