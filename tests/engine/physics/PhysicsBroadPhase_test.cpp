@@ -36,7 +36,8 @@ struct Crowd {
         bool enabled = true;
     };
 
-    explicit Crowd(float cellSize, unsigned seed) : rng(seed) {
+    // spread < 1 packs the crowd closer (a swarm where every cell holds dozens of bodies).
+    explicit Crowd(float cellSize, unsigned seed, float spread = 1.0f) : rng(seed), spread_(spread) {
         world.SetBroadPhaseCellSize(cellSize);
         world.SetLayerCollision(1, 1, false);  // bullets never meet bullets
         world.SetLayerCollision(2, 3, false);
@@ -75,7 +76,8 @@ struct Crowd {
     }
 
     void Scatter(Member& m) {
-        std::uniform_real_distribution<float> x(-12.0f, 12.0f), y(-20.0f, 20.0f), angle(-180.0f, 180.0f);
+        std::uniform_real_distribution<float> x(-12.0f * spread_, 12.0f * spread_), y(-20.0f * spread_, 20.0f * spread_),
+            angle(-180.0f, 180.0f);
         m.position = {x(rng), y(rng)};
         m.angleDeg = angle(rng);
     }
@@ -168,6 +170,7 @@ struct Crowd {
     }
 
     std::mt19937 rng;
+    float spread_ = 1.0f;
     PhysicsWorld world;
     std::vector<Member> members;
 };
@@ -179,9 +182,16 @@ std::set<PhysicsOwner> Owners(const std::vector<PhysicsHit>& hits) {
 }
 
 TEST(PhysicsBroadPhase, FindsExactlyTheTouchingPairsAndOverlapsAtAnyCellSize) {
-    for (const float cellSize : {0.25f, 1.0f, 3.0f, 40.0f}) {
-        SCOPED_TRACE(testing::Message() << "cell size " << cellSize);
-        Crowd crowd(cellSize, 77);
+    struct Case {
+        float cellSize, spread;
+    };
+    // The last two pack the crowd into a few cells: dozens of boxes per cell, most across
+    // cell borders, each pair still counted once.
+    for (const Case c : {Case{0.25f, 1.0f}, Case{1.0f, 1.0f}, Case{3.0f, 1.0f}, Case{40.0f, 1.0f}, Case{1.0f, 0.12f},
+                         Case{0.25f, 0.12f}}) {
+        const float cellSize = c.cellSize;
+        SCOPED_TRACE(testing::Message() << "cell size " << cellSize << ", spread " << c.spread);
+        Crowd crowd(cellSize, 77, c.spread);
         ASSERT_FLOAT_EQ(crowd.world.BroadPhaseCellSize(), cellSize);
         for (int round = 0; round < 4; ++round) {
             SCOPED_TRACE(testing::Message() << "round " << round);
