@@ -23,6 +23,7 @@ void BulletBase::OnEnable() {
     speed = templateSpeed_;
     dame = templateDame_;
     velocity_ = {};
+    flownByBody_ = rg2D.Get() != nullptr;
 }
 
 void BulletBase::SetDirect(engine::Vec2 value) { direction = value.Normalized(); }
@@ -57,7 +58,12 @@ engine::Vec2 BulletBase::Velocity() const {
 
 void BulletBase::FaceAlong(engine::Vec2 along) {
     if (along.SqrLength() <= 0.0f) return;
-    transform().SetRotation(BulletAngles::FacingRotation(along));
+    if (!faced_ || !(along == facedAlong_)) {
+        facedAlong_ = along;
+        facedRotation_ = BulletAngles::FacingRotation(along);
+        faced_ = true;
+    }
+    transform().SetRotation(facedRotation_);
 }
 
 void BulletBase::RecycleBullet() {
@@ -84,7 +90,7 @@ engine::Vec2 BulletBase::DirectTargetPlayer() const {
 
 void BulletBase::Update() {
     // Without a body the bullet flies by its own velocity.
-    if (!rg2D) transform().Translate(engine::Vec3{velocity_.x, velocity_.y, 0.0f} * time().deltaTime());
+    if (!flownByBody_ && !rg2D) transform().Translate(engine::Vec3{velocity_.x, velocity_.y, 0.0f} * time().deltaTime());
     FaceAlong(direction);
     CheckOutScene();
 }

@@ -77,6 +77,13 @@ private:
     float templateSpeed_ = 5.0f;
     float templateDame_ = 1.0f;
     engine::Vec2 velocity_{};
+    // Whether a body flies the bullet, as found when it was last enabled: a bullet's body
+    // comes and goes with the bullet, and the update skips the look-up.
+    bool flownByBody_ = false;
+    // The last facing turned along and its rotation: most bullets fly one way all their life.
+    engine::Vec2 facedAlong_{};
+    float facedRotation_ = 0.0f;
+    bool faced_ = false;
 };
 
 }  // namespace game

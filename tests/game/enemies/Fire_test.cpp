@@ -114,6 +114,39 @@ TEST_F(FireTest, BulletsCarryTheEnemysDamageAndASpawnerThatSetsNoneGetsTheTempla
     EXPECT_FLOAT_EQ(again->speed, 0.0f);
 }
 
+// A bullet with a body flies by it, one without by itself; either turns to face each new
+// direction it is given, also as a pooled copy back in play.
+TEST_F(FireTest, ABulletFliesByItsBodyOrByItselfAndFacesEachNewDirection) {
+    const nlohmann::json base = {{"type", "BulletBase"}, {"speed", 2}};
+    templates["Test/Bodied"] = {{"name", "Bodied"},
+                                {"components",
+                                 {{{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}},
+                                  {{"type", "CircleCollider2D"}, {"radius", 0.1}, {"isTrigger", true}},
+                                  base}}};
+    templates["Test/Bare"] = {{"name", "Bare"}, {"components", {base}}};
+    for (const char* kind : {"Test/Bodied", "Test/Bare"}) {
+        SCOPED_TRACE(kind);
+        for (int flight = 0; flight < 2; ++flight) {
+            auto* b = PoolExtensions::Spawn<BulletBase>(kind, Vec3{});
+            ASSERT_NE(b, nullptr);
+            b->SetDirect(-90.0f);
+            b->Init();
+            RunSeconds(0.5);
+            EXPECT_NEAR(b->transform().position().y, -1.0f, 0.05f);
+            EXPECT_NEAR(b->transform().rotation(), -180.0f, 0.01f);
+            b->SetDirect(0.0f);
+            b->Init();
+            RunSeconds(0.5);
+            EXPECT_NEAR(b->transform().position().x, 1.0f, 0.05f);
+            EXPECT_NEAR(b->transform().rotation(), -90.0f, 0.01f);
+            b->direction = {0.0f, 1.0f};  // turned by hand: the next update faces it
+            RunSeconds(0.1);
+            EXPECT_NEAR(b->transform().rotation(), 0.0f, 0.01f);
+            PoolExtensions::Recycle(b->gameObject());
+        }
+    }
+}
+
 TEST_F(FireTest, E4FansNColumnsOfNBulletsNDegreesApart) {
     auto* e4 = dynamic_cast<E4Attack*>(&Shooter({{"type", "E4Attack"}, {"attackPoints", {"Gun"}}, {"bulletPre", kStill},
                                                 {"numberBulletCol", 3}, {"diffTimeBulletCol", 0.2}, {"firerate", 100}}));
