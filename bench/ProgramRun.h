@@ -69,8 +69,9 @@ inline ProgramRun RunToFirstScene(bool headless, const std::filesystem::path& da
     return run;
 }
 
-// A data folder of a player past the first-battle tutorial, so the loader enters the home page.
-// The music workers are waited for, so every sound is kept in the folder for the next start.
+// A data folder of a player past the first-battle tutorial who has been on the home page once,
+// so the loader enters the home page and what an earlier home page kept is there. The music
+// workers are waited for, so every sound is kept in the folder for the next start.
 inline void MakeReturningPlayer(bool headless, const std::filesystem::path& dataDir) {
     ProgramRun run = RunToFirstScene(headless, dataDir);
     if (run.runtime) run.runtime->sounds().FinishBackground();
@@ -78,6 +79,12 @@ inline void MakeReturningPlayer(bool headless, const std::filesystem::path& data
         if (run.entered == game::GameProgram::kIngameScene) data->dataSave->TutorialDatastage().UpTutorial();
         data->Save();
     }
+    if (run.entered != game::GameProgram::kIngameScene) return;
+    run.runtime.reset();
+    ProgramRun home = RunToFirstScene(headless, dataDir);
+    if (!home.runtime) return;
+    for (int frame = 0; frame < 3; ++frame) home.runtime->app().RunFrame();
+    home.runtime->sounds().FinishBackground();
 }
 
 }  // namespace zxbench
