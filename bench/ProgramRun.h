@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/render/TextureCache.h"
 #include "engine/time/Time.h"
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"
@@ -28,6 +29,8 @@ struct ProgramRun {
     double gameClockAtEntered = 0.0;
     int entered = -1;               // build index of the scene the loader entered (-1: none)
     double longestFrame = 0.0;      // wall seconds of the longest frame after the first
+    double enteredFrame = 0.0;      // wall seconds of the first frame drawn with the entered scene
+    int enteredRasters = 0;         // images rasterised (or decoded) in that frame
 };
 
 inline ProgramRun RunToFirstScene(bool headless, const std::filesystem::path& dataDir, int width = 540, int height = 960) {
@@ -51,9 +54,12 @@ inline ProgramRun RunToFirstScene(bool headless, const std::filesystem::path& da
     for (int frame = 0; frame < 3000; ++frame) {
         const int scene = app.world().scenes().activeScene().buildIndex;
         const double before = since();
+        const int rasters = run.runtime->textures().RasterCount();
         app.RunFrame();  // the first frame drawn with the entered scene in place
         run.longestFrame = std::max(run.longestFrame, since() - before);
         if (scene != game::GameProgram::kLoaderScene) {
+            run.enteredFrame = since() - before;
+            run.enteredRasters = run.runtime->textures().RasterCount() - rasters;
             run.entered = scene;
             break;
         }
@@ -63,8 +69,9 @@ inline ProgramRun RunToFirstScene(bool headless, const std::filesystem::path& da
     return run;
 }
 
-// A data folder of a player past the first-battle tutorial, so the loader enters the home page.
-// The music workers are waited for, so every sound is kept in the folder for the next start.
+// A data folder of a player past the first-battle tutorial who has been on the home page once,
+// so the loader enters the home page and what an earlier home page kept is there. The music
+// workers are waited for, so every sound is kept in the folder for the next start.
 inline void MakeReturningPlayer(bool headless, const std::filesystem::path& dataDir) {
     ProgramRun run = RunToFirstScene(headless, dataDir);
     if (run.runtime) run.runtime->sounds().FinishBackground();
@@ -72,6 +79,12 @@ inline void MakeReturningPlayer(bool headless, const std::filesystem::path& data
         if (run.entered == game::GameProgram::kIngameScene) data->dataSave->TutorialDatastage().UpTutorial();
         data->Save();
     }
+    if (run.entered != game::GameProgram::kIngameScene) return;
+    run.runtime.reset();
+    ProgramRun home = RunToFirstScene(headless, dataDir);
+    if (!home.runtime) return;
+    for (int frame = 0; frame < 3; ++frame) home.runtime->app().RunFrame();
+    home.runtime->sounds().FinishBackground();
 }
 
 }  // namespace zxbench

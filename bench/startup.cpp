@@ -45,7 +45,7 @@ void Measure(benchmark::State& state, bool headless, bool returning, bool sounds
     }
     const fs::path dir = FreshFolder(std::string(headless ? "headless" : "window") + (returning ? "-home" : "-first"));
     if (returning) zxbench::MakeReturningPlayer(headless, dir);
-    double created = 0.0, loader = 0.0, entered = 0.0, clock = 0.0, longest = 0.0;
+    double created = 0.0, loader = 0.0, entered = 0.0, clock = 0.0, longest = 0.0, enteredFrame = 0.0, rasters = 0.0;
     for (auto _ : state) {
         if (!sounds) fs::remove_all(dir / "sounds");
         if (!pictures) fs::remove_all(dir / "pictures");
@@ -59,6 +59,8 @@ void Measure(benchmark::State& state, bool headless, bool returning, bool sounds
         state.SetIterationTime(run.firstEnteredFrame);
         created += run.created;
         longest = std::max(longest, run.longestFrame);
+        enteredFrame += run.enteredFrame;
+        rasters += run.enteredRasters;
         loader += run.firstLoaderFrame;
         entered += run.firstEnteredFrame;
         clock += run.gameClockAtEntered;
@@ -69,6 +71,10 @@ void Measure(benchmark::State& state, bool headless, bool returning, bool sounds
     state.counters["first_loader_frame_s"] = loader / n;
     state.counters["first_scene_frame_s"] = entered / n;
     state.counters["game_clock_s"] = clock / n;
+    // The first frame of the scene entered (the home page: at most 33 ms, two frames at 60 Hz),
+    // and the images it still had to rasterise.
+    state.counters["entered_frame_s"] = enteredFrame / n;
+    state.counters["entered_frame_rasters"] = rasters / n;
     state.counters["beyond_waits_s"] = headless ? entered / n : entered / n - kDesignedWaits;
     fs::remove_all(dir);
 }
@@ -79,6 +85,8 @@ void BM_Startup_Headless_Home_Cold(benchmark::State& state) { Measure(state, tru
 void BM_Startup_Headless_FirstBattle(benchmark::State& state) { Measure(state, true, false, false, false); }
 void BM_Startup_Window_Home_ColdSounds(benchmark::State& state) { Measure(state, false, true, false, true); }
 void BM_Startup_Window_Home_WarmSounds(benchmark::State& state) { Measure(state, false, true, true, true); }
+void BM_Startup_Window_Home_Cold(benchmark::State& state) { Measure(state, false, true, false, false); }
+void BM_Startup_Window_FirstBattle(benchmark::State& state) { Measure(state, false, false, false, false); }
 
 }  // namespace
 
@@ -88,3 +96,5 @@ BENCHMARK(BM_Startup_Headless_Home_Cold)->UseManualTime()->Iterations(3)->Unit(b
 BENCHMARK(BM_Startup_Headless_FirstBattle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_Window_Home_ColdSounds)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_Window_Home_WarmSounds)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup_Window_Home_Cold)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup_Window_FirstBattle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -30,6 +30,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/prefs/UserDataFolder.h"
 #include "engine/render/OffscreenBackend.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/time/FramePacer.h"
@@ -228,6 +229,16 @@ void Runtime::InstallStages() {
         audio_->Update(time.unscaledDeltaTime());
         ads_->Update(time.unscaledDeltaTime());
     }, -100);
+    // The pictures a scene asks for on its first two frames are listed for the next start, so
+    // its loader can rasterise them while it waits instead of the scene's first frame.
+    app_->world().scenes().AddSceneLoadedCallback([this](const Scene& scene) {
+        askedScene_ = scene.name;
+        askedMark_ = textures_->AskMark();
+        askedFrames_ = 2;
+    });
+    app_->AddStageCallback(FrameStage::AfterFrame, owner, [this](const Time&) {
+        if (askedFrames_ > 0 && --askedFrames_ == 0) textures_->KeepAsked(askedScene_, textures_->AskedSince(askedMark_));
+    });
     if (events_) {
         events_->SetCallbacks({
             [this] { windowClosed_ = true; },

@@ -113,6 +113,11 @@ private:
     bool windowClosed_ = false;
     int exitCode_ = 0;
     int framesToFailure_ = -1;  // headless: frames left before a failed run stops
+    // The scene just loaded whose pictures are listed for the next start once its first
+    // frames are drawn (TextureCache::KeepAsked).
+    std::string askedScene_;
+    std::uint64_t askedMark_ = 0;
+    int askedFrames_ = 0;
 };
 
 }  // namespace engine

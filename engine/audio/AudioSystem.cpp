@@ -110,6 +110,10 @@ void AudioSystem::Update(float unscaledDt) {
     Sync();
 }
 
-void AudioSystem::Sync() { SyncMusic(fader_, musicEnabled_ ? musicVolume_ : 0.0f); }
+void AudioSystem::Sync() {
+    SyncMusic(fader_, musicEnabled_ ? musicVolume_ : 0.0f);
+    // The tunes not sounding leave memory (read back when asked for again).
+    bank_->KeepOnlyMusic({fader_.Current().name, fader_.Outgoing().name});
+}
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 // stops and sets the level of what this class asks for.
 //
 // Fades run on real time: call Update with the unscaled frame time, so music still fades
-// while the game is paused or slowed.
+// while the game is paused or slowed. Only the tunes sounding (playing or fading out) are held
+// in memory; the bank reads the others back when they are asked for.
 #include "engine/audio/MusicFader.h"
 
 #include <map>
@@ -82,6 +83,8 @@ public:
 
 protected:
     const PcmBuffer* FindPcm(std::string_view name) const;
+    // The bank to read a sound from as it is asked for (a tune out of memory is read back).
+    SoundBank& Sounds() { return *bank_; }
 
 private:
     // A sound of the bank became playable (rendered in the background).

@@ -142,7 +142,10 @@ void MixerAudioBackend::SetUpDevice() {
 
 void MixerAudioBackend::AddChunk(const std::string& name) {
     if (!open_) return;  // every sound is handed over when the device opens
-    const SoundBank::Sound* sound = Bank().Find(name);
+    // A tune gets its chunk when it is to sound (SyncMusic), not before: it is long.
+    const SoundBank::Sound* known = Bank().Find(name);
+    if (known != nullptr && known->kind == SoundBank::Kind::Music && !MusicWanted(name)) return;
+    const SoundBank::Sound* sound = Sounds().Find(name);  // a tune out of memory is read back
     if (!sound || sound->pcm.Empty() || chunks_.contains(name)) return;
     const std::vector<std::uint8_t> wav = sound->pcm.ToWav();
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
@@ -164,6 +167,10 @@ MixerAudioBackend::~MixerAudioBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool MixerAudioBackend::MusicWanted(std::string_view name) const {
+    return !name.empty() && (Fader().Current().name == name || Fader().Outgoing().name == name);
+}
+
 Mix_Chunk* MixerAudioBackend::Chunk(std::string_view name) const {
     auto it = chunks_.find(name);
     return it == chunks_.end() ? nullptr : it->second.get();
@@ -178,12 +185,24 @@ void MixerAudioBackend::SyncMusic(const MusicFader& fader, float level) {
                std::any_of(std::begin(voices), std::end(voices),
                            [&name](const MusicFader::Voice* v) { return v->name == name; });
     };
+    // The tunes to sound get their chunks (read back by the bank when out of memory).
+    for (const MusicFader::Voice* v : voices)
+        if (v->Active() && !Chunk(v->name)) AddChunk(v->name);
     for (int ch = 0; ch < kMusicChannels; ++ch) {
         std::string& playing = channelSound_[static_cast<std::size_t>(ch)];
         if (!playing.empty() && !wanted(playing)) {
             Mix_HaltChannel(ch);
             playing.clear();
         }
+    }
+    // A tune no longer sounding gives its chunk back (it is long); it is made again when asked for.
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        const SoundBank::Sound* sound = Bank().Find(it->first);
+        const bool tune = sound != nullptr && sound->kind == SoundBank::Kind::Music;
+        const bool sounding = std::any_of(channelSound_.begin(), channelSound_.begin() + kMusicChannels,
+                                          [&](const std::string& n) { return n == it->first; });
+        if (tune && !sounding && !MusicWanted(it->first)) it = chunks_.erase(it);
+        else ++it;
     }
     for (const MusicFader::Voice* v : voices) {
         Mix_Chunk* chunk = v->Active() ? Chunk(v->name) : nullptr;

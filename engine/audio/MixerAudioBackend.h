@@ -1,7 +1,8 @@
 #pragma once
 // Audio through SDL2_mixer. Music plays on two reserved channels (so a cross-fade can sound
-// both tracks), effects on the rest. Every sound in the bank is handed to the mixer once, at
-// open or when the bank finishes rendering it, converted to whatever format the device accepted.
+// both tracks), effects on the rest. Every effect in the bank is handed to the mixer once, at
+// open or when the bank finishes rendering it, converted to whatever format the device accepted;
+// a tune only while it sounds (they are long), and again when it is asked for again.
 //
 // The mixer device is one per process: Open refuses a second while one is open.
 #include "engine/audio/AudioSystem.h"
@@ -92,6 +93,8 @@ private:
     void SetUpDevice();
 
     Mix_Chunk* Chunk(std::string_view name) const;
+    // The fader plays or fades out this tune.
+    bool MusicWanted(std::string_view name) const;
     void AddChunk(const std::string& name);
 
     Options options_;

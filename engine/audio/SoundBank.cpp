@@ -53,6 +53,7 @@ struct SoundBank::Background {
         PcmBuffer pcm;
         bool cached = false;
         std::string problem;  // why the render could not be kept in the cache
+        bool kept = false;    // the cache folder holds it
     };
 
     std::mutex mutex;
@@ -100,17 +101,18 @@ struct SoundBank::Background {
     }
 
     static Done Run(const Job& job, std::stop_token stop) {
-        Done result{job.name, {}, false, {}};
+        Done result{job.name, {}, false, {}, false};
         if (job.cache) {
             if (auto pcm = job.cache->Load(job.name, job.key)) {
                 result.pcm = std::move(*pcm);
                 result.cached = true;
+                result.kept = true;
                 return result;
             }
         }
         result.pcm = job.effect ? Synth::Render(*job.effect) : Synth::Render(*job.music, stop);
         if (stop.stop_requested() || !job.cache) return result;
-        job.cache->Store(job.name, job.key, result.pcm, &result.problem);
+        result.kept = job.cache->Store(job.name, job.key, result.pcm, &result.problem);
         return result;
     }
 
@@ -204,6 +206,7 @@ bool SoundBank::Parse(const std::string& name, std::string_view json, std::strin
     sound.source = std::string(source);
     sound.kind = parsed.music ? Kind::Music : Kind::Effect;
     Sound& placed = sounds_.emplace(name, std::move(sound)).first->second;
+    if (parsed.music && cache_) tunes_[name] = Tune{*parsed.music, SoundCache::KeyOf(json)};
     pending_.push_back({name, &placed, std::move(parsed), SoundCache::KeyOf(json)});
     return true;
 }
@@ -225,6 +228,7 @@ void SoundBank::RenderPending(MusicLoad music) {
             if (auto pcm = cache_->Load(job.name, job.key)) {
                 job.sound->pcm = std::move(*pcm);
                 job.sound->cached = true;
+                job.sound->kept = true;
                 continue;
             }
         }
@@ -253,25 +257,57 @@ void SoundBank::RenderPending(MusicLoad music) {
     for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
     work();
     for (auto& t : threads) t.join();
-    for (const Pending* job : render) Keep(job->name, job->key, job->sound->pcm);
+    for (const Pending* job : render) job->sound->kept = Keep(job->name, job->key, job->sound->pcm);
     pending_.clear();
 }
 
-void SoundBank::Keep(const std::string& name, std::uint64_t key, const PcmBuffer& pcm) {
-    if (!cache_ || pcm.Empty()) return;
+bool SoundBank::Keep(const std::string& name, std::uint64_t key, const PcmBuffer& pcm) {
+    if (!cache_ || pcm.Empty()) return false;
     std::string why;
-    if (!cache_->Store(name, key, pcm, &why) && !cacheWarned_) {
+    if (cache_->Store(name, key, pcm, &why)) return true;
+    if (!cacheWarned_) {
         cacheWarned_ = true;
         Log::Warning("[Audio] rendered sounds are not kept for the next start ({}); they are rendered each run", why);
     }
+    return false;
 }
 
-bool SoundBank::Place(const std::string& name, PcmBuffer& pcm, bool cached, const std::string& problem) {
+void SoundBank::KeepOnlyMusic(std::initializer_list<std::string_view> playing) {
+    for (auto& [name, sound] : sounds_) {
+        if (sound.kind != Kind::Music || !sound.kept || sound.pending || sound.released || sound.pcm.Empty()) continue;
+        if (std::find(playing.begin(), playing.end(), std::string_view(name)) != playing.end()) continue;
+        if (!tunes_.contains(name)) continue;  // nothing to render it again from
+        sound.pcm = PcmBuffer();
+        sound.released = true;
+    }
+}
+
+void SoundBank::ReadBack(const std::string& name, Sound& sound) {
+    sound.released = false;
+    auto tune = tunes_.find(name);
+    if (tune == tunes_.end() || !cache_) return;
+    if (auto pcm = cache_->Load(name, tune->second.key)) {
+        sound.pcm = std::move(*pcm);
+        sound.cached = true;
+        return;
+    }
+    // The file changed or went since: the tune renders again, as at start-up, and joins in then.
+    Log::Warning("[Audio] the tune \"{}\" could not be read back from {}; it is rendered again", name,
+                 cache_->Folder().string());
+    sound.kept = false;
+    sound.pending = true;
+    ++pendingCount_;
+    if (!background_) background_ = std::make_unique<Background>();
+    background_->Add({name, tune->second.recipe, std::nullopt, tune->second.key, cache_});
+}
+
+bool SoundBank::Place(const std::string& name, PcmBuffer& pcm, bool cached, bool kept, const std::string& problem) {
     auto it = sounds_.find(name);
     if (it == sounds_.end() || !it->second.pending) return false;  // replaced meanwhile (Add)
     Sound& sound = it->second;
     sound.pcm = std::move(pcm);
     sound.cached = cached;
+    sound.kept = kept;
     sound.pending = false;
     --pendingCount_;
     if (!problem.empty() && !cacheWarned_) {
@@ -291,7 +327,7 @@ std::vector<std::string> SoundBank::Publish() {
         done.swap(background_->done);
     }
     for (Background::Done& result : done)
-        if (Place(result.name, result.pcm, result.cached, result.problem)) names.push_back(result.name);
+        if (Place(result.name, result.pcm, result.cached, result.kept, result.problem)) names.push_back(result.name);
     return names;
 }
 
@@ -326,6 +362,8 @@ void SoundBank::Add(const std::string& name, PcmBuffer pcm, Kind kind) {
     if (sound.pending) --pendingCount_;
     sound.pending = false;
     sound.cached = false;
+    sound.kept = false;
+    sound.released = false;
     sound.kind = kind;
     sound.pcm = std::move(pcm);
     sound.source = "(added)";
@@ -340,9 +378,17 @@ const SoundBank::Sound* SoundBank::Find(std::string_view name) {
     auto it = sounds_.find(name);
     if (it == sounds_.end()) return nullptr;
     if (it->second.pending && it->second.kind == Kind::Effect && background_) {
-        if (auto result = background_->Settle(name)) Place(result->name, result->pcm, result->cached, result->problem);
+        if (auto result = background_->Settle(name))
+            Place(result->name, result->pcm, result->cached, result->kept, result->problem);
     }
+    if (it->second.released) ReadBack(it->first, it->second);
     return &it->second;
+}
+
+std::size_t SoundBank::HeldBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, sound] : sounds_) bytes += sound.pcm.Samples().size() * sizeof(std::int16_t);
+    return bytes;
 }
 
 std::vector<std::string> SoundBank::Names() const {

@@ -13,6 +13,11 @@
 // rendered once is kept there and read back on later runs instead of rendered again, as long
 // as its recipe is unchanged.
 //
+// Tunes are long (a few MB of samples each): with a cache folder, one whose file holds it
+// leaves memory while nothing plays it (KeepOnlyMusic) and is read back from its file, the same
+// samples, the next time it is asked for (Find); a tune whose file cannot be read back any more
+// is rendered again in the background, as at start-up.
+//
 //     SoundBank bank;
 //     bank.UseCache(dataFolder / "sounds");
 //     bank.LoadFolder(assets / "Audio", SoundBank::MusicLoad::InBackground);
@@ -23,6 +28,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +49,8 @@ public:
         std::string source;
         bool pending = false;  // rendering in the background; Publish fills pcm when done
         bool cached = false;   // read from the cache folder rather than synthesised
+        bool kept = false;     // its file in the cache folder holds it (a tune may then leave memory)
+        bool released = false; // a tune out of memory until asked for again (pcm empty meanwhile)
     };
 
     SoundBank();
@@ -74,13 +82,19 @@ public:
     // Sounds still rendering in the background.
     std::size_t PendingCount() const { return pendingCount_; }
 
-    // The sound by name; an effect still waiting for a worker is finished first (see above).
+    // The sound by name; an effect still waiting for a worker is finished first, and a tune
+    // out of memory is read back (see above).
     const Sound* Find(std::string_view name);
-    // The sound as it is now: an effect may still be pending (empty, published later).
+    // The sound as it is now: an effect may still be pending (empty, published later), a tune
+    // out of memory (empty, released).
     const Sound* Find(std::string_view name) const;
+    // Lets every tune but these leave memory, where its file in the cache folder holds it.
+    void KeepOnlyMusic(std::initializer_list<std::string_view> playing);
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
     std::vector<std::string> Names() const;
     std::size_t Size() const { return sounds_.size(); }
+    // The bytes of samples the bank holds now (what the sounds cost in memory).
+    std::size_t HeldBytes() const;
     // One line per broken recipe, as logged.
     const std::vector<std::string>& Errors() const { return errors_; }
 
@@ -96,12 +110,21 @@ private:
     bool ReadFile(const std::filesystem::path& file);
     bool Parse(const std::string& name, std::string_view json, std::string_view source);
     void RenderPending(MusicLoad music);
-    void Keep(const std::string& name, std::uint64_t key, const PcmBuffer& pcm);
+    // Stores a sound rendered on the spot in the cache folder; true when its file now holds it.
+    bool Keep(const std::string& name, std::uint64_t key, const PcmBuffer& pcm);
+    // A tune out of memory back in: read from its file, else rendered again in the background.
+    void ReadBack(const std::string& name, Sound& sound);
     // Moves a finished background render into its sound; false when the sound no longer waits.
-    bool Place(const std::string& name, PcmBuffer& pcm, bool cached, const std::string& problem);
+    bool Place(const std::string& name, PcmBuffer& pcm, bool cached, bool kept, const std::string& problem);
     bool Broken(const std::string& name, std::string_view source, std::string line);
 
     std::map<std::string, Sound, std::less<>> sounds_;
+    // What a tune is rendered again from, when its file no longer holds it (a cache folder only).
+    struct Tune {
+        MusicRecipe recipe;
+        std::uint64_t key = 0;
+    };
+    std::map<std::string, Tune, std::less<>> tunes_;
     std::vector<std::string> errors_;
     std::vector<Pending> pending_;
     std::optional<SoundCache> cache_;

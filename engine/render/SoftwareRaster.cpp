@@ -556,6 +556,19 @@ void Premultiply(std::uint32_t* pixels, std::size_t count) {
     }
 }
 
+void Unpremultiply(std::uint32_t* pixels, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t p = pixels[i], a = p >> 24;
+        if (a == 255) continue;
+        if (a == 0) {
+            pixels[i] = 0;
+            continue;
+        }
+        auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+        pixels[i] = (a << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF);
+    }
+}
+
 RasterCoverage RasterCoverage::Of(const std::uint32_t* pixels, int width, int height) {
     constexpr int kGap = 3;  // clear texels kept inside a run
     RasterCoverage c;

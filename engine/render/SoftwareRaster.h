@@ -168,5 +168,7 @@ void BlendSpan(std::uint32_t* dst, const std::uint32_t* src, int n, RasterTint t
 void FillSpan(std::uint32_t* dst, int n, RasterTint tint, BlendMode blend);
 // Premultiplies straight ARGB8888 pixels in place.
 void Premultiply(std::uint32_t* pixels, std::size_t count);
+// Back to straight colours (the nearest ones: a faint pixel's colour was rounded when premultiplied).
+void Unpremultiply(std::uint32_t* pixels, std::size_t count);
 
 }  // namespace engine

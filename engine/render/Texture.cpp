@@ -16,34 +16,51 @@ void Texture::Release::operator()(SDL_Texture* texture) const {
 }
 
 Texture::Texture(Token, SDL_Texture* handle, std::weak_ptr<SDL_Renderer> owner, int width, int height)
-    : handle_(handle, Release{std::move(owner)}), width_(width), height_(height) {}
+    : handle_(handle, Release{owner}), owner_(std::move(owner)), width_(width), height_(height) {}
 
 Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::FromSurface(RenderDevice& device, SDL_Surface* surface) {
     if (!device.Handle() || !surface) return nullptr;
+    if (device.IsSoftware()) {
+        auto texture = std::make_shared<Texture>(Token{}, nullptr, device.Lifetime(), surface->w, surface->h);
+        texture->software_ = true;
+        texture->pixels_.assign(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h), 0u);
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> argb(
+            surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? nullptr
+                                                                 : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0),
+            &SDL_FreeSurface);
+        if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 && !argb) {
+            Log::Error("[Texture] cannot convert a {} x {} image: {}", surface->w, surface->h, SDL_GetError());
+            return nullptr;
+        }
+        texture->KeepPixels({0, 0, surface->w, surface->h}, argb ? argb.get() : surface);
+        texture->opaque_ = std::all_of(texture->pixels_.begin(), texture->pixels_.end(),
+                                       [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+        return texture;
+    }
     SDL_Texture* handle = SDL_CreateTextureFromSurface(device.Handle(), surface);
     if (!handle) {
         Log::Error("[Texture] cannot upload a {} x {} image: {}", surface->w, surface->h, SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    auto texture = std::make_shared<Texture>(Token{}, handle, device.Lifetime(), surface->w, surface->h);
-    if (device.IsSoftware()) {
-        texture->pixels_.assign(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h), 0u);
-        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> argb(
-            surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? nullptr
-                                                                 : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0),
-            &SDL_FreeSurface);
-        texture->KeepPixels({0, 0, surface->w, surface->h}, argb ? argb.get() : surface);
-        texture->opaque_ = std::all_of(texture->pixels_.begin(), texture->pixels_.end(),
-                                       [](std::uint32_t p) { return (p >> 24) == 0xFF; });
-    }
-    return texture;
+    return std::make_shared<Texture>(Token{}, handle, device.Lifetime(), surface->w, surface->h);
 }
 
 std::shared_ptr<Texture> Texture::CreateBlank(RenderDevice& device, int width, int height) {
     if (!device.Handle()) return nullptr;
+    if (width <= 0 || height <= 0) {
+        Log::Error("[Texture] cannot make a {} x {} texture: the size must be positive", width, height);
+        return nullptr;
+    }
+    std::vector<Uint32> clear(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+    if (device.IsSoftware()) {
+        auto texture = std::make_shared<Texture>(Token{}, nullptr, device.Lifetime(), width, height);
+        texture->software_ = true;
+        texture->pixels_ = std::move(clear);
+        return texture;
+    }
     SDL_Texture* handle =
         SDL_CreateTexture(device.Handle(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!handle) {
@@ -51,19 +68,38 @@ std::shared_ptr<Texture> Texture::CreateBlank(RenderDevice& device, int width, i
         return nullptr;
     }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    std::vector<Uint32> clear(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
     SDL_UpdateTexture(handle, nullptr, clear.data(), width * 4);
-    auto texture = std::make_shared<Texture>(Token{}, handle, device.Lifetime(), width, height);
-    if (device.IsSoftware()) texture->pixels_ = std::move(clear);
-    return texture;
+    return std::make_shared<Texture>(Token{}, handle, device.Lifetime(), width, height);
+}
+
+SDL_Texture* Texture::Handle() const {
+    if (!handle_ && software_) MakeHandle();
+    return handle_.get();
+}
+
+void Texture::MakeHandle() const {
+    const std::shared_ptr<SDL_Renderer> renderer = owner_.lock();
+    if (!renderer) return;
+    SDL_Texture* handle =
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    if (!handle) {
+        Log::Error("[Texture] cannot make a {} x {} texture: {}", width_, height_, SDL_GetError());
+        return;
+    }
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    std::vector<std::uint32_t> straight(pixels_);
+    Unpremultiply(straight.data(), straight.size());
+    SDL_UpdateTexture(handle, nullptr, straight.data(), width_ * 4);
+    handle_ = std::unique_ptr<SDL_Texture, Release>(handle, Release{owner_});
 }
 
 bool Texture::Update(const SDL_Rect& area, SDL_Surface* argbSurface) {
-    if (!handle_ || handle_.get_deleter().owner.expired() || !argbSurface || argbSurface->format->format != SDL_PIXELFORMAT_ARGB8888)
+    if (owner_.expired() || (!handle_ && !software_) || !argbSurface ||
+        argbSurface->format->format != SDL_PIXELFORMAT_ARGB8888)
         return false;
     if (SDL_MUSTLOCK(argbSurface)) SDL_LockSurface(argbSurface);
-    const int rc = SDL_UpdateTexture(handle_.get(), &area, argbSurface->pixels, argbSurface->pitch);
-    if (rc == 0 && !pixels_.empty()) KeepPixels(area, argbSurface);
+    const int rc = handle_ ? SDL_UpdateTexture(handle_.get(), &area, argbSurface->pixels, argbSurface->pitch) : 0;
+    if (rc == 0 && software_) KeepPixels(area, argbSurface);
     if (SDL_MUSTLOCK(argbSurface)) SDL_UnlockSurface(argbSurface);
     return rc == 0;
 }

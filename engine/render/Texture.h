@@ -1,7 +1,9 @@
 #pragma once
 // A GPU (or software) texture owned by the engine. It frees itself with its renderer:
 // once the device is gone, the texture only drops its handle (the renderer freed it).
-// On software devices it also keeps its pixels, premultiplied, for the engine's rasteriser.
+// On software devices it keeps its pixels, premultiplied, for the engine's rasteriser, and
+// that is its only copy: the SDL texture (which would hold a second one) is made from them the
+// first time something asks for the handle (SDL's own drawing paths), and kept in step after.
 #include "engine/render/SoftwareRaster.h"
 
 #include <cstdint>
@@ -33,7 +35,8 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    SDL_Texture* Handle() const { return handle_.get(); }
+    // The SDL texture; on a software device made on first ask. Null once the device is gone.
+    SDL_Texture* Handle() const;
     int Width() const { return width_; }
     int Height() const { return height_; }
     // Copies an ARGB8888 surface into the given area.
@@ -55,8 +58,12 @@ private:
         void operator()(SDL_Texture* texture) const;
     };
     void KeepPixels(const SDL_Rect& area, SDL_Surface* argbSurface);
+    // The SDL texture of a software texture, from the kept pixels (their straight colours).
+    void MakeHandle() const;
 
-    std::unique_ptr<SDL_Texture, Release> handle_;
+    mutable std::unique_ptr<SDL_Texture, Release> handle_;
+    std::weak_ptr<SDL_Renderer> owner_;
+    bool software_ = false;  // pixels kept; the SDL texture made when asked for
     int width_, height_;
     std::vector<std::uint32_t> pixels_;
     bool opaque_ = false;

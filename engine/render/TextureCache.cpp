@@ -14,6 +14,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -173,6 +174,76 @@ void TextureCache::Put(Key key, std::shared_ptr<const Sprite> sprite) {
         sprites_.emplace(std::move(key), std::move(entry));
     }
     Trim();
+}
+
+std::vector<TextureCache::Asked> TextureCache::AskedSince(std::uint64_t mark) const {
+    std::vector<std::pair<std::uint64_t, Asked>> found;
+    for (const auto& [key, entry] : sprites_) {
+        if (entry.lastUse <= mark || !entry.sprite || entry.sprite->path.empty() || entry.sprite->placeholder) continue;
+        found.push_back({entry.lastUse, Asked{std::get<0>(key), std::get<1>(key), std::get<2>(key)}});
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Asked> asked;
+    asked.reserve(found.size());
+    for (auto& [use, a] : found) asked.push_back(std::move(a));
+    return asked;
+}
+
+namespace {
+
+// The list's file: a plain scene name only.
+std::optional<std::filesystem::path> AskedFile(const std::optional<PictureCache>& pictures, std::string_view scene) {
+    if (!pictures || scene.empty() || scene.find_first_of(std::string_view("/\\~.\0", 5)) != std::string_view::npos)
+        return std::nullopt;
+    return pictures->Folder() / (std::string(scene) + ".asked");
+}
+
+}  // namespace
+
+bool TextureCache::KeepAsked(std::string_view scene, const std::vector<Asked>& asked) {
+    const auto file = AskedFile(pictures_, scene);
+    if (!file) return false;
+    if (AskedBefore(scene) == asked) return true;  // the same as kept: nothing to write
+    std::string text;
+    for (const Asked& a : asked) {
+        if (a.name.empty() || a.name.find_first_of("\r\n") != std::string::npos) continue;
+        text += fmt::format("{} {} {}\n", a.height, a.grey ? 1 : 0, a.name);
+    }
+    std::string why;
+    if (!kept::WriteReplacing(*file, text, nullptr, 0, &why)) {
+        Log::Warning("[TextureCache] the pictures of '{}' are not listed for the next start: {}", scene, why);
+        return false;
+    }
+    return true;
+}
+
+std::vector<TextureCache::Asked> TextureCache::AskedBefore(std::string_view scene) const {
+    std::vector<Asked> asked;
+    const auto file = AskedFile(pictures_, scene);
+    if (!file) return asked;
+    std::ifstream in(*file, std::ios::binary);
+    std::string line;
+    for (int number = 1; in && std::getline(in, line); ++number) {
+        Asked a;
+        int grey = -1;
+        const char* at = line.data();
+        const char* end = line.data() + line.size();
+        auto [p1, e1] = std::from_chars(at, end, a.height);
+        bool ok = e1 == std::errc{} && a.height >= 0 && a.height <= 16384 && p1 < end && *p1 == ' ';
+        if (ok) {
+            auto [p2, e2] = std::from_chars(p1 + 1, end, grey);
+            ok = e2 == std::errc{} && (grey == 0 || grey == 1) && p2 + 1 < end && *p2 == ' ';
+            if (ok) a.name.assign(p2 + 1, end);
+        }
+        if (!ok) {
+            Log::Warning("[TextureCache] {} line {}: not a picture line; the rest of the list is ignored",
+                         file->string(), number);
+            break;
+        }
+        a.grey = grey == 1;
+        asked.push_back(std::move(a));
+    }
+    return asked;
 }
 
 void TextureCache::SetBudget(std::size_t bytes) {

@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_RWops;
@@ -77,6 +78,27 @@ public:
     std::size_t Budget() const { return budget_; }
     // The bytes of pixels the sprites held hold now (file-backed and generated).
     std::size_t HeldBytes() const { return heldBytes_; }
+
+    // What a scene asked for on its first frames, kept in the picture folder for the next start
+    // ("<scene>.asked", a line "<height> <0|1 grey> <name>" per sprite), so the start can
+    // rasterise the pictures of the scene it enters while the loader waits, not on their first
+    // draw.
+    struct Asked {
+        std::string name;
+        int height = 0;  // the size bucket (0: own size)
+        bool grey = false;
+        bool operator==(const Asked&) const = default;
+    };
+    // A mark in the asking: AskedSince lists the file-backed sprites asked for after it.
+    std::uint64_t AskMark() const { return uses_; }
+    std::vector<Asked> AskedSince(std::uint64_t mark) const;
+    // Writes the list for a scene (nothing without a picture folder). False when it cannot.
+    bool KeepAsked(std::string_view scene, const std::vector<Asked>& asked);
+    // The list an earlier start kept for the scene; empty when there is none. A damaged line
+    // ends the list there (one warning).
+    std::vector<Asked> AskedBefore(std::string_view scene) const;
+    // Loads one sprite of such a list ahead of its first draw, as Load or LoadGreyscale would.
+    void Prepare(const Asked& asked) { (void)Get(asked.name, asked.height, asked.grey); }
 
     size_t Count() const { return sprites_.size(); }
     // Images decoded or rasterised so far (each size of an SVG counts once; one read back from

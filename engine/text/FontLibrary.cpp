@@ -45,7 +45,7 @@ FontLibrary::FontLibrary(std::string regularPath, std::string boldPath)
 void FontLibrary::FontCloser::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 
 FontLibrary::~FontLibrary() {
-    fonts_.clear();  // fonts close before the font engine stops
+    faces_.clear();  // fonts close before the font engine stops
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -61,10 +61,9 @@ const std::vector<char>* FontLibrary::FileBytes(const std::string& path) {
     return it->second ? &*it->second : nullptr;
 }
 
-std::unique_ptr<TTF_Font, FontLibrary::FontCloser> FontLibrary::Open(const std::string& path, int pixelSize,
-                                                                     int outline) {
+std::unique_ptr<TTF_Font, FontLibrary::FontCloser> FontLibrary::Open(const std::string& path, int pixelSize) {
     if (!ttfStarted_ || failed_.count(path)) return nullptr;
-    // Every size opens from the bytes read once, so FreeType reads glyphs from memory.
+    // The face reads glyphs from the bytes read once, not from the file.
     const std::vector<char>* bytes = FileBytes(path);
     SDL_RWops* rw = bytes != nullptr ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
     std::unique_ptr<TTF_Font, FontCloser> font(rw != nullptr ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr);
@@ -75,29 +74,55 @@ std::unique_ptr<TTF_Font, FontLibrary::FontCloser> FontLibrary::Open(const std::
         return nullptr;
     }
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-    if (outline > 0) TTF_SetFontOutline(font.get(), outline);
     return font;
+}
+
+TTF_Font* FontLibrary::Set(const std::string& path, int pixelSize, int outline) {
+    auto [it, added] = faces_.try_emplace(path);
+    Face& face = it->second;
+    if (added) {
+        face.font = Open(path, pixelSize);
+        face.size = pixelSize;
+    }
+    if (!face.font) return nullptr;
+    if (face.size != pixelSize) {
+        if (TTF_SetFontSize(face.font.get(), pixelSize) != 0) {
+            Log::Error("[FontLibrary] cannot set font '{}' to {} px: {}", path, pixelSize, TTF_GetError());
+            return nullptr;
+        }
+        face.size = pixelSize;
+    }
+    if (face.outline != outline) {
+        TTF_SetFontOutline(face.font.get(), outline);
+        face.outline = outline;
+    }
+    return face.font.get();
 }
 
 TTF_Font* FontLibrary::Font(int pixelSize, bool bold, int outline) {
     pixelSize = ClampSize(pixelSize);
     outline = std::clamp(outline, 0, 64);
-    const auto key = std::make_tuple(pixelSize, bold, outline);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-    auto font = bold ? Open(boldPath_, pixelSize, outline) : nullptr;
-    if (!font) font = Open(regularPath_, pixelSize, outline);
-    return (fonts_[key] = std::move(font)).get();
+    TTF_Font* font = bold ? Set(boldPath_, pixelSize, outline) : nullptr;
+    return font != nullptr ? font : Set(regularPath_, pixelSize, outline);
+}
+
+std::size_t FontLibrary::OpenCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(faces_.begin(), faces_.end(), [](const auto& f) { return f.second.font != nullptr; }));
 }
 
 bool FontLibrary::Available() { return Font(16, false) != nullptr; }
 
 FontMetrics FontLibrary::Metrics(int pixelSize, bool bold) {
+    const auto key = std::make_tuple(ClampSize(pixelSize), bold);
+    if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
     FontMetrics m;
     if (TTF_Font* font = Font(pixelSize, bold)) {
         m.ascent = TTF_FontAscent(font);
         m.descent = TTF_FontDescent(font);
         m.height = TTF_FontHeight(font);
         m.lineSkip = TTF_FontLineSkip(font);
+        metrics_[key] = m;
     }
     return m;
 }
@@ -113,8 +138,12 @@ int FontLibrary::Advance(char32_t codepoint, int pixelSize, bool bold) {
 }
 
 int FontLibrary::Kerning(char32_t previous, char32_t codepoint, int pixelSize, bool bold) {
+    const auto key = std::make_tuple(previous, codepoint, ClampSize(pixelSize), bold);
+    if (auto it = kerning_.find(key); it != kerning_.end()) return it->second;
     TTF_Font* font = Font(pixelSize, bold);
-    return font ? TTF_GetFontKerningSizeGlyphs32(font, previous, codepoint) : 0;
+    const int kern = font ? TTF_GetFontKerningSizeGlyphs32(font, previous, codepoint) : 0;
+    if (font) kerning_[key] = kern;
+    return kern;
 }
 
 SizeI FontLibrary::GlyphBox(char32_t codepoint, int pixelSize, bool bold, int outline) {

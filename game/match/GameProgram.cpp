@@ -48,6 +48,10 @@ void PlaceConsole(engine::World& world) {
 
 }  // namespace
 
+std::string GameProgram::SceneName(int buildIndex) {
+    return buildIndex >= kLoaderScene && buildIndex <= kIngameScene ? kSceneNames[buildIndex] : "";
+}
+
 std::string GameProgram::ScenePath(int buildIndex) {
     if (buildIndex < kLoaderScene || buildIndex > kIngameScene) return {};
     return std::string("Scenes/") + kSceneNames[buildIndex];

@@ -24,6 +24,8 @@ public:
     static constexpr int kIngameScene = 2;
 
     static void Register(engine::Runtime& runtime);
+    // "Home": the name a scene is registered (and its pictures listed) under.
+    static std::string SceneName(int buildIndex);
     // "Scenes/Home": the template a scene is built from.
     static std::string ScenePath(int buildIndex);
     // Parses the templates of a scene about to load (its own and every one they name), so its

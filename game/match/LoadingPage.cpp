@@ -7,6 +7,7 @@
 #include "engine/core/ServiceRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/task/Task.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
@@ -92,7 +93,18 @@ engine::Task LoadingPage::IELoadData() {
 
 engine::Task LoadingPage::IEPrepareNextScene() {
     co_await Yielder::FixedUpdate();  // not in the data's frame, which is long already
-    GameProgram::PreloadScene(world(), static_cast<int>(NextScene()));
+    const int next = static_cast<int>(NextScene());
+    GameProgram::PreloadScene(world(), next);
+    // The pictures the scene asked for on its first frames last time are rasterised now, a
+    // share each frame of the wait, so its first frame only draws them.
+    engine::TextureCache* textures = world().services().Get<engine::TextureCache>();
+    if (textures == nullptr) co_return;
+    const std::vector<engine::TextureCache::Asked> asked = textures->AskedBefore(GameProgram::SceneName(next));
+    const std::size_t perFrame = std::max<std::size_t>(1, (asked.size() + kPictureFrames - 1) / kPictureFrames);
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        if (i % perFrame == 0) co_await Yielder::FixedUpdate();
+        textures->Prepare(asked[i]);
+    }
 }
 
 // What EnterGame enters: a battle (asked on the command line, or the first battle's tutorial),

@@ -23,6 +23,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ public:
     // Seconds before the services come up, and after.
     static constexpr float kWaitBefore = 1.0f;
     static constexpr float kWaitAfter = 0.5f;
+    // The frames of the wait after over which the next scene's pictures are rasterised (fewer
+    // than the wait's 30 at 60 Hz, so they are done before it ends).
+    static constexpr std::size_t kPictureFrames = 20;
 
     // Raised with each service's class name as it comes up.
     MulticastEvent<std::string_view>& OnServiceReady() { return onServiceReady_; }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 using namespace engine;
 
 namespace {
@@ -174,4 +177,50 @@ TEST_F(NullAudio, EffectsOffUnknownOrSilentPlayNothing) {
     Run(1.0);
     EXPECT_FLOAT_EQ(audio.MusicVolumeNow(), 1.0f);
     EXPECT_EQ(audio.LiveEffectCount("zap"), 0);
+}
+
+// Only the tunes sounding are held: the one playing, and the one fading out while it fades.
+TEST(AudioMemory, OnlyTheTunesSoundingAreHeld) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(ZENTRIX_BUILD_DIR) / "scratch" / "audio" / "held";
+    fs::remove_all(dir);
+    for (const char* name : {"music_a", "music_b"}) {
+        fs::create_directories(dir / "Audio" / "Music");
+        std::ofstream(dir / "Audio" / "Music" / (std::string(name) + ".json"))
+            << R"({"type": "music", "bars": 1, "instruments": {"n": {"layers": [{}]}},
+                  "tracks": [{"instrument": "n", "notes": ["A4", "C5"]}]})";
+    }
+    auto bank = std::make_shared<SoundBank>();
+    bank->UseCache(dir / "sounds");
+    ASSERT_EQ(bank->LoadFolder(dir / "Audio"), 0);
+    const SoundBank& held = *bank;
+    auto resident = [&](const char* name) { return !held.Find(name)->pcm.Empty(); };
+    NullAudioBackend audio(bank);
+    audio.Update(1.0f / 60.0f);
+    EXPECT_FALSE(resident("music_a"));
+    EXPECT_FALSE(resident("music_b"));
+
+    audio.PlayMusic("music_a", 0.0f);
+    audio.Update(1.0f / 60.0f);
+    EXPECT_TRUE(resident("music_a"));
+    EXPECT_FALSE(resident("music_b"));
+    EXPECT_FLOAT_EQ(audio.MusicChannelLevel("music_a"), 1.0f);
+
+    audio.PlayMusic("music_b", 1.0f);
+    for (int i = 0; i < 30; ++i) audio.Update(1.0f / 60.0f);
+    EXPECT_TRUE(resident("music_a"));  // fading out: still sounding
+    EXPECT_TRUE(resident("music_b"));
+    EXPECT_NEAR(audio.MusicChannelLevel("music_b"), 0.5f, 0.02f);
+    for (int i = 0; i < 40; ++i) audio.Update(1.0f / 60.0f);
+    EXPECT_FALSE(resident("music_a"));
+    EXPECT_TRUE(resident("music_b"));
+    EXPECT_EQ(audio.MusicStarts("music_a"), 1);
+    EXPECT_EQ(audio.MusicStarts("music_b"), 1);
+
+    // Back to the first: read back and started again, as a tune asked for again always is.
+    audio.PlayMusic("music_a", 0.0f);
+    EXPECT_TRUE(resident("music_a"));
+    EXPECT_FLOAT_EQ(audio.MusicChannelLevel("music_a"), 1.0f);
+    EXPECT_EQ(audio.MusicStarts("music_a"), 2);
+    fs::remove_all(dir);
 }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <utility>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -169,6 +170,53 @@ TEST(SoundBank, ACachedSoundIsReadBackUntilItsRecipeChangesOnDisk) {
         EXPECT_EQ(zap->pcm.Hash(), rendered("zap", run.zapRecipe));
         EXPECT_EQ(music->pcm.Hash(), rendered("tune", tune));
     }
+}
+
+// A tune nothing plays leaves memory when its file holds it, and comes back with the same
+// samples when asked for; one whose file went meanwhile renders again. Without a cache
+// folder (or for effects) nothing leaves.
+TEST(SoundBank, TunesNothingPlaysLeaveMemoryAndComeBackTheSame) {
+    const fs::path dir = Scratch("release");
+    const std::string tune = R"({"type": "music", "bars": 1, "instruments": {"n": {"layers": [{"wave": "saw"}]}},
+                                 "tracks": [{"instrument": "n", "notes": ["A4", "C5", "E5", "A5"]}]})";
+    Write(dir / "Audio" / "Music" / "tune.json", tune);
+    Write(dir / "Audio" / "Music" / "other.json", tune);
+    Write(dir / "Audio" / "Effects" / "zap.json", R"({"duration": 0.1, "layers": [{"wave": "noise"}]})");
+    for (const SoundBank::MusicLoad load : {SoundBank::MusicLoad::Now, SoundBank::MusicLoad::InBackground}) {
+        SCOPED_TRACE(load == SoundBank::MusicLoad::Now ? "rendered at once" : "in the background");
+        fs::remove_all(dir / "sounds");
+        SoundBank bank;
+        bank.UseCache(dir / "sounds");
+        ASSERT_EQ(bank.LoadFolder(dir / "Audio", load), 0);
+        bank.FinishBackground();
+        const std::uint64_t hash = bank.Find("tune")->pcm.Hash();
+        const std::size_t all = bank.HeldBytes(), tuneBytes = bank.Find("tune")->pcm.Samples().size() * 2;
+        const SoundBank& now = bank;
+
+        bank.KeepOnlyMusic({"other"});
+        EXPECT_TRUE(now.Find("tune")->released);
+        EXPECT_TRUE(now.Find("tune")->pcm.Empty());
+        EXPECT_FALSE(now.Find("other")->pcm.Empty());
+        EXPECT_FALSE(now.Find("zap")->pcm.Empty());
+        EXPECT_EQ(bank.HeldBytes(), all - tuneBytes);
+        EXPECT_FALSE(bank.Find("tune")->pcm.Empty());  // asked for: read back
+        EXPECT_FALSE(now.Find("tune")->released);
+        EXPECT_EQ(now.Find("tune")->pcm.Hash(), hash);
+
+        // Its file gone while it is out of memory: asked for, it renders again in the background.
+        bank.KeepOnlyMusic({});
+        fs::remove(dir / "sounds" / "tune.pcm");
+        LogCapture capture;
+        EXPECT_TRUE(bank.Find("tune")->pending);
+        EXPECT_TRUE(capture.Contains("\"tune\" could not be read back"));
+        EXPECT_EQ(bank.FinishBackground(), std::vector<std::string>{"tune"});
+        EXPECT_EQ(now.Find("tune")->pcm.Hash(), hash);
+        EXPECT_TRUE(fs::exists(dir / "sounds" / "tune.pcm"));
+    }
+    SoundBank plain;
+    ASSERT_EQ(plain.LoadFolder(dir / "Audio"), 0);
+    plain.KeepOnlyMusic({});
+    EXPECT_FALSE(std::as_const(plain).Find("tune")->pcm.Empty());
 }
 
 // The game starts without its music: tunes arrive through Publish, each once (and so does an

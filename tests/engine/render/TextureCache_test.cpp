@@ -160,3 +160,84 @@ TEST(TextureLifetime, TexturesOutlivingTheirDeviceAreSafeToDrop) {
     device.reset();
     texture.reset();  // must not touch the freed renderer (the sanitizer checks)
 }
+
+// A software texture keeps one copy of its pixels; SDL's own drawing gets its texture made from
+// them when it first asks, and kept in step with every change after (a glyph page fills a glyph
+// at a time, before and after SDL first draws it).
+TEST(TextureLifetime, SdlDrawsWhatASoftwareTextureHoldsBeforeAndAfterItFirstAsks) {
+    auto device = OffscreenBackend::Create(32, 16);
+    ASSERT_NE(device, nullptr);
+    auto page = Texture::CreateBlank(*device, 32, 16);
+    ASSERT_NE(page, nullptr);
+    auto fill = [&](int x, Uint32 argb) {
+        SDL_Surface* s = render_test::SolidSurface(16, 16, argb);
+        EXPECT_TRUE(page->Update({x, 0, 16, 16}, s));
+        SDL_FreeSurface(s);
+    };
+    auto drawn = [&](int x, int y) {
+        device->SetClearColor(RGBA::Black());
+        device->Clear();
+        SDL_RenderCopy(device->Handle(), page->Handle(), nullptr, nullptr);
+        SDL_RenderFlush(device->Handle());
+        return device->ReadPixel(x, y);
+    };
+    fill(0, 0x80FF0000u);  // red at half alpha, before SDL has the texture
+    EXPECT_TRUE(Near(drawn(4, 4), {128 / 255.0f, 0, 0, 1}, 0.01f));
+    EXPECT_TRUE(Near(drawn(20, 4), RGBA::Black(), 0.0f));
+    fill(16, 0xFF00FF00u);  // green, after
+    EXPECT_TRUE(Near(drawn(20, 4), {0, 1, 0, 1}, 0.0f));
+    EXPECT_TRUE(Near(drawn(4, 4), {128 / 255.0f, 0, 0, 1}, 0.01f));
+    // The engine's rasteriser reads the same pixels, premultiplied.
+    ASSERT_NE(page->Pixels(), nullptr);
+    EXPECT_EQ(page->Pixels()[0], 0x80800000u);
+    EXPECT_EQ(page->Pixels()[16], 0xFF00FF00u);
+
+    // One made from a surface whose device is gone before anything asked: no texture, no crash.
+    SDL_Surface* s = render_test::SolidSurface(4, 4, 0xFFFFFFFF);
+    auto late = Texture::FromSurface(*device, s);
+    SDL_FreeSurface(s);
+    ASSERT_NE(late, nullptr);
+    device.reset();
+    EXPECT_EQ(late->Handle(), nullptr);
+    EXPECT_FALSE(page->Update({0, 0, 4, 4}, nullptr));
+}
+
+// What a scene asked for is listed for the next start, which prepares it before its first draw.
+TEST_F(RenderFixture, TheSpritesAsceneAskedForAreListedAndPreparedOnTheNextStart) {
+    const std::filesystem::path folder = std::filesystem::path(ZENTRIX_BUILD_DIR) / "asked-pictures";
+    std::filesystem::remove_all(folder);
+    cache->UseCache(folder);
+    Solid("Generated", 8, 8, 0xFFFFFFFF);  // made, not read from a file: never listed
+    cache->Load("HalfAndHalf", 24);        // before the scene: not its own
+    const std::uint64_t mark = cache->AskMark();
+    cache->LoadGreyscale("LongBar", 20);
+    cache->Load("HalfAndHalf", 100);
+    cache->Load("Generated");
+    cache->Load("NoSuchSprite");  // a placeholder: nothing to prepare
+    const std::vector<TextureCache::Asked> asked = cache->AskedSince(mark);
+    const std::vector<TextureCache::Asked> expected = {{"LongBar", 24, true}, {"HalfAndHalf", 112, false}};
+    EXPECT_EQ(asked, expected);
+    ASSERT_TRUE(cache->KeepAsked("Home", asked));
+    EXPECT_FALSE(cache->KeepAsked("../Home", asked));
+
+    TextureCache next(*device, [](std::string_view n) { return render_test::FixturePath(n); });
+    next.UseCache(folder);
+    EXPECT_TRUE(next.AskedBefore("Away").empty());
+    ASSERT_EQ(next.AskedBefore("Home"), expected);
+    for (const TextureCache::Asked& a : next.AskedBefore("Home")) next.Prepare(a);
+    EXPECT_EQ(next.RasterCount(), 2);
+    EXPECT_EQ(next.LoadGreyscale("LongBar", 22)->texture->Height(), 24);
+    auto half = next.Load("HalfAndHalf", 100);
+    EXPECT_EQ(next.RasterCount(), 2);  // the first draw finds them ready
+    EXPECT_EQ(half->texture->Height(), 112);
+
+    // A damaged list keeps what comes before the damage, with one warning naming the file.
+    {
+        std::ofstream(folder / "Home.asked") << "24 1 LongBar\n12 x HalfAndHalf\n112 0 HalfAndHalf\n";
+        LogCapture capture;
+        EXPECT_EQ(next.AskedBefore("Home"), (std::vector<TextureCache::Asked>{{"LongBar", 24, true}}));
+        ASSERT_EQ(capture.Lines().size(), 1u);
+        EXPECT_TRUE(capture.Contains("Home.asked line 2"));
+    }
+    std::filesystem::remove_all(folder);
+}
