@@ -68,9 +68,20 @@ void Present(benchmark::State& state, Handover how) {
     // A button's press and a counter ticking: two bands of 40 rows.
     const std::vector<RowSpan> bands = {{300, 340}, {700, 740}};
     std::uint32_t seed = 1;
+    // The first frames wait for the window to be mapped: not what a frame costs.
+    for (int i = 0; i < 10; ++i) {
+        SDL_PumpEvents();
+        window->Present();
+    }
     double longest = 0.0;
     for (auto _ : state) {
+        // As a frame does: the window's events, then its surface (new after a resize).
         SDL_PumpEvents();
+        surface = window->SoftwareSurface();
+        if (!surface) {
+            state.SkipWithError("the window lost its surface");
+            return;
+        }
         Scribble(surface, seed++);
         const auto start = std::chrono::steady_clock::now();
         if (how == Handover::TwoBands) window->PresentRows(bands);
