@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -60,6 +61,11 @@ void Present(benchmark::State& state, Handover how) {
     options.renderer = WindowRenderer::Software;
     std::unique_ptr<WindowBackend> window = WindowBackend::Create(options);
     if (how == Handover::TextureFramebuffer) SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (window && (driver == nullptr || (std::string_view(driver) != "x11" && std::string_view(driver) != "wayland"))) {
+        state.SkipWithError("no window system: SDL's video driver is not x11 or wayland");
+        return;
+    }
     SDL_Surface* surface = window ? window->SoftwareSurface() : nullptr;
     if (!surface) {
         state.SkipWithError("no software window");
