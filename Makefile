@@ -25,7 +25,7 @@ test: setup
 bench: setup
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DZENTRIX_TESTS=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS)
-	@for b in $(BENCH_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+	python3 scripts/bench --dir $(BENCH_DIR) $(if $(BENCH),$(foreach b,$(BENCH),--only $(b)))
 
 # The difficulty curve: the pilot plays every level, mode and boss battle with the economy's squad
 # and the table goes to docs/BALANCE.md (long: not part of `make test`).

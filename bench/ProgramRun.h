@@ -51,7 +51,9 @@ inline ProgramRun RunToFirstScene(bool headless, const std::filesystem::path& da
     app.world().scenes().LoadScene(game::GameProgram::kLoaderScene);
     app.RunFrame();
     run.firstLoaderFrame = since();
-    for (int frame = 0; frame < 3000; ++frame) {
+    // Headless frames are fixed steps; a window's are as short as they run (an unchanged loader
+    // frame is not even presented), so there the loader's waits take wall time, not frames.
+    for (int frame = 0; frame < 3000 || (!headless && since() < 60.0); ++frame) {
         const int scene = app.world().scenes().activeScene().buildIndex;
         const double before = since();
         const int rasters = run.runtime->textures().RasterCount();

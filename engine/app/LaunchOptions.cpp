@@ -22,11 +22,15 @@ const char* LaunchUsage() {
            "               [--input SCRIPT] [--ads fill|nofill|fail] [--check-assets]\n"
            "               [--battle N|endless|boss:U|halloween[:N]] [--mode easy|medium|hard]\n"
            "               [--draw-every N] [--paint-threads N] [--console]\n"
+           "               [--renderer auto|gpu|software] [--frame-times PATH]\n"
            "  --headless without --frames runs until the process is stopped\n"
            "  --draw-every N draws a headless run's pictures only every Nth frame and the last\n"
            "      one (the game plays the same, faster; default 1)\n"
            "  --paint-threads N paints software frames on N threads, 1 to 64 (the same pixels;\n"
            "      default as many as the processors, up to 4)\n"
+           "  --renderer: a window draws with the GPU where one is found, else on the CPU\n"
+           "      (auto); gpu or software forces one\n"
+           "  --frame-times PATH writes each frame's simulate and draw times in milliseconds\n"
            "  --console places the debug console (a 5 s hold that steers nothing opens it)\n"
            "  --window takes each side from 64 to 8192 pixels (default 540x960)\n"
            "  ZENTRIX_LOG=debug|info|warning|error sets how much is logged (default info)\n";
@@ -114,14 +118,20 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             if (v != "fill" && v != "nofill" && v != "fail")
                 return fail(fmt::format("--ads: '{}' is not one of fill, nofill, fail", v));
             o.adsMode = v;
+        } else if (flag == "--renderer") {
+            if (!value(v)) return fail("--renderer needs a choice: auto, gpu or software");
+            if (v != "auto" && v != "gpu" && v != "software")
+                return fail(fmt::format("--renderer: '{}' is not one of auto, gpu, software", v));
+            o.renderer = v;
         } else if (flag == "--screenshot" || flag == "--dump-ui" || flag == "--data-dir" || flag == "--assets" ||
-                   flag == "--input") {
+                   flag == "--input" || flag == "--frame-times") {
             if (!value(v)) return fail(fmt::format("{} needs a path", flag));
             if (v.empty()) return fail(fmt::format("{}: an empty path names no file or folder", flag));
             if (flag == "--screenshot") o.screenshotPath = v;
             else if (flag == "--dump-ui") o.dumpUiPath = v;
             else if (flag == "--data-dir") o.dataDir = v;
             else if (flag == "--assets") o.assetsDir = v;
+            else if (flag == "--frame-times") o.frameTimesPath = v;
             else o.inputScript = v;
         } else {
             return fail(fmt::format("unknown option '{}'", flag));

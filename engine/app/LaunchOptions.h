@@ -12,6 +12,8 @@ struct LaunchOptions {
     std::optional<int> frames;           // stop after this many frames
     std::string screenshotPath;          // PNG written after the last frame
     std::string dumpUiPath;              // UI dump (JSON) written after the last frame
+    std::string frameTimesPath;          // per-frame simulate and draw times (tab-separated)
+    std::string renderer = "auto";       // window: auto (the GPU where there is one), gpu or software
     std::string dataDir;                 // preference store and device files
     std::string assetsDir;               // content folder
     std::optional<std::uint64_t> seed;   // seeds every random source for a repeatable run

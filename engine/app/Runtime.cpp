@@ -1,5 +1,6 @@
 #include "engine/app/Runtime.h"
 
+#include "engine/app/FrameTimes.h"
 #include "engine/app/StopSignals.h"
 
 #include "engine/assets/AssetDatabase.h"
@@ -38,6 +39,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -128,10 +131,17 @@ bool Runtime::Init(const char* argv0) {
         WindowOptions wo;
         wo.width = options_.windowWidth;
         wo.height = options_.windowHeight;
+        wo.renderer = options_.renderer == "gpu"        ? WindowRenderer::Gpu
+                      : options_.renderer == "software" ? WindowRenderer::Software
+                                                        : WindowRenderer::Auto;
         device_ = WindowBackend::Create(wo);
         if (!device_) Log::Error("[Runtime] cannot open a window; run with --headless to play without a display");
     }
     if (!device_) return false;
+    if (!options_.frameTimesPath.empty()) {
+        frameTimes_ = std::make_unique<FrameTimes>();
+        if (!frameTimes_->Open(options_.frameTimesPath)) return false;
+    }
     fonts_ = std::make_unique<FontLibrary>();
     textures_ = std::make_unique<TextureCache>(*device_, [this](std::string_view name) {
         auto path = assets_->ResolveSprite(name);
@@ -210,6 +220,34 @@ bool Runtime::Init(const char* argv0) {
 
 void Runtime::InstallStages() {
     const auto owner = app_->NewHookOwner();
+    if (frameTimes_) {
+        // The frame's stages are timed from the first callback of its first stage, to the first
+        // of its Render stage, to the last of its last.
+        using Clock = std::chrono::steady_clock;
+        struct Marks {
+            Clock::time_point start, render;
+            long long frames = 0;
+        };
+        auto marks = std::make_shared<Marks>();
+        constexpr int kFirst = std::numeric_limits<int>::min(), kLast = std::numeric_limits<int>::max();
+        app_->AddStageCallback(FrameStage::BeforeFrame, owner, [marks](const Time&) { marks->start = Clock::now(); }, kFirst);
+        app_->AddStageCallback(FrameStage::Render, owner, [marks](const Time&) { marks->render = Clock::now(); }, kFirst);
+        app_->AddStageCallback(FrameStage::AfterFrame, owner, [this, marks](const Time&) {
+            const auto end = Clock::now();
+            const RenderSystem* render = RenderSystem::Find(app_->world());
+            FrameTimes::Frame f;
+            f.index = marks->frames++;
+            f.simulate = std::chrono::duration<double>(marks->render - marks->start).count();
+            f.draw = std::chrono::duration<double>(end - marks->render).count();
+            if (render != nullptr) {
+                f.paint = render->lastPaintSeconds();
+                f.present = render->lastPresentSeconds();
+                f.presented = render->lastPresented();
+                f.rows = render->lastPaintRows();
+            }
+            frameTimes_->Write(f);
+        }, kLast);
+    }
     app_->AddStageCallback(FrameStage::Input, owner, [this](const Time& time) {
         input_->BeginFrame();
         if (events_) {
@@ -310,6 +348,7 @@ int Runtime::Run() {
             exitCode_ = 1;
         }
     }
+    if (frameTimes_ && !frameTimes_->Close()) exitCode_ = 1;
     if (afterLastFrame_) afterLastFrame_();
     // Leaving the game is what leaving it on a phone is: focus goes, the app pauses, then it
     // quits (the reminders are handed to the notification service on the way out).

@@ -28,6 +28,7 @@ class DataFolder;
 class DataFolderLock;
 class EventPump;
 class FontLibrary;
+class FrameTimes;
 class TextLayouter;
 class UiSystem;
 class Input;
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<TextLayouter> layouter_;
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<Application> app_;
+    std::unique_ptr<FrameTimes> frameTimes_;  // --frame-times
     std::function<void()> afterLastFrame_;
     bool windowClosed_ = false;
     int exitCode_ = 0;

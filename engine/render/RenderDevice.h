@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 struct SDL_Renderer;
@@ -13,6 +14,12 @@ struct SDL_Color;
 struct SDL_Surface;
 
 namespace engine {
+
+// Rows [y0, y1) of a target, across its whole width.
+struct RowSpan {
+    int y0 = 0, y1 = 0;
+    constexpr bool operator==(const RowSpan&) const = default;
+};
 
 class RenderDevice {
 public:
@@ -30,6 +37,12 @@ public:
     void Clear();
     // Shows the frame (window) or finishes it (offscreen).
     virtual void Present() = 0;
+    // Shows the frame where only these rows changed since the last one shown (the painter drew
+    // only them); a device that cannot show part of a frame shows it whole.
+    virtual void PresentRows(std::span<const RowSpan> rows) {
+        (void)rows;
+        Present();
+    }
     // Size of the target in pixels (high-DPI windows: drawable pixels, not window points).
     SizeI OutputSize() const;
     // Writes the current frame as a PNG; creates missing folders. False (and one error line) on failure.
@@ -42,7 +55,7 @@ public:
     // (flush the SDL renderer before writing to it); null on GPU devices.
     virtual SDL_Surface* SoftwareSurface() const { return nullptr; }
     // True when the target keeps its pixels from one frame to the next (a frame painter may
-    // then draw only what changed); a window's back buffer is not kept after Present.
+    // then draw only what changed); a GPU window's back buffer is not kept after Present.
     virtual bool KeepsPixels() const { return false; }
     // Counts the drawing done on the target: Clear and draw lists count themselves; anything
     // else that writes the target's pixels calls MarkChanged.

@@ -524,6 +524,7 @@ bool FramePainter::FindChangedRows(const SoftwareFrame& before, SoftwareFrame& n
 bool FramePainter::Paint(RenderDevice& device) {
     pixels_ = 0;
     rowsDrawn_ = -1;
+    runs_.clear();
     drawSeconds_ = 0.0;
     SoftwareFrame& now = frames_[next_];
     SoftwareFrame& before = frames_[1 - next_];
@@ -563,6 +564,7 @@ bool FramePainter::Paint(RenderDevice& device) {
                 int end = y;
                 while (end < height_ && rows_[static_cast<size_t>(end)]) ++end;
                 now.Draw(raster_, y, end, alphaMask);
+                runs_.push_back({y, end});
                 y = end;
             }
             drawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

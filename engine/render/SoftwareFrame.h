@@ -29,6 +29,7 @@
 // and the calling one: each band draws, in order, the calls that meet its rows (sorted out once
 // per frame), with a rasteriser of its own, and the painter waits for every band before it
 // returns. The pixels are the same whatever the number of threads and the height of the bands.
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SoftwareRaster.h"
 
@@ -153,6 +154,8 @@ public:
     // changed and sorting the calls into bands, left out).
     std::uint64_t PixelsDrawn() const { return pixels_; }
     int RowsDrawn() const { return rowsDrawn_; }
+    // The runs of rows the last Paint drew when it drew only some (empty otherwise).
+    std::span<const RowSpan> RowRuns() const { return runs_; }
     double DrawSeconds() const { return drawSeconds_; }
 
     // Draws a frame whole on the device now, over what it shows (DrawList::Render).
@@ -177,6 +180,7 @@ private:
     bool changesOnly_ = true;
     SoftwareRaster raster_;
     std::vector<std::uint8_t> rows_;  // per row: drawn again
+    std::vector<RowSpan> runs_;       // of the last Paint drawn in part
     int marked_ = 0;
     std::uint64_t pixels_ = 0;
     int rowsDrawn_ = -1;

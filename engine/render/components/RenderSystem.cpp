@@ -18,6 +18,7 @@
 #include "engine/text/GlyphCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -179,6 +180,9 @@ void RenderSystem::Accumulate(const DrawStats& s) {
 void RenderSystem::RenderFrame() {
     stats_ = {};
     paintSeconds_ = 0.0;
+    presentSeconds_ = 0.0;
+    presented_ = false;
+    paintRows_ = -1;
     const SizeI output = device_.OutputSize();
     Camera* camera = Camera::Main(app_.world());
     // On software targets every pass is recorded first and the painter draws the frame at the
@@ -259,11 +263,29 @@ void RenderSystem::RenderFrame() {
     if (runningPasses_ == 0) std::erase_if(passes_, [](const Pass& p) { return p.removed; });
     list_.Clear();
 
+    bool painted = false;
     if (frame && painter_.Paint(device_)) {
         stats_.pixels += static_cast<std::int64_t>(painter_.PixelsDrawn());
         paintSeconds_ = painter_.DrawSeconds();
+        paintRows_ = painter_.RowsDrawn();
+        painted = true;
     }
-    if (settings_.present && rasterise_) device_.Present();
+    if (!settings_.present || !rasterise_) {
+        shownLast_ = false;
+        return;
+    }
+    // A frame the painter found unchanged is already on show (an idle page hands nothing to the
+    // window); one it drew in part is shown by those rows.
+    const auto start = std::chrono::steady_clock::now();
+    if (painted && painter_.RowsDrawn() == 0 && shownLast_) {
+        presented_ = false;
+    } else {
+        if (painted && painter_.RowsDrawn() > 0 && shownLast_) device_.PresentRows(painter_.RowRuns());
+        else device_.Present();
+        presented_ = true;
+        shownLast_ = true;
+    }
+    presentSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace engine

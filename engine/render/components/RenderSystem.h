@@ -8,7 +8,8 @@
 //   3. runs the screen passes (canvases) by ascending order, each drawn on top of the last,
 //   4. presents.
 // On software targets the passes are recorded and painted together at the end (FramePainter),
-// which draws again only the rows that changed since the last frame.
+// which draws again only the rows that changed since the last frame; only those rows are
+// presented, and a frame with none is not presented at all.
 //
 //     auto& render = RenderSystem::Install(app, *device, textures, fonts);
 //     int id = render.AddScreenPass(this, 100, [&](DrawList& list) { /* pixels, y down */ });
@@ -106,6 +107,12 @@ public:
     // Seconds the last frame spent putting the recorded software frame's pixels on the target
     // (FramePainter::DrawSeconds); the rest of the frame is building what to draw.
     double lastPaintSeconds() const { return paintSeconds_; }
+    // Seconds the last frame spent handing its picture to the target, and whether it did: a
+    // software frame the painter found unchanged is not handed over again.
+    double lastPresentSeconds() const { return presentSeconds_; }
+    bool lastPresented() const { return presented_; }
+    // Rows the painter drew in the last frame: -1 the whole frame (or no software painting), 0 none.
+    int lastPaintRows() const { return paintRows_; }
 
 private:
     friend class Renderer;
@@ -148,6 +155,10 @@ private:
     float rasterScale_ = 1.0f;
     DrawStats stats_;
     double paintSeconds_ = 0.0;
+    double presentSeconds_ = 0.0;
+    bool presented_ = false;
+    int paintRows_ = -1;
+    bool shownLast_ = false;  // the last frame drawn was presented (what the target shows is on show)
 };
 
 }  // namespace engine

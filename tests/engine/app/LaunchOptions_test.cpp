@@ -8,7 +8,7 @@ TEST(LaunchOptions, ParsesEveryFlag) {
     auto r = ParseLaunchOptions({"--headless", "--frames", "10", "--screenshot", "out.png", "--dump-ui", "ui.json",
                                  "--data-dir", "/tmp/z", "--assets", "a", "--seed", "42", "--window", "600x1000",
                                  "--input", "s.txt", "--ads", "nofill", "--check-assets", "--draw-every", "60",
-                                 "--paint-threads", "3", "--console"});
+                                 "--paint-threads", "3", "--console", "--renderer", "gpu", "--frame-times", "t.tsv"});
     ASSERT_TRUE(r.options) << r.error;
     const auto& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -26,6 +26,10 @@ TEST(LaunchOptions, ParsesEveryFlag) {
     EXPECT_EQ(o.drawEvery, 60);
     EXPECT_EQ(o.paintThreads, 3);
     EXPECT_TRUE(o.console);
+    EXPECT_EQ(o.renderer, "gpu");
+    EXPECT_EQ(o.frameTimesPath, "t.tsv");
+    EXPECT_EQ(ParseLaunchOptions({}).options->renderer, "auto");
+    EXPECT_EQ(ParseLaunchOptions({}).options->frameTimesPath, "");
     EXPECT_FALSE(ParseLaunchOptions({}).options->console);
     EXPECT_EQ(ParseLaunchOptions({}).options->drawEvery, 1);
     EXPECT_FALSE(ParseLaunchOptions({}).options->paintThreads);
@@ -49,6 +53,10 @@ TEST(LaunchOptions, RejectsBadInputWithAClearMessage) {
         {{"--data-dir", ""}, "--data-dir: an empty path names no file or folder"},
         {{"--input", ""}, "--input: an empty path"},
         {{"--screenshot", ""}, "--screenshot: an empty path"},
+        {{"--renderer", "opengl"}, "--renderer: 'opengl' is not one of auto, gpu, software"},
+        {{"--renderer"}, "--renderer needs a choice"},
+        {{"--frame-times"}, "--frame-times needs a path"},
+        {{"--frame-times", ""}, "--frame-times: an empty path"},
     };
     for (const auto& c : cases) {
         auto r = ParseLaunchOptions(c.args);

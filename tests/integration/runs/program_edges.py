@@ -10,6 +10,8 @@
   input_device, input_dir   --input /dev/zero, --input FOLDER: refused at once with code 1
   shot_unwritable           a --screenshot that cannot be written: code 1
   dump_unwritable           a --dump-ui that cannot be written: code 1
+  frame_times               --frame-times FILE: one line of numbers per frame after its header
+  frame_times_unwritable    a --frame-times file that cannot be made: code 1 before the first frame
   check_number_type         --check-assets over templates whose component types are numbers:
                             code 1 naming the files, never an abort
   check_hostile_svg         --check-assets over a planet whose gradient sits at -1e308: code 1
@@ -122,6 +124,29 @@ elif CASE in ("shot_unwritable", "dump_unwritable"):
     target = os.path.join(blocker, "out")  # under a file: no folder can be made there
     flag = "--screenshot" if CASE == "shot_unwritable" else "--dump-ui"
     refused(["--headless", "--frames", "2", "--data-dir", fresh("data"), flag, target], 1, "could not write", 120)
+elif CASE == "frame_times":
+    times = os.path.join(fresh("times"), "sub", "times.tsv")
+    code, text = run(["--headless", "--frames", "30", "--data-dir", fresh("data"), "--frame-times", times])
+    if code != 0:
+        fail(f"ended with {code}", text)
+    lines = open(times).read().splitlines()
+    if lines[0].split("\t") != ["frame", "simulate_ms", "draw_ms", "paint_ms", "present_ms", "presented", "rows"]:
+        fail(f"the header is {lines[0]!r}")
+    if len(lines) != 31:
+        fail(f"{len(lines) - 1} frames written for 30")
+    for i, line in enumerate(lines[1:]):
+        cells = line.split("\t")
+        if len(cells) != 7 or int(cells[0]) != i or cells[5] not in ("0", "1") or int(cells[6]) < -1:
+            fail(f"frame line {i} is {line!r}")
+        if any(float(c) < 0 for c in cells[1:5]):
+            fail(f"a negative time on frame {i}: {line!r}")
+    if sum(float(line.split("\t")[2]) for line in lines[1:]) <= 0:
+        fail("no frame spent any time drawing")
+elif CASE == "frame_times_unwritable":
+    blocker = os.path.join(fresh("nowhere"), "a-file")
+    open(blocker, "w").write("x")
+    refused(["--headless", "--frames", "2", "--data-dir", fresh("data"), "--frame-times",
+             os.path.join(blocker, "t.tsv")], 1, "cannot write the frame times")
 elif CASE in ("check_number_type", "check_hostile_svg"):
     copy = os.path.join(fresh("assets"), "assets")
     shutil.copytree(ASSETS, copy)
