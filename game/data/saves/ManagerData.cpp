@@ -94,19 +94,22 @@ engine::Ticks ManagerData::ReadLatestTimeSeen(engine::PreferenceStore& prefs, en
                            kLatestTimeSeenKey);
         return 0;
     }
-    // A clock set far ahead once (or a damaged value) must not stop every daily reset until
-    // that date comes: the time seen stays within a day of the clock at a start.
+    // A clock set far ahead once (or a damaged value) must not stop the daily resets until that
+    // date comes. A time seen within a day of the clock is a clock set back a little and still
+    // holds; one further ahead cannot be told from a clock that was wrong before, and the clock
+    // of this start is taken as the right one: the time seen becomes this start's, so the day
+    // it begins on gets its resets as any new day does.
     const engine::Ticks bound = now > std::numeric_limits<engine::Ticks>::max() - kLatestTimeSeenLead
                                     ? std::numeric_limits<engine::Ticks>::max()
                                     : now + kLatestTimeSeenLead;
     if (ticks > bound) {
         // Kept aside first; a store that cannot take the copy keeps its text, and this run uses
-        // the bound all the same.
+        // the clock all the same.
         const bool kept = !PlayerPrefHelper::SetAsideCorrupt(prefs, kLatestTimeSeenKey, text, true).empty();
         engine::Log::Warning("[ManagerData] the latest time seen ({} ticks) lies more than a day past the clock "
-                             "({} ticks); it is taken as {} ticks",
-                             ticks, now, bound);
-        ticks = bound;
+                             "({} ticks); the clock is taken as the latest time seen",
+                             ticks, now);
+        ticks = now;
         if (kept) {
             prefs.SetString(kLatestTimeSeenKey, std::to_string(ticks));
             prefs.Save();

@@ -74,9 +74,9 @@ public:
     // the daily resets run only while the clock reads later (DataClock::DailyResetAllowed), and
     // the timed rewards measure their waits from it (DataClock::ClaimTime). At start-up it is
     // never more than kLatestTimeSeenLead past the clock: a stored time beyond that (one start
-    // with the clock far ahead, or a damaged save) is repaired to the bound, the stored text kept
-    // under "latestTimeSeen.corrupt" and logged, so one wrong clock blocks the daily resets for a
-    // day at most.
+    // with the clock far ahead, or a damaged save) is repaired to the clock of the start, the
+    // stored text kept under "latestTimeSeen.corrupt" and logged, so one wrong clock costs no
+    // daily reset once the clock is put right.
     static constexpr const char* kLatestTimeSeenKey = "latestTimeSeen";
     static constexpr engine::Ticks kLatestTimeSeenLead = engine::kTicksPerDay;
     engine::Ticks LatestTimeSeen() const { return latestTimeSeen_; }
