@@ -153,35 +153,38 @@ TEST_F(RenderFixture, MissingOrBrokenFilesLogOnceAndDrawMagenta) {
 }
 
 // Broken SVGs of every kind the loader meets, each in a cache of its own so every one reaches
-// the loader: each draws the placeholder, and (under the leak checker) none leaves memory behind.
+// the loader: each refused one draws the placeholder and is logged by name, and (under the leak
+// checker) none leaves memory behind. A path the rasteriser merely skips still draws.
 TEST_F(RenderFixture, BrokenSvgsDrawThePlaceholderAndKeepNothing) {
-    const std::vector<std::pair<const char*, const char*>> files = {
-        {"empty", ""},
-        {"not_xml", "this is not an image"},
-        {"cut_off", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><path d=\"M0 0 L64"},
-        {"no_size", "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>"},
-        {"zero_size", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\"/>"},
+    struct Broken {
+        const char* name;
+        const char* text;
+        bool refused;
+    };
+    const std::vector<Broken> files = {
+        {"empty", "", true},
+        {"not_xml", "this is not an image", true},
+        {"cut_off", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><path d=\"M0 0 L64", true},
+        {"no_size", "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>", true},
+        {"zero_size", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\"/>", true},
         {"huge_number", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><radialGradient id=\"g\" "
-                        "cx=\"-1e308\"/><rect width=\"64\" height=\"64\" fill=\"url(#g)\"/></svg>"},
-        {"giant", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000000000\" height=\"1000000000\"/>"},
-        {"bad_path", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><path d=\"Q Q Z 1\"/></svg>"},
+                        "cx=\"-1e308\"/><rect width=\"64\" height=\"64\" fill=\"url(#g)\"/></svg>", true},
+        {"giant", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000000000\" height=\"1000000000\"/>", true},
+        {"bad_path", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><path d=\"Q Q Z 1\"/></svg>", false},
     };
     const std::filesystem::path folder = std::filesystem::path(render_test::ScreenshotPath("broken_svgs"));
     std::filesystem::create_directories(folder);
-    for (const auto& [name, text] : files) {
-        SCOPED_TRACE(name);
-        const std::string path = (folder / (std::string(name) + ".svg")).string();
-        std::ofstream(path, std::ios::binary) << text;
+    for (const Broken& file : files) {
+        SCOPED_TRACE(file.name);
+        const std::string path = (folder / (std::string(file.name) + ".svg")).string();
+        std::ofstream(path, std::ios::binary) << file.text;
         for (int round = 0; round < 3; ++round) {
             TextureCache cache(*device, [&](std::string_view) { return path; });
             LogCapture capture;
             const auto sprite = cache.Load("Broken", round * 64);
-            if (!sprite->placeholder) {
-                // A file the rasteriser could still read draws as what it holds, never past a texture.
-                EXPECT_LE(sprite->source.w, 16384.0f);
-                EXPECT_LE(sprite->source.h, 16384.0f);
-            } else {
-                EXPECT_TRUE(capture.Contains("Broken")) << "a refused sprite is logged by name";
+            EXPECT_EQ(sprite->placeholder, file.refused);
+            if (file.refused) {
+                EXPECT_TRUE(capture.Contains("Broken"));
             }
         }
     }
