@@ -15,7 +15,7 @@ const engine::Clock& DataClock::Get() {
 bool DataClock::DailyResetAllowed(engine::Ticks now) {
     // Asked, never made: a record read without a data hub goes by the clock alone.
     const ManagerData* hub = ManagerData::Initialized() ? ManagerData::Instance() : nullptr;
-    return hub == nullptr || now >= hub->LatestTimeSeen();
+    return hub == nullptr || now > hub->LatestTimeSeen();
 }
 
 engine::Ticks DataClock::ClaimTime(engine::Ticks now) {

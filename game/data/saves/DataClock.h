@@ -31,8 +31,8 @@ public:
     // clock plus the day the latest time seen may lead it by. Later ones are damage.
     static engine::Ticks LatestDeadline(engine::Ticks wait);
 
-    // Whether a daily reset may run at `now`: only while the clock reads no earlier than the
-    // latest time the game has seen (kept by the data hub and saved). A clock moved back, and moved
+    // Whether a daily reset may run at `now`: only while the clock reads later than the latest
+    // time the game has seen (kept by the data hub and saved). A clock moved back, and moved
     // forward again up to that time, never hands out a day's allowance a second time. True when
     // no data hub runs.
     static bool DailyResetAllowed(engine::Ticks now);
