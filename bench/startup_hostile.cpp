@@ -1,12 +1,14 @@
 // Start-up on a data folder someone broke on purpose: a returning player whose folder holds one
-// hostile file each run. The goal is no start slower than one second on any of them (the time to
-// the first frame of the home page, headless, where the loader's waits cost frames only), and
-// every run still reaches the home page.
+// hostile file each run. The goal is no start slower than one second on any of them, three for a
+// save of half a million records, which has that much to read (the time to the first frame of
+// the home page, headless, where the loader's waits cost frames only), and every run still
+// reaches the home page.
 #include "ProgramRun.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/data/items/ItemsDatastageSave.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <filesystem>
@@ -45,9 +47,24 @@ std::string HugeNotificationCount() {
     return bytes + std::string(64, 'x');
 }
 
+// The stored save root with 500,000 currency records more: repeats of the coins, or ids no
+// catalogue has.
+void AddCurrencies(const fs::path& dir, bool repeats) {
+    auto store = engine::SqlitePreferenceStore::OpenInFolder(dir);
+    if (!store) return;
+    nlohmann::json root = nlohmann::json::parse(store->GetString(game::ItemsDatastageSave::kKey), nullptr, false);
+    if (!root.is_object()) return;
+    nlohmann::json& list = root["currenciesData"]["datastage"];
+    for (int i = 0; i < 500000; ++i)
+        list.push_back({{"id", repeats ? 0 : 100000 + i}, {"rank", 0}, {"amount", 999999}, {"level", 0}});
+    store->SetString(game::ItemsDatastageSave::kKey, root.dump());
+    store->Save();
+}
+
 struct Hostile {
     const char* name;
     std::function<void(const fs::path&)> spoil;
+    double goalSeconds = 1.0;
 };
 
 const Hostile kCases[] = {
@@ -56,6 +73,8 @@ const Hostile kCases[] = {
          SetStored(dir, game::ItemsDatastageSave::kKey,
                    "{\"currenciesData\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
      }},
+    {"Save500kRepeatedCurrencies", [](const fs::path& dir) { AddCurrencies(dir, true); }, 3.0},
+    {"Save500kUnknownCurrencies", [](const fs::path& dir) { AddCurrencies(dir, false); }, 3.0},
     {"Save50MBString", [](const fs::path& dir) { SetStored(dir, game::ItemsDatastageSave::kKey, std::string(50 << 20, 'a')); }},
     {"PrefsFileNoise20MB", [](const fs::path& dir) { WriteBytes(dir / "prefs.sqlite", Noise(20 << 20)); }},
     {"NotificationsNoise20MB", [](const fs::path& dir) { WriteBytes(dir / "notifications.bin", Noise(20 << 20)); }},
@@ -88,7 +107,7 @@ void BM_Startup_HostileFile(benchmark::State& state) {
         slowest = std::max(slowest, run.firstEnteredFrame);
     }
     state.counters["slowest_start_s"] = slowest;
-    state.counters["goal_s"] = 1.0;
+    state.counters["goal_s"] = hostile.goalSeconds;
     fs::remove_all(dir);
 }
 

@@ -33,8 +33,11 @@ nlohmann::ordered_json NumberJson(double v) {
 
 }  // namespace
 
+AnalyticsLog::AnalyticsLog(DataFolder folder, std::shared_ptr<const Clock> clock, AnalyticsSettings settings)
+    : folder_(std::move(folder)), clock_(clock ? std::move(clock) : std::make_shared<SystemClock>()), settings_(settings) {}
+
 AnalyticsLog::AnalyticsLog(DataFolder folder, const Clock& clock, AnalyticsSettings settings)
-    : folder_(std::move(folder)), clock_(clock), settings_(settings) {}
+    : AnalyticsLog(std::move(folder), std::shared_ptr<const Clock>(std::shared_ptr<void>(), &clock), settings) {}
 
 AnalyticsLog::~AnalyticsLog() { Flush(); }
 
@@ -56,8 +59,8 @@ void AnalyticsLog::LogEvent(std::string_view name, std::vector<AnalyticsParam> p
     if (!enabled_) return;
     nlohmann::ordered_json line;
     line["event"] = std::string(name);
-    line["time"] = IsoLocalTime(clock_);
-    line["ticks"] = clock_.Now();
+    line["time"] = IsoLocalTime(*clock_);
+    line["ticks"] = clock_->Now();
     nlohmann::ordered_json p = nlohmann::ordered_json::object();
     for (auto& param : params) {
         if (const auto* s = std::get_if<std::string>(&param.value)) p[param.key] = std::move(*s);

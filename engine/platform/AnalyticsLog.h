@@ -10,6 +10,7 @@
 // drops the events with one warning. Safe to call from any thread.
 #include <concepts>
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -47,6 +48,10 @@ public:
     static constexpr std::string_view kFile = "analytics.jsonl";
     static constexpr std::string_view kRotatedFile = "analytics.1.jsonl";
 
+    // The log shares the clock it stamps events with, so a clock the world replaces later
+    // (Time::SetClock) stays alive for it: events keep the clock the log was made with.
+    AnalyticsLog(DataFolder folder, std::shared_ptr<const Clock> clock, AnalyticsSettings settings = {});
+    // A clock the caller keeps alive for as long as the log lives.
     AnalyticsLog(DataFolder folder, const Clock& clock, AnalyticsSettings settings = {});
     ~AnalyticsLog();  // flushes
     AnalyticsLog(const AnalyticsLog&) = delete;
@@ -73,7 +78,7 @@ private:
 
     mutable std::mutex mutex_;
     DataFolder folder_;
-    const Clock& clock_;
+    std::shared_ptr<const Clock> clock_;  // never empty
     AnalyticsSettings settings_;
     bool enabled_ = true;
     bool warned_ = false;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -61,10 +62,40 @@ std::optional<std::string> FirstTooLarge(std::string_view value, double largest)
     return std::nullopt;
 }
 
+// The leading number of `value` ("64", "64px", " 1.5e2"); nothing when it starts with none.
+std::optional<double> LeadingNumber(std::string_view value) {
+    std::size_t i = 0;
+    while (i < value.size() && std::isspace(static_cast<unsigned char>(value[i]))) ++i;
+    if (i < value.size() && value[i] == '+') ++i;
+    double number = 0.0;
+    const auto [rest, ec] = std::from_chars(value.data() + i, value.data() + value.size(), number);
+    if (ec != std::errc{}) return std::nullopt;
+    return number;
+}
+
+// The width and height of a viewBox ("minX minY width height"); nothing when it holds fewer.
+std::optional<std::pair<double, double>> ViewBoxSize(std::string_view value) {
+    double box[4] = {};
+    const char* p = value.data();
+    const char* end = value.data() + value.size();
+    for (double& b : box) {
+        while (p < end && (std::isspace(static_cast<unsigned char>(*p)) || *p == ',')) ++p;
+        if (p < end && *p == '+') ++p;
+        const auto r = std::from_chars(p, end, b);
+        if (r.ec != std::errc{}) return std::nullopt;
+        p = r.ptr;
+    }
+    return std::pair{box[2], box[3]};
+}
+
 }  // namespace
 
 std::optional<std::string> SvgNumbers::Problem(std::string_view text) {
     bool root = true;
+    // The root's size, each side from its attribute or else its viewBox: the rasteriser cannot
+    // draw (and keeps memory it never frees for) a picture of no size.
+    std::optional<double> rootWidth, rootHeight;
+    std::optional<std::pair<double, double>> viewBox;
     std::size_t at = 0;
     while ((at = text.find('<', at)) != std::string_view::npos) {
         if (text.substr(at, 4) == "<!--") {
@@ -105,13 +136,19 @@ std::optional<std::string> SvgNumbers::Problem(std::string_view text) {
                 if (auto bad = FirstTooLarge(value, kLargestSide))
                     return fmt::format("the root's {} {} is past the largest texture ({} px)", attribute, *bad,
                                        kLargestSide);
+                (attribute == "width" ? rootWidth : rootHeight) = LeadingNumber(value);
             }
+            if (isRoot && attribute == "viewBox") viewBox = ViewBoxSize(value);
             if (auto bad = FirstTooLarge(value, kLargest))
                 return fmt::format("attribute '{}' of <{}> holds {}, outside -{} to {}", attribute, element, *bad,
                                    kLargest, kLargest);
         }
     }
     if (root) return std::string("there is no <svg> element");
+    const bool wide = (rootWidth && *rootWidth > 0.0) || (viewBox && viewBox->first > 0.0);
+    const bool tall = (rootHeight && *rootHeight > 0.0) || (viewBox && viewBox->second > 0.0);
+    if (!wide || !tall)
+        return std::string("the root's size is missing or not above 0 (it needs a width and a height, or a viewBox)");
     return std::nullopt;
 }
 

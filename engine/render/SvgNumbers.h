@@ -4,8 +4,9 @@
 // square makes it ask for 10^18 bytes). Every number in every attribute value is read
 // (coordinates, lengths, path data, transforms, view boxes, offsets, style properties; hex
 // colours and "#id" references are skipped), and the root's width and height must fit a
-// texture. A text with no <svg> root, a tag cut off or a comment never closed is refused too:
-// the rasteriser is never handed a broken file.
+// texture and be above 0 (from the width and height, or the viewBox). A text with no <svg> root,
+// a tag cut off or a comment never closed is refused too: the rasteriser is never handed a
+// broken file.
 //
 //     if (auto problem = SvgNumbers::Problem(text)) Log::Error("{}: {}", file, *problem);
 #include <optional>

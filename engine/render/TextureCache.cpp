@@ -80,7 +80,7 @@ std::optional<Vec2F> SvgHeaderSize(SDL_RWops* rw) {
     if (close == std::string_view::npos) return std::nullopt;
     const std::string_view tag = text.substr(open, close - open);
     const auto w = PixelAttribute(tag, "width"), h = PixelAttribute(tag, "height");
-    if (w && h) return Vec2F{*w, *h};
+    if (w && h && *w > 0.0f && *h > 0.0f) return Vec2F{*w, *h};
     if (const size_t at = tag.find("viewBox=\""); at != std::string_view::npos) {
         float box[4] = {};
         const char* p = tag.data() + at + 9;

@@ -34,6 +34,8 @@ public:
 
     // The wall clock; tests inject a ManualClock.
     Clock& clock() const { return *clock_; }
+    // The wall clock as a shared handle, for what keeps it past a later SetClock.
+    std::shared_ptr<Clock> sharedClock() const { return clock_; }
     void SetClock(std::shared_ptr<Clock> clock);
     Ticks Now() const { return clock_->Now(); }
 

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 
 namespace game {
 
@@ -52,6 +53,7 @@ void ManagerData::LoadData(engine::AssetDatabase& assets, engine::PreferenceStor
     prefs_ = &prefs;
     const engine::Ticks now = DataClock::Now();
     latestTimeSeen_ = ReadLatestTimeSeen(prefs, now);
+    latestTimeSeenAtStart_ = latestTimeSeen_;
 
     // 1. The small tables (the daily victory videos among them).
     smallsData = SmallsData();
@@ -85,28 +87,47 @@ void ManagerData::LoadData(engine::AssetDatabase& assets, engine::PreferenceStor
     loaded_ = true;
 }
 
-engine::Ticks ManagerData::ReadLatestTimeSeen(engine::PreferenceStore& prefs, engine::Ticks now) {
-    const std::string text = prefs.GetString(kLatestTimeSeenKey);
+namespace {
+
+// A time stored as decimal ticks; nothing when the key is empty or holds something else.
+std::optional<engine::Ticks> StoredTicks(const std::string& text) {
     engine::Ticks ticks = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-    if (!text.empty() && (ec != std::errc() || end != text.data() + text.size())) {
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return ticks;
+}
+
+}  // namespace
+
+engine::Ticks ManagerData::ReadLatestTimeSeen(engine::PreferenceStore& prefs, engine::Ticks now) {
+    const std::string text = prefs.GetString(kLatestTimeSeenKey);
+    const std::optional<engine::Ticks> stored = StoredTicks(text);
+    if (!text.empty() && !stored) {
         engine::Log::Error("[ManagerData] preference key '{}' holds no time; the daily resets go by the clock",
                            kLatestTimeSeenKey);
         return 0;
     }
-    // A clock set far ahead once (or a damaged value) must not stop every daily reset until
-    // that date comes: the time seen stays within a day of the clock at a start.
+    engine::Ticks ticks = stored.value_or(0);
+    // A clock set far ahead once (or a damaged value) must not stop the daily resets until that
+    // date comes: the time seen stays within a day of the clock at a start.
     const engine::Ticks bound = now > std::numeric_limits<engine::Ticks>::max() - kLatestTimeSeenLead
                                     ? std::numeric_limits<engine::Ticks>::max()
                                     : now + kLatestTimeSeenLead;
     if (ticks > bound) {
+        // The run that saw it began at the time seen before it. When that time agrees with this
+        // clock, that one run stood alone ahead of the runs on either side (a clock set far
+        // ahead once, then put right): the time seen goes back to what the runs before it saw,
+        // and the days since get their resets. When it does not, this clock is the one set back:
+        // the time seen is held a day past it, as the resets wait for it.
+        const std::optional<engine::Ticks> before = StoredTicks(prefs.GetString(kLatestTimeSeenBeforeKey));
+        const engine::Ticks repaired = before && *before <= bound ? *before : bound;
         // Kept aside first; a store that cannot take the copy keeps its text, and this run uses
-        // the bound all the same.
+        // the repaired time all the same.
         const bool kept = !PlayerPrefHelper::SetAsideCorrupt(prefs, kLatestTimeSeenKey, text, true).empty();
         engine::Log::Warning("[ManagerData] the latest time seen ({} ticks) lies more than a day past the clock "
                              "({} ticks); it is taken as {} ticks",
-                             ticks, now, bound);
-        ticks = bound;
+                             ticks, now, repaired);
+        ticks = repaired;
         if (kept) {
             prefs.SetString(kLatestTimeSeenKey, std::to_string(ticks));
             prefs.Save();
@@ -120,6 +141,7 @@ void ManagerData::Save() {
     engine::PreferenceStore& prefs = *prefs_;
     latestTimeSeen_ = std::max(latestTimeSeen_, DataClock::Now());
     prefs.SetString(kLatestTimeSeenKey, std::to_string(latestTimeSeen_));
+    prefs.SetString(kLatestTimeSeenBeforeKey, std::to_string(latestTimeSeenAtStart_));
     prefs.SetString(dataSave->KeySave(), engine::ToJsonText(*dataSave));
     prefs.SetString(playerInfo.KeySave(), engine::ToJsonText(playerInfo));
     prefs.SetString(dailyRewardInfor.KeySave(), engine::ToJsonText(dailyRewardInfor));

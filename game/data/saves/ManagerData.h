@@ -73,11 +73,14 @@ public:
     // The latest local time the game has seen (saved under kLatestTimeSeenKey, as decimal ticks):
     // the daily resets run only while the clock reads later (DataClock::DailyResetAllowed), and
     // the timed rewards measure their waits from it (DataClock::ClaimTime). At start-up it is
-    // never more than kLatestTimeSeenLead past the clock: a stored time beyond that (one start
-    // with the clock far ahead, or a damaged save) is repaired to the bound, the stored text kept
-    // under "latestTimeSeen.corrupt" and logged, so one wrong clock blocks the daily resets for a
-    // day at most.
+    // never more than kLatestTimeSeenLead past the clock: a stored time beyond that is repaired,
+    // the stored text kept under "latestTimeSeen.corrupt" and logged. When the time seen before
+    // the run that stored it (kLatestTimeSeenBeforeKey) is within the bound, that run alone was
+    // ahead (one start with the clock far ahead, or a damaged value) and the time goes back to
+    // it, so the days since get their resets; otherwise this start's clock was set back and the
+    // time is held at the bound.
     static constexpr const char* kLatestTimeSeenKey = "latestTimeSeen";
+    static constexpr const char* kLatestTimeSeenBeforeKey = "latestTimeSeenBefore";
     static constexpr engine::Ticks kLatestTimeSeenLead = engine::kTicksPerDay;
     engine::Ticks LatestTimeSeen() const { return latestTimeSeen_; }
     // Takes `now` into the latest time seen and returns the latest time seen.
@@ -120,6 +123,7 @@ private:
     bool testEnable_ = false;
     bool saveFailureShown_ = false;
     engine::Ticks latestTimeSeen_ = 0;
+    engine::Ticks latestTimeSeenAtStart_ = 0;  // the latest time seen as this run's data loaded
     int sceneCallback_ = 0;
     UNodeKinds nodeKinds_;
     std::unique_ptr<UNodeData> uNodeData_;

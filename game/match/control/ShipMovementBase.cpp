@@ -52,10 +52,15 @@ void ShipMovementBase::Update() {
     const engine::Touch* touch = input->FindTouch(touchIndex);
     if (touch == nullptr) {
         isTouching = false;
+        fingerSeen_ = false;
         return;
     }
     const engine::Vec2 finger = GetMousePosition({touch->position.x, touch->position.y});
-    if (touch->phase == engine::TouchPhase::Began) {
+    // A finger already down when the ship first looks (put down while the battle scene was
+    // still loading, and held) counts as pressed where it is now.
+    const bool pressed = touch->phase == engine::TouchPhase::Began || !fingerSeen_;
+    fingerSeen_ = true;
+    if (pressed && touch->phase != engine::TouchPhase::Ended) {
         engine::UiSystem* ui = world().services().Get<engine::UiSystem>();
         const bool overUi = ui != nullptr && ui->events().IsPointerOverUi(touchIndex);
         if (!overUi) {

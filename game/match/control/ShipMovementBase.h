@@ -3,7 +3,8 @@
 // the point under the finger; mode 1: it moves by the finger's movement times the touch
 // sensitivity. The ship stays inside the view (its centre at most 0.5 below the top) and moves
 // at most 1 unit per frame. A press that starts on the interface does not steer; one that starts
-// on the battle area before movement is enabled (the squad's fly-in) steers once it is.
+// on the battle area before movement is enabled (the squad's fly-in, or the scene's loading
+// before the ship came) steers once it is.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -28,6 +29,8 @@ public:
 
 private:
     engine::Vec2 GetMousePosition(engine::Vec2 screen) const;
+
+    bool fingerSeen_ = false;  // the current touch was already looked at
 };
 
 }  // namespace game

@@ -53,7 +53,7 @@ AnalyticsService::DependencyStatus AnalyticsService::CheckDependencies() {
     if (folder == nullptr || folder->Root().empty()) return DependencyStatus::UnavailableMissing;
     std::error_code ec;
     if (!std::filesystem::is_directory(folder->Root(), ec)) return DependencyStatus::UnavailableOther;
-    ownLog_ = std::make_unique<engine::AnalyticsLog>(*folder, world().time().clock());
+    ownLog_ = std::make_unique<engine::AnalyticsLog>(*folder, world().time().sharedClock());
     log_ = ownLog_.get();
     return DependencyStatus::Available;
 }

@@ -29,6 +29,12 @@ const Hostile kCases[] = {
     {"tall root", R"svg(<svg width="10" height="20000"/>)svg", "the root's height 20000 is past the largest texture"},
     {"cut off", R"svg(<svg width="10" height="10"><rect x="1)svg", "cut off"},
     {"no root", "not an svg at all", "no <svg> element"},
+    {"no size", R"svg(<svg xmlns="http://www.w3.org/2000/svg"></svg>)svg", "size is missing or not above 0"},
+    {"zero size", R"svg(<svg width="0" height="0"/>)svg", "size is missing or not above 0"},
+    {"negative width", R"svg(<svg width="-5" height="10"/>)svg", "size is missing or not above 0"},
+    {"flat view box", R"svg(<svg viewBox="0 0 10 0"/>)svg", "size is missing or not above 0"},
+    {"view box alone", R"svg(<svg viewBox="0 0 24 12"><rect width="24" height="12"/></svg>)svg", ""},
+    {"zero width with a view box", R"svg(<svg width="0" height="12" viewBox="0 0 24 12"/>)svg", ""},
 };
 
 TEST(SvgNumbers, EachHostileNumberIsNamedWithItsAttribute) {

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 using render_test::Near;
@@ -148,6 +150,44 @@ TEST_F(RenderFixture, MissingOrBrokenFilesLogOnceAndDrawMagenta) {
     list.AddSprite(*cacheWithBroken.Load("NoSuchSprite"), Affine2D::Identity());
     Draw();
     EXPECT_TRUE(Near(Pixel(280, 470), {1, 0, 1, 1}));
+}
+
+// Broken SVGs of every kind the loader meets, each in a cache of its own so every one reaches
+// the loader: each refused one draws the placeholder and is logged by name, and (under the leak
+// checker) none leaves memory behind. A path the rasteriser merely skips still draws.
+TEST_F(RenderFixture, BrokenSvgsDrawThePlaceholderAndKeepNothing) {
+    struct Broken {
+        const char* name;
+        const char* text;
+        bool refused;
+    };
+    const std::vector<Broken> files = {
+        {"empty", "", true},
+        {"not_xml", "this is not an image", true},
+        {"cut_off", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><path d=\"M0 0 L64", true},
+        {"no_size", "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>", true},
+        {"zero_size", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\"/>", true},
+        {"huge_number", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><radialGradient id=\"g\" "
+                        "cx=\"-1e308\"/><rect width=\"64\" height=\"64\" fill=\"url(#g)\"/></svg>", true},
+        {"giant", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000000000\" height=\"1000000000\"/>", true},
+        {"bad_path", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><path d=\"Q Q Z 1\"/></svg>", false},
+    };
+    const std::filesystem::path folder = std::filesystem::path(render_test::ScreenshotPath("broken_svgs"));
+    std::filesystem::create_directories(folder);
+    for (const Broken& file : files) {
+        SCOPED_TRACE(file.name);
+        const std::string path = (folder / (std::string(file.name) + ".svg")).string();
+        std::ofstream(path, std::ios::binary) << file.text;
+        for (int round = 0; round < 3; ++round) {
+            TextureCache cache(*device, [&](std::string_view) { return path; });
+            LogCapture capture;
+            const auto sprite = cache.Load("Broken", round * 64);
+            EXPECT_EQ(sprite->placeholder, file.refused);
+            if (file.refused) {
+                EXPECT_TRUE(capture.Contains("Broken"));
+            }
+        }
+    }
 }
 
 TEST(TextureLifetime, TexturesOutlivingTheirDeviceAreSafeToDrop) {

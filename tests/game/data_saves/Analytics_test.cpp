@@ -125,6 +125,25 @@ TEST_F(Analytics, AMissingDataFolderIsRepairedOffTheMainThread) {
     EXPECT_EQ(text.find("campaignStart"), std::string::npos);
 }
 
+// The service's own log stamps its events with the clock the world had when the log was made;
+// the world replacing its clock later leaves that clock alive for the log.
+TEST_F(Analytics, TheOwnLogOutlivesTheClockTheWorldReplaces) {
+    world.services().Remove<engine::AnalyticsLog>();
+    engine::DataFolder data(folder);
+    world.services().Set<engine::DataFolder>(data);
+    const engine::Ticks earlier = engine::TicksFromCivil({2025, 6, 1, 8, 0, 0});
+    world.time().SetClock(std::make_shared<engine::ManualClock>(earlier));  // the world alone holds it
+    AnalyticsService* service = AnalyticsService::Instance();
+    ASSERT_TRUE(service->IsAvailable());
+    world.time().SetClock(clock);  // the first clock is no longer the world's
+    service->Log("bossStart");
+    world.services().Remove<engine::DataFolder>();
+    world.DestroyImmediate(service->gameObject());  // flushes its own log
+    const std::string text = data.Read(engine::AnalyticsLog::kFile).value_or("");
+    ASSERT_NE(text.find("bossStart"), std::string::npos);
+    EXPECT_NE(text.find("\"ticks\":" + std::to_string(earlier)), std::string::npos) << text;
+}
+
 // The campaign's finish names the ship in the centre slot of the chosen squad by its display
 // name; a squad without one sends no "mainShip".
 TEST_F(Analytics, TheCampaignFinishNamesTheChosenSquadsCentreShip) {

@@ -1,6 +1,6 @@
 // The latest time seen and the daily resets against a clock that is moved: a clock set back
 // during a run is measured against what was seen, one start with the clock far ahead (or a damaged latest
-// time) blocks the daily resets for a day at most, and a day counts by its whole date.
+// time) costs no daily reset once the clock is right, and a day counts by its whole date.
 #include "DataHubFixture.h"
 
 #include "game/data/saves/DataClock.h"
@@ -60,23 +60,33 @@ TEST_F(TimedRewards, AClockSetBackDuringARunIsMeasuredAgainstWhatWasSeen) {
     EXPECT_EQ(DataClock::ClaimTime(), seen + kMinute);
 }
 
-// One start a year ahead, then the clock put right: the daily resets come back within two days
-// (not a year), and the time that blocked them is kept aside once.
-TEST_F(TimedRewards, AStartFarAheadBlocksTheDailyResetsForDaysAtMost) {
+// A sequence of starts with the clock far ahead once and then put right: every new date of the
+// right clock resets the day, and the time that was far ahead is kept aside once. A clock set back
+// less than a day across midnight still resets nothing.
+TEST_F(TimedRewards, AStartFarAheadCostsNoDailyResetOnceTheClockIsRight) {
+    struct Step {
+        const char* name;
+        engine::Ticks at;  // past the first start
+        bool reset;
+    };
+    constexpr engine::Ticks kHour = 60 * kMinute;
+    const std::vector<Step> steps = {
+        {"a year ahead", 365 * kDay, true},
+        {"the next real day", kDay, true},
+        {"the day after", 2 * kDay, true},
+        {"the third day", 3 * kDay, true},
+        {"later on the third day", 3 * kDay + 5 * kHour, false},
+        {"set back across midnight", 3 * kDay - 11 * kHour, false},
+        {"the fourth day", 4 * kDay, true},
+    };
     const engine::Ticks day0 = clock->Now();
     UseTheDay(Start());
-    clock->Set(day0 + 365 * kDay);
-    UseTheDay(Restart());
-    // The first start after it bounds the latest time seen to a day past its clock: the resets
-    // wait no longer than that, then come every day again.
-    for (int d = 1; d <= 4; ++d) {
-        SCOPED_TRACE(d);
-        clock->Set(day0 + d * kDay);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        clock->Set(day0 + step.at);
         ManagerData& hub = Restart();
-        EXPECT_LE(hub.LatestTimeSeen(), day0 + 2 * kDay + (d > 2 ? (d - 2) * kDay : 0));
-        if (d >= 3) {
-            EXPECT_TRUE(DayReset(hub));
-        }
+        EXPECT_EQ(static_cast<bool>(DayReset(hub)), step.reset) << DayReset(hub).message();
+        EXPECT_LE(hub.LatestTimeSeen(), clock->Now() + ManagerData::kLatestTimeSeenLead);
         UseTheDay(hub);
     }
     EXPECT_TRUE(prefs->HasKey(std::string(ManagerData::kLatestTimeSeenKey) + ".corrupt"));
@@ -91,11 +101,9 @@ TEST_F(TimedRewards, ADamagedLatestTimeInTheFarFutureIsRepairedAndKeptAside) {
     prefs->Save();
     clock->Set(day0 + kDay);
     ManagerData& hub = Restart();
-    EXPECT_EQ(hub.LatestTimeSeen(), clock->Now() + ManagerData::kLatestTimeSeenLead);
+    EXPECT_EQ(hub.LatestTimeSeen(), clock->Now());
     EXPECT_EQ(prefs->GetString(std::string(ManagerData::kLatestTimeSeenKey) + ".corrupt"), year9000);
-    UseTheDay(hub);
-    clock->Set(day0 + 3 * kDay);
-    EXPECT_TRUE(DayReset(Restart()));
+    EXPECT_TRUE(DayReset(hub));
 }
 
 // A return on the same day of a later month or year is another day.

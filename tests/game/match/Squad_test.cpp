@@ -12,8 +12,9 @@ namespace {
 
 using SquadTest = zxmatch::SquadFixture;
 
-// A finger put down on the battle area while the squad flies in, and held, steers the ship as soon
-// as movement starts, in both control modes; a finger that went up during the fly-in does not.
+// A finger put down on the battle area while the squad flies in, or while the battle scene still
+// loads (before the squad exists), and held, steers the ship as soon as movement starts, in both
+// control modes; a finger that went up meanwhile does not.
 struct EarlyFinger {
     const char* what;
     int mode;
@@ -70,7 +71,10 @@ TEST_P(EarlyFingerTest, AFingerDownDuringTheFlyInSteersOnceMovementStarts) {
 
 INSTANTIATE_TEST_SUITE_P(Steering, EarlyFingerTest,
                          ::testing::Values(EarlyFinger{"HeldMode0", 0, false}, EarlyFinger{"HeldMode1", 1, false},
-                                           EarlyFinger{"LiftedMode0", 0, true}),
+                                           EarlyFinger{"LiftedMode0", 0, true},
+                                           EarlyFinger{"WhileLoadingMode0", 0, false, true},
+                                           EarlyFinger{"WhileLoadingMode1", 1, false, true},
+                                           EarlyFinger{"WhileLoadingLiftedMode1", 1, true, true}),
                          [](const ::testing::TestParamInfo<EarlyFinger>& info) { return std::string(info.param.what); });
 
 TEST_F(SquadTest, LockedSquadsAndSquadsWithoutAShipAreLeftOut) {
