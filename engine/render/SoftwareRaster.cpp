@@ -587,7 +587,15 @@ void FillSpan(std::uint32_t* dst, int n, RasterTint tint, BlendMode blend) {
         std::fill(dst, dst + n, s);
         return;
     }
-    for (int i = 0; i < n; ++i) dst[i] = blend == BlendMode::Additive ? Add(s, dst[i]) : Over(s, dst[i]);
+    // Blended as a span of that colour by the loops spans take (a veil over the whole screen
+    // behind a panel is half a million pixels), a block of it at a time.
+    constexpr int kBlock = 128;
+    std::uint32_t colour[kBlock];
+    std::fill(colour, colour + std::min(n, kBlock), s);
+    const bool additive = blend == BlendMode::Additive;
+    WithLoops(LanesOf(RasterLoops::Wide), false, additive, [&]<int Lanes, bool Tinted, bool Additive>() {
+        for (int i = 0; i < n; i += kBlock) BlendSpanT<Lanes, false, Additive>(dst + i, colour, std::min(kBlock, n - i), f, false);
+    });
 }
 
 void Premultiply(std::uint32_t* pixels, std::size_t count) {
