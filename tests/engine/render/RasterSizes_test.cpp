@@ -150,7 +150,8 @@ TEST(RasterSizes, KeptSizesDrawThePixelsOfScaledCopies) {
                             EXPECT_LE(kept.raster.PixelsDrawn(), plain.raster.PixelsDrawn()) << what;
                         }
                         EXPECT_TRUE(banded.pixels == kept.pixels) << what;
-                        EXPECT_GT(sizes.Bytes(), 0u) << what;
+                        // Turned copies of other pieces keep no size.
+                        EXPECT_EQ(sizes.Bytes() > 0u, turn == 0.0f || round) << what;
                     }
 }
 
