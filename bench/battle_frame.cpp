@@ -21,6 +21,10 @@
 // from them (refilled as they leave), and 10,000 particles of the real explosion emitters kept
 // emitting. prep_ms is the part of draw_ms spent before and around painting: the renderers'
 // drawing, recording the frame, sorting its calls into bands (everything but the painting itself).
+// Its two arguments are the bullets and particles kept in flight: the peak (2,000 and 10,000),
+// twice the bullets, and twice the particles. median_draw_ms is the middle frame's drawing and
+// over_16ms the share of frames whose drawing takes more than 16.7 ms. ZX_BENCH_PAINT_THREADS=1
+// paints on one thread.
 //
 // BM_PlainSdlUprightSprites and BM_EngineUprightSprites draw the same upright sprites of a
 // battle frame (the drones and bullets, at the sizes they are shown) with plain SDL rectangle
@@ -470,6 +474,21 @@ double P99Ms(const std::vector<MeasuredFrame>& frames, MeasuredPart part) {
     return v[std::min(v.size() - 1, v.size() * 99 / 100)];
 }
 
+double MedianMs(const std::vector<MeasuredFrame>& frames, MeasuredPart part) {
+    std::vector<double> v;
+    for (const MeasuredFrame& f : frames) v.push_back(f.*part);
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+double ShareOver(const std::vector<MeasuredFrame>& frames, MeasuredPart part, double ms) {
+    if (frames.empty()) return 0.0;
+    double over = 0.0;
+    for (const MeasuredFrame& f : frames) over += f.*part > ms ? 1.0 : 0.0;
+    return over / static_cast<double>(frames.size());
+}
+
 void BM_RealBattle(benchmark::State& state) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / "zentrix-bench-real-battle";
@@ -655,6 +674,7 @@ struct PeakCrowd : Component {
     std::vector<Ref<SceneObject>> bullets;
     std::mt19937 random{17};
     int spawnedBodies = 0;
+    int bulletsWanted = kPeakBullets;
 
     static bool Alive(const game::EnemyBase* e) { return e != nullptr && e->gameObject().activeInHierarchy() && e->IsLive; }
     game::EnemyBase* SpawnBody(int i) {
@@ -681,7 +701,7 @@ struct PeakCrowd : Component {
         std::erase_if(bullets, [](const Ref<SceneObject>& b) { return b.Get() == nullptr || !b->activeInHierarchy(); });
         std::uniform_int_distribution<int> gun(0, kPeakEnemies - 1), kind(0, 2);
         std::uniform_real_distribution<float> angle(-110.0f, -70.0f), speed(3.0f, 6.0f);
-        for (int tries = 0; static_cast<int>(bullets.size()) < kPeakBullets && tries < kPeakBullets * 2; ++tries) {
+        for (int tries = 0; static_cast<int>(bullets.size()) < bulletsWanted && tries < bulletsWanted * 2; ++tries) {
             const game::EnemyBase* muzzle = bodies[gun(random)].Get();
             if (!Alive(muzzle)) continue;
             auto* b = game::PoolExtensions::Spawn<game::BulletBase>(kPeakBulletTemplates[kind(random)],
@@ -701,21 +721,21 @@ struct PeakCrowd : Component {
 };
 
 // The real explosion template, held on: its emitters loop with their rates raised so that each
-// copy keeps about 250 particles alive, in the explosion's own proportions.
-void KeepExploding(World& world, Vec3 at) {
+// copy keeps about `particles` particles alive, in the explosion's own proportions.
+void KeepExploding(World& world, Vec3 at, int particles) {
     SceneObject* fx = world.templates().Instantiate(kPeakExplosion, nullptr, at);
     if (fx == nullptr) return;
     if (auto* recycle = fx->GetComponent<game::AutoRecycle>()) world.Destroy(*recycle);
     std::vector<ParticleSystem*> systems = fx->GetComponentsInChildren<ParticleSystem>();
     int templateMax = 0;
     for (ParticleSystem* p : systems) templateMax += p->emitter().Settings().maxParticles;
-    int left = kPeakParticlesPerEmitter;
+    int left = particles;
     for (size_t i = 0; i < systems.size(); ++i) {
         ParticleSystem* p = systems[i];
         ParticleEmitterSettings s = p->emitter().Settings();
         s.maxParticles = i + 1 == systems.size()
                              ? std::max(1, left)  // the rounding goes to the last (the sparks)
-                             : std::max(1, s.maxParticles * kPeakParticlesPerEmitter / std::max(1, templateMax));
+                             : std::max(1, s.maxParticles * particles / std::max(1, templateMax));
         left -= s.maxParticles;
         s.looping = true;
         s.duration = 1.0f;
@@ -772,10 +792,12 @@ void BM_PeakRealBattle(benchmark::State& state) {
                     ship->ChangeLevel(ship->MaxLevelInRank());
                     ship->ActiveLevelTime(game::RanksAttackData::kSuperLevel, 1.0e6f);
                     crowd = &world.CreateObject("Peak Crowd").AddComponent<PeakCrowd>();
+                    crowd->bulletsWanted = static_cast<int>(state.range(0));
                     // Where the crowd's bodies burst: over the upper two thirds of the screen.
                     std::mt19937 place(29);
                     std::uniform_real_distribution<float> x(-kHalfWidth + 0.5f, kHalfWidth - 0.5f), y(-3.0f, kHalfHeight - 1.0f);
-                    for (int i = 0; i < kPeakEmitters; ++i) KeepExploding(world, {x(place), y(place), 0.0f});
+                    const int perEmitter = static_cast<int>(state.range(1)) / kPeakEmitters;
+                    for (int i = 0; i < kPeakEmitters; ++i) KeepExploding(world, {x(place), y(place), 0.0f}, perEmitter);
                     warm = frame + 60 * 4;  // four seconds: bullets across the screen, emitters full
                 }
             }
@@ -826,6 +848,9 @@ void BM_PeakRealBattle(benchmark::State& state) {
     state.counters["prep_ms"] = MeanMs(frames, &MeasuredFrame::prep);
     state.counters["p99_sim_ms"] = P99Ms(frames, &MeasuredFrame::sim);
     state.counters["p99_draw_ms"] = P99Ms(frames, &MeasuredFrame::draw);
+    state.counters["median_draw_ms"] = MedianMs(frames, &MeasuredFrame::draw);
+    // The share of frames drawn in more than a 60 Hz frame's 16.7 ms.
+    state.counters["over_16ms"] = ShareOver(frames, &MeasuredFrame::draw, 1000.0 / 60.0);
     state.counters["enemies"] = enemiesSeen;
     state.counters["all_enemies"] = allEnemies;
     state.counters["bullets"] = bulletsSeen;
@@ -839,6 +864,15 @@ void BM_PeakRealBattle(benchmark::State& state) {
     state.counters["height"] = height;
     fs::remove_all(dir);
 }
-BENCHMARK(BM_PeakRealBattle)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+// Arguments: the bullets and the particles kept in flight. The first is the peak frame; the
+// others are where a frame's drawing should still fit in 16.7 ms (over_16ms near 0).
+BENCHMARK(BM_PeakRealBattle)
+    ->ArgNames({"bullets", "particles"})
+    ->Args({kPeakBullets, kPeakEmitters * kPeakParticlesPerEmitter})
+    ->Args({4000, 10000})
+    ->Args({2000, 20000})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

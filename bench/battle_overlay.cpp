@@ -4,6 +4,11 @@
 // bar, the level pips and twenty floating scores in the world) and with the page switched off.
 // The difference of the two is what the overlay adds to a frame; each reports the simulated
 // part (everything but the Render stage) and the drawn part (the Render stage).
+//
+// BM_VictoryOverlay is the result page after a win in the same battle: the battle's frames are
+// measured first, then the victory panel is opened over it (as the last wave's end opens it) and,
+// once it has come in, its frames are measured. draw_ms and p99_draw_ms are the panel's frames,
+// battle_draw_ms the battle's before it; share is the first over the second (1 or less is the aim).
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Application.h"
@@ -21,16 +26,19 @@
 #include "game/match/screens/HpBarManager.h"
 #include "game/match/screens/IngameShipInfo.h"
 #include "game/match/screens/ScoreJump.h"
+#include "game/match/screens/UIIngameManager.h"
 #include "game/match/screens/UIIngamePage.h"
 
 #include "ProgramRun.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -118,6 +126,52 @@ void Measure(benchmark::State& state, bool busy) {
     state.counters["sim_ms"] = simulated / n;
     state.counters["draw_ms"] = drawn / n;
 }
+
+// The drawn milliseconds of each of n frames.
+std::vector<double> DrawFrames(OverlayBattle& run, int n) {
+    std::vector<double> drawn;
+    for (int i = 0; i < n; ++i) {
+        run.runtime->app().RunFrame();
+        drawn.push_back(std::chrono::duration<double, std::milli>(run.renderEnd - run.renderStart).count());
+    }
+    return drawn;
+}
+
+double Quantile(std::vector<double> v, double q) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
+}
+
+void BM_VictoryOverlay(benchmark::State& state) {
+    OverlayBattle run;
+    if (run.page == nullptr) {
+        state.SkipWithError("the battle did not open");
+        return;
+    }
+    std::vector<double> battle, victory;
+    for (auto _ : state) {
+        battle = DrawFrames(run, 300);
+        game::UIIngameManager* manager = game::UIIngameManager::Instance();
+        if (manager == nullptr) {
+            state.SkipWithError("no battle screens");
+            return;
+        }
+        manager->OnVictoria();
+        run.runtime->app().RunFrames(120);  // the panel in
+        victory = DrawFrames(run, 600);
+        double total = 0.0;
+        for (double ms : victory) total += ms;
+        state.SetIterationTime(total / 1000.0);
+    }
+    const double battleMs = Quantile(battle, 0.5), victoryMs = Quantile(victory, 0.5);
+    state.counters["draw_ms"] = victoryMs;
+    state.counters["p99_draw_ms"] = Quantile(victory, 0.99);
+    state.counters["battle_draw_ms"] = battleMs;
+    state.counters["battle_p99_draw_ms"] = Quantile(battle, 0.99);
+    state.counters["share"] = battleMs > 0.0 ? victoryMs / battleMs : 0.0;
+}
+BENCHMARK(BM_VictoryOverlay)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BattleOverlayBusy(benchmark::State& state) { Measure(state, true); }
 void BM_BattleOverlayOff(benchmark::State& state) { Measure(state, false); }

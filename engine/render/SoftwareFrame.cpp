@@ -155,7 +155,7 @@ void SoftwareFrame::FindRows() {
 RasterImage SoftwareFrame::ImageOf(const Call& call) const {
     if (!call.texture) return {};
     const Texture& t = *call.texture;
-    return {t.Pixels(), t.Width(), t.Height(), t.Opaque(), t.Coverage()};
+    return {t.Pixels(), t.Width(), t.Height(), t.Opaque(), t.Coverage(), t.Sizes()};
 }
 
 bool SoftwareFrame::StartsWhole(int width, int height) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -507,6 +508,48 @@ private:
 
 }  // namespace
 
+namespace {
+
+// True when the n x n texels from (x0, y0) look the same turned about their centre: at a few
+// turns, every texel's colour is found at its place turned, to within what its own neighbours
+// differ by (a texel's step) and a little more. Radial glows and rings pass; anything with a
+// side or a corner fails.
+bool LooksRound(const std::uint32_t* pixels, int pitch, int x0, int y0, int n) {
+    if (!pixels || n < 8 || n > RasterSizes::kMostSide) return false;
+    constexpr int kSlack = 8;  // per channel, on top of the neighbours' spread
+    const float c = 0.5f * static_cast<float>(n);
+    auto at = [&](int x, int y) -> std::uint32_t {
+        if (x < 0 || y < 0 || x >= n || y >= n) return 0u;
+        return pixels[static_cast<std::ptrdiff_t>(y0 + y) * pitch + x0 + x];
+    };
+    bool any = false;
+    for (const float turn : {0.61f, 1.37f, 2.29f}) {
+        const float cs = std::cos(turn), sn = std::sin(turn);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const float px = static_cast<float>(x) + 0.5f - c, py = static_cast<float>(y) + 0.5f - c;
+                const std::uint32_t t = at(x, y);
+                const std::uint32_t s = at(static_cast<int>(std::floor(c + cs * px - sn * py)),
+                                           static_cast<int>(std::floor(c + sn * px + cs * py)));
+                any = any || t != 0;
+                if (s == t) continue;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    int lo = 255, hi = 0;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const int v = static_cast<int>((at(x + dx, y + dy) >> shift) & 0xFF);
+                            lo = std::min(lo, v), hi = std::max(hi, v);
+                        }
+                    const int d = std::abs(static_cast<int>((s >> shift) & 0xFF) - static_cast<int>((t >> shift) & 0xFF));
+                    if (d > hi - lo + kSlack) return false;
+                }
+            }
+    }
+    return any;
+}
+
+}  // namespace
+
 bool HasVectorLoops() {
 #ifdef ZENTRIX_RASTER_SSE2
     return true;
@@ -544,7 +587,15 @@ void FillSpan(std::uint32_t* dst, int n, RasterTint tint, BlendMode blend) {
         std::fill(dst, dst + n, s);
         return;
     }
-    for (int i = 0; i < n; ++i) dst[i] = blend == BlendMode::Additive ? Add(s, dst[i]) : Over(s, dst[i]);
+    // Blended as a span of that colour by the loops spans take (a veil over the whole screen
+    // behind a panel is half a million pixels), a block of it at a time.
+    constexpr int kBlock = 128;
+    std::uint32_t colour[kBlock];
+    std::fill(colour, colour + std::min(n, kBlock), s);
+    const bool additive = blend == BlendMode::Additive;
+    WithLoops(LanesOf(RasterLoops::Wide), false, additive, [&]<int Lanes, bool Tinted, bool Additive>() {
+        for (int i = 0; i < n; i += kBlock) BlendSpanT<Lanes, false, Additive>(dst + i, colour, std::min(kBlock, n - i), f, false);
+    });
 }
 
 void Premultiply(std::uint32_t* pixels, std::size_t count) {
@@ -620,6 +671,121 @@ RasterCoverage RasterCoverage::Of(const std::uint32_t* pixels, int width, int he
     return c;
 }
 
+namespace {
+
+// Blocks of eight pixels past a kept size's last texel that blend to no change.
+constexpr int kSizedPad = 8;
+
+}  // namespace
+
+const RasterSizes::Piece& RasterSizes::PieceOf(Reading& reading, const RasterImage& image, float u0, float v0,
+                                                float u1, float v1) {
+    for (const auto& piece : pieces_)
+        if (piece->u0 == u0 && piece->v0 == v0 && piece->u1 == u1 && piece->v1 == v1) return *piece;
+    reading.unlock();
+    {
+        const std::unique_lock writing(mutex_);
+        auto piece = std::make_unique<Piece>();
+        piece->u0 = u0, piece->v0 = v0, piece->u1 = u1, piece->v1 = v1;
+        // Round only when the piece is whole texels, square.
+        const float W = static_cast<float>(image.width), H = static_cast<float>(image.height);
+        const float x0 = u0 * W, x1 = u1 * W, y0 = v0 * H, y1 = v1 * H;
+        const int ix0 = FastFloor(x0 + 0.5f), ix1 = FastFloor(x1 + 0.5f), iy0 = FastFloor(y0 + 0.5f), iy1 = FastFloor(y1 + 0.5f);
+        const bool whole = Near(x0, static_cast<float>(ix0)) && Near(x1, static_cast<float>(ix1)) &&
+                           Near(y0, static_cast<float>(iy0)) && Near(y1, static_cast<float>(iy1)) && ix0 >= 0 &&
+                           iy0 >= 0 && ix1 <= image.width && iy1 <= image.height;
+        piece->round = whole && ix1 - ix0 == iy1 - iy0 && LooksRound(image.pixels, image.width, ix0, iy0, ix1 - ix0);
+        pieces_.push_back(std::move(piece));
+    }
+    reading.lock();
+    // Found again: another thread may have made the same piece meanwhile (the first one counts).
+    for (const auto& piece : pieces_)
+        if (piece->u0 == u0 && piece->v0 == v0 && piece->u1 == u1 && piece->v1 == v1) return *piece;
+    return *pieces_.back();
+}
+
+const RasterSizes::Sized* RasterSizes::Get(Reading& reading, const RasterImage& image, const Piece& piece, int width,
+                                           int height) {
+    if (!image.pixels || width <= 0 || height <= 0 || width > kMostSide || height > kMostSide) return nullptr;
+    const std::uint32_t key = static_cast<std::uint32_t>(width) << 16 | static_cast<std::uint32_t>(height);
+    if (auto found = piece.sizes.find(key); found != piece.sizes.end()) return found->second.get();
+    const std::size_t most = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 + kSizedPad * 4;
+    if (bytes_ + most > kBudget) return nullptr;
+    // The texels an upright copy of the piece picks at this size: the texel under each pixel
+    // centre, as the scaled rows of Upright step (the same sums, so the same texels).
+    const float W = static_cast<float>(image.width), H = static_cast<float>(image.height);
+    const float sL = piece.u0 * W, sR = piece.u1 * W, sT = piece.v0 * H, sB = piece.v1 * H;
+    const float stepX = (sR - sL) / static_cast<float>(width), stepY = (sB - sT) / static_cast<float>(height);
+    int ulo, uhi, vlo, vhi;
+    TexelRange(sL, sR, image.width, ulo, uhi);
+    TexelRange(sT, sB, image.height, vlo, vhi);
+    std::vector<int> columns(static_cast<size_t>(width));
+    for (int i = 0; i < width; ++i)
+        columns[static_cast<size_t>(i)] = std::clamp(FastFloor(sL + (static_cast<float>(i) + 0.5f) * stepX), ulo, uhi);
+    auto sized = std::make_unique<Sized>();
+    sized->rowRuns.reserve(static_cast<size_t>(height) + 1);
+    std::vector<std::uint32_t> row(static_cast<size_t>(width));
+    constexpr int kGap = 3;  // clear pixels kept inside a run, as RasterCoverage keeps them
+    for (int y = 0; y < height; ++y) {
+        sized->rowRuns.push_back(static_cast<std::int32_t>(sized->runs.size() / 3));
+        const int ty = std::clamp(FastFloor(sT + (static_cast<float>(y) + 0.5f) * stepY), vlo, vhi);
+        const std::uint32_t* texels = image.pixels + static_cast<std::ptrdiff_t>(ty) * image.width;
+        for (int i = 0; i < width; ++i) row[static_cast<size_t>(i)] = texels[columns[static_cast<size_t>(i)]];
+        const size_t first = sized->runs.size();
+        for (int x = 0; x < width;) {
+            if (row[static_cast<size_t>(x)] == 0) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < width && row[static_cast<size_t>(end)] != 0) ++end;
+            if (sized->runs.size() > first && x - sized->runs[sized->runs.size() - 2] <= kGap) {
+                sized->runs[sized->runs.size() - 2] = end;
+            } else {
+                sized->runs.push_back(x);
+                sized->runs.push_back(end);
+                sized->runs.push_back(0);
+            }
+            x = end;
+        }
+        for (size_t r = first; r < sized->runs.size(); r += 3) {
+            sized->runs[r + 2] = static_cast<std::int32_t>(sized->texels.size());
+            sized->texels.insert(sized->texels.end(), row.begin() + sized->runs[r], row.begin() + sized->runs[r + 1]);
+        }
+    }
+    sized->rowRuns.push_back(static_cast<std::int32_t>(sized->runs.size() / 3));
+    sized->texels.resize(sized->texels.size() + kSizedPad, 0);
+    sized->texels.shrink_to_fit();
+    sized->runs.shrink_to_fit();
+    const std::size_t bytes = sized->texels.size() * 4 + (sized->runs.size() + sized->rowRuns.size()) * 4;
+    reading.unlock();
+    const Sized* kept = nullptr;
+    {
+        const std::unique_lock writing(mutex_);
+        auto& sizes = const_cast<Piece&>(piece).sizes;
+        // Another thread may have kept the same size meanwhile: the first one counts.
+        if (auto found = sizes.find(key); found != sizes.end()) {
+            kept = found->second.get();
+        } else if (bytes_ + bytes <= kBudget) {
+            bytes_ += bytes;
+            kept = sizes.emplace(key, std::move(sized)).first->second.get();
+        }
+    }
+    reading.lock();
+    return kept;
+}
+
+void RasterSizes::Clear() {
+    const std::unique_lock writing(mutex_);
+    pieces_.clear();
+    bytes_ = 0;
+}
+
+std::size_t RasterSizes::Bytes() const {
+    const std::shared_lock reading(mutex_);
+    return bytes_;
+}
+
 RasterClip SoftwareRaster::Bound(RasterClip clip) const {
     clip.x0 = std::max(clip.x0, 0);
     clip.y0 = std::max(clip.y0, 0);
@@ -639,19 +805,6 @@ void SoftwareRaster::Quad(const RasterImage& image, const RasterVertex (&q)[4], 
     clip = Bound(clip);
     if (RowsOf(clip).Empty() || tint.a == 0 || !target_.pixels) return;
     QuadIn(image, q, tint, blend, clip);
-}
-
-void SoftwareRaster::Quads(const RasterImage& image, std::span<const RasterQuad> quads, BlendMode blend,
-                           RasterClip clip) {
-    clip = Bound(clip);
-    const RasterClip rows = RowsOf(clip);
-    if (rows.Empty() || !target_.pixels) return;
-    // Each copy's pixels are asked for while the one before is drawn.
-    if (!quads.empty()) PrefetchCopy(target_, quads[0].corners, rows);
-    for (size_t i = 0; i < quads.size(); ++i) {
-        if (i + 1 < quads.size()) PrefetchCopy(target_, quads[i + 1].corners, rows);
-        if (quads[i].tint.a != 0) QuadIn(image, quads[i].corners, quads[i].tint, blend, clip);
-    }
 }
 
 void SoftwareRaster::QuadIn(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
@@ -701,6 +854,117 @@ bool UprightOf(const RasterVertex (&q)[4], UprightSides& sides) {
 }
 
 }  // namespace
+
+namespace {
+
+// The upright square of the same centre and side for a square turned any way (or mirrored)
+// that shows the whole piece; false when it is not one, or already the upright one.
+bool UprightSquare(const RasterVertex (&q)[4], const RasterSizes::Piece& piece, RasterVertex (&out)[4]) {
+    for (const RasterVertex& c : q)
+        if ((c.u != piece.u0 && c.u != piece.u1) || (c.v != piece.v0 && c.v != piece.v1)) return false;
+    if (q[0].u == q[2].u || q[0].v == q[2].v || q[1].u == q[3].u || q[1].v == q[3].v) return false;
+    if (!Near(q[0].x + q[2].x, q[1].x + q[3].x) || !Near(q[0].y + q[2].y, q[1].y + q[3].y)) return false;
+    const float e1x = q[1].x - q[0].x, e1y = q[1].y - q[0].y, e2x = q[3].x - q[0].x, e2y = q[3].y - q[0].y;
+    const float l1 = e1x * e1x + e1y * e1y, l2 = e2x * e2x + e2y * e2y, most = std::max(l1, l2);
+    if (!(most > 0.0f) || !std::isfinite(most)) return false;
+    if (std::fabs(l1 - l2) > 1e-3f * most || std::fabs(e1x * e2x + e1y * e2y) > 1e-3f * most) return false;
+    const bool already = Near(q[0].y, q[1].y) && Near(q[0].x, q[3].x) && q[0].x < q[1].x && q[0].y < q[3].y &&
+                         q[0].u == piece.u0 && q[0].v == piece.v0 && q[2].u == piece.u1 && q[2].v == piece.v1;
+    if (already) return false;
+    const float cx = 0.5f * (q[0].x + q[2].x), cy = 0.5f * (q[0].y + q[2].y);
+    const float half = 0.5f * std::sqrt(0.5f * (l1 + l2));
+    out[0] = {cx - half, cy - half, piece.u0, piece.v0};
+    out[1] = {cx + half, cy - half, piece.u1, piece.v0};
+    out[2] = {cx + half, cy + half, piece.u1, piece.v1};
+    out[3] = {cx - half, cy + half, piece.u0, piece.v1};
+    return true;
+}
+
+// The texture coordinates of a copy's sides.
+struct PieceSides {
+    float u0, v0, u1, v1;
+    bool operator==(const PieceSides&) const = default;
+};
+inline PieceSides SidesOf(const RasterVertex (&q)[4]) {
+    return {std::min({q[0].u, q[1].u, q[2].u, q[3].u}), std::min({q[0].v, q[1].v, q[2].v, q[3].v}),
+            std::max({q[0].u, q[1].u, q[2].u, q[3].u}), std::max({q[0].v, q[1].v, q[2].v, q[3].v})};
+}
+
+}  // namespace
+
+void SoftwareRaster::Quads(const RasterImage& image, std::span<const RasterQuad> quads, BlendMode blend,
+                           RasterClip clip) {
+    clip = Bound(clip);
+    const RasterClip rows = RowsOf(clip);
+    if (rows.Empty() || !target_.pixels) return;
+    // Each copy's pixels are asked for while the one before is drawn.
+    if (!quads.empty()) PrefetchCopy(target_, quads[0].corners, rows);
+    // The copies of an emitter show one piece of the image (its sprite): looked up once.
+    RasterSizes* sizes = image.pixels && !image.opaque && !quads.empty() ? image.sizes : nullptr;
+    RasterSizes::Reading reading;
+    const RasterSizes::Piece* piece = nullptr;
+    PieceSides sides{};
+    if (sizes) {
+        reading = sizes->Read();
+        sides = SidesOf(quads[0].corners);
+        if (sides.u0 < sides.u1 && sides.v0 < sides.v1)
+            piece = &sizes->PieceOf(reading, image, sides.u0, sides.v0, sides.u1, sides.v1);
+    }
+    for (size_t i = 0; i < quads.size(); ++i) {
+        if (i + 1 < quads.size()) PrefetchCopy(target_, quads[i + 1].corners, rows);
+        const RasterQuad& quad = quads[i];
+        if (quad.tint.a == 0) continue;
+        if (piece && SidesOf(quad.corners) == sides) {
+            RasterVertex upright[4];
+            const RasterVertex(&q)[4] = piece->round && UprightSquare(quad.corners, *piece, upright) ? upright : quad.corners;
+            if (!Sized(image, *sizes, reading, *piece, q, quad.tint, blend, rows)) QuadIn(image, q, quad.tint, blend, clip);
+            continue;
+        }
+        QuadIn(image, quad.corners, quad.tint, blend, clip);
+    }
+}
+
+bool SoftwareRaster::Sized(const RasterImage& image, RasterSizes& sizes, RasterSizes::Reading& reading,
+                           const RasterSizes::Piece& piece, const RasterVertex (&q)[4], RasterTint tint,
+                           BlendMode blend, const RasterClip& clip) {
+    UprightSides sides;
+    if (!UprightOf(q, sides)) return false;
+    // The whole piece, the right way up and round.
+    if (sides.left->u != piece.u0 || sides.right->u != piece.u1 || sides.top->v != piece.v0 || sides.bottom->v != piece.v1)
+        return false;
+    const int x0 = sides.x0, y0 = sides.y0, w = sides.x1 - sides.x0, h = sides.y1 - sides.y0;
+    if (w <= 0 || h <= 0) return true;
+    const float W = static_cast<float>(image.width), H = static_cast<float>(image.height);
+    if (Near((piece.u1 - piece.u0) * W, static_cast<float>(w)) && Near((piece.v1 - piece.v0) * H, static_cast<float>(h)))
+        return false;  // one texel a pixel: drawn straight from the image
+    const int cx0 = std::max(x0, clip.x0), cx1 = std::min(sides.x1, clip.x1);
+    const int cy0 = std::max(y0, clip.y0), cy1 = std::min(sides.y1, clip.y1);
+    if (cx0 >= cx1 || cy0 >= cy1) return true;
+    const RasterSizes::Sized* sized = sizes.Get(reading, image, piece, w, h);
+    if (!sized) return false;
+    const Factors f = FactorsOf(tint);
+    const std::uint32_t* const targetEnd = TargetEnd();
+    const std::uint32_t* const texelsEnd = sized->texels.data() + sized->texels.size();
+    const int b0 = cx0 - x0, e0 = cx1 - x0;
+    std::uint64_t drawn = 0;
+    WithLoops(lanes_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<int Lanes, bool Tinted, bool Additive>() {
+        std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(cy0) * target_.pitch + x0;
+        for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
+            const auto j = static_cast<size_t>(y - y0);
+            for (std::int32_t r = sized->rowRuns[j]; r < sized->rowRuns[j + 1]; ++r) {
+                const std::int32_t* run = sized->runs.data() + 3 * static_cast<size_t>(r);
+                const int b = std::max(run[0], b0), e = std::min(run[1], e0);
+                if (b >= e) continue;
+                const int m = e - b, blocks = (m + 3) & ~3;
+                const std::uint32_t* src = sized->texels.data() + run[2] + (b - run[0]);
+                drawn += static_cast<std::uint64_t>(m);
+                BlendSpanT<Lanes, Tinted, Additive>(row + b, src, m, f, row + b + blocks <= targetEnd && src + blocks <= texelsEnd);
+            }
+        }
+    });
+    pixels_ += drawn;
+    return true;
+}
 
 bool SoftwareRaster::Covers(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
                             int width, int height) {

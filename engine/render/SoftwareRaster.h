@@ -28,7 +28,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <shared_mutex>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -56,6 +59,48 @@ struct RasterCoverage {
     }
 };
 
+struct RasterImage;
+
+// Copies of pieces of an image (the sprites of an atlas page) scaled to whole-pixel sizes, made
+// the first time a size is drawn and kept with the image: particles that grow draw the same few
+// dozen sizes over and over. Each holds the pixels an upright scaled copy of the piece shows at
+// that size, and only the runs of them that show, so a copy of it blends just those. Each piece
+// also knows whether it looks the same turned any way about its centre, to within a texel
+// (glows, rings, sparks): a turned square copy of such a piece is drawn as the upright one.
+// Sizes stop being kept once the copies would take more than kBudget bytes (those are drawn
+// scaled as before). Safe to use from several painting threads at once; Clear only while
+// nothing paints.
+class RasterSizes {
+public:
+    static constexpr std::size_t kBudget = std::size_t{8} << 20;
+    static constexpr int kMostSide = 256;  // pixels of a size kept, texels of a piece looked at
+    struct Sized {
+        std::vector<std::int32_t> rowRuns;  // first run of each row, then one past the last row's
+        std::vector<std::int32_t> runs;     // begin, end (pixel columns) and where its texels start
+        std::vector<std::uint32_t> texels;  // the runs' texels one after another, then a clear block
+    };
+    // A piece by the texture coordinates of its sides (u0 < u1, v0 < v1).
+    struct Piece {
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+        bool round = false;
+        std::unordered_map<std::uint32_t, std::unique_ptr<Sized>> sizes;
+    };
+    // Held while pieces and sizes are looked up (by many threads at once).
+    using Reading = std::shared_lock<std::shared_mutex>;
+    Reading Read() const { return Reading(mutex_); }
+    // The piece between those texture coordinates, found or made.
+    const Piece& PieceOf(Reading& reading, const RasterImage& image, float u0, float v0, float u1, float v1);
+    // The piece at width x height pixels (null when over the budget or too large).
+    const Sized* Get(Reading& reading, const RasterImage& image, const Piece& piece, int width, int height);
+    void Clear();
+    std::size_t Bytes() const;
+
+private:
+    mutable std::shared_mutex mutex_;
+    std::vector<std::unique_ptr<Piece>> pieces_;
+    std::size_t bytes_ = 0;
+};
+
 // Premultiplied ARGB pixels of a texture; no pixels means solid white (shapes).
 struct RasterImage {
     const std::uint32_t* pixels = nullptr;
@@ -63,6 +108,8 @@ struct RasterImage {
     bool opaque = false;  // every pixel's alpha is 255
     // Where the pixels show; without it every texel counts as showing.
     const RasterCoverage* coverage = nullptr;
+    // Where copies of it at other sizes are kept (particle batches use them); none: not kept.
+    RasterSizes* sizes = nullptr;
 };
 
 // Screen position in pixels, texture coordinates in 0..1 of the image.
@@ -120,7 +167,9 @@ public:
     // Many copies of one image in order (the live particles of an emitter), one blend and clip
     // for all: small turned copies are filled in one pass over their bounds, eight or four
     // pixels at a time, each pixel centre mapped back into the image and kept when it falls
-    // inside; the next copy's pixels are asked for from memory while one is drawn.
+    // inside; the next copy's pixels are asked for from memory while one is drawn. With
+    // image.sizes, a round piece turned in a square is drawn upright, and upright copies of the
+    // piece at another size are blended from the copy of that size kept there.
     void Quads(const RasterImage& image, std::span<const RasterQuad> quads, BlendMode blend, RasterClip clip);
 
     // True when Quad would replace every pixel of a width x height target with the image's
@@ -140,6 +189,10 @@ private:
     void QuadIn(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
                 const RasterClip& clip);
     bool Small(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
+               const RasterClip& clip);
+    // An upright copy of the piece at a size kept for it, blended from there.
+    bool Sized(const RasterImage& image, RasterSizes& sizes, RasterSizes::Reading& reading,
+               const RasterSizes::Piece& piece, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
                const RasterClip& clip);
     void Convex(const RasterImage& image, const RasterVertex* points, int count, RasterTint tint, BlendMode blend,
                 RasterClip clip);

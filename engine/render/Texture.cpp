@@ -120,6 +120,7 @@ void Texture::KeepPixels(const SDL_Rect& area, SDL_Surface* argb) {
     const bool lock = SDL_MUSTLOCK(argb) && !argb->locked;
     if (lock) SDL_LockSurface(argb);
     coverageStale_ = true;
+    sizes_.Clear();
     ++version_;
     for (int y = 0; y < h; ++y) {
         const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);

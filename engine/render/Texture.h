@@ -47,6 +47,8 @@ public:
     bool Opaque() const { return opaque_; }
     // Where the kept pixels show (null without them), found again after they change.
     const RasterCoverage* Coverage() const;
+    // Copies of the kept pixels at other sizes (null without pixels), dropped when they change.
+    RasterSizes* Sizes() const { return pixels_.empty() ? nullptr : &sizes_; }
     // Goes up each time the kept pixels change (Update): a frame painter compares it to know
     // whether the same texture still draws the same picture.
     std::uint64_t Version() const { return version_; }
@@ -71,6 +73,7 @@ private:
     // Found on first use after the pixels change (glyph pages change a glyph at a time).
     mutable RasterCoverage coverage_;
     mutable bool coverageStale_ = true;
+    mutable RasterSizes sizes_;
 };
 
 }  // namespace engine

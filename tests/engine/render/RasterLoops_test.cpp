@@ -76,6 +76,24 @@ TEST(RasterLoops, BlendSpansAlikeAtEveryWidth) {
                 }
 }
 
+TEST(RasterLoops, FillsBlendTheirColourAsASpanOfItDoes) {
+    // A fill is a span of one colour (premultiplied by the tint's alpha) blended by the one-pixel
+    // loops; widths across the blocks a fill is blended in, and the pixels past it untouched.
+    for (const SpanCase& c : kSpanCases)
+        for (const int n : {0, 1, 3, 8, 63, 64, 127, 128, 129, 255, 257, 540}) {
+            std::vector<std::uint32_t> filled(600);
+            for (size_t i = 0; i < filled.size(); ++i) filled[i] = c.below ^ static_cast<std::uint32_t>(i * 0x01030507u);
+            std::vector<std::uint32_t> spanned = filled;
+            const auto premultiplied = [&](std::uint32_t channel) { return (channel * c.tint.a + 127) / 255; };
+            const std::uint32_t colour = std::uint32_t{c.tint.a} << 24 | premultiplied(c.tint.r) << 16 |
+                                         premultiplied(c.tint.g) << 8 | premultiplied(c.tint.b);
+            const std::vector<std::uint32_t> span(static_cast<size_t>(n), colour);
+            FillSpan(filled.data(), n, c.tint, c.blend);
+            BlendSpan(spanned.data(), span.data(), n, {}, c.blend, RasterLoops::Portable);
+            EXPECT_EQ(filled, spanned) << c.name << ", " << n << " pixels";
+        }
+}
+
 TEST(RasterLoops, OpaqueRunsAlikeAtEveryWidth) {
     // Runs of opaque texels (whole blocks of four among them are copied) between see-through ones.
     std::vector<std::uint32_t> src = Texels(88, 8);

@@ -1,0 +1,202 @@
+// Copies of atlas pieces kept at whole-pixel sizes (RasterSizes): which pieces count as round,
+// and that particle batches drawn through the kept sizes (and round pieces drawn upright) give
+// the pixels the rasteriser draws without them, to the bit.
+#include "engine/render/SoftwareRaster.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPiece = 64;  // texels of each piece of the page
+
+// Premultiplied texel of a colour and a 0..1 alpha.
+std::uint32_t Texel(std::uint32_t rgb, float alpha) {
+    const std::uint32_t a = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+    auto channel = [&](int shift) { return ((rgb >> shift) & 0xFFu) * a / 255u; };
+    return a << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+}
+
+// An atlas page of five 64 x 64 pieces side by side, each made from its distance field.
+struct Page {
+    static constexpr int kPieces = 5;
+    static constexpr int kW = kPiece * kPieces, kH = kPiece;
+    std::vector<std::uint32_t> texels = std::vector<std::uint32_t>(static_cast<size_t>(kW * kH), 0u);
+    Page() {
+        const std::function<std::uint32_t(float, float)> pieces[kPieces] = {
+            // A soft glow, brightest in the middle.
+            [](float x, float y) { return Texel(0xFFC080, 1.0f - std::hypot(x, y) / 30.0f); },
+            // A soft ring with a clear middle.
+            [](float x, float y) { return Texel(0xFFFFFF, 1.0f - std::fabs(std::hypot(x, y) - 24.0f) / 5.0f); },
+            // A square.
+            [](float x, float y) { return std::max(std::fabs(x), std::fabs(y)) < 20.0f ? Texel(0x40A0FF, 1.0f) : 0u; },
+            // A glow off the middle (a fireball's lobes).
+            [](float x, float y) { return Texel(0xFF8020, 1.0f - std::hypot(x - 9.0f, y + 5.0f) / 20.0f); },
+            // A glow whose colour turns round it.
+            [](float x, float y) {
+                return Texel(x > 0 ? 0xFF2020 : 0x2020FF, 1.0f - std::hypot(x, y) / 30.0f);
+            },
+        };
+        for (int p = 0; p < kPieces; ++p)
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kPiece; ++x)
+                    texels[static_cast<size_t>(y * kW + p * kPiece + x)] =
+                        pieces[p](static_cast<float>(x) + 0.5f - 32.0f, static_cast<float>(y) + 0.5f - 32.0f);
+    }
+    RasterImage Image(RasterSizes* sizes) const { return {texels.data(), kW, kH, false, nullptr, sizes}; }
+    static float U(int piece, int texel = 0) { return static_cast<float>(piece * kPiece + texel) / kW; }
+};
+
+RasterQuad Copy(int piece, float cx, float cy, float w, float h, float angle, RasterTint tint) {
+    const float c = std::cos(angle), s = std::sin(angle);
+    const float u0 = Page::U(piece), u1 = Page::U(piece + 1);
+    auto at = [&](float x, float y, float u, float v) { return RasterVertex{cx + x * c - y * s, cy + x * s + y * c, u, v}; };
+    return {{at(-w / 2, -h / 2, u0, 0), at(w / 2, -h / 2, u1, 0), at(w / 2, h / 2, u1, 1), at(-w / 2, h / 2, u0, 1)}, tint};
+}
+
+// A picture of kSide x kSide pixels over a busy background.
+struct Picture {
+    static constexpr int kSide = 300;
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(static_cast<size_t>(kSide * kSide));
+    SoftwareRaster raster;
+    explicit Picture(RasterLoops loops) {
+        for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+        raster.SetTarget({pixels.data(), kSide, kSide, kSide});
+        raster.SetLoops(loops);
+    }
+};
+
+TEST(RasterSizes, RoundPiecesAreThoseThatLookTheSameTurned) {
+    const Page page;
+    RasterSizes sizes;
+    const RasterImage image = page.Image(&sizes);
+    struct Case {
+        const char* name;
+        int piece;
+        float v1;  // the piece's bottom
+        bool round;
+    };
+    const Case cases[] = {
+        {"soft glow", 0, 1.0f, true},   {"soft ring", 1, 1.0f, true},        {"square", 2, 1.0f, false},
+        {"lobe off the middle", 3, 1.0f, false}, {"colour round it", 4, 1.0f, false},
+        {"top half of the glow", 0, 0.5f, false},  // not square
+    };
+    for (const Case& c : cases) {
+        RasterSizes::Reading reading = sizes.Read();
+        const RasterSizes::Piece& piece = sizes.PieceOf(reading, image, Page::U(c.piece), 0.0f, Page::U(c.piece + 1), c.v1);
+        EXPECT_EQ(piece.round, c.round) << c.name;
+        // Asked again, the same piece.
+        EXPECT_EQ(&sizes.PieceOf(reading, image, Page::U(c.piece), 0.0f, Page::U(c.piece + 1), c.v1), &piece) << c.name;
+    }
+    // A piece that is not whole texels is never round.
+    RasterSizes::Reading reading = sizes.Read();
+    EXPECT_FALSE(sizes.PieceOf(reading, image, Page::U(0) + 0.3f / Page::kW, 0.0f, Page::U(1) + 0.3f / Page::kW, 1.0f).round);
+}
+
+// The batches drawn: copies of each piece at many sizes and sub-pixel places, some across the
+// clip's and the picture's edges, upright, mirrored and turned.
+std::vector<RasterQuad> Batch(int piece, RasterTint tint, float turn) {
+    std::vector<RasterQuad> quads;
+    for (int i = 0; i < 40; ++i) {
+        const float t = static_cast<float>(i);
+        const float side = 9.3f + 7.1f * static_cast<float>(i % 13);
+        const float cx = -20.0f + 37.7f * static_cast<float>(i % 9), cy = 10.0f + 41.3f * static_cast<float>(i / 9) + 0.37f * t;
+        quads.push_back(Copy(piece, cx, cy, side, i % 5 == 4 ? side * 0.6f : side, turn * t, tint));
+    }
+    // Mirrored: its texture coordinates run right to left.
+    RasterQuad mirrored = Copy(piece, 150.2f, 150.6f, 51.0f, 51.0f, 0.0f, tint);
+    std::swap(mirrored.corners[0].u, mirrored.corners[1].u);
+    std::swap(mirrored.corners[2].u, mirrored.corners[3].u);
+    quads.push_back(mirrored);
+    quads.push_back(Copy(piece, 100.0f, 200.0f, kPiece, kPiece, 0.0f, tint));  // one texel a pixel
+    return quads;
+}
+
+TEST(RasterSizes, KeptSizesDrawThePixelsOfScaledCopies) {
+    const Page page;
+    const RasterClip clip{5, 3, 290, 297};
+    const RasterTint tints[] = {{}, {255, 190, 80, 150}};
+    const RasterLoops loops[] = {RasterLoops::Wide, RasterLoops::Vector, RasterLoops::Portable};
+    for (const RasterLoops loop : loops)
+        for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive})
+            for (const RasterTint& tint : tints)
+                for (int piece = 0; piece < Page::kPieces; ++piece)
+                    for (const float turn : {0.0f, 0.37f}) {
+                        const std::string what = "piece " + std::to_string(piece) + " turn " + std::to_string(turn) +
+                                                 " loops " + std::to_string(static_cast<int>(loop)) + " blend " +
+                                                 std::to_string(static_cast<int>(blend)) + " tinted " +
+                                                 std::to_string(!tint.IsWhite());
+                        const std::vector<RasterQuad> quads = Batch(piece, tint, turn);
+                        RasterSizes sizes;
+                        Picture plain(loop), kept(loop), banded(loop);
+                        plain.raster.Quads(page.Image(nullptr), quads, blend, clip);
+                        kept.raster.Quads(page.Image(&sizes), quads, blend, clip);
+                        // Bands of rows on their own give the pixels of the whole, from sizes kept already.
+                        for (int y = 0; y < Picture::kSide; y += 70) {
+                            banded.raster.SetRows(y, y + 70);
+                            banded.raster.Quads(page.Image(&sizes), quads, blend, clip);
+                        }
+                        const bool round = piece < 2 && turn != 0.0f;
+                        if (!round) {
+                            EXPECT_TRUE(kept.pixels == plain.pixels) << what;
+                            EXPECT_LE(kept.raster.PixelsDrawn(), plain.raster.PixelsDrawn()) << what;
+                        }
+                        EXPECT_TRUE(banded.pixels == kept.pixels) << what;
+                        // Turned copies of other pieces keep no size.
+                        EXPECT_EQ(sizes.Bytes() > 0u, turn == 0.0f || round) << what;
+                    }
+}
+
+TEST(RasterSizes, TurnedSquaresOfRoundPiecesAreDrawnUpright) {
+    const Page page;
+    const RasterClip clip{0, 0, Picture::kSide, Picture::kSide};
+    const RasterTint tint{200, 255, 120, 220};
+    for (int piece = 0; piece < Page::kPieces; ++piece) {
+        std::vector<RasterQuad> turned, upright, unsquare;
+        for (int i = 0; i < 12; ++i) {
+            const float t = static_cast<float>(i);
+            // Sides and centres that keep the upright edges well inside their pixels.
+            const float side = 20.4f + 10.0f * t, cx = 40.3f + 19.0f * t, cy = 30.3f + 21.0f * t;
+            turned.push_back(Copy(piece, cx, cy, side, side, 0.3f + 0.7f * t, tint));
+            upright.push_back(Copy(piece, cx, cy, side, side, 0.0f, tint));
+            unsquare.push_back(Copy(piece, cx, cy, side, side * 0.7f, 0.3f + 0.7f * t, tint));
+        }
+        RasterSizes sizes;
+        Picture a(RasterLoops::Wide), b(RasterLoops::Wide), c(RasterLoops::Wide), d(RasterLoops::Wide);
+        a.raster.Quads(page.Image(&sizes), turned, BlendMode::Additive, clip);
+        b.raster.Quads(page.Image(nullptr), upright, BlendMode::Additive, clip);
+        c.raster.Quads(page.Image(&sizes), unsquare, BlendMode::Additive, clip);
+        d.raster.Quads(page.Image(nullptr), unsquare, BlendMode::Additive, clip);
+        const bool round = piece < 2;
+        EXPECT_EQ(a.pixels == b.pixels, round) << "piece " << piece;
+        EXPECT_TRUE(c.pixels == d.pixels) << "piece " << piece << ": not square, drawn turned";
+    }
+}
+
+TEST(RasterSizes, PastTheBudgetCopiesAreDrawnScaled) {
+    const Page page;
+    RasterSizes sizes;
+    std::vector<RasterQuad> quads;
+    for (int side = 176; side < 256; ++side)
+        quads.push_back(Copy(0, 150.0f + 0.1f * static_cast<float>(side % 7), 150.0f, static_cast<float>(side),
+                             static_cast<float>(side), 0.0f, {255, 255, 255, 40}));
+    const RasterClip clip{0, 0, Picture::kSide, Picture::kSide};
+    Picture plain(RasterLoops::Wide), kept(RasterLoops::Wide);
+    plain.raster.Quads(page.Image(nullptr), quads, BlendMode::Alpha, clip);
+    kept.raster.Quads(page.Image(&sizes), quads, BlendMode::Alpha, clip);
+    EXPECT_TRUE(kept.pixels == plain.pixels);
+    EXPECT_LE(sizes.Bytes(), RasterSizes::kBudget);
+    EXPECT_GT(sizes.Bytes(), RasterSizes::kBudget / 2);
+    sizes.Clear();
+    EXPECT_EQ(sizes.Bytes(), 0u);
+}
+
+}  // namespace
