@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -34,6 +35,9 @@ struct BattleCase {
     IDGameMode openAfter;
     bool completeAfter;
 };
+
+// A failing row names itself.
+void PrintTo(const BattleCase& c, std::ostream* out) { *out << c.name; }
 
 // Level 2 pays 220 coins on Easy, 330 on Medium and 440 with 15 gems on Hard for a first win,
 // and a tenth of the coins for a replay. Salvager adds 6.5 % at level 1, Gold Rush 6.9 %.
