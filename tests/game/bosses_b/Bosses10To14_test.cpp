@@ -207,6 +207,7 @@ TEST_F(Boss11Test, PiecesDropByTheFractionBeforeEachHit) {
         {"one hit crossing two thresholds drops both", true, {100, 400}, 2, 0.4f},
         {"the check runs on the hit after the crossing", true, {300}, 0, 0.9f},
         {"... and then drops", true, {300, 10}, 1, 0.6f},
+        {"HP landing exactly on a threshold drops its piece", true, {100, 100}, 1, 0.6f},
         {"an empty list drops nothing", false, {300, 300, 300}, 0, 0.9f},
     };
     for (const Case& c : cases) {

@@ -70,6 +70,22 @@ TEST_F(BodiesTest, ABodyDiesOnceAndAShieldAbsorbsEveryHit) {
     EXPECT_FLOAT_EQ(shielded.curHP, 10.0f);
 }
 
+// A hit that leaves exactly 0 HP kills; one that leaves the least bit keeps the body live.
+TEST_F(BodiesTest, AHitLeavingExactlyNoHpKills) {
+    const struct {
+        float hit;
+        bool live;
+    } cases[] = {{9.5f, true}, {10.0f, false}, {12.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hit);
+        EnemyNormal& enemy = Spawn(2);
+        enemy.InitializeScaleHp(10.0f);
+        enemy.TakeDamage(c.hit, TypeGetDamage::Normal);
+        EXPECT_EQ(enemy.IsLive, c.live);
+        if (enemy.IsLive) enemy.EnemyDie(false);
+    }
+}
+
 TEST_F(BodiesTest, ContactHurtsTheShipOnTouchAndEverySecond) {
     EnemyNormal& enemy = Spawn(2, {0, 0, 0});  // BodyDam 10
     enemy.InitializeScaleHp(10.0f);

@@ -110,6 +110,36 @@ TEST_P(WaveEndTest, EndsOnceByItsDeaths) {
 INSTANTIATE_TEST_SUITE_P(Kinds, WaveEndTest, ::testing::ValuesIn(kEndCases),
                          [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
+// The mode's factor (Easy 1, Medium 2, Hard 4) sizes every wave body's HP and the boss's.
+TEST_F(WavesTest, TheModesFactorSizesTheHpOfEnemiesAndTheBoss) {
+    const struct {
+        EnumDefine::IDGameMode mode;
+        float factor;
+    } cases[] = {{EnumDefine::IDGameMode::Easy, 1.0f}, {EnumDefine::IDGameMode::Medium, 2.0f}, {EnumDefine::IDGameMode::Hard, 4.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        TearDown();
+        SetUp();
+        side.gameMode = c.mode;
+        WaveData boss = Waves::Boss(1);
+        boss.Hp = 100.0f;
+        std::vector<WaveData> waves{Waves::Formation({0, 1}), boss};
+        manager->OnStartAttack(0, Waves::List(waves));
+        RunSeconds(2.6);
+        ASSERT_EQ(manager->Enemies().size(), 2u);
+        for (const auto& entry : manager->Enemies()) {
+            ASSERT_NE(entry.Get(), nullptr);
+            EXPECT_FLOAT_EQ(entry.Get()->GetComponent<EnemyBase>()->totalHP, 5.0f * c.factor);
+        }
+        ASSERT_EQ(KillAll(*manager), 2);
+        for (int i = 0; i < 12 * 60 && manager->Enemies().size() != 1u; ++i) app.RunFrame();
+        ASSERT_EQ(manager->Enemies().size(), 1u) << "the boss";
+        for (int i = 0; i < 60 && manager->Enemies().front().Get() == nullptr; ++i) app.RunFrame();
+        ASSERT_NE(manager->Enemies().front().Get(), nullptr);
+        EXPECT_FLOAT_EQ(manager->Enemies().front().Get()->GetComponent<EnemyBase>()->totalHP, 100.0f * c.factor);
+    }
+}
+
 TEST_F(WavesTest, TheHandOverWaitsForTheEndNoticeInRealTime) {
     side.endWaveNotice = 1.0f;
     std::vector<WaveData> list{Waves::Formation({0, 0})};

@@ -76,6 +76,15 @@ TEST_F(BattlePass, TheArrowsReachUpToTheFirstChapterNotFullyReachedAndTheListScr
     page->UpdateView(300, &Pass(), &Record());
     page->UpdateView(4);
     EXPECT_FALSE(page->NextDot()) << "the last chapter has no next dot";
+
+    // A chapter's last tier (60, 120, ...) reached exactly keeps the arrows on that chapter.
+    const struct {
+        int stars, maxBattle;
+    } reach[] = {{0, 0}, {60, 0}, {61, 1}, {120, 1}, {121, 2}, {1000, 4}};
+    for (const auto& r : reach) EXPECT_EQ(game::BattlePass::MaxBattlePass(Pass(), r.stars), r.maxBattle) << r.stars;
+    page->UpdateView(60, &Pass(), &Record());
+    EXPECT_EQ(page->maxBattle(), 0);
+    EXPECT_FALSE(page->NextShown());
 }
 
 TEST_F(BattlePass, AFreeRewardIsClaimedOnceAndAPremiumOneAsksForTheActivation) {
@@ -140,6 +149,8 @@ TEST_F(BattlePass, TheActivationCostsItsPriceOnceAndGrantsItsBonusOnce) {
     EXPECT_EQ(Owned(IDItem::Gem), 800) << "an active chapter is neither paid nor rewarded again";
     page->listItem()[0]->ButtonClaimRewardsBattle();
     EXPECT_EQ(Owned(IDItem::Gem), 800 + 250);
+    page->listItem()[0]->ButtonClaimRewardsBattle();
+    EXPECT_EQ(Owned(IDItem::Gem), 800 + 250) << "a premium reward is claimed once";
 
     // Short of the price: the "get more" dialog, nothing bought.
     page->ButtonNext();

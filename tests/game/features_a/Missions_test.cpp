@@ -124,6 +124,30 @@ TEST_F(Missions, AMissionConfiguredAfterTheSaveWasWrittenGetsAStoredRecordAndPro
     EXPECT_EQ(Record(10).quests[0].process, 1);
 }
 
+// What a mission's cell shows: the current rung and its count; a finished mission its last rung,
+// full, with nothing to claim.
+TEST(MissionStates, EachRecordShowsItsRungAndAFinishedOneItsLastFull) {
+    const game::MissionDataBase mission = Mission(1, MissionType::Achievement, QuestType::Spendcoins, {100, 300});
+    const struct {
+        int curQuest, first, second;
+        std::size_t rung;
+        int counter;
+        game::MissionStatus status;
+    } cases[] = {{0, 40, 0, 0, 40, game::MissionStatus::InProgress},
+                 {0, 100, 0, 0, 100, game::MissionStatus::Claimable},
+                 {1, 100, 120, 1, 120, game::MissionStatus::InProgress},
+                 {2, 100, 300, 1, 300, game::MissionStatus::Complete}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.curQuest);
+        game::MissionDataSave record(1, c.curQuest, 2);
+        record.quests = {game::QuestDataSave(c.first), game::QuestDataSave(c.second)};
+        const game::MissionState state = game::MissionState::Of(mission, record);
+        EXPECT_EQ(state.quest, &mission.quests[c.rung]);
+        EXPECT_EQ(state.counter, c.counter);
+        EXPECT_EQ(state.status, c.status);
+    }
+}
+
 TEST_F(Missions, AClaimGrantsTheRungAsAuthoredAndLogsItsEventsInOrder) {
     BootHome();
     const std::vector<std::string> names = {"achievementClaimed", "achievementCompleted", "dailyQuestClaimed",

@@ -224,6 +224,11 @@ TEST_F(FeaturesTest, TheFirstOpeningTurnsAFirstShipDebrisIntoTheFirstShipsOrDron
         const auto rolled = game::ChestRules::Roll(chest, 5, [r](int, int) { return r; }, catalogue);
         EXPECT_EQ(rolled.Datastage()[0].idItem, r < 1000 ? IDItem::Coin : IDItem::Gem) << r;
     }
+    // A draw over the whole range reaches both ends: the first band and the last.
+    for (const bool top : {false, true}) {
+        const auto rolled = game::ChestRules::Roll(chest, 5, [top](int lo, int hi) { return top ? hi - 1 : lo; }, catalogue);
+        EXPECT_EQ(rolled.Datastage()[0].idItem, top ? IDItem::Gem : IDItem::Coin) << top;
+    }
     // What a chest can give: each item and reward type once.
     chest.rewardsChange.slots = {{{game::RewardData(IDItem::Coin, 1), game::RewardData(IDItem::Gem, 2)}},
                                  {{game::RewardData(IDItem::Coin, 5), game::RewardData(IDItem::Coin, 5, game::EnumDefine::RewardType::Magic, 9)}}};

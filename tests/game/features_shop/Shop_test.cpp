@@ -241,6 +241,13 @@ TEST_F(ShopTest, ThePopupReusesItsCellsHidesTheExtraOnesAndRunsItsCloseActionOnc
     popup->ButtonClose();
     Seconds(0.5);
     EXPECT_EQ(closed, 1);
+
+    // Its hot deal charges the discounted price, as the page's does.
+    Entry(IDItem::ShopHotDeal_01).priceData = game::PriceData(IDItem::Gem, 300, 0.5f);
+    SetOwned(IDItem::Gem, 1000);
+    OpenPopup(IDItem::Energy);
+    popup->Cell(IDItem::ShopHotDeal_01)->ButtonSelect();
+    EXPECT_EQ(Owned(IDItem::Gem), 850);
 }
 
 TEST_F(ShopTest, TheEnergyCounterAndAStartWithTooLittleEnergyOpenTheEnergyPopup) {

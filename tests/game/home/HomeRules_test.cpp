@@ -8,6 +8,8 @@
 #include "game/home/homepage/ActionQueue.h"
 #include "game/home/routing/CurrencyPanel.h"
 #include "game/home/routing/HomeRoute.h"
+#include "game/home/routing/HomeServices.h"
+#include "game/data/items/ItemsDatastageSave.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,18 @@ TEST(CampaignMap, EveryFifthLevelIsABossLevelAndStarsFollowTheModesCleared) {
         int stars;
     } cases[] = {{false, 0, 0}, {false, 1, 1}, {false, 2, 2}, {true, 2, 3}};
     for (const auto& c : cases) EXPECT_EQ(game::LevelItem::LitStars(c.complete, c.curMode, 3), c.stars) << c.curMode;
+}
+
+// The star total that opens pass tiers and squads counts the campaign levels, not the tutorial's.
+TEST(CampaignMap, TheStarTotalLeavesOutTheTutorialLevel) {
+    using Mode = game::EnumDefine::IDGameMode;
+    game::ItemsDatastageSave save;
+    save.levelData.datastage = {game::LevelDataSave::Fresh(0), game::LevelDataSave::Fresh(1), game::LevelDataSave::Fresh(2),
+                                game::LevelDataSave::Fresh(3)};
+    save.levelData.datastage[0].curMode = Mode::Hard;
+    save.levelData.datastage[1].curMode = Mode::Hard;
+    save.levelData.datastage[2].curMode = Mode::Medium;
+    EXPECT_EQ(game::HomeServices::StarCollected(save), 3);
 }
 
 game::BossBattleDatastageBase Bosses(std::vector<int> levelsInGame) {

@@ -264,6 +264,36 @@ TEST_F(HomeSceneTest, EndlessRoundRewardsAreGrantedOnceAndKeptByASaveDuringTheRe
     EXPECT_EQ(Owned(IDItem::Coin), coins + 300) << "nothing more until 30 rounds";
 }
 
+// A rank is claimed on the very round it asks for: the claim pays it once and raises the rank.
+TEST_F(HomeSceneTest, AnEndlessRankIsClaimedAtExactlyItsRoundsAndRaisesTheRank) {
+    BootHome();
+    auto* data = game::ManagerData::Instance();
+    data->dataBase.endlessRoundsDatastage.datastage.clear();
+    using Rank = game::EnumDefine::IDRankEndless;
+    auto& ranks = data->dataBase.endlessRankDatastage.datastage;
+    ranks.clear();
+    for (const auto& [id, rounds] : {std::pair{Rank::Rookie, 0}, std::pair{Rank::Airman, 10}, std::pair{Rank::Sergeant, 20}}) {
+        game::EndlessRankDataBase row;
+        row.id = id;
+        row.waveRequire = rounds;
+        row.rewardsData.datastage.push_back(game::RewardData(IDItem::Coin, 10 * rounds, game::EnumDefine::RewardType::None, 0));
+        ranks.push_back(row);
+    }
+    auto& endless = Save().endlessDatastage;
+    endless.rankDatastage.GetItemData(Rank::Rookie)->isClaimed = true;
+    endless.rounds = 10;
+    const int coins = Owned(IDItem::Coin);
+    auto* page = home->Show<game::EndlessPage>();
+    Seconds(0.5);
+    page->ButtonNextRank();
+    EXPECT_EQ(endless.rank, Rank::Airman);
+    EXPECT_TRUE(endless.rankDatastage.GetItemData(Rank::Airman)->isClaimed);
+    EXPECT_EQ(Owned(IDItem::Coin), coins + 100);
+    page->ButtonNextRank();  // Sergeant asks for 20 rounds
+    EXPECT_EQ(endless.rank, Rank::Airman);
+    EXPECT_EQ(Owned(IDItem::Coin), coins + 100);
+}
+
 TEST_F(HomeSceneTest, SettingsWriteTheirKeysAndStorageListsDebrisChestsAndBoosters) {
     BootHome();
     auto* settings = home->Show<game::SettingPopup>();

@@ -184,6 +184,13 @@ TEST_F(HangarRules, BuyingAndUpgradingCountOnceAndAnnounceTheirChannel) {
         EXPECT_EQ(up.outcome, R::Outcome::NotEnough) << EnumNames::Text(id);
         EXPECT_EQ(up.notice, "YOU DON'T HAVE ENOUGH STAR COINS") << EnumNames::Text(id);
     }
+    // An upgrade pays the price of the level it reaches: 120 coins from level 0 to 1, exactly had.
+    Owned(IDItem::Coin).amount = 120;
+    ItemSaveData& first = Owned(IDItem::Ship_01);
+    first.level = 0;
+    EXPECT_EQ(R::Upgrade(Ship(IDItem::Ship_01), first, Save(), "EquipmentPanel").outcome, R::Outcome::Done);
+    EXPECT_EQ(Owned(IDItem::Coin).amount, 0);
+    EXPECT_EQ(first.level, 1);
 }
 
 TEST_F(HangarRules, AnEvolveSpendsOwnDebrisFirstThenGolden) {
@@ -268,6 +275,9 @@ TEST_F(HangarRules, TheInformationPageWritesTheClassesOfTheRanks) {
 TEST_F(HangarRules, RedDotsBuildTheirDigits) {
     const ShipDataBase& ship = Ship(IDItem::Ship_01);
     EXPECT_EQ(R::BadgeDigits(ship, {IDItem::Ship_01, IDRank::D, 0, 0}, Wallet({{IDItem::Coin, 500}})), "010");
+    // The upgrade dot lights with exactly the 120 coins of level 1, not one fewer.
+    EXPECT_EQ(R::BadgeDigits(ship, {IDItem::Ship_01, IDRank::D, 0, 0}, Wallet({{IDItem::Coin, 120}})), "010");
+    EXPECT_EQ(R::BadgeDigits(ship, {IDItem::Ship_01, IDRank::D, 0, 0}, Wallet({{IDItem::Coin, 119}})), "000");
     EXPECT_EQ(R::BadgeDigits(Ship(IDItem::Ship_02), {IDItem::Ship_02, IDRank::D, 0, -1}, Wallet({{IDItem::Gem, 99999}})), "100");
     EXPECT_EQ(R::BadgeDigits(Ship(IDItem::Ship_08), {IDItem::Ship_08, IDRank::D, 0, -1}, Wallet({{IDItem::Gem, 99999}})), "0");
     // A slot node gives nothing before its slot opens (the right drone slot opens at level 4).

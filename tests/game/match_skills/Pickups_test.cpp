@@ -2,6 +2,7 @@
 // and homing, the tutorial slow-down to 0.2 and back, and pickups leaving the view.
 #include "SkillFixture.h"
 
+#include "game/framework/events/EventDispatcher.h"
 #include "game/framework/pools/PoolExtensions.h"
 
 using namespace game;
@@ -141,6 +142,38 @@ TEST_F(PickupTest, ATouchedPickupActsAndAnOutOfViewOneIsRecycledUnused) {
     EXPECT_FALSE(ship->IsSuper());
     EXPECT_FALSE(ItemDropInGameBase::IsOutOfView({0.0f, half.y + 3.9f, 0.0f}, half));
     EXPECT_TRUE(ItemDropInGameBase::IsOutOfView({-half.x - 4.0f, 0.0f, 0.0f}, half));
+}
+
+// The power pickup puts the ship at the super level (10), the max pickup at its rank's top
+// level, each for 5 s of real time.
+TEST_F(PickupTest, ThePowerPickupGivesTheSuperLevelAndTheMaxPickupTheRanksTop) {
+    GiveSquads(1);
+    ManagerPlayer& squad = StartSceneBattle();
+    Seconds(3.0);
+    ShipBehaviorBase* ship = squad.GetShip();
+    ASSERT_NE(ship, nullptr);
+    ASSERT_NE(ship->MaxLevelInRank(), RanksAttackData::kSuperLevel);
+    std::vector<int> levels;
+    EventDispatcher::Instance()->AddListener<StructDefine::ChangeLevelAttack>(
+        [&levels](const StructDefine::ChangeLevelAttack& e) { levels.push_back(e.level); });
+    const struct {
+        const char* path;
+        int level;
+    } cases[] = {{"Prefabs/Pickups/ItemPower", RanksAttackData::kSuperLevel}, {"Prefabs/Pickups/ItemMax", ship->MaxLevelInRank()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        levels.clear();
+        auto* item = Drop<ItemDropInGameBase>(c.path, ship->transform().position() + engine::Vec3{0, 0.5f, 0});
+        item->Init(1, false);
+        for (int i = 0; i < 120 && item->gameObject().activeInHierarchy(); ++i) app.RunFrame();
+        ASSERT_FALSE(item->gameObject().activeInHierarchy()) << "touched";
+        ASSERT_FALSE(levels.empty());
+        EXPECT_EQ(levels.back(), c.level);
+        Seconds(4.8);
+        EXPECT_TRUE(ship->IsSuper());
+        Seconds(0.4);
+        EXPECT_FALSE(ship->IsSuper());
+    }
 }
 
 TEST_F(PickupTest, TheDropListAndTheSuperBoostersPowerDrop) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -29,6 +30,12 @@
 #include "game/features/shop/ShopItem.h"
 #include "game/features/shop/ShopPopup.h"
 #include "game/match/squad/ManagerPlayer.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/data/core/EnumNames.h"
+#include "game/data/ships/SkillDataSave.h"
+#include "game/data/ships/SkillDataBase.h"
+#include "game/match/ships/ShipBehaviorBase.h"
+#include "game/match/screens/SkillView.h"
 #include "game/services/ads/AdsFake.h"
 #include "game/services/ads/ManagerAds.h"
 #include "game/services/ads/Mediation.h"
@@ -521,6 +528,132 @@ TEST_F(ScreensTest, AReplayClaimsOnceAndStartsTheLevelAfreshForItsEnergy) {
     EXPECT_EQ(ActiveScene(), 2);
     EXPECT_NE(Top<game::UIIngamePage>(), nullptr);
     EXPECT_EQ(Owned(IDItem::Coin), coins + 70);  // claimed once
+}
+
+// A boss battle's and an endless run's replay pays what their entry pages pay, 10, whatever the
+// mode; the panel's replay takes it from the save.
+TEST_F(ScreensTest, ABossBattlesReplayPaysTheEntryPagesTen) {
+    battle = game::LaunchBattle{1, EnumDefine::IDGameMode::Easy, EnumDefine::IDGameType::Boss};
+    ASSERT_NE(EnterBattle(), nullptr);
+    ASSERT_EQ(Match().idGameType, EnumDefine::IDGameType::Boss);
+    EXPECT_EQ(Match().ReplayEnergy(), 10);
+    SetOwned(IDItem::Energy, 25);
+    Match().dicPassiveSkill.clear();
+    game::UIIngameManager::Instance()->OnVictoria();
+    Play(0.5);
+    auto* panel = Top<game::VictoriaPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->ButtonReplay();
+    EXPECT_EQ(Owned(IDItem::Energy), 15);
+    world.services().Remove<game::LaunchBattle>();
+}
+
+// An endless run's end of round keeps the run's score and, when they beat the best, its rounds.
+TEST_F(ScreensTest, AnEndlessRoundKeepsTheScoreAndTheBestRounds) {
+    battle = game::LaunchBattle{1, EnumDefine::IDGameMode::Easy, EnumDefine::IDGameType::Endless};
+    ASSERT_NE(EnterBattle(), nullptr);
+    ASSERT_EQ(Match().idGameType, EnumDefine::IDGameType::Endless);
+    Save().endlessDatastage.rounds = 5;
+    Match().AddScore(1234);
+    Match().UpdataCurWave(7);
+    EXPECT_EQ(Save().endlessDatastage.score, 1234);
+    EXPECT_EQ(Save().endlessDatastage.rounds, 7);
+    Match().AddScore(100);
+    Match().UpdataCurWave(6);
+    EXPECT_EQ(Save().endlessDatastage.score, 1334);
+    EXPECT_EQ(Save().endlessDatastage.rounds, 7) << "the best rounds stay";
+    world.services().Remove<game::LaunchBattle>();
+}
+
+// NEXT stands on the victory panel of every campaign level but the last.
+TEST_F(ScreensTest, NextIsOfferedAfterEveryCampaignLevelButTheLast) {
+    ASSERT_NE(EnterBattle(), nullptr);
+    Play(0.5);
+    const int count = game::ManagerData::Instance()->CampaignLevelCount();
+    ASSERT_GT(count, 2);
+    for (const int level : {count - 2, count - 1}) {
+        SCOPED_TRACE(level);
+        Match().levelSelected = level;
+        Match().dicPassiveSkill.clear();
+        game::UIIngameManager::Instance()->OnVictoria();
+        Play(0.5);
+        auto* panel = Top<game::VictoriaPanel>();
+        ASSERT_NE(panel, nullptr);
+        engine::Transform* next = panel->transform().Find("Box/BtnNextLevel");
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->gameObject().activeSelf(), level != count - 1);
+    }
+}
+
+// The active skill's cool-down is its owned level's, shortened by the cool-down talent's share:
+// Nova Spiral waits 25 s at level 0 and 24.583 s at level 1; Quick Charge takes 3.9 % at its
+// level 1, Cool Head 7.1 % at its level 2.
+TEST_F(ScreensTest, TheSkillsCoolDownIsItsLevelsShortenedByTheCoolDownTalent) {
+    ASSERT_NE(EnterBattle(), nullptr);
+    game::IngameSkillRow* row = game::IngameSkillRow::Current();
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->ActiveView(), nullptr);
+    const game::ItemsDatastageBase& config = game::ManagerData::Instance()->dataBase;
+    const auto* spiral = config.GetItemData<game::SkillDataBase>(IDItem::Skill_Active_02);
+    ASSERT_NE(spiral, nullptr);
+    const struct {
+        IDItem talent;
+        int talentLevel, skillLevel;
+        float coolDown;
+    } cases[] = {{IDItem::None, 0, 1, 24.583f},
+                 {IDItem::Skill_Talent_06, 1, 1, 24.583f * (1.0f - 0.039f)},
+                 {IDItem::Skill_Talent_09, 2, 0, 25.0f * (1.0f - 0.071f)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(game::EnumNames::Text(c.talent));
+        Match().dicPassiveSkill.clear();
+        if (c.talent != IDItem::None)
+            Match().dicPassiveSkill.emplace_back(config.GetItemData<game::SkillDataBase>(c.talent), c.talentLevel);
+        const game::SkillDataSave owned(IDItem::Skill_Active_02, EnumDefine::IDRank::D, 0, c.skillLevel);
+        row->ActiveView()->Initialize(spiral, &owned);
+        EXPECT_NEAR(row->ActiveView()->TimeCountDown(), c.coolDown, 1e-3f);
+    }
+}
+
+// The super button puts the ship at level 10 for 5 s; a second press on either button while its
+// circle runs does nothing.
+TEST_F(ScreensTest, TheSuperLastsFiveSecondsAndAPressDuringACoolDownDoesNothing) {
+    ASSERT_NE(EnterBattle(), nullptr);
+    game::IngameSkillRow* row = game::IngameSkillRow::Current();
+    ASSERT_NE(row, nullptr);
+    game::SkillViewPower* power = row->PowerView();
+    ASSERT_NE(power, nullptr);
+    for (int i = 0; i < 20 && power->CoolingDown(); ++i) Play(1.0);  // the first 10 s after loading
+    ASSERT_FALSE(power->CoolingDown());
+    const game::ShipBehaviorBase* ship = game::ManagerPlayer::Current()->GetShip();
+    ASSERT_NE(ship, nullptr);
+    int supers = 0;
+    game::EventDispatcher::Instance()->AddListener<game::StructDefine::ChangeLevelAttack>(
+        [&supers](const game::StructDefine::ChangeLevelAttack& e) { supers += e.level == 10 ? 1 : 0; });
+    power->ButtonSelect();
+    EXPECT_EQ(supers, 1);
+    EXPECT_TRUE(power->CoolingDown());
+    Play(1.0);
+    power->ButtonSelect();
+    EXPECT_EQ(supers, 1) << "pressed during the cool-down";
+    Play(3.8);
+    EXPECT_TRUE(ship->IsSuper());
+    Play(0.4);
+    EXPECT_FALSE(ship->IsSuper());
+
+    // The skill button on a 2 s cool-down: pressed again 1 s in, it still comes back at 2 s.
+    game::SkillView* skill = row->ActiveView();
+    ASSERT_NE(skill, nullptr);
+    skill->gameObject().SetActive(true);
+    skill->timeCountDown = 2.0f;
+    Match().dicPassiveSkill.clear();
+    skill->Initialize(nullptr, nullptr);
+    ASSERT_FALSE(skill->CoolingDown());
+    skill->ButtonSelect();
+    EXPECT_TRUE(skill->CoolingDown());
+    Play(1.0);
+    skill->ButtonSelect();
+    Play(1.2);
+    EXPECT_FALSE(skill->CoolingDown()) << "the press during the cool-down restarted it";
 }
 
 // Without the energy for a replay the energy shop opens; its close replays when energy was
