@@ -76,8 +76,11 @@ def vec3(x=0.0, y=0.0, z=0.0):
 # ---- ships and drones: levels and evolve steps -----------------------------------------------
 LEVELS_PER_RANK = 10          # every rank adds ten levels: caps 10, 20, 30, 40, 50
 UPGRADE_GROWTH = 0.15         # each level costs 15 % more than the one before
-EVOLVE_GEMS = [40, 120, 360, 900, 2200]     # step into D, C, B, A, S
-EVOLVE_DEBRIS = [0, 20, 60, 150, 360]
+EVOLVE_GEMS = [40, 40, 80, 150, 250]     # step into D, C, B, A, S
+EVOLVE_DEBRIS = [0, 12, 30, 60, 120]
+# Each level multiplies the item's damage: the squad keeps up with the enemies' HP, which grows
+# by HP_GROWTH a campaign level, as the coins and evolves come in.
+DAMAGE_GROWTH = 1.10
 
 # id number: (base upgrade coins, base power, purchase gems)
 SHIP_TUNING = {1: (120, 100, 0), 2: (140, 115, 450), 3: (170, 140, 900), 4: (190, 150, 1100),
@@ -92,7 +95,7 @@ def level_rows(base_coins, base_power, drone):
     for level in range(total):
         coins = 0 if level == 0 else round(base_coins * (1 + UPGRADE_GROWTH) ** (level - 1) / 5) * 5
         power = base_power * (1 + 0.08 * level + 0.002 * level * level)
-        damage = (0.6 if drone else 1.0) * (1 + 0.04 * level)
+        damage = (0.6 if drone else 1.0) * DAMAGE_GROWTH ** level
         firerate = 1 + 0.01 * level
         speed = 8 + 0.05 * level
         rows.append({"coinPrice": price(ITEM["Coin"], coins),
@@ -384,7 +387,7 @@ PART_ROWS = [
 # the body shielded for most of the fight.
 BOSS_ROW_HP = {13: 2500}
 # Tougher tints of a design: (tint colour, stat factor), cycled over the designs for the rows left.
-TINTS = [("#ffd0a0", 1.6), ("#b0e0ff", 2.2), ("#ffffff", 3.0)]
+TINTS = [("#ffd0a0", 1.2), ("#b0e0ff", 1.4), ("#ffffff", 1.6)]
 
 
 def enemy_rows():
@@ -755,8 +758,8 @@ def level_rewards(level_id):
     if level_id % 5 == 0 and level_id > 0:
         # A boss beaten on Easy is a milestone: gems and golden debris enough that a player who
         # keeps to Easy can evolve the ship and the drone as their ranks fill up.
-        easy += [reward(ITEM["Gem"], 10 + level_id // 2), reward(ITEM["Golden_Ship_Debris"], 4 + level_id // 10),
-                 reward(ITEM["Golden_Drone_Debris"], 3 + level_id // 10)]
+        easy += [reward(ITEM["Gem"], 30 + 2 * level_id), reward(ITEM["Golden_Ship_Debris"], 6 + level_id // 2),
+                 reward(ITEM["Golden_Drone_Debris"], 6 + level_id // 2)]
     return {"id": level_id, "datastage": [{"id": 0, "rewardsData": {"datastage": easy}},
                                           {"id": 1, "rewardsData": {"datastage": medium}},
                                           {"id": 2, "rewardsData": {"datastage": hard}}]}
