@@ -80,7 +80,7 @@ EVOLVE_GEMS = [40, 40, 80, 150, 250]     # step into D, C, B, A, S
 EVOLVE_DEBRIS = [0, 12, 30, 60, 120]
 # Each level multiplies the item's damage: the squad keeps up with the enemies' HP, which grows
 # by HP_GROWTH a campaign level, as the coins and evolves come in.
-DAMAGE_GROWTH = 1.10
+DAMAGE_GROWTH = 1.11
 
 # id number: (base upgrade coins, base power, purchase gems)
 SHIP_TUNING = {1: (120, 100, 0), 2: (140, 115, 450), 3: (170, 140, 900), 4: (190, 150, 1100),
@@ -689,7 +689,7 @@ def pick_enemy(rng, level_id):
 # boss brings along (the scarab's guns, a fifth more in the harrier's claws). Levels 45 to 60: the last
 # four bosses run long programmes (a super attack, hover-and-drop, returning shots), so their waves stay
 # at about 1.45 to 1.55 times the level's recommended power instead of outgrowing it.
-BOSS_WAVE_BASE_HP = {10: 390, 11: 850, 13: 545, 14: 610, 15: 615, 16: 600, 17: 610, 18: 615}
+BOSS_WAVE_BASE_HP = {10: 290, 11: 470, 13: 545, 14: 260, 15: 330, 16: 250, 17: 290, 18: 220}
 
 
 def campaign_level(level_id):
@@ -712,7 +712,7 @@ def campaign_level(level_id):
         if w > 0 and roll < 0.25 and not any(x["WaveType"] == WAVE["GiftBox"] for x in waves):
             waves.append(gift_wave(3 + rng.randint(0, 3), 5))
             continue
-        fire = r2(0.5 + 0.9 * t + 0.1 * rng.random())
+        fire = r2(0.5 + 0.6 * t + 0.1 * rng.random())
         if w > 0 and roll < 0.35:
             index = rng.choice(LEAVE_PATHS)
             enemy = pick_enemy(rng, level_id)
