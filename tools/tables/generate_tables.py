@@ -80,7 +80,7 @@ EVOLVE_GEMS = [40, 40, 80, 150, 250]     # step into D, C, B, A, S
 EVOLVE_DEBRIS = [0, 12, 30, 60, 120]
 # Each level multiplies the item's damage: the squad keeps up with the enemies' HP, which grows
 # by HP_GROWTH a campaign level, as the coins and evolves come in.
-DAMAGE_GROWTH = 1.11
+DAMAGE_GROWTH = 1.12
 
 # id number: (base upgrade coins, base power, purchase gems)
 SHIP_TUNING = {1: (120, 100, 0), 2: (140, 115, 450), 3: (170, 140, 900), 4: (190, 150, 1100),
@@ -350,22 +350,22 @@ def skill_evolves(start_rank, purchase_gems, debris_item):
 # Sixteen designs in four families (red drones, acid beetles, orange raptors, the magenta hive):
 # (name, enemyType, MinHp, BodyDam, BulletDam, CanAttack). Design d wears Sprites/Enemies/Enemy{d}.
 DESIGNS = {
-    1: ("Scout Drone", "Normal", 3, 8, 6, False),
-    2: ("Needle Fighter", "Normal", 4, 10, 8, True),
-    3: ("Shell Beetle", "Normal", 6, 12, 8, False),
-    4: ("Raptor Wing", "Normal", 5, 12, 10, True),
+    1: ("Scout Drone", "Normal", 3, 8, 4, False),
+    2: ("Needle Fighter", "Normal", 4, 10, 5, True),
+    3: ("Shell Beetle", "Normal", 6, 12, 5, False),
+    4: ("Raptor Wing", "Normal", 5, 12, 6, True),
     5: ("Spiral Mine", "Normal", 4, 18, 0, False),
-    6: ("Lancer", "Normal", 7, 12, 12, True),
-    7: ("Carapace", "Normal", 10, 15, 10, True),
-    8: ("Hive Guard", "MiniBoss", 20, 20, 14, True),
-    9: ("Twin Saucer", "Normal", 5, 10, 8, True),
-    10: ("Ember Wasp", "Normal", 6, 12, 9, True),
-    11: ("Acid Spitter", "Normal", 8, 12, 10, False),
-    12: ("Bloat Tick", "Normal", 12, 20, 10, True),
-    13: ("Talon", "Normal", 7, 14, 11, True),
-    14: ("Flare Striker", "Normal", 9, 14, 12, True),
-    15: ("Hive Drone", "Normal", 6, 12, 9, True),
-    16: ("Brood Queen", "MiniBoss", 30, 24, 16, True),
+    6: ("Lancer", "Normal", 7, 12, 7, True),
+    7: ("Carapace", "Normal", 10, 15, 6, True),
+    8: ("Hive Guard", "MiniBoss", 20, 20, 8, True),
+    9: ("Twin Saucer", "Normal", 5, 10, 5, True),
+    10: ("Ember Wasp", "Normal", 6, 12, 5, True),
+    11: ("Acid Spitter", "Normal", 8, 12, 6, False),
+    12: ("Bloat Tick", "Normal", 12, 20, 6, True),
+    13: ("Talon", "Normal", 7, 14, 6, True),
+    14: ("Flare Striker", "Normal", 9, 14, 7, True),
+    15: ("Hive Drone", "Normal", 6, 12, 5, True),
+    16: ("Brood Queen", "MiniBoss", 30, 24, 9, True),
 }
 # The enemy table's boss rows: row -> boss number (the quest rows, and the first boss row 8).
 BOSS_ROWS = {8: 5, 7: 6, 10: 7, 13: 9, 17: 10, 20: 11, 24: 13, 28: 14, 32: 15, 36: 16, 40: 17, 46: 18}
@@ -469,7 +469,7 @@ def enemies_table():
             n = BOSS_ROWS[row]
             hp = BOSS_ROW_HP.get(n, 400 + 60 * BOSS_ORDER.index(n))
             datas.append({"Index": row, "EnemyName": BOSS_NAMES[n], "enemyType": ENEMY_TYPE["Boss"], "Hp": hp,
-                          "MinHp": 100, "NumberBarHp": 3, "BodyDam": 30, "BulletDam": 15, "Score": 1000,
+                          "MinHp": 100, "NumberBarHp": 3, "BodyDam": 30, "BulletDam": 10, "Score": 1000,
                           "CanAttack": True})
             continue
         name, kind, min_hp, body, bullet, can_attack = row_stats(row)
@@ -481,7 +481,7 @@ def enemies_table():
                       "NumberBarHp": 1, "BodyDam": body, "BulletDam": bullet, "Score": score, "CanAttack": False})
     rocks = [{"Index": i, "EnemyName": n, "enemyType": ENEMY_TYPE["Rock"], "Hp": hp, "MinHp": hp, "NumberBarHp": 1,
               "BodyDam": dam, "BulletDam": 0, "Score": 5 * (i + 1), "CanAttack": False}
-             for i, (n, hp, dam) in enumerate([("Pebble", 3, 10), ("Boulder", 8, 20), ("Meteor", 20, 35)])]
+             for i, (n, hp, dam) in enumerate([("Pebble", 3, 8), ("Boulder", 8, 14), ("Meteor", 20, 22)])]
     gifts = [{"Index": 0, "EnemyName": "Supply Crate", "enemyType": ENEMY_TYPE["Gift"], "Hp": 4, "MinHp": 4,
               "NumberBarHp": 1, "BodyDam": 0, "BulletDam": 0, "Score": 20, "CanAttack": False}]
     return {"Datas": datas, "Rocks": rocks, "Gifts": gifts}
