@@ -733,7 +733,7 @@ def campaign_level(level_id):
             for row, colls in part:
                 body += cells(row, colls, enemy)
             paths.append((index, k % 2 == 1, (0, 0), r2(0.5 * k), 0.3, r2(4 + 1.5 * t), body))
-        dives = 0 if level_id < 6 else min(4, 1 + int(3 * t * rng.random() + t))
+        dives = 0 if level_id < 6 else min(3, 1 + int(3 * t * rng.random() + t))
         waves.append(formation(level_id, idle, paths, fire=fire, dives=dives, time_move=r2(1 + rng.random() * 1.5),
                                ease=rng.choice([0, 0, 6])))
     if boss_level:
