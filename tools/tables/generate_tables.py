@@ -350,22 +350,22 @@ def skill_evolves(start_rank, purchase_gems, debris_item):
 # Sixteen designs in four families (red drones, acid beetles, orange raptors, the magenta hive):
 # (name, enemyType, MinHp, BodyDam, BulletDam, CanAttack). Design d wears Sprites/Enemies/Enemy{d}.
 DESIGNS = {
-    1: ("Scout Drone", "Normal", 5, 8, 4, False),
-    2: ("Needle Fighter", "Normal", 7, 10, 5, True),
-    3: ("Shell Beetle", "Normal", 10, 12, 5, False),
-    4: ("Raptor Wing", "Normal", 8, 12, 6, True),
-    5: ("Spiral Mine", "Normal", 7, 18, 0, False),
-    6: ("Lancer", "Normal", 12, 12, 7, True),
-    7: ("Carapace", "Normal", 17, 15, 6, True),
-    8: ("Hive Guard", "MiniBoss", 26, 20, 8, True),
-    9: ("Twin Saucer", "Normal", 8, 10, 5, True),
-    10: ("Ember Wasp", "Normal", 10, 12, 5, True),
-    11: ("Acid Spitter", "Normal", 14, 12, 6, False),
-    12: ("Bloat Tick", "Normal", 20, 20, 6, True),
-    13: ("Talon", "Normal", 12, 14, 6, True),
-    14: ("Flare Striker", "Normal", 15, 14, 7, True),
-    15: ("Hive Drone", "Normal", 10, 12, 5, True),
-    16: ("Brood Queen", "MiniBoss", 39, 24, 9, True),
+    1: ("Scout Drone", "Normal", 3, 8, 4, False),
+    2: ("Needle Fighter", "Normal", 4, 10, 5, True),
+    3: ("Shell Beetle", "Normal", 6, 12, 5, False),
+    4: ("Raptor Wing", "Normal", 5, 12, 6, True),
+    5: ("Spiral Mine", "Normal", 4, 18, 0, False),
+    6: ("Lancer", "Normal", 7, 12, 7, True),
+    7: ("Carapace", "Normal", 10, 15, 6, True),
+    8: ("Hive Guard", "MiniBoss", 20, 20, 8, True),
+    9: ("Twin Saucer", "Normal", 5, 10, 5, True),
+    10: ("Ember Wasp", "Normal", 6, 12, 5, True),
+    11: ("Acid Spitter", "Normal", 8, 12, 6, False),
+    12: ("Bloat Tick", "Normal", 12, 20, 6, True),
+    13: ("Talon", "Normal", 7, 14, 6, True),
+    14: ("Flare Striker", "Normal", 9, 14, 7, True),
+    15: ("Hive Drone", "Normal", 6, 12, 5, True),
+    16: ("Brood Queen", "MiniBoss", 30, 24, 9, True),
 }
 # The enemy table's boss rows: row -> boss number (the quest rows, and the first boss row 8).
 BOSS_ROWS = {8: 5, 7: 6, 10: 7, 13: 9, 17: 10, 20: 11, 24: 13, 28: 14, 32: 15, 36: 16, 40: 17, 46: 18}
@@ -566,8 +566,8 @@ def gift_wave(count, duration, hp=4.0):
     return wave
 
 
-# Easy HP of the boss waves whose bosses are tuned by play: about 20 to 30 s under the fire of a squad
-# upgraded at the economy's pace.
+# Easy HP of the boss waves whose bosses are tuned by play: about 45 s under the fire of a squad
+# upgraded at the economy's pace (the squad grows slower than the 8 % a level of the formations).
 BOSS_WAVE_HP = {5: 440, 6: 590, 7: 790, 9: 1050}
 
 
@@ -675,9 +675,7 @@ def designs_taught(level_id):
 
 def pick_enemy(rng, level_id):
     design = rng.randint(1, designs_taught(level_id))
-    # Mini bosses join from level 12, and then only every other time they are drawn: a formation
-    # of seven of them is a wall of fire no squad at the economy's pace gets through.
-    if DESIGNS[design][1] == "MiniBoss" and (level_id < 12 or rng.random() < 0.5):
+    if DESIGNS[design][1] == "MiniBoss" and level_id < 12:
         design = rng.randint(1, 7)
     tier = None
     if level_id >= 20 and rng.random() < min(0.6, (level_id - 15) / 60):
@@ -687,10 +685,10 @@ def pick_enemy(rng, level_id):
 
 
 # Boss-wave HP before the level's growth (the factor HP_GROWTH ** level), where the default (300 + 40 per
-# boss) is off: each boss of levels 25 to 60 falls in about 15 to 25 s on Easy under the fire of a squad
-# upgraded at the economy's pace (docs/BALANCE.md), counting what it brings along (the scarab's guns, a
-# fifth more in the harrier's claws). The last four run long programmes (a super attack, hover-and-drop,
-# returning shots), so theirs are the lightest.
+# boss) is off. Levels 25 to 40: about 1.3 times the HP of the level's other waves, counting what the
+# boss brings along (the scarab's guns, a fifth more in the harrier's claws). Levels 45 to 60: the last
+# four bosses run long programmes (a super attack, hover-and-drop, returning shots), so their waves stay
+# at about 1.45 to 1.55 times the level's recommended power instead of outgrowing it.
 BOSS_WAVE_BASE_HP = {10: 290, 11: 470, 13: 545, 14: 260, 15: 330, 16: 250, 17: 290, 18: 220}
 
 
