@@ -43,11 +43,11 @@ TEST_F(BodiesTest, DamageKinds) {
     EXPECT_FLOAT_EQ(guard.curHP, 335.0f);
 
     EnemyNormal& weak = Spawn(1);
-    weak.InitializeScaleHp(1.0f);  // below MinHp 5: starts with 5 of 1
-    EXPECT_FLOAT_EQ(weak.curHP, 5.0f);
+    weak.InitializeScaleHp(1.0f);  // below MinHp 3: starts with 3 of 1
+    EXPECT_FLOAT_EQ(weak.curHP, 3.0f);
     EXPECT_FLOAT_EQ(weak.totalHP, 1.0f);
     Collider(weak).TakeDamage(0.25f, TypeGetDamage::Percent);
-    EXPECT_FLOAT_EQ(weak.curHP, 4.75f);
+    EXPECT_FLOAT_EQ(weak.curHP, 2.75f);
 }
 
 TEST_F(BodiesTest, ABodyDiesOnceAndAShieldAbsorbsEveryHit) {
