@@ -31,6 +31,7 @@ constexpr float kHorizon = 0.6f;       // seconds ahead the pilot looks
 constexpr float kStep = 0.05f;
 constexpr float kMargin = 0.3f;        // clearance it keeps from a threat's edge
 constexpr int kButtonEvery = 6;        // frames between looks at the buttons
+constexpr int kEndWait = 240;          // frames a lost battle may show neither panel before it counts as over
 
 bool EndsWith(const std::string& s, std::string_view tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -193,8 +194,20 @@ void Pilot::Frame(const engine::Time& time) {
     if (frame_ % kButtonEvery == 0) Buttons(view);
 
     if (!finished_ && view.battle && view.ended) {
-        Finish(view);
-        if (!options_.stayAfterEnd) endFrames_ = 3;
+        // A squad lost with revives left ends the battle only once the revive panel is gone to the
+        // defeat (declined, run out or nothing to pay with); the pilot pays it in Buttons.
+        bool over = view.won;
+        if (!over && frame_ % kButtonEvery == 0) {
+            const std::vector<Widget> ws = Widgets(runtime_.app().world());
+            over = Shows(ws, "DefeatPanel/Box");
+            if (Shows(ws, "RevivePanel/Box")) endWait_ = 0;
+        }
+        if (over || ++endWait_ > kEndWait) {
+            Finish(view);
+            if (!options_.stayAfterEnd) endFrames_ = 3;
+        }
+    } else {
+        endWait_ = 0;
     }
     if (!finished_ && started_ && battleTime_ > options_.timeLimit) {
         engine::Log::Warning("[Pilot] gave up after {:.0f} s of battle", battleTime_);

@@ -87,6 +87,7 @@ private:
     bool wasLive_ = false;
     bool finished_ = false;
     int endFrames_ = 0;
+    int endWait_ = 0;  // frames the battle has been over without the defeat panel
     std::string lastPanel_;
 };
 

@@ -55,7 +55,16 @@ def run_economy(bin_dir, work, levels):
         return json.load(f)
 
 
+def limit_of(battle, limit):
+    """A boss battle plays the waves of every boss level up to its unlock in a row (the boss-battle
+    table's rule), so it is given the limit once for each two of those levels."""
+    if isinstance(battle, str) and battle.startswith("boss:"):
+        return limit * max(1, (int(battle[5:]) + 1) // 2)
+    return limit
+
+
 def play(bin_dir, work, save_level, battle, mode, seed, limit):
+    limit = limit_of(battle, limit)
     pace = os.path.join(work, "pace", "level-%02d" % save_level)
     data = tempfile.mkdtemp(prefix="pilot-", dir=work)
     try:
@@ -189,7 +198,8 @@ def main():
     lines = ["# Balance", "",
              "The difficulty curve as the pilot (`zentrix-pilot`, tools/pilot) plays it with the squad the economy's",
              "pace (`zentrix-economy`) affords on reaching each level: %d seeds per level and mode, a battle given up" % args.seeds,
-             "after %d s. Written by `make balance` (tools/pilot/balance.py) on %s." % (args.limit, datetime.date.today().isoformat()),
+             "after %d s (a boss battle, which plays every boss level up to its unlock in a row, after that much" % args.limit,
+             "for each two of those levels). Written by `make balance` (tools/pilot/balance.py) on %s." % datetime.date.today().isoformat(),
              "",
              "Columns: wins of the seeds played; median time to win; the furthest wave reached of the level's waves;",
              "revives bought (the pilot pays with gems only) and squads lost per battle; median coins picked up in a",

@@ -76,8 +76,11 @@ def vec3(x=0.0, y=0.0, z=0.0):
 # ---- ships and drones: levels and evolve steps -----------------------------------------------
 LEVELS_PER_RANK = 10          # every rank adds ten levels: caps 10, 20, 30, 40, 50
 UPGRADE_GROWTH = 0.15         # each level costs 15 % more than the one before
-EVOLVE_GEMS = [40, 120, 360, 900, 2200]     # step into D, C, B, A, S
-EVOLVE_DEBRIS = [0, 20, 60, 150, 360]
+EVOLVE_GEMS = [40, 40, 80, 150, 250]     # step into D, C, B, A, S
+EVOLVE_DEBRIS = [0, 12, 30, 60, 120]
+# Each level multiplies the item's damage: the squad keeps up with the enemies' HP, which grows
+# by HP_GROWTH a campaign level, as the coins and evolves come in.
+DAMAGE_GROWTH = 1.12
 
 # id number: (base upgrade coins, base power, purchase gems)
 SHIP_TUNING = {1: (120, 100, 0), 2: (140, 115, 450), 3: (170, 140, 900), 4: (190, 150, 1100),
@@ -92,7 +95,7 @@ def level_rows(base_coins, base_power, drone):
     for level in range(total):
         coins = 0 if level == 0 else round(base_coins * (1 + UPGRADE_GROWTH) ** (level - 1) / 5) * 5
         power = base_power * (1 + 0.08 * level + 0.002 * level * level)
-        damage = (0.6 if drone else 1.0) * (1 + 0.04 * level)
+        damage = (0.6 if drone else 1.0) * DAMAGE_GROWTH ** level
         firerate = 1 + 0.01 * level
         speed = 8 + 0.05 * level
         rows.append({"coinPrice": price(ITEM["Coin"], coins),
@@ -347,22 +350,22 @@ def skill_evolves(start_rank, purchase_gems, debris_item):
 # Sixteen designs in four families (red drones, acid beetles, orange raptors, the magenta hive):
 # (name, enemyType, MinHp, BodyDam, BulletDam, CanAttack). Design d wears Sprites/Enemies/Enemy{d}.
 DESIGNS = {
-    1: ("Scout Drone", "Normal", 3, 8, 6, False),
-    2: ("Needle Fighter", "Normal", 4, 10, 8, True),
-    3: ("Shell Beetle", "Normal", 6, 12, 8, False),
-    4: ("Raptor Wing", "Normal", 5, 12, 10, True),
+    1: ("Scout Drone", "Normal", 3, 8, 4, False),
+    2: ("Needle Fighter", "Normal", 4, 10, 5, True),
+    3: ("Shell Beetle", "Normal", 6, 12, 5, False),
+    4: ("Raptor Wing", "Normal", 5, 12, 6, True),
     5: ("Spiral Mine", "Normal", 4, 18, 0, False),
-    6: ("Lancer", "Normal", 7, 12, 12, True),
-    7: ("Carapace", "Normal", 10, 15, 10, True),
-    8: ("Hive Guard", "MiniBoss", 20, 20, 14, True),
-    9: ("Twin Saucer", "Normal", 5, 10, 8, True),
-    10: ("Ember Wasp", "Normal", 6, 12, 9, True),
-    11: ("Acid Spitter", "Normal", 8, 12, 10, False),
-    12: ("Bloat Tick", "Normal", 12, 20, 10, True),
-    13: ("Talon", "Normal", 7, 14, 11, True),
-    14: ("Flare Striker", "Normal", 9, 14, 12, True),
-    15: ("Hive Drone", "Normal", 6, 12, 9, True),
-    16: ("Brood Queen", "MiniBoss", 30, 24, 16, True),
+    6: ("Lancer", "Normal", 7, 12, 7, True),
+    7: ("Carapace", "Normal", 10, 15, 6, True),
+    8: ("Hive Guard", "MiniBoss", 20, 20, 8, True),
+    9: ("Twin Saucer", "Normal", 5, 10, 5, True),
+    10: ("Ember Wasp", "Normal", 6, 12, 5, True),
+    11: ("Acid Spitter", "Normal", 8, 12, 6, False),
+    12: ("Bloat Tick", "Normal", 12, 20, 6, True),
+    13: ("Talon", "Normal", 7, 14, 6, True),
+    14: ("Flare Striker", "Normal", 9, 14, 7, True),
+    15: ("Hive Drone", "Normal", 6, 12, 5, True),
+    16: ("Brood Queen", "MiniBoss", 30, 24, 9, True),
 }
 # The enemy table's boss rows: row -> boss number (the quest rows, and the first boss row 8).
 BOSS_ROWS = {8: 5, 7: 6, 10: 7, 13: 9, 17: 10, 20: 11, 24: 13, 28: 14, 32: 15, 36: 16, 40: 17, 46: 18}
@@ -384,7 +387,7 @@ PART_ROWS = [
 # the body shielded for most of the fight.
 BOSS_ROW_HP = {13: 2500}
 # Tougher tints of a design: (tint colour, stat factor), cycled over the designs for the rows left.
-TINTS = [("#ffd0a0", 1.6), ("#b0e0ff", 2.2), ("#ffffff", 3.0)]
+TINTS = [("#ffd0a0", 1.2), ("#b0e0ff", 1.4), ("#ffffff", 1.6)]
 
 
 def enemy_rows():
@@ -466,7 +469,7 @@ def enemies_table():
             n = BOSS_ROWS[row]
             hp = BOSS_ROW_HP.get(n, 400 + 60 * BOSS_ORDER.index(n))
             datas.append({"Index": row, "EnemyName": BOSS_NAMES[n], "enemyType": ENEMY_TYPE["Boss"], "Hp": hp,
-                          "MinHp": 100, "NumberBarHp": 3, "BodyDam": 30, "BulletDam": 15, "Score": 1000,
+                          "MinHp": 100, "NumberBarHp": 3, "BodyDam": 30, "BulletDam": 10, "Score": 1000,
                           "CanAttack": True})
             continue
         name, kind, min_hp, body, bullet, can_attack = row_stats(row)
@@ -478,7 +481,7 @@ def enemies_table():
                       "NumberBarHp": 1, "BodyDam": body, "BulletDam": bullet, "Score": score, "CanAttack": False})
     rocks = [{"Index": i, "EnemyName": n, "enemyType": ENEMY_TYPE["Rock"], "Hp": hp, "MinHp": hp, "NumberBarHp": 1,
               "BodyDam": dam, "BulletDam": 0, "Score": 5 * (i + 1), "CanAttack": False}
-             for i, (n, hp, dam) in enumerate([("Pebble", 3, 10), ("Boulder", 8, 20), ("Meteor", 20, 35)])]
+             for i, (n, hp, dam) in enumerate([("Pebble", 3, 8), ("Boulder", 8, 14), ("Meteor", 20, 22)])]
     gifts = [{"Index": 0, "EnemyName": "Supply Crate", "enemyType": ENEMY_TYPE["Gift"], "Hp": 4, "MinHp": 4,
               "NumberBarHp": 1, "BodyDam": 0, "BulletDam": 0, "Score": 20, "CanAttack": False}]
     return {"Datas": datas, "Rocks": rocks, "Gifts": gifts}
@@ -686,7 +689,7 @@ def pick_enemy(rng, level_id):
 # boss brings along (the scarab's guns, a fifth more in the harrier's claws). Levels 45 to 60: the last
 # four bosses run long programmes (a super attack, hover-and-drop, returning shots), so their waves stay
 # at about 1.45 to 1.55 times the level's recommended power instead of outgrowing it.
-BOSS_WAVE_BASE_HP = {10: 390, 11: 850, 13: 545, 14: 610, 15: 615, 16: 600, 17: 610, 18: 615}
+BOSS_WAVE_BASE_HP = {10: 290, 11: 470, 13: 545, 14: 260, 15: 330, 16: 250, 17: 290, 18: 220}
 
 
 def campaign_level(level_id):
@@ -709,7 +712,7 @@ def campaign_level(level_id):
         if w > 0 and roll < 0.25 and not any(x["WaveType"] == WAVE["GiftBox"] for x in waves):
             waves.append(gift_wave(3 + rng.randint(0, 3), 5))
             continue
-        fire = r2(0.5 + 0.9 * t + 0.1 * rng.random())
+        fire = r2(0.5 + 0.6 * t + 0.1 * rng.random())
         if w > 0 and roll < 0.35:
             index = rng.choice(LEAVE_PATHS)
             enemy = pick_enemy(rng, level_id)
@@ -730,7 +733,7 @@ def campaign_level(level_id):
             for row, colls in part:
                 body += cells(row, colls, enemy)
             paths.append((index, k % 2 == 1, (0, 0), r2(0.5 * k), 0.3, r2(4 + 1.5 * t), body))
-        dives = 0 if level_id < 6 else min(4, 1 + int(3 * t * rng.random() + t))
+        dives = 0 if level_id < 6 else min(3, 1 + int(3 * t * rng.random() + t))
         waves.append(formation(level_id, idle, paths, fire=fire, dives=dives, time_move=r2(1 + rng.random() * 1.5),
                                ease=rng.choice([0, 0, 6])))
     if boss_level:
@@ -755,8 +758,8 @@ def level_rewards(level_id):
     if level_id % 5 == 0 and level_id > 0:
         # A boss beaten on Easy is a milestone: gems and golden debris enough that a player who
         # keeps to Easy can evolve the ship and the drone as their ranks fill up.
-        easy += [reward(ITEM["Gem"], 10 + level_id // 2), reward(ITEM["Golden_Ship_Debris"], 4 + level_id // 10),
-                 reward(ITEM["Golden_Drone_Debris"], 3 + level_id // 10)]
+        easy += [reward(ITEM["Gem"], 30 + 2 * level_id), reward(ITEM["Golden_Ship_Debris"], 6 + level_id // 2),
+                 reward(ITEM["Golden_Drone_Debris"], 6 + level_id // 2)]
     return {"id": level_id, "datastage": [{"id": 0, "rewardsData": {"datastage": easy}},
                                           {"id": 1, "rewardsData": {"datastage": medium}},
                                           {"id": 2, "rewardsData": {"datastage": hard}}]}

@@ -103,7 +103,7 @@ TEST_F(FireTest, BulletsCarryTheEnemysDamageAndASpawnerThatSetsNoneGetsTheTempla
     RunSeconds(0.1);
     std::vector<BulletBase*> fired = world.FindObjectsOfType<BulletBase>();
     ASSERT_EQ(fired.size(), 1u);
-    EXPECT_FLOAT_EQ(fired[0]->dame, 8.0f);  // BulletDam of row 1
+    EXPECT_FLOAT_EQ(fired[0]->dame, 5.0f);  // BulletDam of row 1
     EXPECT_FLOAT_EQ(fired[0]->speed, 0.5f);
     PoolExtensions::Recycle(fired[0]->gameObject());
     // The same pooled instance, spawned by one that sets neither (as E4 and the burst do).

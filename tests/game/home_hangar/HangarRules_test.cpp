@@ -109,7 +109,7 @@ TEST_F(HangarRules, ACardOffersBuyUpgradeEvolveOrMax) {
         {"an event price sells nothing", &event, {IDItem::Ship_02, IDRank::D, 0, -1}, false, "EVENT", "BUY", "BUY", false},
         {"below the cap", &ship, {IDItem::Ship_01, IDRank::D, 0, 0}, false, "PICK", "<sprite=\"icon_coin\" name=\"icon_coin\"> 120", "MAX", true},
         {"at the cap, a next rank", &ship, {IDItem::Ship_01, IDRank::D, 0, 9}, true, "EQUIPED", "MAX",
-         "<sprite=\"icon_pzpiece\" name=\"icon_pzpiece\"> 25/20", true},
+         "<sprite=\"icon_pzpiece\" name=\"icon_pzpiece\"> 25/12", true},
         {"at the cap of the last rank", &ship, {IDItem::Ship_01, IDRank::S, 0, ship.MaxLevelInRank(IDRank::S) - 1}, false, "PICK", "MAX", "MAX", true},
         {"a drone of the squad", &Ship(IDItem::Drone_01), {IDItem::Drone_01, IDRank::D, 0, 0}, true, "UNPICK", "<sprite=\"icon_coin\" name=\"icon_coin\"> 90", "MAX", true},
         {"a talent is never picked", &Skill(IDItem::Skill_Talent_01), {IDItem::Skill_Talent_01, IDRank::D, 0, 0}, false, "", "", "MAX", false},

@@ -247,7 +247,7 @@ TEST_F(HangarSceneTest, AnEvolveCutShortLetsGoOfThePopupLock) {
     card->OnEvolve();
     game::EquipmentEvolvePanel* evolve = grid->evolvePanel();
     ASSERT_TRUE(evolve->gameObject().activeSelf());
-    EXPECT_EQ(evolve->AmountText(), "40/20");
+    EXPECT_EQ(evolve->AmountText(), "40/12");
     // The gems the evolve takes are on its button before the tap.
     const auto gems = grid->FindCard(IDItem::Ship_01)->Upgradable()->GetGemPriceEvolve(game::EnumDefine::IDRank::C);
     ASSERT_TRUE(gems.has_value());
