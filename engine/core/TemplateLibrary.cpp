@@ -68,8 +68,10 @@ std::optional<Vec3> ReadVec3(const json& v) {
 
 
 // Fills node from j; every problem is logged once (parsing happens once per template).
-constexpr std::string_view kObjectKeys[] = {"name",  "tag",      "layer",      "active",   "position", "rotation",
-                                             "scale", "template", "components", "children", "overrides"};
+// "generator" names the script that wrote a generated template; it is read by no one.
+constexpr std::string_view kObjectKeys[] = {"name",     "tag",        "layer",    "active",    "position", "rotation",
+                                             "scale",    "template",   "components", "children", "overrides",
+                                             "generator"};
 
 // Splits an override key "Body/Title:Text[1]"; false when it is not of that form.
 bool SplitOverrideKey(const std::string& key, std::string& path, std::string& type, int& index) {

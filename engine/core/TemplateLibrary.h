@@ -6,7 +6,8 @@
 //    "position": [x, y, z], "rotation": degrees, "scale": [x, y, z],
 //    "components": [{"type": "SpriteRenderer", ...fields}, ...],
 //    "children": [ ...objects... ]}
-// Every key is optional. A child may instead name another template, with
+// Every key is optional; "generator" (the script that wrote a generated template) is passed over.
+// A child may instead name another template, with
 // optional overrides of the object keys: {"template": "Prefabs/Bullet", "position": [0, 1]},
 // and of component fields by child path and component type (":Text" is the instance's root,
 // "Icon:Image[1]" its second Image):

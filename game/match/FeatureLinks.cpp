@@ -1,42 +1,31 @@
 #include "game/match/FeatureLinks.h"
 
+#include "game/framework/helpers/WorldLink.h"
+
 #include <utility>
 
 namespace game {
 
 namespace {
-// The process's one set of links, as the features floor registered them.
-struct Links {
-    FeatureLinks::OpenShop openShop;
-    FeatureLinks::ShopHas shopHas;
-    FeatureLinks::OfferSpin offerSpin;
-};
-Links& Current() {
-    static Links links;
-    return links;
-}
+using Link = WorldLink<FeatureLinks::Hooks>;
 }  // namespace
 
-void FeatureLinks::SetShopPopup(OpenShop open, ShopHas hasEntries) {
-    Current().openShop = std::move(open);
-    Current().shopHas = std::move(hasEntries);
-}
+void FeatureLinks::Set(Hooks hooks) { Link::Set(std::move(hooks)); }
 
-void FeatureLinks::SetSpinSingle(OfferSpin offer) { Current().offerSpin = std::move(offer); }
+void FeatureLinks::Clear() { Link::Clear(); }
 
 bool FeatureLinks::OpenShopPopup(EnumDefine::IDItem typeShop, std::function<void()> onClosed) {
-    const OpenShop& open = Current().openShop;
-    return open ? open(typeShop, std::move(onClosed)) : false;
+    return Link::Call(&Hooks::openShop, false, typeShop, std::move(onClosed));
 }
 
-bool FeatureLinks::ShopHasEntries(EnumDefine::IDItem typeShop) {
-    const ShopHas& has = Current().shopHas;
-    return has ? has(typeShop) : false;
+bool FeatureLinks::ShopHasEntries(EnumDefine::IDItem typeShop) { return Link::Call(&Hooks::shopHas, false, typeShop); }
+
+bool FeatureLinks::OfferSpinSingle(bool raisedToFive) { return Link::Call(&Hooks::offerSpin, false, raisedToFive); }
+
+Frame* FeatureLinks::Page(const HUD& stack, FeaturePage page) {
+    return Link::Call(&Hooks::findPage, static_cast<Frame*>(nullptr), stack, page);
 }
 
-bool FeatureLinks::OfferSpinSingle(bool raisedToFive) {
-    const OfferSpin& offer = Current().offerSpin;
-    return offer ? offer(raisedToFive) : false;
-}
+bool FeatureLinks::SelectItem(Frame& page, EnumDefine::IDItem id) { return Link::Call(&Hooks::selectItem, false, page, id); }
 
 }  // namespace game

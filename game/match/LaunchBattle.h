@@ -25,7 +25,9 @@ public:
     using Enter = std::function<bool(const LaunchBattle& asked, ManagerGame& match)>;
 
     AskedBattleEntry() = delete;
+    // For the running World; it goes with the World, or sooner by Clear.
     static void Set(Enter enter);
+    static void Clear();
     static bool Start(const LaunchBattle& asked, ManagerGame& match);
 };
 

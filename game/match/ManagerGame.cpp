@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "game/data/saves/DataClock.h"
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"
 #include "game/data/ships/SkillDataBase.h"

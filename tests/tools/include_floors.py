@@ -13,28 +13,9 @@ FLOORS = ["features", "home", "match", "enemies", "data", "services", "framework
 
 # Upward includes still waiting for their interface, as "file -> included file". The check fails on
 # any upward include not listed here, and on a listed one that has gone (so the list only shrinks).
-WAITING = {
-    # The stores keep enumerations by name: the name tables belong on the framework floor.
-    "game/framework/records/ValueUtils.h -> game/data/core/EnumNames.h",
-    # Home pages that open feature pages by type (Show<T>, a panel field): each wants an opener
-    # the features register, as FeatureLinks does for the shop popup and the single spin.
-    "game/home/campaign/CampaignPage.cpp -> game/features/pass/BattlePassPage.h",
-    "game/home/endless/EndlessPage.cpp -> game/features/endless/EndlessRewardsPanel.h",
-    "game/home/endless/EndlessPage.h -> game/features/endless/EndlessRewardsPanel.h",
-    "game/home/homepage/HomePage.cpp -> game/features/daily/DailyRewardPage.h",
-    "game/home/homepage/HomePage.cpp -> game/features/online/OnlineRewardsPage.h",
-    "game/home/homepage/HomePage.cpp -> game/features/rating/RatePopup.h",
-    "game/home/homepage/HomePage.cpp -> game/features/shop/LocalShopPackPopup.h",
-    "game/home/homepage/HomePage.cpp -> game/features/wheels/LuckyWheelPage.h",
-    "game/home/homepage/StartupSteps.cpp -> game/features/daily/DailyRewardPage.h",
-    "game/home/homepage/StartupSteps.cpp -> game/features/shop/LocalShopPackPopup.h",
-    "game/home/routing/BotPage.cpp -> game/features/missions/MissionPage.h",
-    "game/home/routing/BotPage.cpp -> game/features/chests/ChestPage.h",
-    "game/home/routing/BotPage.cpp -> game/features/shop/ShopPage.h",
-    "game/home/routing/BotPage.cpp -> game/features/spinpacks/SpinPage.h",
-    "game/home/routing/UIHomeManager.cpp -> game/features/chests/ChestPage.h",
-    "game/home/routing/UIHomeManager.cpp -> game/features/shop/ShopPage.h",
-}
+# None is waiting: the home pages reach the feature pages through FeatureLinks.
+WAITING = set()
+
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 

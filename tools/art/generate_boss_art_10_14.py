@@ -22,6 +22,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from generate_player_art import Svg, dark, light, poly, sym, regular, star, glow_dot, line  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
@@ -521,14 +523,11 @@ def previews():
 # ---- writing ---------------------------------------------------------------------------------
 
 def write_text(rel, text):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as fh:
-        fh.write(text)
+    genlib.write_text(os.path.join(ASSETS, rel), text, encoding="utf-8")
 
 
 def write_json(rel, data):
-    write_text(rel, json.dumps(data, indent=1) + "\n")
+    genlib.write_json(os.path.join(ASSETS, rel), data, encoding="utf-8")
 
 
 SPRITES = {

@@ -17,6 +17,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from generate_player_art import Svg, dark, light, poly, regular, star, glow_dot  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "..", "assets")
@@ -309,18 +311,15 @@ def preview(n):
 
 
 def write(rel, text):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as fh:
-        fh.write(text)
+    genlib.write_text(os.path.join(ASSETS, rel), text, encoding="utf-8")
 
 
 def main():
     for n in PALETTES:
         for name, s in sprites(n).items():
             write(f"Sprites/Bosses/Boss{n}/{name}.svg", s.text())
-        write(f"Skeletons/Boss{n}.json", json.dumps(skeleton(n), indent=1) + "\n")
-        write(f"Prefabs/BossPreview/Boss{n}.json", json.dumps(preview(n), indent=1) + "\n")
+        write(f"Skeletons/Boss{n}.json", genlib.json_text(skeleton(n)))
+        write(f"Prefabs/BossPreview/Boss{n}.json", genlib.json_text(preview(n)))
 
 
 if __name__ == "__main__":

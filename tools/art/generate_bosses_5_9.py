@@ -33,6 +33,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from generate_player_art import Svg, OUTLINE, dark, light, f, glow_dot, star, regular  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 EASE = [0.42, 0, 0.58, 1]
@@ -1104,18 +1106,11 @@ def preview(name, layouts, size=600):
 # ---- writing ------------------------------------------------------------------------------------
 
 def write_json(rel, data):
-    path = os.path.join(ASSETS, rel + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as fh:
-        json.dump(data, fh, indent=1, ensure_ascii=False)
-        fh.write("\n")
+    genlib.write_json(os.path.join(ASSETS, rel + ".json"), data, ensure_ascii=False, encoding="utf-8")
 
 
 def write_svg(rel, svg):
-    path = os.path.join(ASSETS, rel + ".svg")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as fh:
-        fh.write(svg.text())
+    genlib.write_text(os.path.join(ASSETS, rel + ".svg"), svg.text(), encoding="utf-8")
 
 
 def main():

@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from generate_player_art import Svg, OUTLINE, dark, light, poly, sym, regular, star, glow_dot, line  # noqa: E402
+from generate_player_art import Svg, OUTLINE, dark, light, poly, sym, regular, star, glow_dot, line, write_sprites  # noqa: E402,E501
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Sprites")
 
@@ -279,11 +279,7 @@ def sprites():
 
 
 def main():
-    for name, sprite in sprites().items():
-        path = os.path.join(ROOT, name + ".svg")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as fh:
-            fh.write(sprite.text())
+    write_sprites(sprites())
 
 
 if __name__ == "__main__":

@@ -18,6 +18,9 @@ from stacked translucent shapes instead of fully transparent gradient stops.
 """
 import math
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Sprites")
 
@@ -33,18 +36,7 @@ DRONE_ACCENTS = [SHIP_ACCENTS[(n + 3) % 8] for n in range(1, 9)]
 
 # ---- colour helpers ----------------------------------------------------------------------------
 
-def mix(hex_color, target, t):
-    c = [int(hex_color[i:i + 2], 16) for i in (1, 3, 5)]
-    g = [int(target[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(a + (b - a) * t):02x}" for a, b in zip(c, g))
-
-
-def light(c, t=0.45):
-    return mix(c, "#ffffff", t)
-
-
-def dark(c, t=0.45):
-    return mix(c, "#000000", t)
+mix, light, dark = genlib.mix, genlib.light, genlib.dark
 
 
 def f(v):
@@ -121,8 +113,7 @@ class Svg:
     def text(self):
         body = "\n  ".join(self.body)
         defs = f"  <defs>{''.join(self.defs)}</defs>\n" if self.defs else ""
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
-                f'viewBox="0 0 {self.w} {self.h}">\n{defs}  {body}\n</svg>\n')
+        return f'{genlib.svg_open(self.w, self.h)}\n{defs}  {body}\n</svg>\n'
 
 
 # ---- geometry helpers --------------------------------------------------------------------------
@@ -166,13 +157,7 @@ def regular(cx, cy, r, n, rot=-90):
             for i in range(n)]
 
 
-def star(cx, cy, r_out, r_in, n=5, rot=-90):
-    out = []
-    for i in range(n * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + i * 180 / n)
-        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return out
+star = genlib.star
 
 
 # ---- shared parts ------------------------------------------------------------------------------
@@ -915,10 +900,7 @@ def sprites():
 def write_sprites(out):
     """Writes each sprite of the name -> Svg map under assets/Sprites."""
     for name, sprite in out.items():
-        path = os.path.join(ROOT, name + ".svg")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as fh:
-            fh.write(sprite.text())
+        genlib.write_text(os.path.join(ROOT, name + ".svg"), sprite.text())
 
 
 def main():

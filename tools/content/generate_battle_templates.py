@@ -4,6 +4,9 @@ attack component, the player's bullets, the protection shield, the hit and explo
 the battle backgrounds. Run from the repository root; it rewrites the files it owns."""
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 PREFABS = os.path.join(ROOT, "assets", "Prefabs")
@@ -35,11 +38,7 @@ BULLET_IDS = ["Bullet_None_1", "Bullet_None_1b", "Bullet_None_2", "Bullet_None_2
 
 
 def write(rel, tree):
-    path = os.path.join(PREFABS, rel + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        json.dump(tree, out, indent=2)
-        out.write("\n")
+    genlib.write_json(os.path.join(PREFABS, rel + ".json"), tree, indent=2)
 
 
 def sprite(name, layer, order=0, additive=False, colour=None):

@@ -11,6 +11,9 @@
 """
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -32,11 +35,7 @@ SIDES = {"Blue": "Sprites/UI/ProgressFill", "Purple": "Sprites/UI/ProgressFill",
 
 
 def write(rel, data):
-    full = os.path.join(ASSETS, rel + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+    genlib.write_json(os.path.join(ASSETS, rel + ".json"), data)
 
 
 def image(name, rect, sprite, colour=None):

@@ -12,20 +12,19 @@
 
     python3 tools/content/generate_overlay_templates.py
 """
-import importlib.util
 import json
 import math
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
+from genlib import img, node, pinned, rt, stretch, txt  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
-_spec = importlib.util.spec_from_file_location("home", os.path.join(ROOT, "tools", "home", "generate_home_prefabs.py"))
-home = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(home)
-rt, pinned, img, txt, node, stretch, write = home.rt, home.pinned, home.img, home.txt, home.node, home.stretch, home.write
-_spec = importlib.util.spec_from_file_location("chests", os.path.join(ROOT, "tools", "features", "generate_chest_wheel_art.py"))
-chests = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(chests)
+ROOT = genlib.ROOT
+ASSETS = genlib.ASSETS
+home = genlib.tool("home/generate_home_prefabs.py")
+write = home.write
+chests = genlib.tool("features/generate_chest_wheel_art.py")
 write_text, svg, grad = chests.write_text, chests.svg, chests.grad
 
 ART = "Sprites/UI/Overlay/"

@@ -11,6 +11,9 @@ levels per rank, daily victory videos) and the rank border sprites. Run it again
 """
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 ITEMS = os.path.join(ROOT, "Data", "ItemsData.json")
@@ -369,7 +372,7 @@ def boss_edit_data():
 
 
 def border_svg(colour):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">\n'
+    return (genlib.svg_open(128, 128) + "\n"
             f'  <rect x="6" y="6" width="116" height="116" rx="18" fill="none" stroke="#141833" stroke-width="10"/>\n'
             f'  <rect x="6" y="6" width="116" height="116" rx="18" fill="none" stroke="{colour}" stroke-width="6"/>\n'
             f'  <path d="M20 14 H60" stroke="#ffffff" stroke-opacity="0.6" stroke-width="4" stroke-linecap="round"/>\n'
@@ -397,16 +400,11 @@ def main():
     for key, value in data.items():
         if key not in ordered:
             ordered[key] = value
-    with open(ITEMS, "w", encoding="utf-8") as f:
-        f.write(json.dumps(ordered, indent=1, ensure_ascii=False) + "\n")
-    with open(SMALLS, "w", encoding="utf-8") as f:
-        f.write(json.dumps(smalls(), indent=1, ensure_ascii=False) + "\n")
-    with open(BOSS_EDIT, "w", encoding="utf-8") as f:
-        f.write(json.dumps(boss_edit_data(), indent=1, ensure_ascii=False) + "\n")
-    os.makedirs(BORDERS, exist_ok=True)
+    genlib.write_json(ITEMS, ordered, ensure_ascii=False, encoding="utf-8")
+    genlib.write_json(SMALLS, smalls(), ensure_ascii=False, encoding="utf-8")
+    genlib.write_json(BOSS_EDIT, boss_edit_data(), ensure_ascii=False, encoding="utf-8")
     for rank, colour in RANK_COLOURS.items():
-        with open(os.path.join(BORDERS, f"Border_{rank}.svg"), "w", encoding="utf-8") as f:
-            f.write(border_svg(colour))
+        genlib.write_text(os.path.join(BORDERS, f"Border_{rank}.svg"), border_svg(colour), encoding="utf-8")
 
 
 if __name__ == "__main__":

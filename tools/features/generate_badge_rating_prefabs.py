@@ -8,26 +8,22 @@ button.
 The popup stack lists the prompt (assets/Prefabs/UI/HUDPopup.json). The red dots of the home
 tabs and buttons are part of the home templates (tools/home/generate_home_prefabs.py, BADGES).
 """
-import importlib.util
 import os
+import sys
 
-HERE = os.path.dirname(__file__)
-module_spec = importlib.util.spec_from_file_location("home", os.path.join(HERE, "..", "home", "generate_home_prefabs.py"))
-home = importlib.util.module_from_spec(module_spec)
-module_spec.loader.exec_module(home)
-node, pinned, img, txt, label, button, stretch, panel, write = (
-    home.node, home.pinned, home.img, home.txt, home.label, home.button, home.stretch, home.panel, home.write)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
+from genlib import button, img, label, node, panel, pinned, stretch, txt  # noqa: E402
+
+home = genlib.tool("home/generate_home_prefabs.py")
+write = home.write
 
 F = "Prefabs/Features/"
-STARS = 5
-STAR_SIZE = 150
-STAR_STEP = 165
 
 
-def star(i):
-    x = (i - (STARS - 1) / 2) * STAR_STEP
-    return node("Star%d" % (i + 1), [pinned(round(x), 0, STAR_SIZE, STAR_SIZE), img(home.HOME + "StarEmpty", aspect=True),
-                                     {"type": "ButtonRate", "imgIcon": "Icon"}],
+def star(name, x, size):
+    return node(name, [pinned(x, 0, size, size), img(home.HOME + "StarEmpty", aspect=True),
+                       {"type": "ButtonRate", "imgIcon": "Icon"}],
                 [node("Icon", [stretch(), img(home.HOME + "Star", raycast=False, aspect=True)], active=False)])
 
 
@@ -36,12 +32,12 @@ def rate_popup():
     p["children"] += [
         label("Question", "ENJOYING ZENTRIX?", 0, -200, 880, 80, 56, ay=1, color="#ffe27aff"),
         label("Content", "Tap a star to tell us how you like the game.", 0, -300, 860, 120, 40, ay=1, bold=False, outline=None),
-        node("Stars", [pinned(0, -110, 900, STAR_SIZE)], [star(i) for i in range(STARS)]),
+        genlib.star_row(-110, star),
         button("ButtonGrey", "BtnLater", "MAYBE LATER", 0, 90, 420, 100, ay=0, size=40),
     ]
     return node("RatePopup", [stretch(), img(color="#040614cc"),
                               {"type": "RatePopup", "isInitStart": False, "rectPopup": "Panel",
-                               "lstBtnStart": ["Panel/Stars/Star%d" % (i + 1) for i in range(STARS)],
+                               "lstBtnStart": genlib.star_paths(),
                                "txtMaybeLate": "Panel/BtnLater"}],
                 [p], active=False)
 

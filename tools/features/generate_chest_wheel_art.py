@@ -11,32 +11,28 @@ and the spin packs page.
 
     python3 tools/features/generate_chest_wheel_art.py
 """
-import importlib.util
 import json
 import math
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
+from genlib import button, img, label, node, panel, pinned, rt, stretch, txt  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
-_spec = importlib.util.spec_from_file_location("home", os.path.join(ROOT, "tools", "home", "generate_home_prefabs.py"))
-home = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(home)
-rt, pinned, img, txt, node, label, button, stretch, panel = (home.rt, home.pinned, home.img, home.txt, home.node,
-                                                             home.label, home.button, home.stretch, home.panel)
+ROOT = genlib.ROOT
+ASSETS = genlib.ASSETS
+home = genlib.tool("home/generate_home_prefabs.py")
 write = home.write
 ART = "Sprites/Features/"
 OUTLINE = "#141833"
 
 
 def write_text(path, text):
-    full = os.path.join(ASSETS, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(text)
+    genlib.write_text(os.path.join(ASSETS, path), text)
 
 
 def svg(w, h, body, defs=""):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n' % (w, h, w, h) +
+    return (genlib.svg_open(int(w), int(h)) + "\n" +
             ("  <defs>%s</defs>\n" % defs if defs else "") + body + "</svg>\n")
 
 

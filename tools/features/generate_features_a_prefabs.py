@@ -7,16 +7,15 @@ reward panel under assets/Prefabs/Features/, from the existing UI sprites.
 The home stack lists these pages (tools/home/generate_home_prefabs.py, FEATURE_PAGES); the
 battle pass popup sits on the popup stack (assets/Prefabs/UI/HUDPopup.json).
 """
-import importlib.util
 import os
+import sys
 
-HERE = os.path.dirname(__file__)
-spec = importlib.util.spec_from_file_location("home", os.path.join(HERE, "..", "home", "generate_home_prefabs.py"))
-home = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(home)
-node, pinned, rt, img, txt, label, button, stretch, panel, background, write = (
-    home.node, home.pinned, home.rt, home.img, home.txt, home.label, home.button, home.stretch, home.panel, home.background,
-    home.write)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
+from genlib import background, button, img, label, node, panel, pinned, rt, stretch, txt  # noqa: E402
+
+home = genlib.tool("home/generate_home_prefabs.py")
+write = home.write
 
 F = "Prefabs/Features/"
 RED_DOT = "Sprites/UI/RedDot"

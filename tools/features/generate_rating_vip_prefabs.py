@@ -6,20 +6,17 @@ and RewardItemVipUI (one VIP reward cell).
 
     python3 tools/features/generate_rating_vip_prefabs.py
 """
-import importlib.util
 import os
+import sys
 
-HERE = os.path.dirname(__file__)
-module_spec = importlib.util.spec_from_file_location("home", os.path.join(HERE, "..", "home", "generate_home_prefabs.py"))
-home = importlib.util.module_from_spec(module_spec)
-module_spec.loader.exec_module(home)
-node, pinned, img, txt, label, stretch, panel, write, rt = (
-    home.node, home.pinned, home.img, home.txt, home.label, home.stretch, home.panel, home.write, home.rt)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
+from genlib import img, label, node, panel, pinned, rt, stretch, txt  # noqa: E402
+
+home = genlib.tool("home/generate_home_prefabs.py")
+write = home.write
 
 F = "Prefabs/Features/"
-STARS = 5
-STAR_SIZE = 150
-STAR_STEP = 165
 
 
 def anim_button(name, sprite, text, x, y, w, h, size=48, outline="#0d3d18ff", ax=0.5, ay=0.5):
@@ -28,17 +25,15 @@ def anim_button(name, sprite, text, x, y, w, h, size=48, outline="#0d3d18ff", ax
                 [node("Title", [stretch(offsetMin=[24, 18], offsetMax=[-24, -6]), txt(text, size, outline=outline)])])
 
 
-def star(i):
-    x = (i - (STARS - 1) / 2) * STAR_STEP
-    return node("Star%d" % (i + 1), [pinned(round(x), 0, STAR_SIZE, STAR_SIZE), img(home.HOME + "Star", aspect=True),
-                                     {"type": "ButtonAnimation"}])
+def star(name, x, size):
+    return node(name, [pinned(x, 0, size, size), img(home.HOME + "Star", aspect=True), {"type": "ButtonAnimation"}])
 
 
 def rating_popup():
     p = panel(960, 820, 0, "Title", "RATE ZENTRIX")
     p["children"] += [
         label("Content", "How many stars would you give the game?", 0, -190, 860, 110, 42, ay=1, bold=False, outline=None),
-        node("Stars", [pinned(0, 60, 900, STAR_SIZE)], [star(i) for i in range(STARS)]),
+        genlib.star_row(60, star),
         node("RewardSet", [pinned(0, -110, 420, 110)],
              [node("Icon", [pinned(-90, 0, 96, 96), img("Sprites/Icons/Gem", raycast=False, aspect=True)]),
               label("Amount", "x100", 60, 0, 220, 90, 56, color="#ffe27aff")], active=False),
@@ -47,7 +42,7 @@ def rating_popup():
     return node("RatingPopup", [stretch(), img(color="#040614cc"),
                                 {"type": "RatingPopup", "isInitStart": False, "rectPopup": "Panel",
                                  "_btnConfirm": "Panel/BtnConfirm",
-                                 "_btnStars": ["Panel/Stars/Star%d" % (i + 1) for i in range(STARS)],
+                                 "_btnStars": genlib.star_paths(),
                                  "_rewardSet": "Panel/RewardSet"}],
                 [p], active=False)
 

@@ -11,6 +11,11 @@ levels to the table and running this again adds their buttons.
 import json
 import math
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
+# The page skeleton the feature generators reach through this module (home.node, home.panel, ...).
+from genlib import background, button, img, label, node, panel, pinned, rt, stretch, txt  # noqa: E402,F401
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -18,98 +23,12 @@ HOME = "Sprites/Home/"
 
 
 def write(path, data):
-    full = os.path.join(ASSETS, path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-def rt(**kw):
-    c = {"type": "RectTransform"}
-    c.update(kw)
-    return c
-
-
-def pinned(x, y, w, h, ax=0.5, ay=0.5, px=None, py=None):
-    return rt(anchorMin=[ax, ay], anchorMax=[ax, ay], pivot=[ax if px is None else px, ay if py is None else py],
-              sizeDelta=[w, h], anchoredPosition=[x, y])
-
-
-def img(sprite=None, color=None, sliced=None, raycast=None, aspect=None):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if sliced:
-        c["imageType"] = "Sliced"
-        c["border"] = [sliced] * 4
-    if raycast is not None:
-        c["raycastTarget"] = raycast
-    if aspect:
-        c["preserveAspect"] = True
-    return c
-
-
-def txt(text, size, color="#ffffff", bold=True, align="MiddleCenter", outline="#070b1eff", width=3):
-    c = {"type": "Text", "text": text, "fontSize": size, "bold": bold, "alignment": align, "color": color,
-         "raycastTarget": False}
-    if outline:
-        c["outlineColor"] = outline
-        c["outlineWidth"] = width
-    return c
-
-
-def node(name, comps, children=None, active=None):
-    n = {"name": name, "components": comps}
-    if children:
-        n["children"] = children
-    if active is not None:
-        n["active"] = active
-    return n
-
-
-def label(name, text, x, y, w, h, size, **kw):
-    ax = kw.pop("ax", 0.5)
-    ay = kw.pop("ay", 0.5)
-    return node(name, [pinned(x, y, w, h, ax, ay), txt(text, size, **kw)])
-
-
-def button(template, name, text, x, y, w, h, ax=0.5, ay=0.5, size=None, active=None):
-    b = {"template": "Prefabs/UI/" + template, "name": name,
-         "overrides": {":RectTransform": {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "pivot": [0.5, 0.5],
-                                          "sizeDelta": [w, h], "anchoredPosition": [x, y]},
-                       "Title:Text": {"text": text}}}
-    if size:
-        b["overrides"]["Title:Text"]["fontSize"] = size
-    if active is not None:
-        b["active"] = active
-    return b
+    genlib.write_json(os.path.join(ASSETS, path + ".json"), data)
 
 
 def icon_button(name, sprite, caption, x, y, ax=0.5, ay=0.5, size=150):
     return node(name, [pinned(x, y, size, size, ax, ay), img(sprite, aspect=True), {"type": "ButtonBase"}],
                 [label("Caption", caption, 0, -size / 2 - 26, 240, 50, 32, ay=0.5)])
-
-
-def stretch(**kw):
-    return rt(stretch=True, **kw)
-
-
-def background(sprite="Sprites/Backgrounds/Space", drift=False):
-    """The page's backdrop; with drift, a veil of star dust runs slowly down over it for ever."""
-    veil = [node("Drift", [stretch(), img("Sprites/Backgrounds/HomeDust", color="#ffffffc0", raycast=False),
-                           {"type": "AutoMoveBackGround", "bgSpeed": 0.004}])] if drift else None
-    return node("Background", [stretch(), img(sprite, raycast=False)], veil)
-
-
-def panel(w, h, y=0, title=None, title_text=""):
-    children = []
-    if title:
-        children.append(node("Header", [pinned(0, -10, 660, 130, 0.5, 1), img("Sprites/UI/PanelHeader", sliced=36, raycast=False)],
-                             [node(title, [stretch(offsetMin=[20, 10], offsetMax=[-20, -6]), txt(title_text, 60, outline="#150a3aff", width=4)])]))
-    return node("Panel", [pinned(0, y, w, h), img("Sprites/UI/Panel", sliced=44)], children)
 
 
 def rewards_panel(x, y, w=860, h=220, ax=0.5, ay=0.5):

@@ -12,15 +12,15 @@ authored later can place them (and `zentrix --check-assets` builds each one):
 
     python3 tools/home/generate_home_widgets.py
 """
-import importlib.util
 import os
+import sys
 
-HERE = os.path.dirname(__file__)
-module_spec = importlib.util.spec_from_file_location("home", os.path.join(HERE, "generate_home_prefabs.py"))
-home = importlib.util.module_from_spec(module_spec)
-module_spec.loader.exec_module(home)
-node, pinned, img, txt, label, stretch, panel, write, rt = (
-    home.node, home.pinned, home.img, home.txt, home.label, home.stretch, home.panel, home.write, home.rt)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
+from genlib import img, label, node, panel, pinned, rt, stretch, txt  # noqa: E402
+
+home = genlib.tool("home/generate_home_prefabs.py")
+write = home.write
 
 H = "Prefabs/Home/"
 PACK_SLOTS = 3

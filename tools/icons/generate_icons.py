@@ -9,6 +9,9 @@ colours (D grey, C green, B blue, A purple, S gold). Run it again after changing
 """
 import math
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Sprites", "Icons")
 OUTLINE = "#141833"
@@ -16,18 +19,7 @@ RANKS = {"D": "#9aa4b1", "C": "#4cd964", "B": "#3aa0ff", "A": "#b55cff", "S": "#
 GOLD = "#ffc83a"
 
 
-def mix(hex_color, target, t):
-    c = [int(hex_color[i:i + 2], 16) for i in (1, 3, 5)]
-    g = [int(target[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(a + (b - a) * t):02x}" for a, b in zip(c, g))
-
-
-def light(c, t=0.45):
-    return mix(c, "#ffffff", t)
-
-
-def dark(c, t=0.45):
-    return mix(c, "#000000", t)
+mix, light, dark = genlib.mix, genlib.light, genlib.dark
 
 
 def pts(points):
@@ -77,17 +69,10 @@ class Icon:
             grad = (f'<linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
                     f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
         body = "\n  ".join(self.parts + ([self.highlight] if self.highlight else []))
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">\n'
-                f'  <defs>{grad}</defs>\n  {body}\n</svg>\n')
+        return f'{genlib.svg_open(128, 128)}\n  <defs>{grad}</defs>\n  {body}\n</svg>\n'
 
 
-def star(cx, cy, r_out, r_in, n=5, rot=-90):
-    out = []
-    for i in range(n * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + i * 180 / n)
-        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return out
+star = genlib.star
 
 
 def regular(cx, cy, r, n, rot=-90):
@@ -432,10 +417,8 @@ def icons():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     for name, icon in icons().items():
-        with open(os.path.join(OUT, name + ".svg"), "w") as f:
-            f.write(icon.svg())
+        genlib.write_text(os.path.join(OUT, name + ".svg"), icon.svg())
 
 
 if __name__ == "__main__":

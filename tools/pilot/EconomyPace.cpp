@@ -9,7 +9,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "game/data/features/DailyLoginData.h"
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 #include "game/data/items/ItemBaseData.h"
 #include "game/data/items/ItemDatastageBase.h"
 #include "game/data/items/ItemSaveData.h"

@@ -9,7 +9,7 @@
 #include "engine/render/components/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiDump.h"
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 #include "game/data/items/ItemSaveData.h"
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"

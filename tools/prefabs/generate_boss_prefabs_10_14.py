@@ -15,6 +15,9 @@ generated with the enemy table (tools/tables/generate_tables.py, PART_ROWS).
 """
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Prefabs")
 
@@ -288,10 +291,7 @@ def minion():
 
 
 def write(rel, data):
-    path = os.path.join(ROOT, rel + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as fh:
-        fh.write(json.dumps(data, indent=1) + "\n")
+    genlib.write_json(os.path.join(ROOT, rel + ".json"), data, encoding="utf-8")
 
 
 def main():

@@ -15,6 +15,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tables"))
 from generate_tables import DESIGNS, ROWS, TINTS  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Prefabs")
 
@@ -208,11 +210,7 @@ def main():
         if design == "boss" and os.path.exists(stale):
             os.remove(stale)
     for name, tree in templates().items():
-        path = os.path.join(ROOT, name + ".json")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as fh:
-            json.dump(tree, fh, indent=2)
-            fh.write("\n")
+        genlib.write_json(os.path.join(ROOT, name + ".json"), tree, indent=2)
 
 
 if __name__ == "__main__":

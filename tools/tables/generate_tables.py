@@ -20,6 +20,8 @@ import json
 import math
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
 
 ASSETS = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 
@@ -833,11 +835,7 @@ def paths():
 
 # ---- writing -------------------------------------------------------------------------------
 def write(rel, data, indent=1):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=indent, ensure_ascii=False)
-        f.write("\n")
+    genlib.write_json(os.path.join(ASSETS, rel), data, indent=indent, ensure_ascii=False, encoding="utf-8")
 
 
 def main():

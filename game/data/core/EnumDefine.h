@@ -10,7 +10,7 @@
 //     EnumDefine::IDItem id = EnumDefine::IDItem::Ship_01;    // 50
 //     game::EnumNames::Name(id);                             // "Ship_01"
 //     game::EnumNames::Parse<EnumDefine::IDItem>("Gem");     // IDItem::Gem
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 
 #include <cstdint>
 

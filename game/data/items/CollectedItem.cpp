@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiJson.h"
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 #include "game/data/items/ItemBaseData.h"
 #include "game/data/items/ItemCollected.h"
 #include "game/data/economy/RewardData.h"

@@ -2,7 +2,7 @@
 #include "engine/core/ServiceRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 #include "game/data/core/ICollectedItems.h"
 #include "game/data/core/IMatchState.h"
 #include "game/data/core/INoticeBoard.h"

@@ -16,62 +16,27 @@
 //             visit("idSelected", self.idSelected);
 //         }
 //     };
-#include "game/data/saves/DataEntry.h"
+#include "game/data/saves/KeyedRows.h"
 #include "game/data/saves/TableEntry.h"
-#include "game/data/saves/TableLog.h"
 
-#include <concepts>
-#include <type_traits>
 #include <vector>
 
 namespace game {
 
 template <class T, class TKey = int>
-class DatastageBase {
+class DatastageBase : public KeyedRows<T, TKey> {
 public:
-    DatastageBase() = default;
-    DatastageBase(const DatastageBase&) = default;
-    DatastageBase(DatastageBase&&) = default;
-    DatastageBase& operator=(const DatastageBase&) = default;
-    DatastageBase& operator=(DatastageBase&&) = default;
-    virtual ~DatastageBase() = default;
-
-    // The list itself; callers iterate and change it in place.
-    std::vector<T>& Datastage() { return datastage; }
-    const std::vector<T>& Datastage() const { return datastage; }
-
     // The first entry whose ID() equals `id`; on a miss a fresh entry that is not stored.
     virtual TableEntry<T> GetItemData(const TKey& id) {
-        if (T* found = FindEntry(datastage, id)) return TableEntry<T>::Stored(*found);
+        if (T* found = FindEntry(this->datastage, id)) return TableEntry<T>::Stored(*found);
         TableLog::NotExist(TableLog::KeyText(id));
         return TableEntry<T>::Fresh();
     }
 
     // Whether any entry has that key (no log).
-    bool ItemExist(const TKey& id) const { return FindEntry(datastage, id) != nullptr; }
-
+    bool ItemExist(const TKey& id) const { return this->Contains(id); }
     // Appends the entry unless its key is present; then logs "Item {0} Exist." and adds nothing.
-    bool AddItemData(T data) {
-        const TKey id = static_cast<TKey>(std::as_const(data).ID());
-        if (ItemExist(id)) {
-            TableLog::Exist(TableLog::KeyText(id));
-            return false;
-        }
-        datastage.push_back(std::move(data));
-        return true;
-    }
-
-    std::vector<T> datastage;
-
-    template <class Self, class V>
-    static void ZxFields(Self& self, V& visit) {
-        visit("datastage", self.datastage);
-    }
-    template <class Self, class V>
-        requires std::derived_from<std::remove_const_t<Self>, DatastageBase>
-    friend void ZxVisitFields(Self& self, V& visit) {
-        std::remove_const_t<Self>::ZxFields(self, visit);
-    }
+    bool AddItemData(T data) { return this->Append(std::move(data)); }
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/data/saves/DataAssetLoader.h"
 #include "game/data/saves/DataClock.h"
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 #include "game/data/core/INoticeBoard.h"
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/shop/ShopsDataBase.h"

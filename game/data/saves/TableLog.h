@@ -5,7 +5,7 @@
 //
 // These go to the engine log at error level. When the game's log facade lands, the miss line
 // of DatastageBase moves to it (the facade always writes errors, so nothing is silenced).
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 
 #include <string>
 #include <string_view>

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiJson.h"
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 #include "game/data/saves/ManagerData.h"
 #include "game/framework/helpers/Extention.h"
 #include "game/framework/helpers/TypeName.h"

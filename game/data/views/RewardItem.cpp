@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 #include "game/data/economy/RewardData.h"
 #include "game/framework/helpers/GameHelper.h"
 

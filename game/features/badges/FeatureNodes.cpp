@@ -8,7 +8,7 @@
 #include "game/data/features/DailyLoginInfo.h"
 #include "game/data/saves/DataClock.h"
 #include "game/data/saves/DataEntry.h"
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 #include "game/data/items/ItemDatastageBase.h"
 #include "game/data/items/ItemsDatastageBase.h"
 #include "game/data/items/ItemsDatastageSave.h"

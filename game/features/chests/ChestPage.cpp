@@ -9,7 +9,7 @@
 #include "game/data/shop/ChestsDataBase.h"
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 #include "game/features/chests/ChestItem.h"
 #include "game/features/chests/ChestPanels.h"
 #include "game/framework/widgets/ButtonBase.h"

@@ -40,21 +40,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class Image;
-class RectTransform;
-class SceneObject;
-class SkeletonGraphic;
-class Text;
-}  // namespace engine
-
 namespace game {
 
-class ButtonBase;
-class ChestItem;
 class OpenChestPanel;
-class RewardItem;
-class RewardsPanel;
 
 class ContainsChestPanel : public Panel {
 public:

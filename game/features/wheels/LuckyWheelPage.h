@@ -32,19 +32,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class Image;
-class RectTransform;
-class SceneObject;
-class SkeletonGraphic;
-class Text;
-}  // namespace engine
-
 namespace game {
-
-class ButtonBase;
-class ButtonCountdown;
-class LuckyWheelItem;
 
 class LuckyWheelPage : public Frame {
 public:

@@ -9,7 +9,7 @@
 // "1/31/2026 6:05:09 PM" that older saves used. Time spans use the constant form
 // "[-][d.]hh:mm:ss[.fffffff]".
 #include "engine/time/Clock.h"
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 
 #include <cstdint>
 #include <optional>

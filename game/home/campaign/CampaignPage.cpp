@@ -1,6 +1,5 @@
 #include "game/home/campaign/CampaignPage.h"
 
-#include "game/features/pass/BattlePassPage.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenManager.h"
@@ -23,6 +22,7 @@
 #include "game/home/routing/TopPage.h"
 #include "game/home/routing/UIHomeManager.h"
 #include "game/match/ManagerGame.h"
+#include "game/match/FeatureLinks.h"
 
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/World.h"
@@ -207,7 +207,7 @@ void CampaignPage::ButtonBack() {
 
 void CampaignPage::ButtonBattlePass() {
     HomeServices::Click();
-    if (UIHomeManager* home = UIHomeManager::Current()) home->Show<BattlePassPage>({}, true);
+    if (UIHomeManager* home = UIHomeManager::Current()) home->Show(FeatureLinks::Page(*home, FeaturePage::BattlePass), {}, true);
 }
 
 void CampaignPage::CreateDot() {

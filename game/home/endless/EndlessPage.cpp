@@ -9,7 +9,6 @@
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"
 #include "game/data/views/RewardsPanel.h"
-#include "game/features/endless/EndlessRewardsPanel.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/helpers/GameHelper.h"
 #include "game/home/dialogs/RewardsReceipt.h"
@@ -53,7 +52,7 @@ void EndlessPage::OnInitialize(HUD* hud) {
     Frame::OnInitialize(hud);
     if (RewardsPanel* rewards = rewardsPanel_.Get()) rewards->Initialize(3);
     if (BoostersPanel* boosters = boostersPanel_.Get()) boosters->Initialize();
-    if (EndlessRewardsPanel* panel = endlessRewardsPanel_.Get()) panel->Initialize();
+    if (Panel* panel = endlessRewardsPanel_.Get()) panel->Initialize();
     if (ButtonBase* b = btnStart_.Get()) b->AddListener(this, &EndlessPage::ButtonStart);
     if (ButtonBase* b = btnRewards_.Get()) b->AddListener(this, &EndlessPage::ButtonRewards);
     if (ButtonBase* b = btnNextRank_.Get()) b->AddListener(this, &EndlessPage::ButtonNextRank);
@@ -76,7 +75,7 @@ void EndlessPage::OnHide(FrameCallback onCompleted, bool instant) {
     Frame::OnHide(std::move(onCompleted), instant);
     if (TopPage* top = HomeServices::Top()) top->RemoveListerButtonBack(BackCallback::Of(this, &EndlessPage::ButtonBack));
     // The rewards panel belongs to this visit: it closes with the page, back handler and all.
-    if (EndlessRewardsPanel* panel = endlessRewardsPanel_.Get(); panel != nullptr && panel->gameObject().activeSelf())
+    if (Panel* panel = endlessRewardsPanel_.Get(); panel != nullptr && panel->gameObject().activeSelf())
         panel->Hide();
 }
 
@@ -113,7 +112,7 @@ void EndlessPage::GetRewardsRounds() {
     if (data == nullptr || !data->dataSave) return;
     const RewardsData granted = GrantRoundRewards(*data->dataSave, data->dataBase.endlessRoundsDatastage);
     if (!granted.datastage.empty()) RewardsReceipt::Show(granted, location);
-    if (EndlessRewardsPanel* panel = endlessRewardsPanel_.Get()) panel->UpdateView();
+    if (Panel* panel = endlessRewardsPanel_.Get()) panel->UpdateView();
 }
 
 void EndlessPage::ButtonNextRank() {
@@ -131,12 +130,12 @@ void EndlessPage::ButtonNextRank() {
     granted.ClaimRewards(location, false);
     RewardsReceipt::Show(granted, location);
     UpdateView();
-    if (EndlessRewardsPanel* panel = endlessRewardsPanel_.Get()) panel->UpdateView();
+    if (Panel* panel = endlessRewardsPanel_.Get()) panel->UpdateView();
 }
 
 void EndlessPage::ButtonRewards() {
     HomeServices::Click();
-    if (EndlessRewardsPanel* panel = endlessRewardsPanel_.Get()) panel->Show();
+    if (Panel* panel = endlessRewardsPanel_.Get()) panel->Show();
 }
 
 void EndlessPage::ButtonBack() {

@@ -12,7 +12,7 @@
 #include "engine/core/Ref.h"
 #include "game/data/economy/RewardsData.h"
 #include "game/data/views/RewardsPanel.h"
-#include "game/features/endless/EndlessRewardsPanel.h"
+#include "game/framework/pages/Panel.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
 #include "game/home/prebattle/BoostersPanel.h"
@@ -90,7 +90,7 @@ private:
     engine::Ref<engine::Text> txtRequire_;
     engine::Ref<RewardsPanel> rewardsPanel_;
     engine::Ref<BoostersPanel> boostersPanel_;
-    engine::Ref<EndlessRewardsPanel> endlessRewardsPanel_;
+    engine::Ref<Panel> endlessRewardsPanel_;  // the endless rewards panel
     engine::Ref<ButtonBase> btnStart_;
     engine::Ref<ButtonBase> btnRewards_;
     engine::Ref<ButtonBase> btnNextRank_;

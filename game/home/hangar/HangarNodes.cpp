@@ -1,7 +1,7 @@
 #include "game/home/hangar/HangarNodes.h"
 
 #include "engine/log/Log.h"
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"
 #include "game/data/ships/UpgradeEvovleDataBase.h"

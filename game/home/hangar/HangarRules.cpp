@@ -4,7 +4,7 @@
 #include "game/data/ships/DesignPoisitionShopDataBase.h"
 #include "game/data/ships/DesignPositionShipDatastageSave.h"
 #include "game/data/ships/DesignPositionShopDataSave.h"
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 #include "game/data/items/EquipmentDataSave.h"
 #include "game/data/items/ItemBaseData.h"
 #include "game/data/items/ItemSaveData.h"

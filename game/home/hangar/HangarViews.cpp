@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/ships/DesignPositionShipDatastageSave.h"
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 #include "game/data/saves/GameConfig.h"
 #include "game/data/items/ItemBaseData.h"
 #include "game/data/items/ItemSaveData.h"

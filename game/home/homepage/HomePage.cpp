@@ -1,10 +1,5 @@
 #include "game/home/homepage/HomePage.h"
 
-#include "game/features/daily/DailyRewardPage.h"
-#include "game/features/online/OnlineRewardsPage.h"
-#include "game/features/rating/RatePopup.h"
-#include "game/features/shop/LocalShopPackPopup.h"
-#include "game/features/wheels/LuckyWheelPage.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenManager.h"
@@ -39,6 +34,7 @@
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/TutorialPage.h"
 #include "game/data/saves/ManagerData.h"
+#include "game/match/FeatureLinks.h"
 
 namespace game {
 
@@ -103,7 +99,7 @@ void HomePage::OnShow(FrameCallback onCompleted, bool instant) {
     const PlayerInfo* player = HomeServices::Player();
     const UIHomeManager* home = UIHomeManager::Current();
     if (player != nullptr && !player->VoteRate() && home != nullptr && home->OpenChest()) {
-        if (HUDPopup* popups = HUDPopup::Instance()) popups->Show<RatePopup>();
+        if (HUDPopup* popups = HUDPopup::Instance()) popups->Show(FeatureLinks::Page(*popups, FeaturePage::Rate));
     }
 }
 
@@ -291,7 +287,7 @@ void HomePage::OnPlay() {
 
 void HomePage::ButtonDailyRewardClicked() {
     HomeServices::Click(true);
-    if (UIHomeManager* home = UIHomeManager::Current()) home->Show<DailyRewardPage>();
+    if (UIHomeManager* home = UIHomeManager::Current()) home->Show(FeatureLinks::Page(*home, FeaturePage::DailyReward));
 }
 
 void HomePage::ButtonStorage() {
@@ -301,17 +297,17 @@ void HomePage::ButtonStorage() {
 
 void HomePage::ButtonOnlineRewards() {
     HomeServices::Click(true);
-    if (UIHomeManager* home = UIHomeManager::Current()) home->Show<OnlineRewardsPage>();
+    if (UIHomeManager* home = UIHomeManager::Current()) home->Show(FeatureLinks::Page(*home, FeaturePage::OnlineRewards));
 }
 
 void HomePage::ButtonPackSale() {
     HomeServices::Click(true);
-    LocalShopPackPopup::Open();
+    if (HUDPopup* popups = HUDPopup::Instance()) popups->Show(FeatureLinks::Page(*popups, FeaturePage::LocalShopPack));
 }
 
 void HomePage::ButtonSpinClicked() {
     HomeServices::Click(true);
-    if (UIHomeManager* home = UIHomeManager::Current()) home->Show<LuckyWheelPage>();
+    if (UIHomeManager* home = UIHomeManager::Current()) home->Show(FeatureLinks::Page(*home, FeaturePage::LuckyWheel));
 }
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/home/homepage/StartupSteps.h"
 
-#include "game/features/daily/DailyRewardPage.h"
-#include "game/features/shop/LocalShopPackPopup.h"
 #include "game/framework/pages/HUDPopup.h"
 
 #include "game/data/saves/DataClock.h"
@@ -10,6 +8,7 @@
 #include "game/home/homepage/HomePage.h"
 #include "game/home/routing/UIHomeManager.h"
 #include "game/match/ManagerGame.h"
+#include "game/match/FeatureLinks.h"
 
 #include <memory>
 
@@ -61,7 +60,7 @@ void CheckDailyRewardAction::Execute(std::any user, Completed onCompleted) {
         if (onCompleted) onCompleted();
     } else if (finished) {
         UIHomeManager* home = UIHomeManager::Current();
-        ShowAndWait(home != nullptr ? home->GetFrame<DailyRewardPage>() : nullptr, std::move(onCompleted));
+        ShowAndWait(home != nullptr ? FeatureLinks::Page(*home, FeaturePage::DailyReward) : nullptr, std::move(onCompleted));
     } else {
         // A reward waits while a tutorial step is due: the queue holds for this run.
         onCompleted_ = std::move(onCompleted);
@@ -80,7 +79,7 @@ void CheckSalePackAction::Execute(std::any user, Completed onCompleted) {
         return;
     }
     HUDPopup* popups = HUDPopup::Instance();
-    ShowAndWait(popups != nullptr ? popups->GetFrame<LocalShopPackPopup>() : nullptr, std::move(onCompleted), popups);
+    ShowAndWait(popups != nullptr ? FeatureLinks::Page(*popups, FeaturePage::LocalShopPack) : nullptr, std::move(onCompleted), popups);
 }
 
 std::shared_ptr<GameAction> MakeStartupStep(std::string_view name) {

@@ -28,7 +28,6 @@ class Text;
 
 namespace game {
 
-class ButtonBase;
 class ModePlayPanel;
 class PrebatlePage;
 

@@ -11,10 +11,6 @@
 #include "game/data/saves/PlayerInfo.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/MainCanvasScaler.h"
-#include "game/features/missions/MissionPage.h"
-#include "game/features/chests/ChestPage.h"
-#include "game/features/shop/ShopPage.h"
-#include "game/features/spinpacks/SpinPage.h"
 #include "game/home/boss/BossBattlePage.h"
 #include "game/home/campaign/CampaignPage.h"
 #include "game/home/dialogs/Glitch.h"
@@ -23,6 +19,7 @@
 #include "game/home/homepage/HomePage.h"
 #include "game/home/routing/HomeServices.h"
 #include "game/home/routing/UIHomeManager.h"
+#include "game/match/FeatureLinks.h"
 
 #include <fmt/format.h>
 
@@ -85,8 +82,9 @@ void BotPage::OnInitialize(HUD* hud) {
     // The pages by tab position; the features of later builds leave their entry empty.
     UIHomeManager* home = UIHomeManager::Current();
     auto page = [home]<class T>(T*) -> Frame* { return home != nullptr ? home->GetFrame<T>() : nullptr; };
-    listPage_ = {page(static_cast<ShopPage*>(nullptr)), page(static_cast<MissionPage*>(nullptr)), page(static_cast<HomePage*>(nullptr)),
-                 page(static_cast<SpinPage*>(nullptr)), page(static_cast<ChestPage*>(nullptr)),
+    auto feature = [home](FeaturePage kind) -> Frame* { return home != nullptr ? FeatureLinks::Page(*home, kind) : nullptr; };
+    listPage_ = {feature(FeaturePage::Shop), feature(FeaturePage::Mission), page(static_cast<HomePage*>(nullptr)),
+                 feature(FeaturePage::Spin), feature(FeaturePage::Chest),
                  page(static_cast<CampaignPage*>(nullptr)), page(static_cast<TrialsPage*>(nullptr)),
                  page(static_cast<EndlessPage*>(nullptr)), page(static_cast<WeekendPage*>(nullptr)),
                  page(static_cast<BossBattlePage*>(nullptr))};

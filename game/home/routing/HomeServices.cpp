@@ -9,7 +9,7 @@
 #include "game/home/routing/TopPage.h"
 #include "game/home/routing/UIHomeManager.h"
 #include "game/match/ManagerGame.h"
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 #include "game/services/analytics/EventLogTutorailComplete.h"
 #include "game/services/audio/SFXHome.h"
 #include "game/services/analytics/Tracking.h"

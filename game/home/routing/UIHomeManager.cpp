@@ -5,8 +5,6 @@
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"
 #include "game/framework/events/EventDispatcher.h"
-#include "game/features/chests/ChestPage.h"
-#include "game/features/shop/ShopPage.h"
 #include "game/framework/helpers/GameHelper.h"
 #include "game/home/boss/BossBattlePage.h"
 #include "game/home/campaign/CampaignPage.h"
@@ -70,8 +68,8 @@ void UIHomeManager::OpenRoute(int code) {
             data->dataSave->tutorialDatastage.UpTutorial();
             HomeServices::CompleteTutoria(static_cast<EnumDefine::IDTutorial>(static_cast<int>(*chest) - 148));
         }
-        ChestPage* page = Show<ChestPage>();
-        if (page != nullptr && chest) page->OnSelectItem(*chest);
+        Frame* page = Show(FeatureLinks::Page(*this, FeaturePage::Chest));
+        if (page != nullptr && chest) FeatureLinks::SelectItem(*page, *chest);
         break;
     }
     case HomeRoute::Boss:
@@ -110,18 +108,18 @@ void UIHomeManager::OnDirection(IDItem id) {
     if (item == nullptr) return;
     if (GameHelper::IsDebris(item->Type())) {
         HideAll();
-        Show<ChestPage>();
+        Show(FeatureLinks::Page(*this, FeaturePage::Chest));
         return;
     }
     if (item->Type() == EnumDefine::ItemType::Booster) {
         HideAll();
-        Show<ShopPage>();
+        Show(FeatureLinks::Page(*this, FeaturePage::Shop));
         return;
     }
     if (item->Type() != EnumDefine::ItemType::Currency) return;
     if (id == IDItem::Coin || id == IDItem::Gem) {
         HideAll();
-        if (ShopPage* shop = Show<ShopPage>()) shop->OnSelectTab(id);
+        if (Frame* shop = Show(FeatureLinks::Page(*this, FeaturePage::Shop))) FeatureLinks::SelectItem(*shop, id);
     } else if (id == IDItem::Energy) {
         FeatureLinks::OpenShopPopup(IDItem::Energy);
     }

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 #include "game/data/items/ItemBaseData.h"
 #include "game/data/items/ItemSaveData.h"
 #include "game/data/items/ItemsDatastageSave.h"

@@ -6,7 +6,7 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/render/components/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"
 #include "game/data/ships/ShipDataBase.h"

@@ -15,7 +15,7 @@
 #include "engine/tween/TweenShortcuts.h"
 
 #include <nlohmann/json.hpp>
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"
 #include "game/data/features/TutorialDatastage.h"

@@ -1,23 +1,22 @@
 #include "game/services/ads/ServicesProfile.h"
 
+#include "game/framework/helpers/WorldLink.h"
+
 #include <utility>
 
 namespace game {
 namespace {
-
-ServicesProfile::Readers& Current() {
-    static ServicesProfile::Readers readers;  // the process's one link to the player profile
-    return readers;
-}
-
+using Link = WorldLink<ServicesProfile::Readers>;
 }  // namespace
 
-void ServicesProfile::Set(Readers readers) { Current() = std::move(readers); }
+void ServicesProfile::Set(Readers readers) { Link::Set(std::move(readers)); }
 
-int ServicesProfile::LevelUnlock() { return Current().levelUnlock ? Current().levelUnlock() : 0; }
+void ServicesProfile::Clear() { Link::Clear(); }
 
-bool ServicesProfile::RemodeAds() { return Current().remodeAds ? Current().remodeAds() : false; }
+int ServicesProfile::LevelUnlock() { return Link::Call(&Readers::levelUnlock, 0); }
 
-int ServicesProfile::TimeOpenGame() { return Current().timeOpenGame ? Current().timeOpenGame() : 0; }
+bool ServicesProfile::RemodeAds() { return Link::Call(&Readers::remodeAds, false); }
+
+int ServicesProfile::TimeOpenGame() { return Link::Call(&Readers::timeOpenGame, 0); }
 
 }  // namespace game

@@ -6,8 +6,9 @@
 //     ServicesProfile::Set({.levelUnlock = [] { return ManagerData::Instance()->Profile().levelUnlock; },
 //                           .remodeAds = ..., .timeOpenGame = ...});
 //
-// Until it is set (and for a reader left empty) the services see a fresh profile: level 0, ads
-// not removed, no start counted. Main thread only.
+// The readers are kept for the running World and go with it (or sooner by Clear). Until they are
+// set (and for a reader left empty) the services see a fresh profile: level 0, ads not removed,
+// no start counted. Main thread only.
 #include <functional>
 
 namespace game {
@@ -23,7 +24,7 @@ public:
     ServicesProfile() = delete;
 
     static void Set(Readers readers);
-    static void Clear() { Set({}); }
+    static void Clear();
 
     static int LevelUnlock();
     static bool RemodeAds();

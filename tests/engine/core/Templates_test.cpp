@@ -110,6 +110,21 @@ TEST_F(TemplatesFixture, BadFieldsAndMissingTemplatesAreReported) {
     EXPECT_TRUE(capture.Contains("nest deeper than"));
 }
 
+// A generated template names its generator; that key is passed over, a misspelt key is not.
+TEST_F(TemplatesFixture, TheGeneratorsNameIsPassedOverAndAnUnknownKeyIsReported) {
+    files["Prefabs/Stamped"] = json::parse(R"({"generator": "tools/x/generate_x.py", "name": "Stamped"})");
+    files["Prefabs/Misspelt"] = json::parse(R"({"generater": "tools/x/generate_x.py", "name": "Misspelt"})");
+    LogCapture capture;
+    const int before = world.templates().errorCount();
+    SceneObject* stamped = world.templates().Instantiate("Prefabs/Stamped");
+    ASSERT_NE(stamped, nullptr);
+    EXPECT_EQ(stamped->name(), "Stamped");
+    EXPECT_EQ(world.templates().errorCount(), before);
+    ASSERT_NE(world.templates().Instantiate("Prefabs/Misspelt"), nullptr);
+    EXPECT_EQ(world.templates().errorCount(), before + 1);
+    EXPECT_TRUE(capture.Contains("'generater' is not a key of a template object"));
+}
+
 // A scene about to load parses its templates and every one they name, once each, logging their
 // problems then; building it afterwards reads no file and logs nothing new.
 TEST_F(TemplatesFixture, PreloadTreeParsesEveryNamedTemplateOnceAhead) {

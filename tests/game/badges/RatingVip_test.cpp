@@ -1,6 +1,6 @@
 // The second rating flow, the VIP page and record, and the old treasure-box records: nothing in
 // the game starts them, so these tests drive them directly in the home scene.
-#include "game/features_a/FeaturesFixture.h"
+#include "game/badges/StoreFixture.h"
 #include "game/data_vocab/TempAssets.h"
 
 #include "engine/log/Log.h"
@@ -21,24 +21,8 @@
 
 using namespace zxfeatures;
 
-class SecondRating : public FeaturesFixture {
+class SecondRating : public StoreFixture {
 protected:
-    std::vector<std::string> opened;
-    std::optional<engine::StorePage> store;
-
-    void SetUp() override {
-        FeaturesFixture::SetUp();
-        store.emplace(engine::StorePage::Session::Window, [this](const char* url) {
-            opened.emplace_back(url);
-            return 0;
-        });
-        world.services().Set<engine::StorePage>(*store);
-        BootHome();
-    }
-    void TearDown() override {
-        world.services().Remove<engine::StorePage>();
-        FeaturesFixture::TearDown();
-    }
     game::RatingPopup* Shown() {
         auto* popup = home->GetFrame<game::RatingPopup>();
         return popup != nullptr && popup->Showed() ? popup : nullptr;

@@ -1,7 +1,7 @@
 // The rating prompt in the home scene: offered after a chest other than the first, the fourth
 // star records the vote and closes, the fifth also opens the store page, the back key leaves the
 // vote open, and a later showing acts once per tap.
-#include "game/features_a/FeaturesFixture.h"
+#include "game/badges/StoreFixture.h"
 
 #include "engine/log/Log.h"
 #include "engine/platform/StorePage.h"
@@ -18,24 +18,8 @@
 
 using namespace zxfeatures;
 
-class Rating : public FeaturesFixture {
+class Rating : public StoreFixture {
 protected:
-    std::vector<std::string> opened;  // what the store page was asked to open
-    std::optional<engine::StorePage> store;
-
-    void SetUp() override {
-        FeaturesFixture::SetUp();
-        store.emplace(engine::StorePage::Session::Window, [this](const char* url) {
-            opened.emplace_back(url);
-            return 0;
-        });
-        world.services().Set<engine::StorePage>(*store);
-        BootHome();
-    }
-    void TearDown() override {
-        world.services().Remove<engine::StorePage>();
-        FeaturesFixture::TearDown();
-    }
     game::RatePopup* Prompt() {
         auto* prompt = game::HUDPopup::Instance()->GetFrame<game::RatePopup>();
         return prompt != nullptr && prompt->Showed() ? prompt : nullptr;

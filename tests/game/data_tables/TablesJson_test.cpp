@@ -157,7 +157,9 @@ TEST(TablesJson, TheRealTablesRoundTripUnchanged) {
         const std::string path = std::string("Data/RanksAttack/") + item;
         game::RanksAttackData table;
         ASSERT_TRUE(engine::FillFromJson(table, *assets.LoadJson(path), path));
-        EXPECT_EQ(nlohmann::json(engine::ToJson(table)), *assets.LoadJson(path)) << item;
+        nlohmann::json authored = *assets.LoadJson(path);
+        authored.erase("generator");  // the name of the script that wrote the table; no record keeps it
+        EXPECT_EQ(nlohmann::json(engine::ToJson(table)), authored) << item;
     }
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }

@@ -1,7 +1,7 @@
 // The home scene's smaller pieces: the item description and minus-energy notices, the start
 // button's tutorial pulse, the campaign map's tilt, drifting background and authoring tools, and
 // the steering-settings widgets.
-#include "integration/StartupFixture.h"
+#include "integration/HomeStartFixture.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
@@ -33,25 +33,11 @@ using IDDirect = game::EnumDefine::IDDirect;
 
 namespace {
 
-class HomeWidgets : public StartupFixture {
+class HomeWidgets : public HomeStartFixture {
 protected:
     void BootHome(int tutorial = 100, int levelUnlock = 6) {
-        game::HomePage::ResetStartupQueue();
-        clock->Set(engine::TicksFromCivil({2026, 3, 14, 10, 0, 0}));
-        prefs.SetString(game::ItemsDatastageSave::kKey,
-                        R"({"tutorialDatastage": {"curTutorial": )" + std::to_string(tutorial) + "}}");
-        prefs.SetString(game::PlayerInfo::kKey, R"({"levelUnlock": )" + std::to_string(levelUnlock) + "}");
-        world.scenes().LoadScene(0);
-        Seconds(3.0);
-        ASSERT_EQ(ActiveScene(), 1);
-        home = game::UIHomeManager::Current();
-        ASSERT_NE(home, nullptr);
+        StartHome(tutorial, levelUnlock);
     }
-    void TearDown() override {
-        game::HomePage::ResetStartupQueue();
-        StartupFixture::TearDown();
-    }
-    game::UIHomeManager* home = nullptr;
 };
 
 TEST_F(HomeWidgets, TheDescriptionShowsTheStockBesideTheItem) {

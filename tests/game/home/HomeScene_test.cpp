@@ -1,6 +1,6 @@
 // The home scene as the player reaches it: start-up with a profile past the first battle,
 // then its pages driven through their buttons and handlers.
-#include "integration/StartupFixture.h"
+#include "integration/HomeStartFixture.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +27,7 @@
 #include "game/home/routing/UIHomeManager.h"
 #include "game/home/settings/SettingPopup.h"
 #include "game/home/settings/StoragePage.h"
+#include "game/match/FeatureLinks.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/screens/TutorialPage.h"
 #include "game/services/audio/SFX.h"
@@ -44,20 +45,11 @@ using IDDirect = game::EnumDefine::IDDirect;
 
 namespace {
 
-class HomeSceneTest : public StartupFixture {
+class HomeSceneTest : public HomeStartFixture {
 protected:
     // Boots to the home scene with the saved tutorial step and unlocked level given.
     void BootHome(int tutorial = 100, int levelUnlock = 0) {
-        game::HomePage::ResetStartupQueue();
-        clock->Set(engine::TicksFromCivil({2026, 3, 14, 10, 0, 0}));
-        prefs.SetString(game::ItemsDatastageSave::kKey,
-                        R"({"tutorialDatastage": {"curTutorial": )" + std::to_string(tutorial) + "}}");
-        prefs.SetString(game::PlayerInfo::kKey, R"({"levelUnlock": )" + std::to_string(levelUnlock) + "}");
-        world.scenes().LoadScene(0);
-        Seconds(3.0);
-        ASSERT_EQ(ActiveScene(), 1);
-        home = game::UIHomeManager::Current();
-        ASSERT_NE(home, nullptr);
+        StartHome(tutorial, levelUnlock);
     }
     game::ItemsDatastageSave& Save() { return *game::ManagerData::Instance()->dataSave; }
     int Owned(IDItem id) { return Save().GetItemData(id)->amount; }
@@ -69,13 +61,6 @@ protected:
         Seconds(0.5);
         return page;
     }
-
-    void TearDown() override {
-        game::HomePage::ResetStartupQueue();
-        StartupFixture::TearDown();
-    }
-
-    game::UIHomeManager* home = nullptr;
 };
 
 TEST_F(HomeSceneTest, TheRoutingCodeOpensItsPageAndTheChestTutorialHandsOutItsChest) {
@@ -102,6 +87,43 @@ TEST_F(HomeSceneTest, TheRoutingCodeOpensItsPageAndTheChestTutorialHandsOutItsCh
     Save().tutorialDatastage.curTutorial = game::EnumDefine::IDTutorial::TutorialFinish;
     home->OpenRoute(4);
     EXPECT_EQ(Owned(IDItem::Chest_2), chests + 1) << "no tutorial step due, no chest";
+}
+
+// The home pages reach the feature pages by kind, each on its own stack, and turn the chest page
+// and the shop to one item; a page with no such choice says so.
+TEST_F(HomeSceneTest, TheFeaturePagesAreFoundByKindOnTheirOwnStack) {
+    using game::FeaturePage;
+    BootHome();
+    game::HUDPopup* popups = game::HUDPopup::Instance();
+    ASSERT_NE(popups, nullptr);
+    const struct {
+        FeaturePage kind;
+        const char* page;
+        bool onPopups;
+    } cases[] = {{FeaturePage::Shop, "ShopPage", false},
+                 {FeaturePage::Mission, "MissionPage", false},
+                 {FeaturePage::Spin, "SpinPage", false},
+                 {FeaturePage::Chest, "ChestPage", false},
+                 {FeaturePage::BattlePass, "BattlePassPage", false},
+                 {FeaturePage::DailyReward, "DailyRewardPage", false},
+                 {FeaturePage::OnlineRewards, "OnlineRewardsPage", false},
+                 {FeaturePage::LuckyWheel, "LuckyWheelPage", false},
+                 {FeaturePage::Rate, "RatePopup", true},
+                 {FeaturePage::LocalShopPack, "LocalShopPackPopup", true}};
+    for (const auto& c : cases) {
+        const game::HUD& own = c.onPopups ? static_cast<const game::HUD&>(*popups) : *home;
+        const game::HUD& other = c.onPopups ? static_cast<const game::HUD&>(*home) : *popups;
+        game::Frame* page = game::FeatureLinks::Page(own, c.kind);
+        ASSERT_NE(page, nullptr) << c.page;
+        EXPECT_EQ(page->gameObject().name(), c.page);
+        EXPECT_EQ(game::FeatureLinks::Page(other, c.kind), nullptr) << c.page << " is not on the other stack";
+    }
+
+    game::Frame* chests = home->Show(game::FeatureLinks::Page(*home, FeaturePage::Chest));
+    ASSERT_NE(chests, nullptr);
+    Seconds(0.5);
+    EXPECT_TRUE(game::FeatureLinks::SelectItem(*chests, IDItem::Chest_2));
+    EXPECT_FALSE(game::FeatureLinks::SelectItem(*game::FeatureLinks::Page(*home, FeaturePage::Mission), IDItem::Coin));
 }
 
 // Records the order its two back handlers are called in.

@@ -1,7 +1,7 @@
 // The hangar on the home page as the player reaches it: slots open the filtered grid, squads
 // unlock by gems, the information page leaves the back stack as it found it, an evolve cut
 // short lets go of the popup lock, and the battle's squad list hides what it no longer shows.
-#include "integration/StartupFixture.h"
+#include "integration/HomeStartFixture.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
@@ -34,18 +34,11 @@ using IDDirect = game::EnumDefine::IDDirect;
 
 namespace {
 
-class HangarSceneTest : public StartupFixture {
+class HangarSceneTest : public HomeStartFixture {
 protected:
     void BootHome(int levelUnlock = 6) {
-        game::HomePage::ResetStartupQueue();
-        clock->Set(engine::TicksFromCivil({2026, 3, 14, 10, 0, 0}));
-        prefs.SetString(game::ItemsDatastageSave::kKey, R"({"tutorialDatastage": {"curTutorial": 100}})");
-        prefs.SetString(game::PlayerInfo::kKey, R"({"levelUnlock": )" + std::to_string(levelUnlock) + "}");
-        world.scenes().LoadScene(0);
-        Seconds(3.0);
-        ASSERT_EQ(ActiveScene(), 1);
-        home = game::UIHomeManager::Current();
-        ASSERT_NE(home, nullptr);
+        StartHome(100, levelUnlock);
+        if (HasFatalFailure()) return;
         page = home->GetFrame<game::HomePage>();
         ASSERT_NE(page, nullptr);
         view = page->equipmentViewPanel();
@@ -55,12 +48,6 @@ protected:
     }
     game::ItemsDatastageSave& Save() { return *game::ManagerData::Instance()->dataSave; }
     game::ItemSaveData& Owned(IDItem id) { return *Save().GetItemData(id); }
-    void TearDown() override {
-        game::HomePage::ResetStartupQueue();
-        StartupFixture::TearDown();
-    }
-
-    game::UIHomeManager* home = nullptr;
     game::HomePage* page = nullptr;
     game::EquipmentViewPanel* view = nullptr;
     game::EquipmentPanel* grid = nullptr;

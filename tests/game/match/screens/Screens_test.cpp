@@ -53,7 +53,19 @@ using game::EnumDefine;
 using IDItem = game::EnumDefine::IDItem;
 using zxscreens::ScreensFixture;
 
-class ScreensTest : public ScreensFixture {};
+class ScreensTest : public ScreensFixture {
+protected:
+    // Three coin videos left for the day and the battle won with 120 coins, no passive skills:
+    // the victory panel on top half a second later.
+    game::VictoriaPanel* WinWithThreeCoinVideosLeft(game::PlayerInfo& player) {
+        player.AddAmountRewardVideoVictoria(3 - player.AmountRewardVideoVictoria());
+        Match().rewardsInGame = game::RewardsData({game::RewardData(IDItem::Coin, 120)});
+        Match().dicPassiveSkill.clear();
+        game::UIIngameManager::Instance()->OnVictoria();
+        Play(0.5);
+        return Top<game::VictoriaPanel>();
+    }
+};
 
 // ---- HP bars ----
 
@@ -368,12 +380,7 @@ TEST_F(ScreensTest, TheCoinVideoQuadruplesTheCoinsAndUsesOneOfTheDay) {
     ASSERT_NE(EnterBattle(), nullptr);
     Play(0.5);
     game::PlayerInfo& player = game::ManagerData::Instance()->playerInfo;
-    player.AddAmountRewardVideoVictoria(3 - player.AmountRewardVideoVictoria());
-    Match().rewardsInGame = game::RewardsData({game::RewardData(IDItem::Coin, 120)});
-    Match().dicPassiveSkill.clear();
-    game::UIIngameManager::Instance()->OnVictoria();
-    Play(0.5);
-    auto* panel = Top<game::VictoriaPanel>();
+    auto* panel = WinWithThreeCoinVideosLeft(player);
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->curRewards().Datastage().size(), 1u);
     ASSERT_EQ(panel->curRewards().Datastage()[0].amountMin, 120);
@@ -395,12 +402,7 @@ TEST_F(ScreensTest, WithNoVideoTheCoinBonusOnlySaysAdsAreNotReady) {
     ASSERT_NE(EnterBattle(), nullptr);
     Play(0.5);
     game::PlayerInfo& player = game::ManagerData::Instance()->playerInfo;
-    player.AddAmountRewardVideoVictoria(3 - player.AmountRewardVideoVictoria());
-    Match().rewardsInGame = game::RewardsData({game::RewardData(IDItem::Coin, 120)});
-    Match().dicPassiveSkill.clear();
-    game::UIIngameManager::Instance()->OnVictoria();
-    Play(0.5);
-    auto* panel = Top<game::VictoriaPanel>();
+    auto* panel = WinWithThreeCoinVideosLeft(player);
     ASSERT_NE(panel, nullptr);
     panel->ButtonX2Rewards();
     Play(0.3);
@@ -417,12 +419,7 @@ TEST_F(ScreensTest, AVideoAndAnInterstitialCoverTheScreenAndTakeEveryTouchUntilC
     ASSERT_NE(EnterBattle(), nullptr);
     Play(0.5);
     game::PlayerInfo& player = game::ManagerData::Instance()->playerInfo;
-    player.AddAmountRewardVideoVictoria(3 - player.AmountRewardVideoVictoria());
-    Match().rewardsInGame = game::RewardsData({game::RewardData(IDItem::Coin, 120)});
-    Match().dicPassiveSkill.clear();
-    game::UIIngameManager::Instance()->OnVictoria();
-    Play(0.5);
-    auto* panel = Top<game::VictoriaPanel>();
+    auto* panel = WinWithThreeCoinVideosLeft(player);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(game::Mediation::Instance()->HasRewardVideo());
     game::AdsFake* fake = game::AdsFake::Instance();
