@@ -31,7 +31,7 @@
 #include "game/features/shop/ShopPopup.h"
 #include "game/match/squad/ManagerPlayer.h"
 #include "game/framework/events/EventDispatcher.h"
-#include "game/data/core/EnumNames.h"
+#include "game/framework/helpers/EnumNames.h"
 #include "game/data/ships/SkillDataSave.h"
 #include "game/data/ships/SkillDataBase.h"
 #include "game/match/ships/ShipBehaviorBase.h"
