@@ -206,6 +206,6 @@ void BM_BattleMemory(benchmark::State& state) {
 
 }  // namespace
 
-// The 30-minute runs are flat-memory soaks: one repetition of each is the figure.
 BENCHMARK(BM_BattleMemory)->Args({3, 0})->Args({3, 1})->Iterations(1)->Unit(benchmark::kSecond);
+// The 30-minute runs are flat-memory soaks: one repetition of each is the figure.
 BENCHMARK(BM_BattleMemory)->Args({30, 0})->Args({30, 1})->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
