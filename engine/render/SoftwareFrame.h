@@ -143,7 +143,7 @@ public:
     // Threads that paint a frame drawn whole, the calling one among them: 1 paints on the calling
     // thread alone, 0 (the default) as many as DefaultThreads().
     void SetThreads(int threads) { threads_ = std::max(threads, 0); }
-    int Threads() const { return threads_ > 0 ? threads_ : DefaultThreads(); }
+    int Threads() const { return threads_ > 0 ? threads_ : defaultThreads_; }
     // Rows per band when painting on threads (at least 1).
     void SetBandRows(int rows) { bandRows_ = std::max(rows, 1); }
     // Up to 4, as many as the processors this program may run on.
@@ -186,6 +186,7 @@ private:
     int rowsDrawn_ = -1;
     double drawSeconds_ = 0.0;
     int threads_ = 0;
+    int defaultThreads_ = DefaultThreads();  // asked once: it reads the processor list
     int bandRows_ = 32;
     std::vector<SoftwareFrame::Band> bands_;
     std::vector<SoftwareRaster> helperRasters_;  // of the crew's threads
