@@ -17,6 +17,7 @@
 #include "game/match/screens/PausePanel.h"
 #include "game/match/screens/UIIngameManager.h"
 
+#include <algorithm>
 #include <random>
 
 namespace game {
@@ -30,7 +31,7 @@ void UIIngamePage::OnInitialize(HUD* hud) {
     Frame::OnInitialize(hud);
     if (warningPanel_) warningPanel_->Initialize();
     if (tfNotify_) tfNotify_->SetLocalScale({0.0f, 0.0f, 1.0f});
-    if (rectWave_) rectWave_->SetAnchoredPosition({-kReferenceWidth, rectWave_->anchoredPosition().y});
+    if (rectWave_) rectWave_->SetAnchoredPosition({-WaveBannerTravel(), rectWave_->anchoredPosition().y});
     if (btnPause_) btnPause_->AddListener(this, &UIIngamePage::ButtonPause);
     if (bossHpBar_) bossHpBar_->SetActive(false);
     if (moveTutorial_) {
@@ -59,17 +60,24 @@ void UIIngamePage::ShowNotifyWave(std::string_view str) {
     if (txtWave_) txtWave_->SetText(std::string(str));
     if (!rectWave_) return;
     engine::RectTransform& rect = *rectWave_;
+    const float travel = WaveBannerTravel();
     engine::DOKill(rect);
-    rect.SetAnchoredPosition({-kReferenceWidth, rect.anchoredPosition().y});
+    rect.SetAnchoredPosition({-travel, rect.anchoredPosition().y});
     engine::DOAnchorPosX(rect, 0.0f, kWaveIn)
         .SetEase(engine::Ease::Flash)
         .SetUpdate(true)
-        .OnComplete([&rect] {
-            engine::DOAnchorPosX(rect, kReferenceWidth, kWaveOut)
+        .OnComplete([&rect, travel] {
+            engine::DOAnchorPosX(rect, travel, kWaveOut)
                 .SetEase(engine::Ease::Flash)
                 .SetDelay(kWaveHold)
                 .SetUpdate(true);
         });
+}
+
+float UIIngamePage::WaveBannerTravel() const {
+    const engine::RectTransform* parent = rectWave_ ? rectWave_->parentRect() : nullptr;
+    const float shown = parent != nullptr ? parent->rect().width : 0.0f;
+    return std::max(kReferenceWidth, shown);
 }
 
 void UIIngamePage::ShowNotifyWarning() {

@@ -9,6 +9,7 @@
 #include "engine/core/ServiceRegistry.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/Transform.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/UiDump.h"
 #include "game/GameComponents.h"
 #include "game/data/items/ItemsDatastageSave.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -86,6 +88,61 @@ TEST(ScreensOnScreenTest, TheReviveOfferShowsOverTheBattleWithTheBossBar) {
     EXPECT_NE(texts.find("REVIVE <color=#22a8e5>1/3</color>"), std::string::npos);
     EXPECT_NE(texts.find("BOSS"), std::string::npos);
     world.services().Remove<game::LaunchBattle>();
+}
+
+// The wave banner slides across and rests beside the screen. A landscape window shows more
+// than the reference width, so a banner parked one reference width away would sit on screen
+// for the whole battle. Played as the program runs, since the window's shape reaches the
+// canvases through the battle camera.
+TEST(ScreensOnScreenTest, TheWaveBannerIsOnlySeenWhileItSlidesInEveryWindowShape) {
+    struct Shape { int width, height; };
+    for (const Shape shape : {Shape{540, 960}, Shape{960, 540}, Shape{1280, 540}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        const std::filesystem::path data = std::filesystem::path(ZENTRIX_BUILD_DIR) / "wave_banner_data";
+        std::filesystem::remove_all(data);
+        engine::LaunchOptions options;
+        options.headless = true;
+        options.frames = 60 * 10;
+        options.drawEvery = 600;
+        options.windowWidth = shape.width;
+        options.windowHeight = shape.height;
+        options.dataDir = data.string();
+        options.assetsDir = (std::filesystem::path(ZENTRIX_SOURCE_DIR) / "assets").string();
+        options.seed = 3;
+        auto runtime = engine::Runtime::Create(options, "zentrix");
+        ASSERT_NE(runtime, nullptr);
+        runtime->prefs().SetString(game::ItemsDatastageSave::kKey, R"({"tutorialDatastage": {"curTutorial": 100}})");
+        engine::World& world = runtime->app().world();
+        game::RegisterGameComponents(world.components());
+        const char* names[] = {"Loader", "Home", "Ingame"};
+        for (int index = 0; index < 3; ++index) {
+            const std::string path = std::string("Scenes/") + names[index];
+            world.scenes().Register(index, names[index], [path](engine::World& w, const engine::Scene&) {
+                w.templates().InstantiateScene(path);
+            });
+        }
+        game::LaunchBattle battle{2, game::EnumDefine::IDGameMode::Easy};
+        world.services().Set<game::LaunchBattle>(battle);
+        int seen = 0, run = 0, longestRun = 0, firstSeen = -1, frame = 0;
+        runtime->app().AddStageCallback(engine::FrameStage::Update, runtime->app().NewHookOwner(), [&](const engine::Time&) {
+            if (world.scenes().activeScene().buildIndex != 2) return;
+            ++frame;
+            if (engine::UiDump::Collect(world).dump().find("UIIngamePage/RectWave\"") != std::string::npos) {
+                ++seen;
+                if (firstSeen < 0) firstSeen = frame;
+                longestRun = std::max(longestRun, ++run);
+            } else {
+                run = 0;
+            }
+        });
+        world.scenes().LoadScene(0);
+        EXPECT_EQ(runtime->Run(), 0);
+        // The first wave's banner came and went: in, hold and out take 1.8 s, about 108 frames.
+        EXPECT_GT(seen, 0);
+        EXPECT_GT(firstSeen, 1);
+        EXPECT_LE(longestRun, 120);
+        world.services().Remove<game::LaunchBattle>();
+    }
 }
 
 }  // namespace
