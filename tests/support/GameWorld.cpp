@@ -22,6 +22,8 @@
 #include "game/services/ads/ServicesProfile.h"
 #include "game/services/ads/VarnocAdsConfig.h"
 
+#include <string>
+
 namespace zxtest {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) { game::RegisterGameComponents(registry); }
@@ -36,6 +38,20 @@ void ResetGameSingletons() {
     game::ServicesProfile::Clear();
 }
 
+namespace {
+
+void RegisterScenes(engine::World& world) {
+    const char* names[] = {"Loader", "Home", "Ingame"};
+    for (int index = 0; index < 3; ++index) {
+        const std::string path = std::string("Scenes/") + names[index];
+        world.scenes().Register(index, names[index], [path](engine::World& w, const engine::Scene&) {
+            w.templates().InstantiateScene(path);
+        });
+    }
+}
+
+}  // namespace
+
 std::unique_ptr<engine::Runtime> BattleRuntime(const engine::LaunchOptions& options, game::LaunchBattle& battle) {
     auto runtime = engine::Runtime::Create(options, "zentrix");
     if (runtime == nullptr) return nullptr;
@@ -49,14 +65,17 @@ std::unique_ptr<engine::Runtime> BattleRuntime(const engine::LaunchOptions& opti
     game::EnemiesComponents::Register(registry);
     game::RegisterAskedBattleEntry();
     game::FeaturesComponentsB::RegisterLinks();
-    const char* names[] = {"Loader", "Home", "Ingame"};
-    for (int index = 0; index < 3; ++index) {
-        const std::string path = std::string("Scenes/") + names[index];
-        world.scenes().Register(index, names[index], [path](engine::World& w, const engine::Scene&) {
-            w.templates().InstantiateScene(path);
-        });
-    }
+    RegisterScenes(world);
     world.services().Set<game::LaunchBattle>(battle);
+    return runtime;
+}
+
+std::unique_ptr<engine::Runtime> GameRuntime(const engine::LaunchOptions& options) {
+    auto runtime = engine::Runtime::Create(options, "zentrix");
+    if (runtime == nullptr) return nullptr;
+    engine::World& world = runtime->app().world();
+    game::RegisterGameComponents(world.components());
+    RegisterScenes(world);
     return runtime;
 }
 

@@ -5,6 +5,7 @@
 //     zxtest::RegisterGameComponents(world.components());   // in SetUp
 //     zxtest::ResetGameSingletons();                         // in TearDown
 //     auto runtime = zxtest::BattleRuntime(options, battle);    // the program, set to go to a battle
+//     auto runtime = zxtest::GameRuntime(options);              // the whole program
 #include <memory>
 
 namespace engine {
@@ -27,5 +28,7 @@ void ResetGameSingletons();
 // battle's components registered and `battle` (kept by the caller until the run ends) as the
 // level to go to; nullptr when it cannot start. Load scene 0, then Run.
 std::unique_ptr<engine::Runtime> BattleRuntime(const engine::LaunchOptions& options, game::LaunchBattle& battle);
+// The whole program as `zentrix` starts it: every component of the game and its three scenes.
+std::unique_ptr<engine::Runtime> GameRuntime(const engine::LaunchOptions& options);
 
 }  // namespace zxtest

@@ -20,6 +20,7 @@
 #include "game/framework/pages/HUDPopup.h"
 #include "game/framework/widgets/HowToPlay.h"
 #include "game/framework/pages/MainCanvasScaler.h"
+#include "game/framework/pages/OffScreen.h"
 #include "game/home/campaign/CampaignPage.h"
 #include "game/home/hangar/EquipmentGrid.h"
 #include "game/home/hangar/HangarViews.h"
@@ -51,7 +52,7 @@ EquipmentPanel* HomePage::equipmentPanel() const { return dynamic_cast<Equipment
 
 float HomePage::ParkedGridX() const {
     const engine::CanvasScaler* scaler = MainCanvasScaler::Find();
-    return -(scaler != nullptr ? scaler->referenceResolution().x : 1080.0f);
+    return -ShownWidth(rectEquipmentPanel_.Get(), scaler != nullptr ? scaler->referenceResolution().x : 1080.0f);
 }
 
 void HomePage::ParkGrid() {

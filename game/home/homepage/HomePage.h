@@ -85,7 +85,8 @@ public:
 
     bool isTranformer() const { return isTranformer_; }
     bool isTutorial() const { return isTutorial_; }
-    // The grid's parked x: off to the left by the canvas's reference width.
+    // The grid's parked x: off to the left by the canvas's reference width, or by what a wider
+    // window shows.
     float ParkedGridX() const;
 
     template <class V>

@@ -11,6 +11,7 @@
 #include "game/data/saves/PlayerInfo.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/MainCanvasScaler.h"
+#include "game/framework/pages/OffScreen.h"
 #include "game/home/boss/BossBattlePage.h"
 #include "game/home/campaign/CampaignPage.h"
 #include "game/home/dialogs/Glitch.h"
@@ -122,7 +123,12 @@ void BotPage::ScaleByScreen() {
     if (totalItemActive_ <= 0) return;
     const engine::CanvasScaler* scaler = MainCanvasScaler::Find();
     const float reference = scaler != nullptr ? scaler->referenceResolution().x : 1080.0f;
-    const float width = reference / static_cast<float>(totalItemActive_);
+    // The tabs share the bar's whole width: the reference width, or more in a landscape window.
+    const engine::RectTransform* anyTab = nullptr;
+    for (const auto& ref : listItem_)
+        if (OverlayItem* tab = ref.Get(); tab != nullptr && anyTab == nullptr)
+            anyTab = dynamic_cast<const engine::RectTransform*>(&tab->transform());
+    const float width = ShownWidth(anyTab, reference) / static_cast<float>(totalItemActive_);
     int position = 0;
     for (const auto& ref : listItem_) {
         OverlayItem* tab = ref.Get();

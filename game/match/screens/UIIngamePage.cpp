@@ -10,6 +10,7 @@
 #include "game/enemies/waves/ManagerEnemies.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/helpers/GameHelper.h"
+#include "game/framework/pages/OffScreen.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/ships/ShipBehaviorBase.h"
 #include "game/match/squad/ManagerPlayer.h"
@@ -17,7 +18,6 @@
 #include "game/match/screens/PausePanel.h"
 #include "game/match/screens/UIIngameManager.h"
 
-#include <algorithm>
 #include <random>
 
 namespace game {
@@ -74,11 +74,7 @@ void UIIngamePage::ShowNotifyWave(std::string_view str) {
         });
 }
 
-float UIIngamePage::WaveBannerTravel() const {
-    const engine::RectTransform* parent = rectWave_ ? rectWave_->parentRect() : nullptr;
-    const float shown = parent != nullptr ? parent->rect().width : 0.0f;
-    return std::max(kReferenceWidth, shown);
-}
+float UIIngamePage::WaveBannerTravel() const { return ShownWidth(rectWave_.Get(), kReferenceWidth); }
 
 void UIIngamePage::ShowNotifyWarning() {
     if (warningPanel_) warningPanel_->Show();

@@ -50,8 +50,7 @@ public:
     static constexpr float kWaveOut = 0.6f;
     static constexpr float kWarningTime = 2.0f;
     static constexpr float kReferenceWidth = 1080.0f;
-    // How far the wave banner rests beside the screen: the reference width, or the width of the
-    // banner's parent where a wide window shows more than that, so the banner is never seen parked.
+    // How far beside the screen the wave banner rests, however wide the window.
     float WaveBannerTravel() const;
 
     // The battle stack's overlay page, or nullptr when the scene has none.

@@ -20,6 +20,7 @@
 #include "game/enemies/bodies/HpBarInGame.h"
 #include "game/match/screens/RevivePanel.h"
 #include "game/match/screens/UIIngameManager.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -109,18 +110,10 @@ TEST(ScreensOnScreenTest, TheWaveBannerIsOnlySeenWhileItSlidesInEveryWindowShape
         options.dataDir = data.string();
         options.assetsDir = (std::filesystem::path(ZENTRIX_SOURCE_DIR) / "assets").string();
         options.seed = 3;
-        auto runtime = engine::Runtime::Create(options, "zentrix");
+        auto runtime = zxtest::GameRuntime(options);
         ASSERT_NE(runtime, nullptr);
         runtime->prefs().SetString(game::ItemsDatastageSave::kKey, R"({"tutorialDatastage": {"curTutorial": 100}})");
         engine::World& world = runtime->app().world();
-        game::RegisterGameComponents(world.components());
-        const char* names[] = {"Loader", "Home", "Ingame"};
-        for (int index = 0; index < 3; ++index) {
-            const std::string path = std::string("Scenes/") + names[index];
-            world.scenes().Register(index, names[index], [path](engine::World& w, const engine::Scene&) {
-                w.templates().InstantiateScene(path);
-            });
-        }
         game::LaunchBattle battle{2, game::EnumDefine::IDGameMode::Easy};
         world.services().Set<game::LaunchBattle>(battle);
         int seen = 0, run = 0, longestRun = 0, firstSeen = -1, frame = 0;
