@@ -129,13 +129,13 @@ void BossBattlePage::OnRemove() {
 
 void BossBattlePage::OnHide(FrameCallback onCompleted, bool instant) {
     Frame::OnHide(std::move(onCompleted), instant);
-    if (TopPage* top = HomeServices::Top()) top->RemoveListerButtonBack(BackCallback::Of(this, &BossBattlePage::ButtonBack));
+    HomeServices::DropBack(BackCallback::Of(this, &BossBattlePage::ButtonBack));
 }
 
 void BossBattlePage::OnShow(FrameCallback onCompleted, bool instant) {
     Frame::OnShow(std::move(onCompleted), instant);
     HomeServices::ShowBars();
-    if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(true, BackCallback::Of(this, &BossBattlePage::ButtonBack));
+    HomeServices::PushBack(BackCallback::Of(this, &BossBattlePage::ButtonBack));
     ManagerData* data = ManagerData::Instance();
     if (data == nullptr) return;
     const BossBattleDatastageBase& bosses = data->dataBase.DataBossBattles();

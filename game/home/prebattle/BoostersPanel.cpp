@@ -113,15 +113,11 @@ void BoostersPanel::GenererRewards() {
 }
 
 void BoostersPanel::UpdateView() {
-    for (auto& ref : listItem_) {
-        if (ItemBooster* item = ref.Get()) item->UpdateView();
-    }
+    for (ItemBooster* item : HomeCells::Live(listItem_)) item->UpdateView();
 }
 
 void BoostersPanel::OnRemove() {
-    for (auto& ref : listItem_) {
-        if (ItemBooster* item = ref.Get()) item->OnRemove();
-    }
+    for (ItemBooster* item : HomeCells::Live(listItem_)) item->OnRemove();
 }
 
 void BoostersPanel::OnSelectItem(ItemBooster* item) {

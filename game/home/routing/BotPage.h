@@ -44,6 +44,9 @@ public:
                         goUnSelected_, goGlow_, sprIcon_, islock_, levelUnlock_)
 
 private:
+    // The tab's look, selected or not (the background sprite only when one is given).
+    void Mark(bool selected, const std::string& sprite);
+
     engine::Ref<BotPage> overlayViewer_;
     std::string strName_ = "Home";
     engine::Ref<ButtonBase> MyButton_;

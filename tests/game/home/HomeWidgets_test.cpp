@@ -16,7 +16,7 @@
 #include "game/home/prebattle/BoostersPanel.h"
 #include "game/home/prebattle/BuyItemStartGameUI.h"
 #include "game/home/prebattle/ModePlayButton.h"
-#include "game/home/prebattle/ModePlayPanel.h"
+#include "game/home/prebattle/PrebatlePage.h"  // with the mode panel it holds
 #include "game/home/prebattle/PopupBuyItem.h"
 
 #include <functional>
