@@ -1,4 +1,5 @@
 #include "game/home/boss/BossBattlePage.h"
+#include "game/home/HomeCells.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
@@ -62,9 +63,8 @@ void BossBattleBar::Show() {
         BossBattleBarPart* part = i < lstBossBattleBarPart_.size() ? lstBossBattleBarPart_[i].Get() : nullptr;
         if (part == nullptr) {
             if (parent == nullptr) return;
-            engine::SceneObject* copy = world().templates().Instantiate(prefPart_, &parent->gameObject());
-            part = copy != nullptr ? copy->GetComponent<BossBattleBarPart>() : nullptr;
-            if (part == nullptr) return;  // the template library named what is missing
+            part = HomeCells::Cell<BossBattleBarPart>(world(), prefPart_, parent->gameObject(), "BossBattleBar");
+            if (part == nullptr) return;
             lstBossBattleBarPart_.emplace_back(part);
         }
         if (!part->HasBoss()) {
@@ -129,13 +129,13 @@ void BossBattlePage::OnRemove() {
 
 void BossBattlePage::OnHide(FrameCallback onCompleted, bool instant) {
     Frame::OnHide(std::move(onCompleted), instant);
-    if (TopPage* top = HomeServices::Top()) top->RemoveListerButtonBack(BackCallback::Of(this, &BossBattlePage::ButtonBack));
+    HomeServices::DropBack(BackCallback::Of(this, &BossBattlePage::ButtonBack));
 }
 
 void BossBattlePage::OnShow(FrameCallback onCompleted, bool instant) {
     Frame::OnShow(std::move(onCompleted), instant);
     HomeServices::ShowBars();
-    if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(true, BackCallback::Of(this, &BossBattlePage::ButtonBack));
+    HomeServices::PushBack(BackCallback::Of(this, &BossBattlePage::ButtonBack));
     ManagerData* data = ManagerData::Instance();
     if (data == nullptr) return;
     const BossBattleDatastageBase& bosses = data->dataBase.DataBossBattles();

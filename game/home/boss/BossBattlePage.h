@@ -22,27 +22,18 @@
 #include "game/data/views/RewardsPanel.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
+#include "game/home/EngineUiFwd.h"
 #include "game/home/prebattle/BoostersPanel.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class RectTransform;
-class Text;
-}  // namespace engine
-
 namespace game {
 
-class BoostersPanel;
 class BossBattleDatastageBase;
-class ButtonBase;
 class PlayerInfo;
-class RewardsPanel;
 
 class BossBattleBarPart : public engine::Component {
 public:
@@ -104,18 +95,8 @@ public:
     void ButtonBack();
     const std::optional<BossBattleBase>& endBoss() const { return endBoss_; }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("txtLevelGame", txtLevelGame_);
-        visit("rectBigBossRender", rectBigBossRender_);
-        visit("txtNameBoss", txtNameBoss_);
-        visit("BossBattleBar", BossBattleBar_);
-        visit("rewardsPanel", rewardsPanel_);
-        visit("boostersPanel", boostersPanel_);
-        visit("btnStart", btnStart_);
-        visit("txtNoti", txtNoti_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, txtLevelGame_, rectBigBossRender_, txtNameBoss_, BossBattleBar_, rewardsPanel_,
+                        boostersPanel_, btnStart_, txtNoti_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -14,14 +14,9 @@
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
 #include "game/data/levels/LevelData.h"
+#include "game/home/EngineUiFwd.h"
 
 #include <string>
-
-namespace engine {
-class Image;
-class SceneObject;
-class Text;
-}  // namespace engine
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "game/home/campaign/CampaignPage.h"
+#include "game/home/TutorialPulse.h"
 
 
 #include "engine/core/SceneObject.h"
@@ -87,7 +88,7 @@ void CampaignPage::OnRemove() {
 void CampaignPage::OnShow(FrameCallback onCompleted, bool instant) {
     Frame::OnShow(std::move(onCompleted), instant);
     HomeServices::ShowBars();
-    if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(true, BackCallback::Of(this, &CampaignPage::ButtonBack));
+    HomeServices::PushBack(BackCallback::Of(this, &CampaignPage::ButtonBack));
     if (engine::Text* stars = txtStarAmount_.Get()) {
         const ItemsDatastageSave* save = HomeServices::Save();
         stars->SetText(std::to_string(save != nullptr ? HomeServices::StarCollected(*save) : 0));
@@ -106,7 +107,7 @@ void CampaignPage::OnShow(FrameCallback onCompleted, bool instant) {
 void CampaignPage::OnHide(FrameCallback onCompleted, bool instant) {
     Frame::OnHide(std::move(onCompleted), instant);
     tweenScroll_.Kill();
-    if (TopPage* top = HomeServices::Top()) top->RemoveListerButtonBack(BackCallback::Of(this, &CampaignPage::ButtonBack));
+    HomeServices::DropBack(BackCallback::Of(this, &CampaignPage::ButtonBack));
 }
 
 void CampaignPage::SelectLevelSign(LevelItem* levelItem) {
@@ -155,15 +156,11 @@ void CampaignPage::FocustScrollAt(engine::RectTransform* rect) {
 }
 
 void CampaignPage::AppearCurrentLevel() {
-    LevelItem* current = CurrentLevelItem();
-    if (current == nullptr) return;
-    if (HowToPlay* pulse = GameHelper::AddHowToPlay(&current->gameObject(), 1)) {
-        pulse->SetScale<StructDefine::HowToPlay>(true, false, 0.5f, 1.2f, 5);
-    }
+    TutorialPulse::Start(CurrentLevelItem(), 1, 1.2f, false);
 }
 
 void CampaignPage::DisappearCurrentLevel() {
-    if (LevelItem* current = CurrentLevelItem()) GameHelper::RemoveHowToPlay(&current->gameObject());
+    TutorialPulse::Stop(CurrentLevelItem());
 }
 
 void CampaignPage::OnSelectItem(LevelItem* levelItem) {

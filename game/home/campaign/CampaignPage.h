@@ -20,24 +20,13 @@
 #include "engine/tween/Tween.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
+#include "game/home/EngineUiFwd.h"
 #include "game/home/campaign/LevelItem.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <vector>
 
-namespace engine {
-class RectTransform;
-class ScrollRect;
-class Text;
-class Transform;
-}  // namespace engine
-
 namespace game {
-
-class ButtonBase;
-class LevelItem;
 
 class CampaignPage : public Frame {
 public:
@@ -62,19 +51,8 @@ public:
     std::vector<LevelItem*> Levels() const;
     bool Scrollable() const;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("Levels", Levels_);
-        visit("btnBattlePass", btnBattlePass_);
-        visit("scrollRect", scrollRect_);
-        visit("txtStarAmount", txtStarAmount_);
-        visit("imgSelect", imgSelect_);
-        visit("selectRect", selectRect_);
-        visit("goDot", goDot_);
-        visit("contentDot", contentDot_);
-        visit("bossSelect", bossSelect_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, Levels_, btnBattlePass_, scrollRect_, txtStarAmount_, imgSelect_, selectRect_, goDot_,
+                        contentDot_, bossSelect_)
 
 protected:
     void OnInitialize(HUD* hud) override;

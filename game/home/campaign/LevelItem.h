@@ -9,16 +9,10 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Ref.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "game/home/EngineUiFwd.h"
 
 #include <string>
 #include <vector>
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
 
 namespace game {
 

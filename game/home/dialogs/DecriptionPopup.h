@@ -15,14 +15,10 @@
 #include "engine/core/Ref.h"
 #include "game/data/economy/RewardData.h"
 #include "game/framework/pages/Frame.h"
+#include "game/home/EngineUiFwd.h"
 
 #include <string>
 #include <string_view>
-
-namespace engine {
-class RectTransform;
-class Text;
-}  // namespace engine
 
 namespace game {
 

@@ -8,14 +8,9 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Ref.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "game/home/EngineUiFwd.h"
 
 #include <vector>
-
-namespace engine {
-class RectTransform;
-}
 
 namespace game {
 

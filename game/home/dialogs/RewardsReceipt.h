@@ -10,20 +10,14 @@
 #include "engine/core/Ref.h"
 #include "game/data/views/RewardsPanel.h"
 #include "game/framework/pages/Frame.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "game/home/EngineUiFwd.h"
 
 #include <string_view>
-
-namespace engine {
-class Text;
-}
 
 namespace game {
 
 class ButtonBase;
 class RewardsData;
-class RewardsPanel;
 
 class RewardsReceipt : public Frame {
 public:
@@ -31,13 +25,7 @@ public:
     static RewardsReceipt* Show(const RewardsData& granted, std::string_view location);
     void ButtonClose();
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("rewardsPanel", rewardsPanel_);
-        visit("btnClose", btnClose_);
-        visit("txtTitle", txtTitle_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, rewardsPanel_, btnClose_, txtTitle_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -66,14 +66,14 @@ void EndlessPage::OnRemove() {
 void EndlessPage::OnShow(FrameCallback onCompleted, bool instant) {
     Frame::OnShow(std::move(onCompleted), instant);
     HomeServices::ShowBars();
-    if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(true, BackCallback::Of(this, &EndlessPage::ButtonBack));
+    HomeServices::PushBack(BackCallback::Of(this, &EndlessPage::ButtonBack));
     UpdateView();
     GetRewardsRounds();
 }
 
 void EndlessPage::OnHide(FrameCallback onCompleted, bool instant) {
     Frame::OnHide(std::move(onCompleted), instant);
-    if (TopPage* top = HomeServices::Top()) top->RemoveListerButtonBack(BackCallback::Of(this, &EndlessPage::ButtonBack));
+    HomeServices::DropBack(BackCallback::Of(this, &EndlessPage::ButtonBack));
     // The rewards panel belongs to this visit: it closes with the page, back handler and all.
     if (Panel* panel = endlessRewardsPanel_.Get(); panel != nullptr && panel->gameObject().activeSelf())
         panel->Hide();

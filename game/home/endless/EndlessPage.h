@@ -15,25 +15,16 @@
 #include "game/framework/pages/Panel.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
+#include "game/home/EngineUiFwd.h"
 #include "game/home/prebattle/BoostersPanel.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <string_view>
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
 namespace game {
 
-class BoostersPanel;
-class ButtonBase;
 class EndlessRankDatastageBase;
 class EndlessRoundsDatastageBase;
 class ItemsDatastageSave;
-class RewardsPanel;
 struct EndlessDatastageSave;
 
 class EndlessPage : public Frame {
@@ -55,24 +46,9 @@ public:
     void ButtonRewards();
     void ButtonNextRank();
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("imgRank", imgRank_);
-        visit("imgNextRank", imgNextRank_);
-        visit("txtRankName", txtRankName_);
-        visit("txtNextRankName", txtNextRankName_);
-        visit("txtScore", txtScore_);
-        visit("txtRound", txtRound_);
-        visit("txtRequire", txtRequire_);
-        visit("rewardsPanel", rewardsPanel_);
-        visit("boostersPanel", boostersPanel_);
-        visit("endlessRewardsPanel", endlessRewardsPanel_);
-        visit("btnStart", btnStart_);
-        visit("btnRewards", btnRewards_);
-        visit("btnNextRank", btnNextRank_);
-        visit("uNotiRewards", uNotiRewards_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, imgRank_, imgNextRank_, txtRankName_, txtNextRankName_, txtScore_, txtRound_,
+                        txtRequire_, rewardsPanel_, boostersPanel_, endlessRewardsPanel_, btnStart_, btnRewards_,
+                        btnNextRank_, uNotiRewards_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -135,7 +135,7 @@ void EquipmentEvolvePanel::Initialize(EquipmentPanel* grid) {
 
 void EquipmentEvolvePanel::RegisterEvelvo(EquipmentItem* card) {
     equipmentItem_ = card;
-    if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(true, BackCallback::Of(this, &EquipmentEvolvePanel::OnBack));
+    HomeServices::PushBack(BackCallback::Of(this, &EquipmentEvolvePanel::OnBack));
     Show();
     UpdateView();
 }
@@ -281,10 +281,7 @@ void EquipmentEvolvePanel::ButtonBack() {
 }
 
 void EquipmentEvolvePanel::OnBack() {
-    if (TopPage* top = HomeServices::Top()) {
-        top->RemoveListerButtonBack(BackCallback::Of(this, &EquipmentEvolvePanel::OnBack));
-        if (top->callsback().Empty()) top->ChangeProfileToBack(false, std::nullopt);
-    }
+    HomeServices::DropBackToProfile(BackCallback::Of(this, &EquipmentEvolvePanel::OnBack));
     if (EquipmentItem* card = equipmentItem_.Get()) card->OnSelect(true, false);
     Hide();
 }
@@ -333,16 +330,13 @@ void InformationPage::OnInitialize(HUD* hud) {
 
 void InformationPage::OnShow(FrameCallback onCompleted, bool instant) {
     Frame::OnShow(std::move(onCompleted), instant);
-    if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(true, BackCallback::Of(this, &InformationPage::ActionBack));
+    HomeServices::PushBack(BackCallback::Of(this, &InformationPage::ActionBack));
 }
 
 void InformationPage::OnHide(FrameCallback onCompleted, bool instant) {
     Frame::OnHide(std::move(onCompleted), instant);
     // However the page closed, its back handler leaves the top bar.
-    if (TopPage* top = HomeServices::Top()) {
-        top->RemoveListerButtonBack(BackCallback::Of(this, &InformationPage::ActionBack));
-        if (top->callsback().Empty()) top->ChangeProfileToBack(false, std::nullopt);
-    }
+    HomeServices::DropBackToProfile(BackCallback::Of(this, &InformationPage::ActionBack));
 }
 
 void InformationPage::ShowInfomation(const ItemBaseData& row, const ItemSaveData& record) {
@@ -367,7 +361,7 @@ void InformationPage::SetActiveDebrises(bool active) {
 
 void InformationPage::ButtonBack() {
     HomeServices::Click();
-    if (TopPage* top = HomeServices::Top()) top->RemoveListerButtonBack(BackCallback::Of(this, &InformationPage::ActionBack));
+    HomeServices::DropBack(BackCallback::Of(this, &InformationPage::ActionBack));
     Hide();
 }
 

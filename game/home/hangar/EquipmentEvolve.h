@@ -26,28 +26,16 @@
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
 #include "game/framework/pages/Panel.h"
+#include "game/home/EngineUiFwd.h"
 #include "game/home/hangar/EquipmentGrid.h"
 #include "game/home/hangar/HangarViews.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class Button;
-class Image;
-class RectTransform;
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
-
 namespace game {
-
-class ItemViewBase;
 
 class TranformerItemEvolve : public ItemViewDefine<ItemBaseData, ItemSaveData> {
 public:
@@ -147,13 +135,7 @@ public:
     void ButtonYes();
     TranformerItemEvolve* tranformerShip() const { return tranformerShip_.Get(); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("btnYes", btnYes_);
-        visit("contetnt", contetnt_);
-        visit("tranformerShip", tranformerShip_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, btnYes_, contetnt_, tranformerShip_)
 
 protected:
     void OnInitialize(HUD* hud) override;
@@ -186,23 +168,8 @@ public:
     bool DebrisShown() const;
     ItemViewBase* itemView() const { return itemView_.Get(); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("btnBack", btnBack_);
-        visit("imgIcon", imgIcon_);
-        visit("btnClose", btnClose_);
-        visit("btnPreview", btnPreview_);
-        visit("btnTryit", btnTryit_);
-        visit("itemView", itemView_);
-        visit("txtName", txtName_);
-        visit("txtDescription", txtDescription_);
-        visit("txtCurClass", txtCurClass_);
-        visit("txtNextClass", txtNextClass_);
-        visit("txtDebrises", txtDebrises_);
-        visit("goDebrises", goDebrises_);
-        visit("rectFrame", rectFrame_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, btnBack_, imgIcon_, btnClose_, btnPreview_, btnTryit_, itemView_, txtName_,
+                        txtDescription_, txtCurClass_, txtNextClass_, txtDebrises_, goDebrises_, rectFrame_)
 
 protected:
     void OnInitialize(HUD* hud) override;

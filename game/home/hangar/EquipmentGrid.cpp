@@ -1,4 +1,5 @@
 #include "game/home/hangar/EquipmentGrid.h"
+#include "game/home/TutorialPulse.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -96,16 +97,12 @@ void EquipmentMutiTaskPanel::OnPick() {
 
 void EquipmentMutiTaskPanel::AppearTutorial() {
     isTutorial_ = true;
-    ButtonBase* pick = btnPick_.Get();
-    if (pick == nullptr) return;
-    if (HowToPlay* pulse = GameHelper::AddHowToPlay(&pick->gameObject(), 2)) {
-        pulse->SetScale<StructDefine::HowToPlay>(true, true, 0.5f, 1.2f, 5);
-    }
+    TutorialPulse::Start(btnPick_.Get(), 2, 1.2f);
 }
 
 void EquipmentMutiTaskPanel::DisappearTutorial() {
     isTutorial_ = false;
-    if (ButtonBase* pick = btnPick_.Get()) GameHelper::RemoveHowToPlay(&pick->gameObject());
+    TutorialPulse::Stop(btnPick_.Get());
 }
 
 void EquipmentMutiTaskPanel::SetBadge(bool active) { SetShown(notiGraphic_, active); }

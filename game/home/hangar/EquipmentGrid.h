@@ -29,6 +29,7 @@
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Panel.h"
 #include "game/framework/badges/UNoti.h"
+#include "game/home/EngineUiFwd.h"
 #include "game/home/hangar/HangarRules.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -37,14 +38,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-class Image;
-class RectTransform;
-class ScrollRect;
-class SceneObject;
-class Text;
-}  // namespace engine
 
 namespace game {
 

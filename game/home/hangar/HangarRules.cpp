@@ -80,22 +80,17 @@ bool CardFits(const ItemBaseData& row, SlotFilter filter) {
     return false;
 }
 
-bool IsTalent(const ItemBaseData& row) {
-    const auto* skill = dynamic_cast<const SkillDataBase*>(&row);
-    return skill != nullptr && skill->typeSkill == EnumDefine::SkillType::Talent;
+// Whether the row is a Row whose `kind` field holds `value`.
+template <class Row, class Kind>
+bool RowOfKind(const ItemBaseData& row, Kind Row::*kind, Kind value) {
+    const auto* typed = dynamic_cast<const Row*>(&row);
+    return typed != nullptr && typed->*kind == value;
 }
-bool IsActiveSkill(const ItemBaseData& row) {
-    const auto* skill = dynamic_cast<const SkillDataBase*>(&row);
-    return skill != nullptr && skill->typeSkill == EnumDefine::SkillType::Active;
-}
-bool IsDrone(const ItemBaseData& row) {
-    const auto* ship = dynamic_cast<const ShipDataBase*>(&row);
-    return ship != nullptr && ship->shipType == EnumDefine::ShipType::Drone;
-}
-bool IsShip(const ItemBaseData& row) {
-    const auto* ship = dynamic_cast<const ShipDataBase*>(&row);
-    return ship != nullptr && ship->shipType == EnumDefine::ShipType::Ship;
-}
+
+bool IsTalent(const ItemBaseData& row) { return RowOfKind(row, &SkillDataBase::typeSkill, EnumDefine::SkillType::Talent); }
+bool IsActiveSkill(const ItemBaseData& row) { return RowOfKind(row, &SkillDataBase::typeSkill, EnumDefine::SkillType::Active); }
+bool IsDrone(const ItemBaseData& row) { return RowOfKind(row, &ShipDataBase::shipType, EnumDefine::ShipType::Drone); }
+bool IsShip(const ItemBaseData& row) { return RowOfKind(row, &ShipDataBase::shipType, EnumDefine::ShipType::Ship); }
 
 int ChannelOf(const ItemBaseData& row) {
     if (IsShip(row)) return 7;

@@ -32,20 +32,12 @@
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
 #include "game/framework/pages/Panel.h"
+#include "game/home/EngineUiFwd.h"
 #include "game/match/squad/IAirportView.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Image;
-class RectTransform;
-class SceneObject;
-class Text;
-}  // namespace engine
 
 namespace game {
 
@@ -224,13 +216,7 @@ public:
         return this;
     }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("txtCollectedStar", txtCollectedStar_);
-        visit("btnBuy", btnBuy_);
-        visit("btnBack", btnBack_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, txtCollectedStar_, btnBuy_, btnBack_)
 
 protected:
     void OnInitialize(HUD* hud) override;

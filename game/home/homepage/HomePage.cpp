@@ -1,4 +1,5 @@
 #include "game/home/homepage/HomePage.h"
+#include "game/home/TutorialPulse.h"
 
 
 #include "engine/core/SceneObject.h"
@@ -88,7 +89,7 @@ void HomePage::OnShow(FrameCallback onCompleted, bool instant) {
     Frame::OnShow(std::move(onCompleted), instant);
     if (EquipmentViewPanel* view = equipmentViewPanel()) view->UpdateView();
     HomeServices::ShowBars();
-    if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(false, std::nullopt);
+    HomeServices::ShowProfile();
     Wait(1.0f, &HomePage::CheckTutorial);
     CheckPackSaleButton();
     if (!StartGameChecked()) {
@@ -110,7 +111,7 @@ void HomePage::OnHide(FrameCallback onCompleted, bool instant) {
     tweenWait_.Kill();
     if (isTranformer_) {
         BackToHome(true);
-        if (TopPage* top = HomeServices::Top()) top->RemoveListerButtonBack(BackCallback::Of(this, &HomePage::TranformerHome));
+        HomeServices::DropBack(BackCallback::Of(this, &HomePage::TranformerHome));
     }
 }
 
@@ -150,7 +151,7 @@ void HomePage::TranformerEquipment() {
 }
 
 void HomePage::ShowEquipment() {
-    if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(true, BackCallback::Of(this, &HomePage::TranformerHome));
+    HomeServices::PushBack(BackCallback::Of(this, &HomePage::TranformerHome));
     if (engine::RectTransform* grid = rectEquipmentPanel_.Get()) {
         engine::DOAnchorPos(*grid, {0.0f, grid->anchoredPosition().y}, GameConfig::timeShowHide).SetUpdate(true);
     }
@@ -162,7 +163,7 @@ void HomePage::BackToHome(bool instant) {
     if (!isTranformer_) return;
     isTranformer_ = false;
     if (UIHomeManager* home = UIHomeManager::Current()) home->Show<BotPage>();
-    if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(false, std::nullopt);
+    HomeServices::ShowProfile();
     if (engine::RectTransform* start = rectButtonStart_.Get()) {
         const engine::Vec2 at{start->anchoredPosition().x, 350.0f};
         engine::DOKill(*start);
@@ -180,15 +181,11 @@ void HomePage::BackToHome(bool instant) {
 }
 
 void HomePage::AppearButtonStart() {
-    ButtonBase* start = btnStart_.Get();
-    if (start == nullptr) return;
-    if (HowToPlay* pulse = GameHelper::AddHowToPlay(&start->gameObject(), 1)) {
-        pulse->SetScale<StructDefine::HowToPlay>(true, true, 0.5f, 1.2f, 5);
-    }
+    TutorialPulse::Start(btnStart_.Get(), 1, 1.2f);
 }
 
 void HomePage::DisappearButtonStart() {
-    if (ButtonBase* start = btnStart_.Get()) GameHelper::RemoveHowToPlay(&start->gameObject());
+    TutorialPulse::Stop(btnStart_.Get());
 }
 
 int HomePage::GetIDTutorial() {

@@ -24,21 +24,15 @@
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
 #include "game/framework/pages/Panel.h"
+#include "game/home/EngineUiFwd.h"
 #include "game/home/homepage/ActionQueue.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace engine {
-class RectTransform;
-}
-
 namespace game {
 
-class ButtonBase;
 class EquipmentPanel;
 class EquipmentViewPanel;
 
@@ -89,23 +83,9 @@ public:
     // window shows.
     float ParkedGridX() const;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("rectButtonStart", rectButtonStart_);
-        visit("rectEquipmentPanel", rectEquipmentPanel_);
-        visit("rectLeft", rectLeft_);
-        visit("rectRight", rectRight_);
-        visit("btnStart", btnStart_);
-        visit("btnSetting", btnSetting_);
-        visit("btaDaily", btaDaily_);
-        visit("btnStorage", btnStorage_);
-        visit("btnOnlineRewards", btnOnlineRewards_);
-        visit("btnPackSale", btnPackSale_);
-        visit("startGameActions", startGameActions_);
-        visit("equipmentViewPanel", equipmentViewPanel_);
-        visit("equipmentPanel", equipmentPanel_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, rectButtonStart_, rectEquipmentPanel_, rectLeft_, rectRight_, btnStart_, btnSetting_,
+                        btaDaily_, btnStorage_, btnOnlineRewards_, btnPackSale_, startGameActions_, equipmentViewPanel_,
+                        equipmentPanel_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -1,4 +1,5 @@
 #include "game/home/prebattle/BoostersPanel.h"
+#include "game/home/HomeCells.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
@@ -103,30 +104,20 @@ void BoostersPanel::GenererRewards() {
     for (std::size_t i = 0; i < catalogue->Count(); ++i) {
         const auto* booster = dynamic_cast<const BoosterDataBase*>(&catalogue->At(i));
         if (booster == nullptr) continue;
-        engine::SceneObject* copy = world().templates().Instantiate(itemPrefab_, &parent->gameObject());
-        if (copy == nullptr) return;  // the template library named the missing template
-        auto* item = copy->GetComponent<ItemBooster>();
-        if (item == nullptr) {
-            engine::Log::Error("[BoostersPanel] {}: template '{}' has no booster item", gameObject().name(), itemPrefab_);
-            world().DestroyImmediate(*copy);
-            return;
-        }
-        copy->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        auto* item = HomeCells::Cell<ItemBooster>(world(), itemPrefab_, parent->gameObject(), "BoostersPanel");
+        if (item == nullptr) return;
+        item->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
         item->Initialize(this, *booster);
         listItem_.emplace_back(item);
     }
 }
 
 void BoostersPanel::UpdateView() {
-    for (auto& ref : listItem_) {
-        if (ItemBooster* item = ref.Get()) item->UpdateView();
-    }
+    for (ItemBooster* item : HomeCells::Live(listItem_)) item->UpdateView();
 }
 
 void BoostersPanel::OnRemove() {
-    for (auto& ref : listItem_) {
-        if (ItemBooster* item = ref.Get()) item->OnRemove();
-    }
+    for (ItemBooster* item : HomeCells::Live(listItem_)) item->OnRemove();
 }
 
 void BoostersPanel::OnSelectItem(ItemBooster* item) {

@@ -15,23 +15,15 @@
 #include "game/data/core/StructDefine.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Panel.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "game/home/EngineUiFwd.h"
 
 #include <string>
 #include <vector>
-
-namespace engine {
-class Image;
-class RectTransform;
-class Text;
-}  // namespace engine
 
 namespace game {
 
 class BoosterDataBase;
 class BoostersPanel;
-class ButtonBase;
 
 class ItemBooster : public engine::Component {
 public:

@@ -8,15 +8,10 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "game/framework/widgets/ButtonBase.h"
+#include "game/home/EngineUiFwd.h"
 
 #include <functional>
 #include <string>
-
-namespace engine {
-class Image;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace game {
 

@@ -9,14 +9,10 @@
 #include "engine/core/Ref.h"
 #include "game/framework/widgets/ButtonAnimation.h"
 #include "game/data/economy/ItemPackInfo.h"
+#include "game/home/EngineUiFwd.h"
 
 #include <functional>
 #include <string>
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
 
 namespace game {
 

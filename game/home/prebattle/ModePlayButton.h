@@ -14,15 +14,10 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "game/framework/widgets/ButtonAnimation.h"
+#include "game/home/EngineUiFwd.h"
 
 #include <functional>
 #include <string>
-
-namespace engine {
-class Image;
-class RectTransform;
-class Text;
-}  // namespace engine
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "game/home/prebattle/ModePlayPanel.h"
+#include "game/home/HomeCells.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
@@ -67,14 +68,8 @@ void ModePlayPanel::LoadItems() {
     engine::RectTransform* parent = contents_.Get();
     if (data == nullptr || parent == nullptr) return;
     for (const ModePlayData& row : data->smallsData.modesPlay.datastage) {
-        engine::SceneObject* copy = world().templates().Instantiate(itemPrefab_, &parent->gameObject());
-        if (copy == nullptr) return;  // the template library named the missing template
-        auto* item = copy->GetComponent<ModePlayItem>();
-        if (item == nullptr) {
-            engine::Log::Error("[ModePlayPanel] {}: template '{}' has no mode item", gameObject().name(), itemPrefab_);
-            world().DestroyImmediate(*copy);
-            return;
-        }
+        auto* item = HomeCells::Cell<ModePlayItem>(world(), itemPrefab_, parent->gameObject(), "ModePlayPanel");
+        if (item == nullptr) return;
         item->Initialize(this, row);
         listItem_.emplace_back(item);
     }

@@ -13,18 +13,11 @@
 #include "game/data/levels/ModePlayData.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Panel.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "game/home/EngineUiFwd.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Image;
-class RectTransform;
-class Text;
-}  // namespace engine
 
 namespace game {
 

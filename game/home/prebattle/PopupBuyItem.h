@@ -12,14 +12,10 @@
 #include "engine/core/Ref.h"
 #include "game/framework/widgets/ButtonAnimation.h"
 #include "game/data/economy/StartItemInfo.h"
+#include "game/home/EngineUiFwd.h"
 #include "game/home/prebattle/BuyItemStartGameUI.h"
 
 #include <vector>
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
 
 namespace game {
 

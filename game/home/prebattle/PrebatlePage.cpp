@@ -1,4 +1,5 @@
 #include "game/home/prebattle/PrebatlePage.h"
+#include "game/home/TutorialPulse.h"
 
 #include "engine/ui/Text.h"
 #include "game/data/items/ItemsDatastageSave.h"
@@ -57,7 +58,7 @@ void PrebatlePage::OnShow(FrameCallback onCompleted, bool instant) {
         home->Hide<BotPage>();
         home->Show<TopPage>();
     }
-    if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(true, BackCallback::Of(this, &PrebatlePage::ButtonBack));
+    HomeServices::PushBack(BackCallback::Of(this, &PrebatlePage::ButtonBack));
 }
 
 void PrebatlePage::OnHide(FrameCallback onCompleted, bool instant) {
@@ -126,15 +127,11 @@ void PrebatlePage::ButtonBack() {
 }
 
 void PrebatlePage::AppearButtonStart() {
-    ButtonBase* play = btnPlay_.Get();
-    if (play == nullptr) return;
-    if (HowToPlay* pulse = GameHelper::AddHowToPlay(&play->gameObject(), 1)) {
-        pulse->SetScale<StructDefine::HowToPlay>(true, true, 0.5f, 1.2f, 5);
-    }
+    TutorialPulse::Start(btnPlay_.Get(), 1, 1.2f);
 }
 
 void PrebatlePage::DisappearButtonStart() {
-    if (ButtonBase* play = btnPlay_.Get()) GameHelper::RemoveHowToPlay(&play->gameObject());
+    TutorialPulse::Stop(btnPlay_.Get());
 }
 
 }  // namespace game

@@ -12,24 +12,14 @@
 #include "game/data/views/RewardsPanel.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
+#include "game/home/EngineUiFwd.h"
 #include "game/home/prebattle/BoostersPanel.h"
 #include "game/home/prebattle/ModePlayPanel.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <string_view>
 
-namespace engine {
-class Text;
-}
-
 namespace game {
-
-class BoostersPanel;
-class ButtonBase;
-class ModePlayPanel;
-class RewardsPanel;
 
 class PrebatlePage : public Frame {
 public:
@@ -50,16 +40,7 @@ public:
     ModePlayPanel* modePlayPanel() const { return modePlayPanel_.Get(); }
     BoostersPanel* boostersPanel() const { return boostersPanel_.Get(); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("txtLevel", txtLevel_);
-        visit("btnBack", btnBack_);
-        visit("btnPlay", btnPlay_);
-        visit("modePlayPanel", modePlayPanel_);
-        visit("rewardsPanel", rewardsPanel_);
-        visit("boostersPanel", boostersPanel_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, txtLevel_, btnBack_, btnPlay_, modePlayPanel_, rewardsPanel_, boostersPanel_)
 
 protected:
     void OnInitialize(HUD* hud) override;

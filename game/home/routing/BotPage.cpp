@@ -55,20 +55,18 @@ void OverlayItem::OnClick() {
     } else HomeServices::Notify(fmt::format("UNLOCK AT LEVEL {}", levelUnlock_));
 }
 
-void OverlayItem::OnSelect(const std::string& sprite) {
-    if (engine::Image* bg = imgBG_.Get(); bg != nullptr && !sprite.empty()) bg->SetSprite(sprite);
-    if (engine::Text* title = txtName_.Get()) title->SetColor(engine::Color{1.0f, 0.93f, 0.55f, 1.0f});
-    SetShown(goGlow_, true);
-    SetShown(goSelected_, true);
-    SetShown(goUnSelected_, false);
-}
+void OverlayItem::OnSelect(const std::string& sprite) { Mark(true, sprite); }
 
-void OverlayItem::OnUnSelect(const std::string& sprite) {
+void OverlayItem::OnUnSelect(const std::string& sprite) { Mark(false, sprite); }
+
+void OverlayItem::Mark(bool selected, const std::string& sprite) {
     if (engine::Image* bg = imgBG_.Get(); bg != nullptr && !sprite.empty()) bg->SetSprite(sprite);
-    if (engine::Text* title = txtName_.Get()) title->SetColor(engine::Color{0.75f, 0.82f, 0.95f, 1.0f});
-    SetShown(goGlow_, false);
-    SetShown(goSelected_, false);
-    SetShown(goUnSelected_, true);
+    if (engine::Text* title = txtName_.Get()) {
+        title->SetColor(selected ? engine::Color{1.0f, 0.93f, 0.55f, 1.0f} : engine::Color{0.75f, 0.82f, 0.95f, 1.0f});
+    }
+    SetShown(goGlow_, selected);
+    SetShown(goSelected_, selected);
+    SetShown(goUnSelected_, !selected);
 }
 
 std::vector<OverlayItem*> BotPage::listItem() const {

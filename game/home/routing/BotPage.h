@@ -18,22 +18,14 @@
 #include "engine/core/Ref.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "game/home/EngineUiFwd.h"
 
 #include <string>
 #include <vector>
 
-namespace engine {
-class Image;
-class RectTransform;
-class Text;
-}  // namespace engine
-
 namespace game {
 
 class BotPage;
-class ButtonBase;
 
 class OverlayItem : public engine::Component {
 public:
@@ -52,6 +44,9 @@ public:
                         goUnSelected_, goGlow_, sprIcon_, islock_, levelUnlock_)
 
 private:
+    // The tab's look, selected or not (the background sprite only when one is given).
+    void Mark(bool selected, const std::string& sprite);
+
     engine::Ref<BotPage> overlayViewer_;
     std::string strName_ = "Home";
     engine::Ref<ButtonBase> MyButton_;
@@ -86,13 +81,7 @@ public:
     std::vector<OverlayItem*> listItem() const;
     bool IsIgnoredOnTop() const override { return true; }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("listItem", listItem_);
-        visit("bgActive", bgActive_);
-        visit("bgDeactive", bgDeactive_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, listItem_, bgActive_, bgDeactive_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -1,4 +1,5 @@
 #include "game/home/routing/CurrencyPanel.h"
+#include "game/home/HomeCells.h"
 
 #include "engine/ui/Text.h"
 #include "game/data/items/ItemSaveData.h"
@@ -53,15 +54,11 @@ void UICurrencyItem::ButtonSelect() {
 }
 
 void CurrencyPanel::Initialize() {
-    for (auto& item : listItem_) {
-        if (UICurrencyItem* counter = item.Get()) counter->OnInitialize();
-    }
+    for (UICurrencyItem* counter : HomeCells::Live(listItem_)) counter->OnInitialize();
 }
 
 void CurrencyPanel::OnRemove() {
-    for (auto& item : listItem_) {
-        if (UICurrencyItem* counter = item.Get()) counter->OnRemove();
-    }
+    for (UICurrencyItem* counter : HomeCells::Live(listItem_)) counter->OnRemove();
 }
 
 }  // namespace game

@@ -13,20 +13,12 @@
 #include "game/data/core/StructDefine.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Panel.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "game/home/EngineUiFwd.h"
 
 #include <string>
 #include <vector>
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
 namespace game {
-
-class ButtonBase;
 
 class UICurrencyItem : public engine::Component {
 public:

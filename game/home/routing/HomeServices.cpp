@@ -22,6 +22,7 @@
 #include "game/data/saves/GameConfig.h"
 
 #include <string>
+#include <utility>
 
 namespace game::HomeServices {
 
@@ -88,6 +89,25 @@ void ShowBars() {
         home->Show<TopPage>();
         home->Show<BotPage>();
     }
+}
+
+void PushBack(BackCallback back) {
+    if (TopPage* top = Top()) top->ChangeProfileToBack(true, std::move(back));
+}
+
+void DropBack(const BackCallback& back) {
+    if (TopPage* top = Top()) top->RemoveListerButtonBack(back);
+}
+
+void DropBackToProfile(const BackCallback& back) {
+    if (TopPage* top = Top()) {
+        top->RemoveListerButtonBack(back);
+        if (top->callsback().Empty()) top->ChangeProfileToBack(false, std::nullopt);
+    }
+}
+
+void ShowProfile() {
+    if (TopPage* top = Top()) top->ChangeProfileToBack(false, std::nullopt);
 }
 
 bool EquipTutorialDue() {

@@ -3,6 +3,7 @@
 // player's data, and the two match figures the home pages read (stars won, a tutorial step
 // done) that the match state does not keep itself.
 #include "game/data/core/EnumDefine.h"
+#include "game/home/routing/BackStack.h"
 
 #include <functional>
 #include <string>
@@ -37,6 +38,13 @@ int StarCollected(const ItemsDatastageSave& save);
 void SlideBar(engine::Component& bar, float y, std::function<void()> onCompleted);
 // The top and bottom bars shown on the home stack (drawn above the pages).
 void ShowBars();
+// The top bar's back button for a page: its handler pushed (the profile slides out and the back
+// button in) or taken off again (the last one gone, the profile slides back). DropBackToProfile
+// also puts the profile back whenever no handler is left; ShowProfile puts it back at once.
+void PushBack(BackCallback back);
+void DropBack(const BackCallback& back);
+void DropBackToProfile(const BackCallback& back);
+void ShowProfile();
 // The equip tutorials (drone, then skill) are due.
 bool EquipTutorialDue();
 // Logs the tutorial-complete event of a step with the seconds since the match started.

@@ -1,4 +1,5 @@
 #include "game/home/routing/TopPage.h"
+#include "game/home/TutorialPulse.h"
 
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/UiTweenShortcuts.h"
@@ -75,16 +76,12 @@ Frame* TopPage::OnBack() {
 
 void TopPage::AppearTutorialButtonBack() {
     isTutorial_ = true;
-    ButtonBase* back = btnBack_.Get();
-    if (back == nullptr) return;
-    if (HowToPlay* pulse = GameHelper::AddHowToPlay(&back->gameObject(), 1)) {
-        pulse->SetScale<StructDefine::HowToPlay>(true, true, 0.5f, 1.5f, 5);
-    }
+    TutorialPulse::Start(btnBack_.Get(), 1, 1.5f);
 }
 
 void TopPage::DisappearTutorialButtonBack() {
     isTutorial_ = false;
-    if (ButtonBase* back = btnBack_.Get()) GameHelper::RemoveHowToPlay(&back->gameObject());
+    TutorialPulse::Stop(btnBack_.Get());
 }
 
 void TopPage::OnShow(FrameCallback onCompleted, bool instant) {

@@ -22,19 +22,11 @@
 #include "game/home/routing/CurrencyPanel.h"
 #include "game/home/routing/BackStack.h"
 #include "game/data/views/RegenEnergy.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "game/home/EngineUiFwd.h"
 
 #include <optional>
 
-namespace engine {
-class RectTransform;
-}
-
 namespace game {
-
-class ButtonBase;
-class CurrencyPanel;
 
 class TopPage : public Frame {
 public:
@@ -55,15 +47,7 @@ public:
     // The top bar takes the back key while a handler is pushed.
     Frame* OnBack() override;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("rectButtonBack", rectButtonBack_);
-        visit("rectProfile", rectProfile_);
-        visit("btnBack", btnBack_);
-        visit("regenEnergy", regenEnergy_);
-        visit("currencyPanel", currencyPanel_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, rectButtonBack_, rectProfile_, btnBack_, regenEnergy_, currencyPanel_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -36,7 +36,7 @@ void SettingPopup::OnShow(FrameCallback onCompleted, bool instant) {
     UpdateModeControl();
     UpdateSlider();
     HomeServices::ShowBars();
-    if (TopPage* top = HomeServices::Top()) top->ChangeProfileToBack(false, std::nullopt);
+    HomeServices::ShowProfile();
 }
 
 Frame* SettingPopup::OnBack() {

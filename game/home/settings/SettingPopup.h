@@ -12,18 +12,9 @@
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
 #include "game/framework/widgets/SliderChangeOnOff.h"
-
-#include <nlohmann/json_fwd.hpp>
-
-namespace engine {
-class RectTransform;
-class Slider;
-}  // namespace engine
+#include "game/home/EngineUiFwd.h"
 
 namespace game {
-
-class ButtonBase;
-class SliderChangeOnOff;
 
 class SettingPopup : public Frame {
 public:
@@ -41,18 +32,8 @@ public:
     void UpdateModeControl();
     void UpdateSlider();
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("btnClose", btnClose_);
-        visit("btnModeDiff", btnModeDiff_);
-        visit("btnModeMove", btnModeMove_);
-        visit("select", select_);
-        visit("sliderMusic", sliderMusic_);
-        visit("sliderSound", sliderSound_);
-        visit("sliderVibration", sliderVibration_);
-        visit("sliderSensitive", sliderSensitive_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, btnClose_, btnModeDiff_, btnModeMove_, select_, sliderMusic_, sliderSound_,
+                        sliderVibration_, sliderSensitive_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -16,12 +16,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
+#include "game/home/EngineUiFwd.h"
 
 #include <cstdint>
-
-namespace engine {
-class Slider;
-}
 
 namespace game {
 

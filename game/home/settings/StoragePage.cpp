@@ -1,4 +1,5 @@
 #include "game/home/settings/StoragePage.h"
+#include "game/home/HomeCells.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
@@ -78,13 +79,8 @@ int StoragePage::LoadType(ItemType type, int first) {
         const ItemBaseData* row = data->dataBase.GetItemData(records[i]->id);
         if (cell == nullptr && k >= static_cast<int>(listItem_.size())) {
             if (parent == nullptr) return i;
-            engine::SceneObject* copy = world().templates().Instantiate(itemPrefab_, &parent->gameObject());
-            cell = copy != nullptr ? copy->GetComponent<StorageItem>() : nullptr;
-            if (cell == nullptr) {
-                engine::Log::Error("[StoragePage] {}: template '{}' has no storage cell", gameObject().name(), itemPrefab_);
-                if (copy != nullptr) world().DestroyImmediate(*copy);
-                return i;
-            }
+            cell = HomeCells::Cell<StorageItem>(world(), itemPrefab_, parent->gameObject(), "StoragePage");
+            if (cell == nullptr) return i;
             listItem_.emplace_back(cell);
         }
         if (cell == nullptr) continue;

@@ -12,21 +12,13 @@
 #include "game/data/core/EnumDefine.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "game/home/EngineUiFwd.h"
 
 #include <string>
 #include <vector>
 
-namespace engine {
-class Image;
-class RectTransform;
-class Text;
-}  // namespace engine
-
 namespace game {
 
-class ButtonBase;
 class ItemBaseData;
 class ItemSaveData;
 
@@ -62,13 +54,7 @@ public:
     // The cells on show, in order.
     std::vector<StorageItem*> ShownCells() const;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("contents", contents_);
-        visit("itemPrefab", itemPrefab_);
-        visit("btnBack", btnBack_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, contents_, itemPrefab_, btnBack_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -1,7 +1,7 @@
 // The home scene's smaller pieces: the item description and minus-energy notices, the start
 // button's tutorial pulse, the campaign map's tilt, drifting background and authoring tools, and
 // the steering-settings widgets.
-#include "integration/HomeStartFixture.h"
+#include "HomeBootFixture.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
@@ -33,12 +33,7 @@ using IDDirect = game::EnumDefine::IDDirect;
 
 namespace {
 
-class HomeWidgets : public HomeStartFixture {
-protected:
-    void BootHome(int tutorial = 100, int levelUnlock = 6) {
-        StartHome(tutorial, levelUnlock);
-    }
-};
+class HomeWidgets : public HomeBootFixture<6> {};
 
 TEST_F(HomeWidgets, TheDescriptionShowsTheStockBesideTheItem) {
     BootHome();

@@ -1,6 +1,6 @@
 // The home scene as the player reaches it: start-up with a profile past the first battle,
 // then its pages driven through their buttons and handlers.
-#include "integration/HomeStartFixture.h"
+#include "HomeBootFixture.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -45,12 +45,8 @@ using IDDirect = game::EnumDefine::IDDirect;
 
 namespace {
 
-class HomeSceneTest : public HomeStartFixture {
+class HomeSceneTest : public HomeBootFixture<0> {
 protected:
-    // Boots to the home scene with the saved tutorial step and unlocked level given.
-    void BootHome(int tutorial = 100, int levelUnlock = 0) {
-        StartHome(tutorial, levelUnlock);
-    }
     game::ItemsDatastageSave& Save() { return *game::ManagerData::Instance()->dataSave; }
     int Owned(IDItem id) { return Save().GetItemData(id)->amount; }
     void SetOwned(IDItem id, int amount) { Save().GetItemData(id)->amount = amount; }

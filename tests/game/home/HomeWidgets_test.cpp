@@ -1,19 +1,25 @@
 // The home widgets that no screen opens yet, built from their templates: the play-mode button
 // unfolds and folds in its steps (and a fold mid-way ends folded), the start-item buttons and
 // buy popup run only their own actions and read "Missile" for a missile pack, and the level
-// part shows its check mark and itself against the profile's unlocked level.
+// part shows its check mark and itself against the profile's unlocked level. A home list whose
+// cell template lacks the cell keeps no stray copy.
 #include "game/data_views/ViewsFixture.h"
 
+#include "engine/core/TemplateLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/saves/PlayerInfo.h"
+#include "game/home/boss/BossBattlePage.h"
 #include "game/home/campaign/AircraftPartShow.h"
 #include "game/home/homepage/StartPage.h"
 #include "game/home/prebattle/ButtonUseItem.h"
+#include "game/home/prebattle/BoostersPanel.h"
 #include "game/home/prebattle/BuyItemStartGameUI.h"
 #include "game/home/prebattle/ModePlayButton.h"
+#include "game/home/prebattle/PrebatlePage.h"  // with the mode panel it holds
 #include "game/home/prebattle/PopupBuyItem.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +150,39 @@ TEST_F(HomeWidgetsTest, LevelPartFollowsTheUnlockedLevel) {
     EXPECT_FLOAT_EQ(Width(*part.transform().Find("ImgIcon")), 111.0f);
 
     EXPECT_NE(world.templates().Instantiate("Prefabs/Home/StartPage", canvas)->GetComponent<game::StartPage>(), nullptr);
+}
+
+// Each list draws twice from a cell template without the cell: the copies are dropped, not left
+// under the list's content to pile up with every draw.
+TEST_F(HomeWidgetsTest, ListsDropACellTemplateWithoutItsCell) {
+    extraTemplates["Test/NoCell"] = {{"name", "NoCell"}, {"components", {{{"type", "RectTransform"}}}}};
+    struct Case {
+        const char* list;
+        const char* contentField;
+        const char* cellField;
+        std::function<void(engine::SceneObject&)> draw;
+    };
+    const Case cases[] = {
+        {"BossBattleBar", "content", "prefPart",
+         [](engine::SceneObject& o) {
+             o.GetComponent<game::BossBattleBar>()->Init(game::LevelUnLockBoss{}, std::vector<game::BossBattleBase>(2))->Show();
+         }},
+        {"BoostersPanel", "contents", "itemPrefab", [](engine::SceneObject& o) { o.GetComponent<game::BoostersPanel>()->GenererRewards(); }},
+        {"ModePlayPanel", "contents", "itemPrefab", [](engine::SceneObject& o) { o.GetComponent<game::ModePlayPanel>()->LoadItems(); }},
+    };
+    for (const Case& c : cases) {
+        const std::string path = std::string("Test/") + c.list;
+        extraTemplates[path] = {
+            {"name", c.list},
+            {"components", {{{"type", "RectTransform"}}, {{"type", c.list}, {c.contentField, "Content"}, {c.cellField, "Test/NoCell"}}}},
+            {"children", {{{"name", "Content"}, {"components", {{{"type", "RectTransform"}}}}}}}};
+        engine::SceneObject* list = world.templates().Instantiate(path, canvas);
+        ASSERT_NE(list, nullptr) << c.list;
+        Frames(1);
+        c.draw(*list);
+        c.draw(*list);
+        EXPECT_EQ(list->transform().Find("Content")->childCount(), 0u) << c.list;
+    }
 }
 
 }  // namespace
