@@ -7,18 +7,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiForward.h"
 #include "game/data/economy/PriceData.h"
 
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-namespace engine {
-class Image;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace game {
 

@@ -47,13 +47,7 @@ public:
     engine::RectTransform* target() const;
     void SetTarget(engine::RectTransform* target);
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        SingletonBindAlive<CollectedItem>::ZxVisitComponentFields(visit);
-        visit("itemPrefab", itemPrefab_);
-        visit("contents", contents_);
-        visit("target", target_);
-    }
+    ZX_COMPONENT_FIELDS(SingletonBindAlive<CollectedItem>, itemPrefab_, contents_, target_)
     void OnDestroy() override;
 
 protected:

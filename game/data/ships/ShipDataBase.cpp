@@ -12,7 +12,7 @@ const ShipLevelData* ShipDataBase::GetLevelData(int level) const {
     return nullptr;
 }
 
-const ShipEvolveData* ShipDataBase::GetDrebrisEvolve(IDRank rank) const { return EvolveOfRank(EvolveDatas, rank); }
+const ShipEvolveData* ShipDataBase::GetDrebrisEvolve(IDRank rank) const { return EvolveRow(rank); }
 
 float ShipDataBase::GetPowerLevel(int level) const {
     const ShipLevelData* row = GetLevelData(level);
@@ -27,18 +27,6 @@ int ShipDataBase::GetCoinUpgradeLevel(int level) const {
 StatsesDefine ShipDataBase::GetStatsesLevel(int level) const {
     const ShipLevelData* row = GetLevelData(level);
     return row != nullptr ? row->statses : StatsesDefine{};
-}
-
-int ShipDataBase::MaxLevelInRank(IDRank rank) const { return CapOfRank(EvolveDatas, rank, Levels.size()); }
-
-std::optional<PriceData> ShipDataBase::GetGemPriceEvolve(IDRank rank) const {
-    if (const ShipEvolveData* row = GetDrebrisEvolve(rank)) return row->gemPrice;
-    return std::nullopt;
-}
-
-std::optional<PriceData> ShipDataBase::GetDebrisPriceEvolve(IDRank rank) const {
-    if (const ShipEvolveData* row = GetDrebrisEvolve(rank)) return row->debrisPrice;
-    return std::nullopt;
 }
 
 EnumDefine::IDItem ShipDataBase::IdItemSupport() const {

@@ -16,7 +16,7 @@
 
 namespace game {
 
-class ShipDataBase : public UpgradeEvovleDataBase {
+class ShipDataBase : public EvolvingDataBase<ShipDataBase, ShipEvolveData> {
 public:
     static constexpr std::size_t kDefaultLevels = 20;
 
@@ -32,13 +32,13 @@ public:
     float GetPowerLevel(int level) const override;
     int GetCoinUpgradeLevel(int level) const override;
     StatsesDefine GetStatsesLevel(int level) const override;
-    int MaxLevelInRank(EnumDefine::IDRank rank) const override;
-    std::optional<PriceData> GetGemPriceEvolve(EnumDefine::IDRank rank) const override;
-    std::optional<PriceData> GetDebrisPriceEvolve(EnumDefine::IDRank rank) const override;
     // Golden_Drone_Debris for a drone, Golden_Ship_Debris otherwise.
     EnumDefine::IDItem IdItemSupport() const override;
 
     int TotalLevel() const { return static_cast<int>(Levels.size()); }
+    // What the evolve answers read.
+    const std::vector<ShipEvolveData>& EvolveRows() const { return EvolveDatas; }
+    std::size_t LevelRowCount() const { return Levels.size(); }
     int MaxLevel() const { return TotalLevel() - 1; }
 
     EnumDefine::ShipType shipType = EnumDefine::ShipType::Ship;

@@ -1,21 +1,12 @@
 #pragma once
 // One evolve row of a ship or drone: the levels its rank adds to the cap and the gem and debris
-// prices of the step into that rank.
-#include "engine/json/JsonRecord.h"
-#include "game/data/economy/PriceData.h"
+// prices of the step into that rank (one ship debris unless the row says otherwise).
+#include "game/data/ships/EvolveStepData.h"
 
 namespace game {
 
-struct ShipEvolveData {
-    EnumDefine::IDRank Rank() const { return rank; }
-    int IncreaseLevel() const { return increaseLevel; }
-    const PriceData& GemPrice() const { return gemPrice; }
-    const PriceData& DebrisPrice() const { return debrisPrice; }
-
-    EnumDefine::IDRank rank = EnumDefine::IDRank::D;
-    int increaseLevel = 0;
-    PriceData gemPrice{EnumDefine::IDItem::Gem, 0};
-    PriceData debrisPrice{EnumDefine::IDItem::Ship_Debris_01, 1};
+struct ShipEvolveData : EvolveStepData {
+    ShipEvolveData() { debrisPrice = PriceData(EnumDefine::IDItem::Ship_Debris_01, 1); }
 };
 ZX_RECORD_FIELDS(ShipEvolveData, rank, increaseLevel, gemPrice, debrisPrice)
 

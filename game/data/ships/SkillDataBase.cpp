@@ -14,25 +14,13 @@ const SkillLevelData& SkillDataBase::GetLevelData(int level) const {
     return kEmpty;
 }
 
-const SkillEvolveData* SkillDataBase::GetEvolve(IDRank rank) const { return EvolveOfRank(evolvesData, rank); }
+const SkillEvolveData* SkillDataBase::GetEvolve(IDRank rank) const { return EvolveRow(rank); }
 
 float SkillDataBase::GetPowerLevel(int level) const { return static_cast<float>(GetLevelData(level).combatPower); }
 
 int SkillDataBase::GetCoinUpgradeLevel(int level) const { return GetLevelData(level).coin; }
 
 StatsesDefine SkillDataBase::GetStatsesLevel(int level) const { return GetLevelData(level).statses; }
-
-int SkillDataBase::MaxLevelInRank(IDRank rank) const { return CapOfRank(evolvesData, rank, levelsData.size()); }
-
-std::optional<PriceData> SkillDataBase::GetGemPriceEvolve(IDRank rank) const {
-    if (const SkillEvolveData* row = GetEvolve(rank)) return row->gemPrice;
-    return std::nullopt;
-}
-
-std::optional<PriceData> SkillDataBase::GetDebrisPriceEvolve(IDRank rank) const {
-    if (const SkillEvolveData* row = GetEvolve(rank)) return row->debrisPrice;
-    return std::nullopt;
-}
 
 EnumDefine::IDItem SkillDataBase::IdItemSupport() const {
     return typeSkill == EnumDefine::SkillType::Talent ? EnumDefine::IDItem::Golden_Skill_Talent_Debris

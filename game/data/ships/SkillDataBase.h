@@ -11,11 +11,14 @@
 
 namespace game {
 
-class SkillDataBase : public UpgradeEvovleDataBase {
+class SkillDataBase : public EvolvingDataBase<SkillDataBase, SkillEvolveData> {
 public:
     EnumDefine::SkillType SkillType() const { return typeSkill; }
     const std::vector<SkillLevelData>& LevelsData() const { return levelsData; }
     const std::vector<SkillEvolveData>& EvolvesData() const { return evolvesData; }
+    // What the evolve answers read.
+    const std::vector<SkillEvolveData>& EvolveRows() const { return evolvesData; }
+    std::size_t LevelRowCount() const { return levelsData.size(); }
 
     // The row of a level; outside the rows logs "Data Skill {0} Level {1} Not Yet" and answers an
     // empty row (all numbers 0, no properties) that belongs to no table.
@@ -25,9 +28,6 @@ public:
     float GetPowerLevel(int level) const override;
     int GetCoinUpgradeLevel(int level) const override;
     StatsesDefine GetStatsesLevel(int level) const override;
-    int MaxLevelInRank(EnumDefine::IDRank rank) const override;
-    std::optional<PriceData> GetGemPriceEvolve(EnumDefine::IDRank rank) const override;
-    std::optional<PriceData> GetDebrisPriceEvolve(EnumDefine::IDRank rank) const override;
     // Golden_Skill_Talent_Debris for a talent, Golden_Skill_Active_Debris otherwise.
     EnumDefine::IDItem IdItemSupport() const override;
 

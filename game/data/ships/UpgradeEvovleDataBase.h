@@ -1,11 +1,13 @@
 #pragma once
 // The base of the item records that upgrade and evolve (ShipDataBase, SkillDataBase): an item
-// record that answers the hangar's questions (IUpgradeEvovle).
+// record that answers the hangar's questions (IUpgradeEvovle). EvolvingDataBase answers the
+// evolve questions the same way for every such record, from the record's own evolve rows.
 #include "game/data/core/IUpgradeEvovle.h"
 #include "game/data/items/ItemBaseData.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -32,6 +34,33 @@ protected:
             if (row.rank == rank) return &row;
         return nullptr;
     }
+};
+
+// The evolve answers of a record whose evolve rows are Self::EvolveRows() and whose level rows
+// number Self::LevelRowCount(): the cap of a rank and the prices of the step into it.
+template <class Self, class TEvolve>
+class EvolvingDataBase : public UpgradeEvovleDataBase {
+public:
+    using UpgradeEvovleDataBase::UpgradeEvovleDataBase;
+
+    int MaxLevelInRank(EnumDefine::IDRank rank) const override {
+        return CapOfRank(self().EvolveRows(), rank, self().LevelRowCount());
+    }
+    std::optional<PriceData> GetGemPriceEvolve(EnumDefine::IDRank rank) const override {
+        if (const TEvolve* row = EvolveRow(rank)) return row->gemPrice;
+        return std::nullopt;
+    }
+    std::optional<PriceData> GetDebrisPriceEvolve(EnumDefine::IDRank rank) const override {
+        if (const TEvolve* row = EvolveRow(rank)) return row->debrisPrice;
+        return std::nullopt;
+    }
+
+protected:
+    // The evolve row of exactly that rank, or nullptr.
+    const TEvolve* EvolveRow(EnumDefine::IDRank rank) const { return EvolveOfRank(self().EvolveRows(), rank); }
+
+private:
+    const Self& self() const { return static_cast<const Self&>(*this); }
 };
 
 }  // namespace game

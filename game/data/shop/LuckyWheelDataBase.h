@@ -1,18 +1,12 @@
 #pragma once
 // A slot of the lucky wheel: its weight in percent and what it grants.
-#include "game/data/items/ItemBaseData.h"
-#include "game/data/economy/RewardsData.h"
+#include "game/data/shop/WheelSlotData.h"
 
 namespace game {
 
-class LuckyWheelDataBase : public ItemBaseData {
+class LuckyWheelDataBase : public WheelSlotData {
 public:
-    using ItemBaseData::ItemBaseData;
-    int Rate() const { return rate; }
-    const RewardsData& GetRewardsData() const { return rewardsData; }
-
-    int rate = 0;
-    RewardsData rewardsData;
+    using WheelSlotData::WheelSlotData;
 };
 ZX_RECORD_FIELDS(LuckyWheelDataBase, id, type, rank, level, amount, displayName, displayDescription, iconsData, rate, rewardsData)
 

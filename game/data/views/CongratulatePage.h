@@ -35,13 +35,7 @@ public:
     RewardsPanel* rewardsPanel() const { return rewardsPanel_.Get(); }
     engine::Button* btnYes() const { return btnYes_.Get(); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("txtContent", txtContent_);
-        visit("rewardsPanel", rewardsPanel_);
-        visit("btnYes", btnYes_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, txtContent_, rewardsPanel_, btnYes_)
 
 protected:
     void Awake() override;

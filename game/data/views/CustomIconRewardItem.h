@@ -21,11 +21,7 @@ public:
     const std::vector<CustomIcon>& customIcons() const { return customIcons_; }
     void SetCustomIcons(std::vector<CustomIcon> icons) { customIcons_ = std::move(icons); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        RewardItem::ZxVisitComponentFields(visit);
-        visit("customIcons", customIcons_);
-    }
+    ZX_COMPONENT_FIELDS(RewardItem, customIcons_)
 
 private:
     std::vector<CustomIcon> customIcons_;

@@ -33,12 +33,7 @@ public:
     RewardsPanel* rewardsPanel() const;
     engine::Button* btnClaim() const { return btnClaim_.Get(); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("rewardsPanel", rewardsPanel_);
-        visit("btnClaim", btnClaim_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, rewardsPanel_, btnClaim_)
 
 protected:
     void Awake() override;

@@ -52,14 +52,7 @@ public:
     const std::string& itemPrefab() const { return itemPrefab_; }
     void SetItemPrefab(std::string path) { itemPrefab_ = std::move(path); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Panel::ZxVisitComponentFields(visit);
-        visit("isGamePlay", isGamePlay_);
-        visit("location", location_);
-        visit("contents", contents_);
-        visit("itemPrefab", itemPrefab_);
-    }
+    ZX_COMPONENT_FIELDS(Panel, isGamePlay_, location_, contents_, itemPrefab_)
 
 private:
     // A new cell under contents at local scale one, or nullptr after one error line.

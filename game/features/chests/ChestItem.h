@@ -26,12 +26,6 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class SceneObject;
-class SkeletonGraphic;
-class Text;
-}  // namespace engine
-
 namespace game {
 
 class ChestPage;
@@ -63,14 +57,7 @@ public:
     engine::SkeletonGraphic* skeleton() const { return skeleton_.Get(); }
     bool CountdownRunning() const { return countdownTime_.IsRunning(); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        ItemViewWidgets::ZxVisitComponentFields(visit);
-        visit("txtPrice", txtPrice_);
-        visit("txtTimeReset", txtTimeReset_);
-        visit("skeleton", skeleton_);
-        visit("notiGraphic", notiGraphic_);
-    }
+    ZX_COMPONENT_FIELDS(ItemViewWidgets, txtPrice_, txtTimeReset_, skeleton_, notiGraphic_)
 
 protected:
     void OnDestroy() override;

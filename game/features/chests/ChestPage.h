@@ -50,17 +50,8 @@ public:
     ContainsChestPanel* containsChest() const { return containsChest_.Get(); }
     OpenChestPanel* openChestPanel() const { return openChestPanel_.Get(); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("contentChestNormal", contentChestNormal_);
-        visit("contentChestUtimate", contentChestUtimate_);
-        visit("chestNormalPrefab", chestNormalPrefab_);
-        visit("chestUtimatePrefab", chestUtimatePrefab_);
-        visit("containsChest", containsChest_);
-        visit("openChestPanel", openChestPanel_);
-        visit("btnBack", btnBack_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, contentChestNormal_, contentChestUtimate_, chestNormalPrefab_, chestUtimatePrefab_,
+                        containsChest_, openChestPanel_, btnBack_)
 
 protected:
     void OnInitialize(HUD* hud) override;

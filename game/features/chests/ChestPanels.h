@@ -60,18 +60,8 @@ public:
     std::string BuyText() const;
     bool NotiShown() const { return noti_.Active(); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        visit("previewIcon", previewIcon_);
-        visit("previewRank", previewRank_);
-        visit("txtButtonBuy", txtButtonBuy_);
-        visit("rectMain", rectMain_);
-        visit("btnClose", btnClose_);
-        visit("btnBuy", btnBuy_);
-        visit("mainRewardsPanel", mainRewardsPanel_);
-        visit("smallRewrdsPanel", smallRewrdsPanel_);
-        visit("notiGraphic", notiGraphic_);
-    }
+    ZX_COMPONENT_FIELDS(engine::Component, previewIcon_, previewRank_, txtButtonBuy_, rectMain_, btnClose_, btnBuy_,
+                        mainRewardsPanel_, smallRewrdsPanel_, notiGraphic_)
 
 protected:
     void OnShow(PanelCallback onComplete) override;
@@ -119,20 +109,8 @@ public:
     bool OpenAgainShown() const;
     bool BuyAgainShown() const;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        visit("spacing", spacing_);
-        visit("itemPrefab", itemPrefab_);
-        visit("contents", contents_);
-        visit("btnClaim", btnClaim_);
-        visit("btnAgian", btnAgian_);
-        visit("btnOpenAgain", btnOpenAgain_);
-        visit("txtPriceOrigin", txtPriceOrigin_);
-        visit("txtOpenAgain", txtOpenAgain_);
-        visit("skeChest", skeChest_);
-        visit("keyIdle", keyIdle_);
-        visit("keyAttack", keyAttack_);
-    }
+    ZX_COMPONENT_FIELDS(engine::Component, spacing_, itemPrefab_, contents_, btnClaim_, btnAgian_, btnOpenAgain_,
+                        txtPriceOrigin_, txtOpenAgain_, skeChest_, keyIdle_, keyAttack_)
 
 protected:
     // A hide in the middle of an opening stops its calls and lifts the input cover.

@@ -11,6 +11,7 @@
 // goSelected.
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UiForward.h"
 #include "game/data/economy/PriceData.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
@@ -21,11 +22,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-class Text;
-class RectTransform;
-}  // namespace engine
 
 namespace game {
 

@@ -10,6 +10,7 @@
 // goClaimed. EndlessRewardsRoundItem: txtName, rewardsPanel, goClaimed.
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UiForward.h"
 #include "game/data/core/EnumDefine.h"
 #include "game/framework/pages/Panel.h"
 #include "game/framework/widgets/TagBase.h"
@@ -20,12 +21,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Image;
-class RectTransform;
-class Text;
-}  // namespace engine
 
 namespace game {
 
@@ -53,11 +48,7 @@ public:
     void UpdateView();
     bool ClaimedShown() const;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        visit("rewardsPanel", rewardsPanel_);
-        visit("goClaimed", goClaimed_);
-    }
+    ZX_COMPONENT_FIELDS(engine::Component, rewardsPanel_, goClaimed_)
 
 private:
     ClaimedLookup claimed_;
@@ -89,11 +80,7 @@ public:
     void UpdateView() override;
     std::vector<EndlessRewardsEntry*> listItems() const;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        visit("contents", contents_);
-        visit("itemPrefab", itemPrefab_);
-    }
+    ZX_COMPONENT_FIELDS(engine::Component, contents_, itemPrefab_)
 
 protected:
     template <class Item>

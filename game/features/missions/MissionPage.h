@@ -17,6 +17,7 @@
 // (claimable), rectLine, txtRequireXP, btnSelect.
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UiForward.h"
 #include "game/data/features/DailyMissionRewardsDataBase.h"
 #include "game/data/features/DailyMissionRewardsDataSave.h"
 #include "game/data/core/EnumDefine.h"
@@ -38,12 +39,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-class Image;
-class RectTransform;
-class Text;
-}  // namespace engine
 
 namespace game {
 
@@ -126,12 +121,7 @@ public:
     // The cells in the order they are drawn.
     std::vector<MissionItem*> ShownOrder() const;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        visit("missionType", missionType_);
-        visit("itemPrefab", itemPrefab_);
-        visit("contents", contents_);
-    }
+    ZX_COMPONENT_FIELDS(engine::Component, missionType_, itemPrefab_, contents_)
 
 protected:
     void OnShow(PanelCallback onComplete) override;
@@ -166,15 +156,7 @@ public:
     bool Claimable() const;
     float LineFraction() const { return lineFraction_; }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        visit("reward", reward_);
-        visit("goEquiped", goEquiped_);
-        visit("goSelected", goSelected_);
-        visit("rectLine", rectLine_);
-        visit("txtRequireXP", txtRequireXP_);
-        visit("btnSelect", btnSelect_);
-    }
+    ZX_COMPONENT_FIELDS(engine::Component, reward_, goEquiped_, goSelected_, rectLine_, txtRequireXP_, btnSelect_)
 
 private:
     DailyMissionPanel* dailyMissionPanel_ = nullptr;
@@ -203,13 +185,7 @@ public:
 
     std::vector<DailyMissionRewardItem*> listRewards() const;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        MissionPanel::ZxVisitComponentFields(visit);
-        visit("txtCurXP", txtCurXP_);
-        visit("contentsRewards", contentsRewards_);
-        visit("rewardPrefab", rewardPrefab_);
-    }
+    ZX_COMPONENT_FIELDS(MissionPanel, txtCurXP_, contentsRewards_, rewardPrefab_)
 
 protected:
     void OnShow(PanelCallback onComplete) override;
@@ -237,14 +213,7 @@ public:
     std::string Title() const;
     bool ClaimAllActive() const { return claimAllActive_; }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("listMissionTag", listMissionTag_);
-        visit("missions", missions_);
-        visit("txtNameMission", txtNameMission_);
-        visit("btnClaimAll", btnClaimAll_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, listMissionTag_, missions_, txtNameMission_, btnClaimAll_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -10,6 +10,7 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/UiForward.h"
 #include "game/data/features/OnlineRewardsDataBase.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/timers/CountdownTimeReality.h"
@@ -21,11 +22,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-class RectTransform;
-class Text;
-}  // namespace engine
 
 namespace game {
 
@@ -87,13 +83,7 @@ public:
     OnlineRewardsDatastageSave* DatastageSave() const { return datastageSave_; }
     std::vector<OnlineRewardsItem*> listItem() const;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("btnClose", btnClose_);
-        visit("itemPrefab", itemPrefab_);
-        visit("contents", contents_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, btnClose_, itemPrefab_, contents_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -20,6 +20,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiForward.h"
 #include "game/data/features/BattlePassDataBase.h"
 #include "game/data/features/BattlePassDataSave.h"
 #include "game/data/features/ChapterPassDataBase.h"
@@ -36,13 +37,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-class Image;
-class RectTransform;
-class ScrollRect;
-class Text;
-}  // namespace engine
 
 namespace game {
 
@@ -227,13 +221,7 @@ public:
     void BuyComplete();
     void ButtonBack();
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("btnClose", btnClose_);
-        visit("btnBuyBattle", btnBuyBattle_);
-        visit("txtPrice", txtPrice_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, btnClose_, btnBuyBattle_, txtPrice_)
 
 protected:
     void OnInitialize(HUD* hud) override;

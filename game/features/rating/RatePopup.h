@@ -63,12 +63,7 @@ public:
     ButtonRate* Star(std::size_t index) const { return index < lstBtnStart_.size() ? lstBtnStart_[index].Get() : nullptr; }
     std::size_t StarCount() const { return lstBtnStart_.size(); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("lstBtnStart", lstBtnStart_);
-        visit("txtMaybeLate", txtMaybeLate_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, lstBtnStart_, txtMaybeLate_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -41,13 +41,7 @@ public:
     ButtonAnimation* ConfirmButton() const { return _btnConfirm.Get(); }
     engine::SceneObject* RewardSet() const { return _rewardSet.Get(); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("_btnConfirm", _btnConfirm);
-        visit("_btnStars", _btnStars);
-        visit("_rewardSet", _rewardSet);
-    }
+    ZX_COMPONENT_FIELDS(Frame, _btnConfirm, _btnStars, _rewardSet)
 
 protected:
     void Start() override;

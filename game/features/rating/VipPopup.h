@@ -15,18 +15,12 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/UiForward.h"
 #include "game/framework/widgets/ButtonAnimation.h"
 #include "game/framework/pages/Frame.h"
 
 #include <string>
 #include <string_view>
-
-namespace engine {
-class Image;
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace game {
 

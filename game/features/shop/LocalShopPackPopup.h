@@ -32,13 +32,7 @@ public:
     LocalShopSaleView* view() const { return view_.Get(); }
     LocalShopShipPopup* viewShip() const { return viewShip_.Get(); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("view", view_);
-        visit("viewShip", viewShip_);
-        visit("btnClose", btnClose_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, view_, viewShip_, btnClose_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -40,13 +40,6 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class Image;
-class RectTransform;
-class SceneObject;
-class Text;
-}  // namespace engine
-
 namespace game {
 
 class ButtonBase;
@@ -84,22 +77,9 @@ public:
     std::vector<RewardItem*> NormalCells() const;
     std::vector<RewardItem*> SpecialCells() const;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        visit("packIcon", packIcon_);
-        visit("packName", packName_);
-        visit("packDescription", packDescription_);
-        visit("originPrice", originPrice_);
-        visit("currentPrice", currentPrice_);
-        visit("saleTime", saleTime_);
-        visit("buyButton", buyButton_);
-        visit("infoButton", infoButton_);
-        visit("normalRewardView", normalRewardView_);
-        visit("normalRewardLayout", normalRewardLayout_);
-        visit("specialRewardView", specialRewardView_);
-        visit("specialRewardLayout", specialRewardLayout_);
-        visit("forceShowReward", forceShowReward_);
-    }
+    ZX_COMPONENT_FIELDS(engine::Component, packIcon_, packName_, packDescription_, originPrice_, currentPrice_,
+                        saleTime_, buyButton_, infoButton_, normalRewardView_, normalRewardLayout_, specialRewardView_,
+                        specialRewardLayout_, forceShowReward_)
 
 protected:
     void Start() override;
@@ -151,12 +131,7 @@ public:
     engine::SceneObject* anim() const { return anim_.Get(); }
     void SpawnShipAnim(EnumDefine::IDItem idShip);
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        LocalShopSaleView::ZxVisitComponentFields(visit);
-        visit("lstAnimShipPopups", lstAnimShipPopups_);
-        visit("rewardItems", rewardItems_);
-    }
+    ZX_COMPONENT_FIELDS(LocalShopSaleView, lstAnimShipPopups_, rewardItems_)
 
 protected:
     void ShowTexts() override;

@@ -33,11 +33,7 @@ public:
     void OnBuyPack(LocalShopSaleView* view);
     void OnShowInfoPack(LocalShopSaleView* view);
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        ShopPanel::ZxVisitComponentFields(visit);
-        visit("view", view_);
-    }
+    ZX_COMPONENT_FIELDS(ShopPanel, view_)
 
 protected:
     void Start() override;
@@ -68,13 +64,7 @@ public:
     void Next();
     void OnBuyPack(LocalShopSaleView* view);
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        ShopPanel::ZxVisitComponentFields(visit);
-        visit("view", view_);
-        visit("previousButton", previousButton_);
-        visit("nextButton", nextButton_);
-    }
+    ZX_COMPONENT_FIELDS(ShopPanel, view_, previousButton_, nextButton_)
 
 protected:
     void Start() override;

@@ -32,11 +32,6 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class SceneObject;
-class Text;
-}  // namespace engine
-
 namespace game {
 
 class ShopItem : public ItemViewDefine<ShopDataBase, ShopDataSave> {
@@ -70,13 +65,7 @@ public:
     // Whether a purchase pays the discounted price.
     virtual bool ChargesDiscount() const { return false; }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        ItemViewWidgets::ZxVisitComponentFields(visit);
-        visit("txtPrice", txtPrice_);
-        visit("txtTimeReset", txtTimeReset_);
-        visit("notiGraphic", notiGraphic_);
-    }
+    ZX_COMPONENT_FIELDS(ItemViewWidgets, txtPrice_, txtTimeReset_, notiGraphic_)
 
 protected:
     void OnDestroy() override;
@@ -103,13 +92,7 @@ public:
     engine::Text* txtHot() const { return txtHot_.Get(); }
     engine::Text* txtPriceDiscount() const { return txtPriceDiscount_.Get(); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        ShopItem::ZxVisitComponentFields(visit);
-        visit("txtHot", txtHot_);
-        visit("goHot", goHot_);
-        visit("txtPriceDiscount", txtPriceDiscount_);
-    }
+    ZX_COMPONENT_FIELDS(ShopItem, txtHot_, goHot_, txtPriceDiscount_)
 
 protected:
     void ShowDiscount() { ShopItem::ShowDiscount(txtHot_.Get(), goHot_.Get(), txtPriceDiscount_.Get()); }

@@ -48,15 +48,7 @@ public:
     engine::RectTransform* rectView() const { return rectView_.Get(); }
     bool isInit() const { return isInit_; }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("listShop", listShop_);
-        visit("rectView", rectView_);
-        visit("content", content_);
-        visit("coinShop", coinShop_);
-        visit("gemShop", gemShop_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, listShop_, rectView_, content_, coinShop_, gemShop_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -22,11 +22,6 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class RectTransform;
-class SceneObject;
-}  // namespace engine
-
 namespace game {
 
 class ShopDataBase;
@@ -58,12 +53,7 @@ public:
     std::vector<ShopItem*> Cells() const;
     ShopItem* Cell(EnumDefine::IDItem id) const;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        visit("shopType", shopType_);
-        visit("contents", contents_);
-        visit("itemPrefab", itemPrefab_);
-    }
+    ZX_COMPONENT_FIELDS(engine::Component, shopType_, contents_, itemPrefab_)
 
 protected:
     std::vector<const ShopDataBase*> datastageBase_;
@@ -77,11 +67,7 @@ class ShopTag : public TagBase<EnumDefine::IDItem> {
 public:
     void OnSelect(bool selected) override;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        TagBase<EnumDefine::IDItem>::ZxVisitComponentFields(visit);
-        visit("goGlow", goGlow_);
-    }
+    ZX_COMPONENT_FIELDS(TagBase<EnumDefine::IDItem>, goGlow_)
 
 private:
     engine::Ref<engine::SceneObject> goGlow_;

@@ -56,14 +56,7 @@ public:
     ShopItem* Cell(EnumDefine::IDItem id) const;
     std::size_t CellCount() const { return lstShopItem_.size(); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("content", content_);
-        visit("prefShopItem", prefShopItem_);
-        visit("btnClose", btnClose_);
-        visit("btnBack", btnBack_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, content_, prefShopItem_, btnClose_, btnBack_)
 
 protected:
     void OnInitialize(HUD* hud) override;

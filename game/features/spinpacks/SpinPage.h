@@ -28,13 +28,6 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class Image;
-class RectTransform;
-class SceneObject;
-class Text;
-}  // namespace engine
-
 namespace game {
 
 class RewardsPanel;
@@ -51,12 +44,7 @@ public:
     std::string Text() const;
     float Fill() const;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        visit("processType", processType_);
-        visit("processImg", processImg_);
-        visit("processText", processText_);
-    }
+    ZX_COMPONENT_FIELDS(engine::Component, processType_, processImg_, processText_)
 
 private:
     engine::Ref<engine::RectTransform> processRect_;
@@ -81,20 +69,8 @@ public:
     ProcessPanel* processPanel() const { return processPanel_.Get(); }
     engine::Text* txtAmountEnable() const { return txtAmountEnable_.Get(); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        ItemViewWidgets::ZxVisitComponentFields(visit);
-        visit("imgBackground", imgBackground_);
-        visit("txtContainer", txtContainer_);
-        visit("rewardsPanel", rewardsPanel_);
-        visit("processPanel", processPanel_);
-        visit("goAmountEnable", goAmountEnable_);
-        visit("txtAmountEnable", txtAmountEnable_);
-        visit("sprButtonWatchAd", sprButtonWatchAd_);
-        visit("sprButtonUnWatchAd", sprButtonUnWatchAd_);
-        visit("sprButtonSpin", sprButtonSpin_);
-        visit("notiGraphic", notiGraphic_);
-    }
+    ZX_COMPONENT_FIELDS(ItemViewWidgets, imgBackground_, txtContainer_, rewardsPanel_, processPanel_, goAmountEnable_,
+                        txtAmountEnable_, sprButtonWatchAd_, sprButtonUnWatchAd_, sprButtonSpin_, notiGraphic_)
 
 private:
     void SetButton(const std::string& text, const std::string& sprite);

@@ -66,23 +66,8 @@ public:
     bool SpinDot() const { return spinNoti_.Active(); }
     bool AdsDot() const { return adsNoti_.Active(); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("btnSpin", btnSpin_);
-        visit("btnAds", btnAds_);
-        visit("spin", spin_);
-        visit("itemPrefab", itemPrefab_);
-        visit("contents", contents_);
-        visit("spinAnim", spinAnim_);
-        visit("keyIdle", keyIdle_);
-        visit("keySpin", keySpin_);
-        visit("txtAmountSpin", txtAmountSpin_);
-        visit("tfAmountSpin", tfAmountSpin_);
-        visit("imgSelect", imgSelect_);
-        visit("btnSpinNotiGraphic", btnSpinNotiGraphic_);
-        visit("btnAdsNotiGraphic", btnAdsNotiGraphic_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, btnSpin_, btnAds_, spin_, itemPrefab_, contents_, spinAnim_, keyIdle_, keySpin_,
+                        txtAmountSpin_, tfAmountSpin_, imgSelect_, btnSpinNotiGraphic_, btnAdsNotiGraphic_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -28,12 +28,6 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class Image;
-class RectTransform;
-class Toggle;
-}  // namespace engine
-
 namespace game {
 
 class ButtonBase;
@@ -69,17 +63,7 @@ public:
     ButtonCountdown* btnAds() const { return btnAds_.Get(); }
     engine::RectTransform* spin() const { return spin_.Get(); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("btnClose", btnClose_);
-        visit("imgSelect", imgSelect_);
-        visit("toggleHideHour", toggleHideHour_);
-        visit("btnAds", btnAds_);
-        visit("spin", spin_);
-        visit("itemPrefab", itemPrefab_);
-        visit("contents", contents_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, btnClose_, imgSelect_, toggleHideHour_, btnAds_, spin_, itemPrefab_, contents_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -17,8 +17,6 @@
 #include <vector>
 
 namespace engine {
-class Image;
-class Transform;
 class World;
 }  // namespace engine
 

@@ -9,15 +9,13 @@
 // Brought up with the mediator and kept for the whole run; it follows the running world's
 // ad network each frame, on the real clock (the game may be paused beneath it).
 #include "engine/core/Ref.h"
+#include "engine/ui/UiForward.h"
 #include "game/framework/helpers/SingletonFreeAlive.h"
 
 #include <string>
 
 namespace engine {
 class AdNetwork;
-class Button;
-class SceneObject;
-class Text;
 }  // namespace engine
 
 namespace game {

@@ -1,20 +1,12 @@
 #pragma once
 // Analytics record: A currency amount changed by 0 or more.
 // Every field is text; Tracking::LogEvent sends it (an empty field is left out of the event).
-#include <string>
-#include <utility>
+#include "game/services/analytics/ItemAmountChange.h"
 
 namespace game {
 
-struct EventLogEarnVirtualCurrency {
-    EventLogEarnVirtualCurrency() = default;
-    EventLogEarnVirtualCurrency(std::string itemsName, std::string value, std::string location, std::string gameMode, std::string level) : itemsName(std::move(itemsName)), value(std::move(value)), location(std::move(location)), gameMode(std::move(gameMode)), level(std::move(level)) {}
-
-    std::string itemsName;
-    std::string value;
-    std::string location;
-    std::string gameMode;
-    std::string level;
+struct EventLogEarnVirtualCurrency : ItemAmountChange {
+    using ItemAmountChange::ItemAmountChange;
 };
 
 }  // namespace game

@@ -21,6 +21,23 @@ Tracking::Event Make(std::string_view name, const Pairs&... pairs) {
     return event;
 }
 
+// The quest and achievement events: one name and level pair each, under the keys the reports read.
+template <class Record>
+Tracking::Event QuestEvent(std::string_view name, const Record& record) {
+    return Make(name, "questName", record.questName, "questLevel", record.questLevel);
+}
+template <class Record>
+Tracking::Event AchievementEvent(std::string_view name, const Record& record) {
+    return Make(name, "achivementName", record.achievementName, "achivementLevel", record.achievementLevel);
+}
+
+// A changed amount: any leading pairs of its own, then the item, the change, the mode and level.
+template <class... Lead>
+Tracking::Event AmountEvent(std::string_view name, const ItemAmountChange& record, const Lead&... lead) {
+    return Make(name, lead..., "itemsName", record.itemsName, "value", record.value, "gameMode", record.gameMode,
+                "level", record.level);
+}
+
 }  // namespace
 
 void Tracking::OnAwake() { AnalyticsService::Instance(); }
@@ -36,48 +53,39 @@ Tracking::Event Tracking::Build(const EventLogVideoAds& record) {
 }
 
 Tracking::Event Tracking::Build(const EventLogDailyQuestAdd& record) {
-    return Make("dailyQuest", "questName", record.questName, "questLevel", record.questLevel);
+    return QuestEvent("dailyQuest", record);
 }
 
 Tracking::Event Tracking::Build(const EventLogDailyQuestComplete& record) {
-    return Make("dailyQuestCompleted", "questName", record.questName, "questLevel", record.questLevel);
+    return QuestEvent("dailyQuestCompleted", record);
 }
 
 Tracking::Event Tracking::Build(const EventLogDailyQuestClaimed& record) {
-    return Make("dailyQuestClaimed", "questName", record.questName, "questLevel", record.questLevel);
+    return QuestEvent("dailyQuestClaimed", record);
 }
 
 Tracking::Event Tracking::Build(const EventLogAchievementAdd& record) {
-    return Make("achievementCompleted",
-                "achivementName", record.achievementName, "achivementLevel", record.achievementLevel);
+    return AchievementEvent("achievementCompleted", record);
 }
 
 Tracking::Event Tracking::Build(const EventLogAchievementCompleted& record) {
-    return Make("achievementCompleted",
-                "achivementName", record.achievementName, "achivementLevel", record.achievementLevel);
+    return AchievementEvent("achievementCompleted", record);
 }
 
 Tracking::Event Tracking::Build(const EventLogAchievementClaimed& record) {
-    return Make("achievementClaimed",
-                "achivementName", record.achievementName, "achivementLevel", record.achievementLevel);
+    return AchievementEvent("achievementClaimed", record);
 }
 
 Tracking::Event Tracking::Build(const EventLogEarnVirtualCurrency& record) {
-    return Make("earn_virtual_currency",
-                "itemsName", record.itemsName, "value", record.value, "gameMode", record.gameMode,
-                "level", record.level);
+    return AmountEvent("earn_virtual_currency", record);
 }
 
 Tracking::Event Tracking::Build(const EventSpendEarnVirtualCurrency& record) {
-    return Make("spend_virtual_currency",
-                "itemsName", record.itemsName, "value", record.value, "gameMode", record.gameMode,
-                "level", record.level);
+    return AmountEvent("spend_virtual_currency", record);
 }
 
 Tracking::Event Tracking::Build(const EventLogItemsChange& record) {
-    return Make("itemsChange",
-                "action", record.action, "itemsName", record.itemsName, "value", record.value,
-                "gameMode", record.gameMode, "level", record.level);
+    return AmountEvent("itemsChange", record, "action", record.action);
 }
 
 Tracking::Event Tracking::Build(const EventLogShipUnlocked& record) {

@@ -14,6 +14,7 @@
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"
 #include "game/data/core/StructDefine.h"
+#include "game/data/shop/SpinDataSave.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/timers/Excutor.h"
 #include "game/framework/helpers/GameServices.h"
@@ -115,6 +116,16 @@ protected:
     }
 
     game::ItemsDatastageSave& Save() { return *game::ManagerData::Instance()->dataSave; }
+    // The day's allowances in use: 3 of the videos, the daily mission's coins, the shop's daily
+    // buy and 4 spin-pack videos; then saved.
+    void UseTheDay(game::ManagerData& hub) {
+        hub.playerInfo.amountRewardVideoVictoria = 7;
+        Save().MissionsData().datastage[1].quests[0].process = 300;
+        hub.buyShopDataInfo.AddTurnBuy(game::EnumDefine::IDItem::ShopHotDeal_01, 1);
+        game::SpinDataSave& spins = *Save().GetItemData<game::SpinDataSave>(game::EnumDefine::IDItem::Spin_02);
+        spins.AddAmountWatch(4 - spins.AmountWatchAd());
+        hub.Save();
+    }
     game::ItemSaveData& Owned(game::EnumDefine::IDItem id) {
         game::ItemSaveData* record = Save().GetItemData(id);
         EXPECT_NE(record, nullptr) << static_cast<int>(id);

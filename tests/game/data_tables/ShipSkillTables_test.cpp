@@ -6,6 +6,7 @@
 
 #include "game/data_vocab/TempAssets.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/json/JsonRecord.h"
 #include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,29 @@ TEST(ShipDataBase, EvolvePricesComeFromTheRowOfExactlyThatRank) {
     EXPECT_FALSE(ship.GetGemPriceEvolve(IDRank::B).has_value());  // no row: nothing
     EXPECT_FALSE(ship.GetDebrisPriceEvolve(IDRank::S).has_value());
     EXPECT_EQ(ship.GetDrebrisEvolve(IDRank::B), nullptr);
+}
+
+TEST(UpgradeEvovle, AnEvolveRowMissingItsPricesKeepsItsKindsDefaults) {
+    // A ship row read without prices costs no gems and one ship debris; a skill row names no
+    // debris of its own (the skill's debris item comes with the row).
+    game::ShipEvolveData ship;
+    ASSERT_TRUE(engine::FillFromJsonText(ship, R"({"rank": 2, "increaseLevel": 5})", "ship row"));
+    EXPECT_EQ(ship.rank, IDRank::B);
+    EXPECT_EQ(ship.increaseLevel, 5);
+    EXPECT_EQ(ship.GemPrice().idItem, IDItem::Gem);
+    EXPECT_EQ(ship.GemPrice().amount, 0);
+    EXPECT_EQ(ship.DebrisPrice().idItem, IDItem::Ship_Debris_01);
+    EXPECT_EQ(ship.DebrisPrice().amount, 1);
+    const game::SkillEvolveData skill;
+    EXPECT_EQ(skill.GemPrice().idItem, IDItem::Gem);
+    EXPECT_EQ(skill.DebrisPrice().idItem, PriceData().idItem);
+    EXPECT_EQ(skill.DebrisPrice().amount, PriceData().amount);
+    const game::SkillEvolveData built(IDRank::C, 4, 150, 10, IDItem::Skill_Active_Debris_03);
+    EXPECT_EQ(built.Rank(), IDRank::C);
+    EXPECT_EQ(built.IncreaseLevel(), 4);
+    EXPECT_EQ(built.GemPrice().amount, 150);
+    EXPECT_EQ(built.DebrisPrice().idItem, IDItem::Skill_Active_Debris_03);
+    EXPECT_EQ(built.DebrisPrice().amount, 10);
 }
 
 TEST(UpgradeEvovle, TheWildcardDebrisFollowsTheKind) {

@@ -99,16 +99,25 @@ TEST_F(OnlineRewards, TheChainRestartsOnTheFirstStartOfALaterDay) {
         << "hours wrap after 24";
 }
 
-class EndlessRewards : public FeaturesFixture {};
+class EndlessRewards : public FeaturesFixture {
+protected:
+    // Shows the endless page and opens its rewards panel as its Rewards button does; nullptr when
+    // the page or the panel is missing.
+    game::EndlessRewardsPanel* OpenRewards() {
+        endless = home->Show<game::EndlessPage>();
+        Play(0.5);
+        if (endless == nullptr) return nullptr;
+        endless->ButtonRewards();
+        Play(0.3);
+        return endless->gameObject().GetComponentInChildren<game::EndlessRewardsPanel>(true);
+    }
+
+    game::EndlessPage* endless = nullptr;
+};
 
 TEST_F(EndlessRewards, ThePanelReopensOnTheRankTabAndShowsWhatTheEndlessPageGranted) {
     BootHome();
-    auto* endless = home->Show<game::EndlessPage>();
-    Play(0.5);
-    ASSERT_NE(endless, nullptr);
-    endless->ButtonRewards();
-    Play(0.3);
-    auto* panel = endless->gameObject().GetComponentInChildren<game::EndlessRewardsPanel>(true);
+    auto* panel = OpenRewards();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->gameObject().activeSelf());
     EXPECT_EQ(panel->Title(), "RANK");
@@ -140,12 +149,7 @@ TEST_F(EndlessRewards, LeavingTheEndlessPageClosesItsRewardsPanelAndItsBackHandl
     game::TopPage* top = home->GetFrame<game::TopPage>();
     ASSERT_NE(top, nullptr);
     const int handlers = top->callsback().Count();
-    auto* endless = home->Show<game::EndlessPage>();
-    Play(0.5);
-    ASSERT_NE(endless, nullptr);
-    endless->ButtonRewards();
-    Play(0.3);
-    auto* panel = endless->gameObject().GetComponentInChildren<game::EndlessRewardsPanel>(true);
+    auto* panel = OpenRewards();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->gameObject().activeSelf());
     EXPECT_EQ(top->callsback().Count(), handlers + 2) << "the page's and the panel's";
