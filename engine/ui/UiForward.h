@@ -7,6 +7,7 @@ class Image;
 class RectTransform;
 class SceneObject;
 class ScrollRect;
+class Slider;
 class Text;
 class Toggle;
 class Transform;

@@ -22,7 +22,7 @@
 #include "game/data/views/RewardsPanel.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
-#include "game/home/EngineUiFwd.h"
+#include "engine/ui/UiForward.h"
 #include "game/home/prebattle/BoostersPanel.h"
 
 #include <optional>

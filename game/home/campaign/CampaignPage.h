@@ -20,7 +20,7 @@
 #include "engine/tween/Tween.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
-#include "game/home/EngineUiFwd.h"
+#include "engine/ui/UiForward.h"
 #include "game/home/campaign/LevelItem.h"
 
 #include <string>

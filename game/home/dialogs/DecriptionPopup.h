@@ -15,7 +15,7 @@
 #include "engine/core/Ref.h"
 #include "game/data/economy/RewardData.h"
 #include "game/framework/pages/Frame.h"
-#include "game/home/EngineUiFwd.h"
+#include "engine/ui/UiForward.h"
 
 #include <string>
 #include <string_view>

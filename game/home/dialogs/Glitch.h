@@ -8,7 +8,7 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Ref.h"
-#include "game/home/EngineUiFwd.h"
+#include "engine/ui/UiForward.h"
 
 #include <vector>
 

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "game/data/views/RewardsPanel.h"
 #include "game/framework/pages/Frame.h"
-#include "game/home/EngineUiFwd.h"
+#include "engine/ui/UiForward.h"
 
 #include <string_view>
 

@@ -15,7 +15,7 @@
 #include "game/framework/pages/Panel.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
-#include "game/home/EngineUiFwd.h"
+#include "engine/ui/UiForward.h"
 #include "game/home/prebattle/BoostersPanel.h"
 
 #include <string_view>

@@ -26,7 +26,7 @@
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
 #include "game/framework/pages/Panel.h"
-#include "game/home/EngineUiFwd.h"
+#include "engine/ui/UiForward.h"
 #include "game/home/hangar/EquipmentGrid.h"
 #include "game/home/hangar/HangarViews.h"
 

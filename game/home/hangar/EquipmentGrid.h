@@ -29,7 +29,7 @@
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Panel.h"
 #include "game/framework/badges/UNoti.h"
-#include "game/home/EngineUiFwd.h"
+#include "engine/ui/UiForward.h"
 #include "game/home/hangar/HangarRules.h"
 
 #include <nlohmann/json_fwd.hpp>

@@ -32,7 +32,7 @@
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
 #include "game/framework/pages/Panel.h"
-#include "game/home/EngineUiFwd.h"
+#include "engine/ui/UiForward.h"
 #include "game/match/squad/IAirportView.h"
 
 #include <functional>

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "game/framework/widgets/ButtonAnimation.h"
 #include "game/data/economy/ItemPackInfo.h"
-#include "game/home/EngineUiFwd.h"
+#include "engine/ui/UiForward.h"
 
 #include <functional>
 #include <string>

@@ -14,7 +14,7 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
 #include "game/framework/widgets/ButtonAnimation.h"
-#include "game/home/EngineUiFwd.h"
+#include "engine/ui/UiForward.h"
 
 #include <functional>
 #include <string>

@@ -12,7 +12,7 @@
 #include "engine/core/Ref.h"
 #include "game/framework/widgets/ButtonAnimation.h"
 #include "game/data/economy/StartItemInfo.h"
-#include "game/home/EngineUiFwd.h"
+#include "engine/ui/UiForward.h"
 #include "game/home/prebattle/BuyItemStartGameUI.h"
 
 #include <vector>

@@ -18,7 +18,7 @@
 #include "engine/core/Ref.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
-#include "game/home/EngineUiFwd.h"
+#include "engine/ui/UiForward.h"
 
 #include <string>
 #include <vector>

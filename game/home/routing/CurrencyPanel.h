@@ -13,7 +13,7 @@
 #include "game/data/core/StructDefine.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Panel.h"
-#include "game/home/EngineUiFwd.h"
+#include "engine/ui/UiForward.h"
 
 #include <string>
 #include <vector>

@@ -22,7 +22,7 @@
 #include "game/home/routing/CurrencyPanel.h"
 #include "game/home/routing/BackStack.h"
 #include "game/data/views/RegenEnergy.h"
-#include "game/home/EngineUiFwd.h"
+#include "engine/ui/UiForward.h"
 
 #include <optional>
 

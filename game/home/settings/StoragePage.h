@@ -12,7 +12,7 @@
 #include "game/data/core/EnumDefine.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
-#include "game/home/EngineUiFwd.h"
+#include "engine/ui/UiForward.h"
 
 #include <string>
 #include <vector>
