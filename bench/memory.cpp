@@ -18,6 +18,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/core/ServiceRegistry.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/ui/UiSystem.h"
 #include "game/match/LaunchBattle.h"
 #include "game/match/ships/ShipBehaviorBase.h"
@@ -78,6 +79,9 @@ Figures RunOnce(const fs::path& dir, int frames, Run how) {
         }
         app.RunFrame();
     }
+    // ZENTRIX_BENCH_SHOTS=DIR writes the last picture of the battle, to look at.
+    if (const char* shots = std::getenv("ZENTRIX_BENCH_SHOTS"); window && shots != nullptr)
+        run.runtime->device().Screenshot((fs::path(shots) / "endless_battle.png").string());
     run.runtime->sounds().FinishBackground();
     app.RunFrame();  // what the workers finished is taken in
     f.peak = StatusMegabytes("VmHWM:");
@@ -158,10 +162,16 @@ void BM_Memory_Window_EndlessBattle(benchmark::State& state) {
     const fs::path dir = fs::temp_directory_path() / ("zentrix-bench-memory-endless-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
+    // A player past the first battle (whose tutorial would wait for a finger), made in a child.
+    if (const pid_t pid = fork(); pid == 0) {
+        zxbench::MakeReturningPlayer(true, dir);
+        _exit(0);
+    } else if (pid > 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
     Figures f;
     for (auto _ : state) {
-        // Each start is a first one (the sounds and pictures an earlier one kept stay).
-        fs::remove(dir / "prefs.sqlite");
         if (!InChild(dir, static_cast<int>(state.range(0)) * 60 * 60, f, Run::WindowEndless)) {
             state.SkipWithError("the run in the child process failed");
             return;
@@ -181,4 +191,4 @@ void BM_Memory_Window_EndlessBattle(benchmark::State& state) {
 
 BENCHMARK(BM_Memory_Headless_Home)->Arg(3600)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memory_Headless_FirstBattle)->Arg(3600)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Memory_Window_EndlessBattle)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Memory_Window_EndlessBattle)->Arg(10)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
