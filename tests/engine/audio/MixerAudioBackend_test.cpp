@@ -163,7 +163,8 @@ TEST(MixerAudioBackend, PlaysTheBanksSamplesInPlaceAndKeepsThemWhilePlaying) {
     LogCapture capture;
     std::shared_ptr<SoundBank> bank = LongSounds();
     const SoundBank& held = *bank;
-    auto sharers = [&](const char* name) { return held.Find(name)->pcm.SharedSamples().use_count(); };
+    // Who holds a sound's samples, besides this look at them.
+    auto sharers = [&](const char* name) { return held.Find(name)->pcm.SharedSamples().use_count() - 1; };
     std::weak_ptr<const std::vector<std::int16_t>> oldDrone;
     {
         auto audio = MixerAudioBackend::Open(bank, Driver("dummy", false));
