@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace zxbench {
@@ -33,7 +35,10 @@ struct ProgramRun {
     int enteredRasters = 0;         // images rasterised (or decoded) in that frame
 };
 
-inline ProgramRun RunToFirstScene(bool headless, const std::filesystem::path& dataDir, int width = 540, int height = 960) {
+// setUp runs once the game is registered, before the loader starts (a battle to enter at once,
+// as the command line's --battle sets it).
+inline ProgramRun RunToFirstScene(bool headless, const std::filesystem::path& dataDir, int width = 540, int height = 960,
+                                  const std::function<void(engine::Runtime&)>& setUp = {}) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     auto since = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
@@ -43,9 +48,12 @@ inline ProgramRun RunToFirstScene(bool headless, const std::filesystem::path& da
     options.dataDir = dataDir.string();
     options.windowWidth = width;
     options.windowHeight = height;
+    // ZENTRIX_BENCH_FRAME_TIMES=FILE: each frame's simulate and draw times, to see where a start goes.
+    if (const char* times = std::getenv("ZENTRIX_BENCH_FRAME_TIMES")) options.frameTimesPath = times;
     run.runtime = engine::Runtime::Create(options, "bench");
     if (!run.runtime) return run;
     game::GameProgram::Register(*run.runtime);
+    if (setUp) setUp(*run.runtime);
     run.created = since();
     engine::Application& app = run.runtime->app();
     app.world().scenes().LoadScene(game::GameProgram::kLoaderScene);

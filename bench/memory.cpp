@@ -5,12 +5,24 @@
 // highest (VmHWM) and at the end, and the parts of it the fonts and the sounds hold. Goal: at
 // most 100 MB resident at its highest.
 //
+// In a window (needs a display: `make bench` starts Xvfb when there is none): an endless battle
+// entered at once, as `--battle endless` starts it, played for ten minutes of game time with
+// every frame drawn and handed to the window on the renderer a machine without a GPU gets (the
+// software one). The frames are fixed 1/60 s steps run as fast as they go, so ten minutes of
+// battle take a minute or two; the ship is kept from dying so the battle lasts. Goal: at most
+// 150 MB resident at its highest.
+//
 //     bench_memory --benchmark_repetitions=5
 #include "ProgramRun.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphCache.h"
+#include "engine/core/ServiceRegistry.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/ui/UiSystem.h"
+#include "game/match/LaunchBattle.h"
+#include "game/match/ships/ShipBehaviorBase.h"
+#include "game/match/squad/ManagerPlayer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +31,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -40,27 +53,49 @@ double StatusMegabytes(const char* field) {
 }
 
 struct Figures {
-    double peak = 0.0, end = 0.0, pcm = 0.0, fonts = 0.0, pages = 0.0, frames = 0.0;
+    double peak = 0.0, end = 0.0, pcm = 0.0, fonts = 0.0, pages = 0.0, frames = 0.0, sprites = 0.0;
 };
 
-Figures RunOnce(const fs::path& dir, int frames) {
+enum class Run { Headless, WindowEndless };
+
+Figures RunOnce(const fs::path& dir, int frames, Run how) {
     Figures f;
-    zxbench::ProgramRun run = zxbench::RunToFirstScene(true, dir);
+    const bool window = how == Run::WindowEndless;
+    game::LaunchBattle endless;
+    endless.level = 0;
+    endless.type = game::EnumDefine::IDGameType::Endless;
+    auto setUp = [&](engine::Runtime& rt) {
+        if (window) rt.app().world().services().Set<game::LaunchBattle>(endless);
+    };
+    zxbench::ProgramRun run = zxbench::RunToFirstScene(!window, dir, 540, 960, setUp);
     if (!run.runtime) return f;
-    for (int i = 0; i < frames; ++i) run.runtime->app().RunFrame();
+    engine::Application& app = run.runtime->app();
+    // Game minutes rather than wall minutes: fixed steps, every one drawn and presented.
+    if (window) app.SetFixedStep(true);
+    for (int i = 0; i < frames; ++i) {
+        if (window && i % 600 == 0) {
+            game::ManagerPlayer* squad = game::ManagerPlayer::Current();
+            if (game::ShipBehaviorBase* ship = squad != nullptr ? squad->GetShip() : nullptr) ship->UnGetDamage(60.0f);
+        }
+        app.RunFrame();
+    }
+    // ZENTRIX_BENCH_SHOTS=DIR writes the last picture of the battle, to look at.
+    if (const char* shots = std::getenv("ZENTRIX_BENCH_SHOTS"); window && shots != nullptr)
+        run.runtime->device().Screenshot((fs::path(shots) / "endless_battle.png").string());
     run.runtime->sounds().FinishBackground();
-    run.runtime->app().RunFrame();  // what the workers finished is taken in
+    app.RunFrame();  // what the workers finished is taken in
     f.peak = StatusMegabytes("VmHWM:");
     f.end = StatusMegabytes("VmRSS:");
     f.pcm = static_cast<double>(run.runtime->sounds().HeldBytes()) / (1024.0 * 1024.0);
     f.fonts = static_cast<double>(run.runtime->fonts().OpenCount());
     f.pages = static_cast<double>(run.runtime->ui().resources().glyphs->PageCount());
     f.frames = static_cast<double>(run.entered);
+    f.sprites = static_cast<double>(run.runtime->textures().HeldBytes()) / (1024.0 * 1024.0);
     return f;
 }
 
 // The run in a child process; its figures come back through a pipe.
-bool InChild(const fs::path& dir, int frames, Figures& out) {
+bool InChild(const fs::path& dir, int frames, Figures& out, Run how = Run::Headless) {
     int fds[2];
     if (pipe(fds) != 0) return false;
     std::fflush(nullptr);
@@ -68,7 +103,7 @@ bool InChild(const fs::path& dir, int frames, Figures& out) {
     if (pid < 0) return false;
     if (pid == 0) {
         close(fds[0]);
-        const Figures f = RunOnce(dir, frames);
+        const Figures f = RunOnce(dir, frames, how);
         const bool ok = write(fds[1], &f, sizeof f) == static_cast<ssize_t>(sizeof f);
         _exit(ok ? 0 : 1);
     }
@@ -118,7 +153,42 @@ void Measure(benchmark::State& state, bool returning) {
 void BM_Memory_Headless_Home(benchmark::State& state) { Measure(state, true); }
 void BM_Memory_Headless_FirstBattle(benchmark::State& state) { Measure(state, false); }
 
+// The argument is the battle's length in minutes.
+void BM_Memory_Window_EndlessBattle(benchmark::State& state) {
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        state.SkipWithError("no display (make bench starts Xvfb)");
+        return;
+    }
+    const fs::path dir = fs::temp_directory_path() / ("zentrix-bench-memory-endless-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // A player past the first battle (whose tutorial would wait for a finger), made in a child.
+    if (const pid_t pid = fork(); pid == 0) {
+        zxbench::MakeReturningPlayer(true, dir);
+        _exit(0);
+    } else if (pid > 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    Figures f;
+    for (auto _ : state) {
+        if (!InChild(dir, static_cast<int>(state.range(0)) * 60 * 60, f, Run::WindowEndless)) {
+            state.SkipWithError("the run in the child process failed");
+            return;
+        }
+    }
+    if (static_cast<int>(f.frames) != game::GameProgram::kIngameScene) state.SkipWithError("the loader did not enter the battle");
+    state.counters["rss_peak_MB"] = f.peak;
+    state.counters["rss_end_MB"] = f.end;
+    state.counters["pcm_MB"] = f.pcm;
+    state.counters["sprite_MB"] = f.sprites;
+    state.counters["font_opens"] = f.fonts;
+    state.counters["glyph_pages"] = f.pages;
+    fs::remove_all(dir);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Memory_Headless_Home)->Arg(3600)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memory_Headless_FirstBattle)->Arg(3600)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memory_Window_EndlessBattle)->Arg(10)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,15 +1,18 @@
 // Start-up as the player sees it: the program's own run (real assets, every game component, the
 // scenes) from nothing to the first frame of the loader and to the first frame of the home page.
-// The loader waits 1.5 s by design; the goal is the home page at most 0.3 s after that.
+// The loader waits 1.5 s by design; the goal is the scene entered at most 0.2 s after that, and
+// the home page's first frame in at most 33 ms (two frames at 60 Hz).
 //
 // Headless frames are fixed 1/60 s steps, so the loader's waits cost frames rather than wall
 // time: there the whole wall time is what start-up costs. In a window (needs a display; run
 // under Xvfb without one) the waits are real and "beyond_waits_s" is what start-up adds.
 // An earlier start keeps its rendered sounds and its large rasterised pictures in the data
-// folder. "ColdSounds" starts without the sounds (every sound synthesised) but with the
+// folder (and, apart from the pictures, the lists of what each scene asked for on its first
+// frames). "ColdSounds" starts without the sounds (every sound synthesised) but with the
 // pictures, "WarmSounds" with both (the folder is made by a start whose music workers
 // finished), "Cold" with neither; "FirstBattle" is a new player's first start (nothing kept),
-// which enters the battle.
+// which enters the battle, and "FirstBattle_Warm" the same start where an earlier one kept its
+// sounds and pictures (a new player on a device that ran the game before).
 #include "ProgramRun.h"
 #include "game/match/LoadingPage.h"
 
@@ -44,7 +47,16 @@ void Measure(benchmark::State& state, bool headless, bool returning, bool sounds
         return;
     }
     const fs::path dir = FreshFolder(std::string(headless ? "headless" : "window") + (returning ? "-home" : "-first"));
-    if (returning) zxbench::MakeReturningPlayer(headless, dir);
+    if (returning) {
+        zxbench::MakeReturningPlayer(headless, dir);
+    } else if (sounds || pictures) {
+        // An earlier first start that kept what it made (its music workers waited for).
+        zxbench::ProgramRun earlier = zxbench::RunToFirstScene(headless, dir);
+        if (earlier.runtime) {
+            for (int frame = 0; frame < 3; ++frame) earlier.runtime->app().RunFrame();
+            earlier.runtime->sounds().FinishBackground();
+        }
+    }
     double created = 0.0, loader = 0.0, entered = 0.0, clock = 0.0, longest = 0.0, enteredFrame = 0.0, rasters = 0.0;
     for (auto _ : state) {
         if (!sounds) fs::remove_all(dir / "sounds");
@@ -83,10 +95,12 @@ void BM_Startup_Headless_Home_ColdSounds(benchmark::State& state) { Measure(stat
 void BM_Startup_Headless_Home_WarmSounds(benchmark::State& state) { Measure(state, true, true, true, true); }
 void BM_Startup_Headless_Home_Cold(benchmark::State& state) { Measure(state, true, true, false, false); }
 void BM_Startup_Headless_FirstBattle(benchmark::State& state) { Measure(state, true, false, false, false); }
+void BM_Startup_Headless_FirstBattle_Warm(benchmark::State& state) { Measure(state, true, false, true, true); }
 void BM_Startup_Window_Home_ColdSounds(benchmark::State& state) { Measure(state, false, true, false, true); }
 void BM_Startup_Window_Home_WarmSounds(benchmark::State& state) { Measure(state, false, true, true, true); }
 void BM_Startup_Window_Home_Cold(benchmark::State& state) { Measure(state, false, true, false, false); }
 void BM_Startup_Window_FirstBattle(benchmark::State& state) { Measure(state, false, false, false, false); }
+void BM_Startup_Window_FirstBattle_Warm(benchmark::State& state) { Measure(state, false, false, true, true); }
 
 }  // namespace
 
@@ -94,7 +108,9 @@ BENCHMARK(BM_Startup_Headless_Home_ColdSounds)->UseManualTime()->Iterations(3)->
 BENCHMARK(BM_Startup_Headless_Home_WarmSounds)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_Headless_Home_Cold)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_Headless_FirstBattle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup_Headless_FirstBattle_Warm)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_Window_Home_ColdSounds)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_Window_Home_WarmSounds)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_Window_Home_Cold)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_Window_FirstBattle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup_Window_FirstBattle_Warm)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -147,8 +147,12 @@ bool Runtime::Init(const char* argv0) {
         auto path = assets_->ResolveSprite(name);
         return path ? path->string() : std::string();
     });
-    // The full-screen backgrounds rasterised once are kept in the data folder for the next start.
-    if (writable) textures_->UseCache(dataDir / "pictures");
+    // The full-screen backgrounds rasterised once are kept in the data folder for the next start,
+    // and apart from them the lists of what each scene asked for on its first frames.
+    if (writable) {
+        textures_->UseCache(dataDir / "pictures");
+        textures_->KeepAskedIn(dataDir / "scenes");
+    }
 
     // Input: the window's events, plus a script when given.
     input_ = std::make_unique<Input>();

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace engine {
@@ -27,7 +29,9 @@ bool TryOpenDevice(const std::string& driver, int bufferFrames, std::string& why
         why = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(PcmBuffer::kSampleRate, AUDIO_S16SYS, PcmBuffer::kChannels, bufferFrames) != 0) {
+    // The mixer works in the bank's own format whatever the device's (SDL converts on the way
+    // out), so it can play the bank's samples as they are.
+    if (Mix_OpenAudioDevice(PcmBuffer::kSampleRate, AUDIO_S16SYS, PcmBuffer::kChannels, bufferFrames, nullptr, 0) != 0) {
         why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -134,6 +138,9 @@ void MixerAudioBackend::FinishOpening(Opening opening) {
 
 void MixerAudioBackend::SetUpDevice() {
     name_ = driver_ == "dummy" ? "mixer (dummy)" : "mixer";
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&deviceRate_, &format, &deviceChannels_) == 0) deviceRate_ = deviceChannels_ = 0;
+    deviceS16_ = format == AUDIO_S16SYS;
     channels_ = Mix_AllocateChannels(kMusicChannels + std::max(1, options_.effectChannels));
     Mix_ReserveChannels(kMusicChannels);
     channelSound_.assign(static_cast<std::size_t>(channels_), std::string());
@@ -147,13 +154,25 @@ void MixerAudioBackend::AddChunk(const std::string& name) {
     if (known != nullptr && known->kind == SoundBank::Kind::Music && !MusicWanted(name)) return;
     const SoundBank::Sound* sound = Sounds().Find(name);  // a tune out of memory is read back
     if (!sound || sound->pcm.Empty() || chunks_.contains(name)) return;
-    const std::vector<std::uint8_t> wav = sound->pcm.ToWav();
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (!chunk) {
+    const PcmBuffer& pcm = sound->pcm;
+    Held held;
+    const std::size_t bytes = pcm.Samples().size() * sizeof(std::int16_t);
+    if (pcm.SampleRate() == deviceRate_ && pcm.Channels() == deviceChannels_ && deviceS16_ &&
+        bytes <= std::numeric_limits<Uint32>::max()) {
+        // The device takes the samples as they are: the chunk plays the bank's own, in place,
+        // and holds them while it lives (no copy, nothing to convert).
+        held.samples = pcm.SharedSamples();
+        auto* data = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(held.samples->data()));
+        held.chunk.reset(Mix_QuickLoad_RAW(data, static_cast<Uint32>(bytes)));
+    } else {
+        const std::vector<std::uint8_t> wav = pcm.ToWav();
+        held.chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1));
+    }
+    if (!held.chunk) {
         Log::Error("[Audio] the mixer refused the sound \"{}\": {}", name, Mix_GetError());
         return;
     }
-    chunks_.emplace(name, ChunkPtr(chunk));
+    chunks_.emplace(name, std::move(held));
 }
 
 void MixerAudioBackend::OnSoundReady(const std::string& name) { AddChunk(name); }
@@ -173,7 +192,7 @@ bool MixerAudioBackend::MusicWanted(std::string_view name) const {
 
 Mix_Chunk* MixerAudioBackend::Chunk(std::string_view name) const {
     auto it = chunks_.find(name);
-    return it == chunks_.end() ? nullptr : it->second.get();
+    return it == chunks_.end() ? nullptr : it->second.chunk.get();
 }
 
 void MixerAudioBackend::SyncMusic(const MusicFader& fader, float level) {

@@ -1,13 +1,16 @@
 #pragma once
 // Audio through SDL2_mixer. Music plays on two reserved channels (so a cross-fade can sound
 // both tracks), effects on the rest. Every effect in the bank is handed to the mixer once, at
-// open or when the bank finishes rendering it, converted to whatever format the device accepted;
-// a tune only while it sounds (they are long), and again when it is asked for again.
+// open or when the bank finishes rendering it; a tune only while it sounds (they are long), and
+// again when it is asked for again. Where the device took the bank's own format (16-bit, its
+// rate and channels) the mixer plays the bank's samples in place, sharing them, so a sound is
+// in memory once; otherwise it gets a copy converted to whatever format the device accepted.
 //
 // The mixer device is one per process: Open refuses a second while one is open.
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
 
+#include <cstdint>
 #include <future>
 #include <map>
 #include <memory>
@@ -69,6 +72,11 @@ private:
         void operator()(Mix_Chunk* chunk) const;
     };
     using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+    // A sound handed to the mixer: its chunk, and the samples it plays in place (when shared).
+    struct Held {
+        std::shared_ptr<const std::vector<std::int16_t>> samples;
+        ChunkPtr chunk;  // declared last: freed (and halted) before its samples go
+    };
     static constexpr int kMusicChannels = 2;
 
     void OnSoundReady(const std::string& name) override;
@@ -103,7 +111,10 @@ private:
     std::string driver_;
     std::string name_;
     int channels_ = 0;
-    std::map<std::string, ChunkPtr, std::less<>> chunks_;
+    int deviceRate_ = 0;      // what the device opened with
+    int deviceChannels_ = 0;
+    bool deviceS16_ = false;
+    std::map<std::string, Held, std::less<>> chunks_;
     std::vector<std::string> channelSound_;  // what each channel was last started with
     std::future<Opening> opening_;  // the worker's device, until taken up
     std::jthread opener_;           // last: joined before the rest goes

@@ -221,6 +221,14 @@ void SoundBank::RenderPending(MusicLoad music) {
     };
     for (Pending& job : pending_) {
         if (job.recipe.music && music == MusicLoad::InBackground) {
+            // A tune its file holds is not read now: nothing plays at start-up, and a tune
+            // nothing plays would leave memory at once. It is read when first asked for.
+            if (cache_ && tunes_.contains(job.name) && cache_->Holds(job.name, job.key)) {
+                job.sound->cached = true;
+                job.sound->kept = true;
+                job.sound->released = true;
+                continue;
+            }
             toWorkers(job);
             continue;
         }

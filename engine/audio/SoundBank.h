@@ -16,7 +16,8 @@
 // Tunes are long (a few MB of samples each): with a cache folder, one whose file holds it
 // leaves memory while nothing plays it (KeepOnlyMusic) and is read back from its file, the same
 // samples, the next time it is asked for (Find); a tune whose file cannot be read back any more
-// is rendered again in the background, as at start-up.
+// is rendered again in the background, as at start-up. A start in the background does not read
+// the tunes their files hold at all (only their files' headers): each starts out of memory.
 //
 //     SoundBank bank;
 //     bank.UseCache(dataFolder / "sounds");

@@ -24,7 +24,8 @@ static_assert(std::endian::native == std::endian::little);
 // Bump when the synthesiser's output changes for the same recipe: every cached sound is then
 // rendered again.
 constexpr std::string_view kSynthVersion = "zentrix-synth-1";
-constexpr std::array<char, 8> kMagic{'Z', 'X', 'P', 'C', 'M', '0', '0', '1'};
+// 002: the samples' hash is taken a word at a time (001 files read as missing and are rendered again).
+constexpr std::array<char, 8> kMagic{'Z', 'X', 'P', 'C', 'M', '0', '0', '2'};
 
 struct Header {
     std::uint64_t key = 0;
@@ -54,11 +55,11 @@ std::optional<std::filesystem::path> SoundCache::FileOf(std::string_view name) c
     return folder_ / (std::string(name) + ".pcm");
 }
 
-std::optional<PcmBuffer> SoundCache::Load(std::string_view name, std::uint64_t key) const {
-    const auto file = FileOf(name);
-    if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
+namespace {
+
+// The header of a sound's file when it is of this format, for this key, and exactly as long as
+// it says (a truncated or padded file is not trusted); the stream is left at the samples.
+std::optional<Header> ReadHeader(std::ifstream& in, const std::filesystem::path& file, std::uint64_t key) {
     std::array<char, kHeaderSize> head{};
     if (!in.read(head.data(), head.size())) return std::nullopt;
     if (std::memcmp(head.data(), kMagic.data(), kMagic.size()) != 0) return std::nullopt;
@@ -71,17 +72,35 @@ std::optional<PcmBuffer> SoundCache::Load(std::string_view name, std::uint64_t k
     h.channels = Take<std::uint16_t>(at);
     h.looping = Take<std::uint8_t>(at);
     if (h.key != key || h.sampleRate == 0 || h.channels == 0 || h.looping > 1) return std::nullopt;
-    // The size must be exactly what the header says: a truncated or padded file is not trusted.
     std::error_code ec;
-    const auto size = std::filesystem::file_size(*file, ec);
+    const auto size = std::filesystem::file_size(file, ec);
     if (ec || size != kHeaderSize + h.sampleCount * 2) return std::nullopt;
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(h.sampleCount));
+    return h;
+}
+
+}  // namespace
+
+std::optional<PcmBuffer> SoundCache::Load(std::string_view name, std::uint64_t key) const {
+    const auto file = FileOf(name);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::optional<Header> h = ReadHeader(in, *file, key);
+    if (!h) return std::nullopt;
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(h->sampleCount));
     if (!in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2))) {
         return std::nullopt;
     }
-    PcmBuffer pcm(std::move(samples), h.looping != 0, static_cast<int>(h.sampleRate), h.channels);
-    if (pcm.Hash() != h.samplesHash) return std::nullopt;
+    PcmBuffer pcm(std::move(samples), h->looping != 0, static_cast<int>(h->sampleRate), h->channels);
+    if (pcm.Hash() != h->samplesHash) return std::nullopt;
     return pcm;
+}
+
+bool SoundCache::Holds(std::string_view name, std::uint64_t key) const {
+    const auto file = FileOf(name);
+    if (!file) return false;
+    std::ifstream in(*file, std::ios::binary);
+    return in && ReadHeader(in, *file, key).has_value();
 }
 
 bool SoundCache::Store(std::string_view name, std::uint64_t key, const PcmBuffer& pcm, std::string* error) const {

@@ -33,6 +33,9 @@ public:
 
     // The sound rendered from the recipe with this key, if its file holds it intact.
     std::optional<PcmBuffer> Load(std::string_view name, std::uint64_t key) const;
+    // Whether the sound's file is one for this key, of the length its header gives, without
+    // reading its samples (so without checking them: Load still may refuse it).
+    bool Holds(std::string_view name, std::uint64_t key) const;
     // Writes (or replaces) the sound's file, through a temporary file renamed over it. False
     // with the reason in error when it cannot (the folder is made when missing).
     bool Store(std::string_view name, std::uint64_t key, const PcmBuffer& pcm, std::string* error = nullptr) const;

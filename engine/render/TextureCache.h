@@ -49,6 +49,10 @@ public:
 
     // Keeps large rasters in this folder from now on (made when first written).
     void UseCache(std::filesystem::path folder) { pictures_.emplace(std::move(folder)); }
+    // Keeps the lists of what each scene asked for (KeepAsked) in this folder rather than among
+    // the pictures, so a start whose pictures were cleared still knows what to rasterise while
+    // its loader waits.
+    void KeepAskedIn(std::filesystem::path folder) { askedFolder_ = std::move(folder); }
 
     // pixelHeight 0: the image's own size. Never null.
     std::shared_ptr<const Sprite> Load(std::string_view name, int pixelHeight = 0);
@@ -79,8 +83,9 @@ public:
     // The bytes of pixels the sprites held hold now (file-backed and generated).
     std::size_t HeldBytes() const { return heldBytes_; }
 
-    // What a scene asked for on its first frames, kept in the picture folder for the next start
-    // ("<scene>.asked", a line "<height> <0|1 grey> <name>" per sprite), so the start can
+    // What a scene asked for on its first frames, kept for the next start in the folder of
+    // KeepAskedIn, else the picture folder ("<scene>.asked", a line "<height> <0|1 grey>
+    // <name>" per sprite), so the start can
     // rasterise the pictures of the scene it enters while the loader waits, not on their first
     // draw.
     struct Asked {
@@ -132,7 +137,15 @@ private:
     std::shared_ptr<const Sprite> placeholder_;
     std::map<std::string, Vec2F, std::less<>> authored_;  // header sizes by name
     int rasters_ = 0;
+    // Where the scenes' lists go: KeepAskedIn's folder, else the picture folder, else nowhere.
+    std::optional<std::filesystem::path> AskedFolder() const {
+        if (askedFolder_) return askedFolder_;
+        if (pictures_) return pictures_->Folder();
+        return std::nullopt;
+    }
+
     std::optional<PictureCache> pictures_;
+    std::optional<std::filesystem::path> askedFolder_;
     bool pictureWarned_ = false;  // a picture could not be kept (logged once)
 };
 

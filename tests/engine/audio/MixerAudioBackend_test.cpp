@@ -154,3 +154,35 @@ TEST(MixerAudioBackend, ADeviceOpenedOnAWorkerIsTakenUpByAnUpdate) {
     next->OpenDevice();  // waits for the worker
     EXPECT_TRUE(next->DeviceOpen());
 }
+
+// The mixer plays the bank's own samples, so a sound is in memory once: each effect is shared by
+// the bank and its chunk from the open, a tune only while it sounds. Samples the bank lets go
+// while the mixer plays them stay until the mixer is done with them (the device's thread reads
+// them meanwhile: a sanitised build would catch a read of freed memory).
+TEST(MixerAudioBackend, PlaysTheBanksSamplesInPlaceAndKeepsThemWhilePlaying) {
+    LogCapture capture;
+    std::shared_ptr<SoundBank> bank = LongSounds();
+    const SoundBank& held = *bank;
+    // Who holds a sound's samples, besides this look at them.
+    auto sharers = [&](const char* name) { return held.Find(name)->pcm.SharedSamples().use_count() - 1; };
+    std::weak_ptr<const std::vector<std::int16_t>> oldDrone;
+    {
+        auto audio = MixerAudioBackend::Open(bank, Driver("dummy", false));
+        ASSERT_EQ(audio->BackendName(), "mixer (dummy)");
+        EXPECT_EQ(sharers("drone"), 2);
+        EXPECT_EQ(sharers("music_a"), 1);
+        audio->PlayMusic("music_a", 0.0f);
+        audio->Update(0.1f);
+        EXPECT_EQ(sharers("music_a"), 2);
+
+        ASSERT_TRUE(audio->PlayEffect("drone"));
+        oldDrone = held.Find("drone")->pcm.SharedSamples();
+        bank->Add("drone", PcmBuffer(std::vector<std::int16_t>(4410, -200), false), SoundBank::Kind::Effect);
+        bank->Add("music_a", PcmBuffer(std::vector<std::int16_t>(4410, 300), true), SoundBank::Kind::Music);
+        SDL_Delay(80);  // the device mixes a few buffers of what it was given
+        audio->Update(0.1f);
+        EXPECT_FALSE(oldDrone.expired());  // still the mixer's
+        EXPECT_EQ(audio->LiveEffectCount("drone"), 1);
+    }
+    EXPECT_TRUE(oldDrone.expired());  // the mixer closed: gone with it
+}

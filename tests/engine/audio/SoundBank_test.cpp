@@ -287,9 +287,52 @@ TEST(SoundBank, AnEffectAskedForBeforeItsWorkerIsDoneIsRenderedAtOnce) {
         EXPECT_EQ(std::adjacent_find(published.begin(), published.end()), published.end());
         for (const std::string& name : asked)
             EXPECT_FALSE(std::binary_search(published.begin(), published.end(), name)) << name;
-        EXPECT_TRUE(std::binary_search(published.begin(), published.end(), "tune"));
+        // A first start renders the tune on a worker; the next one leaves it in its file until asked for.
+        EXPECT_EQ(std::binary_search(published.begin(), published.end(), "tune"), !cached);
+        EXPECT_EQ(peek.Find("tune")->released, cached);
         for (const std::string& name : now.Names())
-            EXPECT_EQ(peek.Find(name)->pcm.Hash(), now.Find(name)->pcm.Hash()) << name;
+            EXPECT_EQ(bank.Find(name)->pcm.Hash(), now.Find(name)->pcm.Hash()) << name;
+    }
+}
+
+// A start in the background reads no tune its file holds: each is out of memory until asked
+// for, then read back with the samples it was rendered with. A file whose header is right but
+// whose samples were damaged is found out then, and the tune renders again.
+TEST(SoundBank, AStartLeavesTheTunesInTheirFilesUntilAskedFor) {
+    const fs::path dir = Scratch("tunes-unread");
+    Write(dir / "Audio" / "Music" / "tune.json", R"({"type": "music", "bars": 1, "instruments": {"n": {"layers": [{"wave": "saw"}]}},
+                                                    "tracks": [{"instrument": "n", "notes": ["A4", "E5"]}]})");
+    Write(dir / "Audio" / "Effects" / "zap.json", R"({"duration": 0.1, "layers": [{"wave": "noise"}]})");
+    SoundBank first;
+    first.UseCache(dir / "sounds");
+    ASSERT_EQ(first.LoadFolder(dir / "Audio", SoundBank::MusicLoad::InBackground), 0);
+    first.FinishBackground();
+    const std::uint64_t hash = first.Find("tune")->pcm.Hash();
+    ASSERT_NE(hash, PcmBuffer().Hash());
+
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "samples damaged under a good header" : "an intact file");
+        if (damaged) {
+            std::fstream file(dir / "sounds" / "tune.pcm", std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(static_cast<std::streamoff>(fs::file_size(dir / "sounds" / "tune.pcm") / 2));
+            file.write("\x55\x66\x77", 3);
+        }
+        SoundBank bank;
+        bank.UseCache(dir / "sounds");
+        ASSERT_EQ(bank.LoadFolder(dir / "Audio", SoundBank::MusicLoad::InBackground), 0);
+        const SoundBank& peek = bank;
+        EXPECT_EQ(bank.PendingCount(), 0u);  // nothing for the workers: the effect was kept too
+        EXPECT_TRUE(peek.Find("tune")->released);
+        EXPECT_TRUE(peek.Find("tune")->pcm.Empty());
+        EXPECT_FALSE(peek.Find("zap")->pcm.Empty());
+        EXPECT_EQ(bank.HeldBytes(), peek.Find("zap")->pcm.Samples().size() * 2);
+
+        LogCapture capture;
+        const SoundBank::Sound* tune = bank.Find("tune");
+        EXPECT_EQ(tune->pending, damaged);
+        EXPECT_EQ(capture.Contains("\"tune\" could not be read back"), damaged);
+        bank.FinishBackground();
+        EXPECT_EQ(peek.Find("tune")->pcm.Hash(), hash);
     }
 }
 

@@ -1,12 +1,16 @@
 #include "engine/audio/EffectRecipe.h"
 #include "engine/audio/MusicRecipe.h"
+#include "engine/audio/PcmBuffer.h"
 #include "engine/audio/RecipeParser.h"
 #include "engine/audio/Synth.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -190,4 +194,30 @@ TEST(Synth, WavHeaderDescribesTheSamples) {
     EXPECT_EQ(wav[22], 2);  // channels
     EXPECT_EQ(wav[24] | (wav[25] << 8) | (wav[26] << 16), 44100);
     EXPECT_EQ(wav[34], 16);  // bits per sample
+}
+
+// The hash stands for the samples in the kept files' check: a change anywhere, the last bytes
+// past the whole words included, or a buffer longer by a silent sample, gives another hash.
+TEST(PcmBuffer, HashChangesWithAnySampleAndWithTheLength) {
+    std::vector<std::int16_t> base(1001);
+    for (std::size_t i = 0; i < base.size(); ++i) base[i] = static_cast<std::int16_t>(i * 37 % 2000 - 1000);
+    const std::uint64_t hash = PcmBuffer(base, false).Hash();
+    EXPECT_EQ(PcmBuffer(base, false).Hash(), hash);
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<std::int16_t>&)> change;
+    };
+    const Case cases[] = {
+        {"first sample", [](auto& s) { s[0] ^= 1; }},
+        {"a sample inside", [](auto& s) { s[500] ^= 0x100; }},
+        {"the last sample (past the whole words)", [](auto& s) { s.back() ^= 1; }},
+        {"two samples swapped", [](auto& s) { std::swap(s[8], s[24]); }},
+        {"a silent sample more", [](auto& s) { s.push_back(0); }},
+        {"a sample less", [](auto& s) { s.pop_back(); }},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::int16_t> changed = base;
+        c.change(changed);
+        EXPECT_NE(PcmBuffer(changed, false).Hash(), hash) << c.what;
+    }
 }

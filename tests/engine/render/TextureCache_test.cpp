@@ -280,4 +280,20 @@ TEST_F(RenderFixture, TheSpritesAsceneAskedForAreListedAndPreparedOnTheNextStart
         EXPECT_TRUE(capture.Contains("Home.asked line 2"));
     }
     std::filesystem::remove_all(folder);
+
+    // Kept in a folder of their own, the lists outlive the pictures: a start whose picture
+    // folder was cleared still prepares what the scene asked for.
+    const std::filesystem::path lists = folder.string() + "-lists";
+    std::filesystem::remove_all(lists);
+    cache->KeepAskedIn(lists);
+    ASSERT_TRUE(cache->KeepAsked("Home", asked));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Home.asked"));
+    std::filesystem::remove_all(folder);
+    TextureCache cleared(*device, [](std::string_view n) { return render_test::FixturePath(n); });
+    cleared.UseCache(folder);
+    EXPECT_TRUE(cleared.AskedBefore("Home").empty());  // not among the pictures
+    cleared.KeepAskedIn(lists);
+    EXPECT_EQ(cleared.AskedBefore("Home"), expected);
+    std::filesystem::remove_all(lists);
+    std::filesystem::remove_all(folder);
 }
