@@ -49,6 +49,11 @@ def mirror(w, m):
     return (lambda x: w - x) if m else (lambda x: x)
 
 
+def part(w, h, m):
+    """The canvas of a part drawn facing right, and its x mapping (m mirrors it to face left)."""
+    return Svg(w, h), mirror(w, m)
+
+
 def pts(X, points):
     return [(X(x), y) for x, y in points]
 
@@ -119,8 +124,7 @@ B5_DEEP = "#9a1aff"
 
 def b5_wing(m):
     w, h = 230, 170
-    X = mirror(w, m)
-    s = Svg(w, h)
+    s, X = part(w, h, m)
     # two membrane lobes from the root (left edge) outward; drawn facing right
     upper = curve(X, (8, 66), [("C", (60, 4), (170, -2), (226, 30)), ("C", (214, 84), (130, 110), (10, 104))])
     lower = curve(X, (10, 92), [("C", (90, 112), (176, 118), (200, 164)), ("C", (120, 170), (40, 152), (6, 118))])
@@ -138,8 +142,7 @@ def b5_wing(m):
 
 def b5_claw(m):
     w, h = 90, 150
-    X = mirror(w, m)
-    s = Svg(w, h)
+    s, X = part(w, h, m)
     # a mandible hanging from its root at the top, the tip curling inward (toward the centre, -x)
     s.path(curve(X, (44, 6), [("C", (84, 20), (86, 90), (52, 132)), ("L", (18, 146)), ("C", (40, 118), (46, 80), (20, 40)),
                              ("C", (16, 22), (26, 8), (44, 6))]), fill=shade(s, "#d82aff", 6, 146), stroke=BOSS_OUTLINE,
@@ -152,8 +155,7 @@ def b5_claw(m):
 
 def b5_pod(m):
     w, h = 80, 110
-    X = mirror(w, m)
-    s = Svg(w, h)
+    s, X = part(w, h, m)
     s.path(poly(pts(X, regular(40, 48, 34, 6, rot=-90))), fill=shade(s, B5, 14, 82), stroke=BOSS_OUTLINE, width=3.5)
     s.rect(X(40) - 11, 76, 22, 28, rx=5, fill=dark(B5_DEEP, 0.45), stroke=BOSS_OUTLINE, width=3)
     glow_dot(s, 40, 100, 5, light(B5, 0.3))
@@ -231,8 +233,7 @@ STEEL = "#5a4a66"
 
 def b6_shield(m):
     w, h = 150, 240
-    X = mirror(w, m)
-    s = Svg(w, h)
+    s, X = part(w, h, m)
     plate = [(10, 20), (96, 4), (144, 60), (138, 196), (90, 236), (14, 210)]
     s.path(poly(pts(X, plate)), fill=shade(s, B6, 4, 236), stroke=BOSS_OUTLINE, width=4)
     s.path(poly(pts(X, [(30, 40), (90, 28), (122, 70), (118, 184), (84, 212), (32, 192)])), fill=dark(B6_DEEP, 0.1),
@@ -248,8 +249,7 @@ def b6_shield(m):
 
 def b6_cannon(m):
     w, h = 80, 170
-    X = mirror(w, m)
-    s = Svg(w, h)
+    s, X = part(w, h, m)
     # the mount at the top, the barrel pointing down
     s.circle(X(40), 36, 32, fill=shade(s, STEEL, 4, 68), stroke=BOSS_OUTLINE, width=3.5)
     s.rect(X(40) - 13, 50, 26, 100, rx=6, fill=s.linear(0, 50, 0, 150, [(0, "#9a8aa6"), (1, "#3a2c46")]),
@@ -331,8 +331,7 @@ B7_DEEP = "#2f8a10"
 def b7_shell(m, rage=False):
     """One half's carapace, drawn as the right half (its inner edge at the left)."""
     w, h = 240, 290  # room for the rim spikes on the outer side
-    X = mirror(w, m)
-    s = Svg(w, h)
+    s, X = part(w, h, m)
     base = "#e0ff3a" if rage else B7
     shell = curve(X, (12, 10), [("C", (120, 0), (200, 60), (204, 150)), ("C", (206, 220), (150, 276), (60, 284)),
                                  ("L", (8, 262)), ("L", (18, 140))])
@@ -356,8 +355,7 @@ def b7_shell(m, rage=False):
 
 def b7_arm(m):
     w, h = 140, 210
-    X = mirror(w, m)
-    s = Svg(w, h)
+    s, X = part(w, h, m)
     # shoulder at the top inner corner, a pincer at the bottom
     s.path(curve(X, (20, 20), [("C", (80, 0), (120, 60), (110, 120)), ("L", (88, 130)), ("C", (86, 80), (60, 50), (26, 58))]),
            fill=shade(s, "#6fe83a", 4, 130), stroke=BOSS_OUTLINE, width=4)
@@ -373,8 +371,7 @@ def b7_arm(m):
 def b7_horn(m):
     """A curved horn rising from the top of a half, bending outward."""
     w, h = 110, 130
-    X = mirror(w, m)
-    s = Svg(w, h)
+    s, X = part(w, h, m)
     s.path(curve(X, (10, 126), [("C", (20, 70), (50, 30), (104, 6)), ("C", (84, 40), (70, 80), (62, 126))]),
            fill=s.linear(0, 6, 0, 126, [(0, "#f4ff9a"), (0.5, "#b4ff2a"), (1, B7_DEEP)]), stroke=BOSS_OUTLINE, width=3.5)
     for y in (100, 76):
@@ -412,8 +409,7 @@ B9_DEEP = "#a8300a"
 
 def b9_wing(m):
     w, h = 270, 190
-    X = mirror(w, m)
-    s = Svg(w, h)
+    s, X = part(w, h, m)
     blades = [[(6, 60), (200, 4), (266, 14), (150, 70), (10, 96)],
               [(8, 90), (220, 70), (250, 96), (130, 122), (10, 124)],
               [(10, 120), (180, 140), (196, 176), (90, 166), (12, 150)]]
@@ -429,8 +425,7 @@ def b9_wing(m):
 
 def b9_hand(m):
     w, h = 120, 160
-    X = mirror(w, m)
-    s = Svg(w, h)
+    s, X = part(w, h, m)
     s.path(curve(X, (30, 8), [("C", (90, 0), (114, 50), (96, 88)), ("L", (40, 96)), ("C", (16, 70), (10, 30), (30, 8))]),
            fill=shade(s, B9, 2, 96), stroke=BOSS_OUTLINE, width=4)
     for k, x in enumerate((40, 64, 88)):
@@ -598,6 +593,19 @@ def skeleton(name, parts, skins_rage, animations, note):
             "skins": {"default": default, "rage": rage}, "animations": animations}
 
 
+def muzzles(d, colour, *mounts):
+    """The hidden muzzle flashes lit by the firing animations: (name, parent bone, x, y) each."""
+    return [Part(name, parent, x, y, d + "Fire", muzzle_flash(colour), blend="additive", hidden=True)
+            for name, parent, x, y in mounts]
+
+
+def sprite_sheet(parts, d, **extra):
+    """Every part's sprite, then the boss's other sprites (rage skins, bullets) by name under d."""
+    sprites = {p.sprite: p.svg for p in parts if p.sprite}
+    sprites.update({d + name: svg for name, svg in extra.items()})
+    return sprites
+
+
 def anim(duration, bones=None, slots=None):
     a = {"duration": duration, "bones": bones or {}}
     if slots:
@@ -632,14 +640,11 @@ def boss5():
         Part("crown", "body", 0, 1.35, d + "Crown", b5_crown()),
         Part("sac", "body", 0, -1.2, d + "Sac", b5_sac()),
         Part("core", "body", 0, 0, d + "Core", b5_core()),
-        Part("muzzleL", "podL", 0, -0.5, d + "Fire", muzzle_flash("#ff7af0"), blend="additive", hidden=True),
-        Part("muzzleR", "podR", 0, -0.5, d + "Fire", muzzle_flash("#ff7af0"), blend="additive", hidden=True),
-        Part("muzzleC", "sac", 0, -0.3, d + "Fire", muzzle_flash("#ff7af0"), blend="additive", hidden=True),
+        *muzzles(d, "#ff7af0", ("muzzleL", "podL", 0, -0.5), ("muzzleR", "podR", 0, -0.5),
+                ("muzzleC", "sac", 0, -0.3)),
     ]
-    sprites = {p.sprite: p.svg for p in parts if p.sprite}
-    sprites[d + "BodyRage"] = b5_body(rage=True)
-    sprites[d + "Ring"] = bullet_orb("#ff3ad2", ring=True)
-    sprites[d + "Fire"] = muzzle_flash("#ff7af0")
+    sprites = sprite_sheet(parts, d, BodyRage=b5_body(rage=True), Ring=bullet_orb("#ff3ad2", ring=True),
+                           Fire=muzzle_flash("#ff7af0"))
     idle = anim(2, merge({"body": move((0, 0, 0), (1, 0, -0.1), (2, 0, 0))},
                          {"wingL": rot((0, 0), (0.5, 10), (1, 0), (1.5, 10), (2, 0))},
                          {"wingR": rot((0, 0), (0.5, -10), (1, 0), (1.5, -10), (2, 0))},
@@ -706,13 +711,10 @@ def boss6():
         Part("cannonR", "body", 0.95, 0.05, d + "CannonR", b6_cannon(False), oy=-0.45),
         Part("prow", "body", 0, -1.45, d + "Prow", b6_prow()),
         Part("eye", "body", 0, 0.3, d + "Eye", b6_eye()),
-        Part("muzzleL", "cannonL", 0, -1.25, d + "Fire", muzzle_flash("#ff7a2a"), blend="additive", hidden=True),
-        Part("muzzleR", "cannonR", 0, -1.25, d + "Fire", muzzle_flash("#ff7a2a"), blend="additive", hidden=True),
-        Part("muzzleC", "prow", 0, -0.35, d + "Fire", muzzle_flash("#ff7a2a"), blend="additive", hidden=True),
+        *muzzles(d, "#ff7a2a", ("muzzleL", "cannonL", 0, -1.25), ("muzzleR", "cannonR", 0, -1.25),
+                ("muzzleC", "prow", 0, -0.35)),
     ]
-    sprites = {p.sprite: p.svg for p in parts if p.sprite}
-    sprites[d + "BodyRage"] = b6_body(rage=True)
-    sprites[d + "Glider"] = glider_bullet("#ff5a2e")
+    sprites = sprite_sheet(parts, d, BodyRage=b6_body(rage=True), Glider=glider_bullet("#ff5a2e"))
     idle = anim(2.4, merge({"body": move((0, 0, 0), (1.2, 0, -0.08), (2.4, 0, 0))},
                            {"shieldL": move((0, 0, 0), (1.2, -0.05, 0), (2.4, 0, 0))},
                            {"shieldR": move((0, 0, 0), (1.2, 0.05, 0), (2.4, 0, 0))},
@@ -836,12 +838,10 @@ def boss9():
         Part("torso", "body", 0, 0.1, d + "Body", b9_body()),
         Part("head", "body", 0, -1.25, d + "Head", b9_head()),
         Part("core", "body", 0, 0.25, d + "Core", b9_core()),
-        Part("muzzleL", "handL", 0, -1.1, d + "Fire", muzzle_flash("#ffb347"), blend="additive", hidden=True),
-        Part("muzzleR", "handR", 0, -1.1, d + "Fire", muzzle_flash("#ffb347"), blend="additive", hidden=True),
-        Part("muzzleC", "head", 0, -0.7, d + "Fire", muzzle_flash("#ffb347"), blend="additive", hidden=True),
+        *muzzles(d, "#ffb347", ("muzzleL", "handL", 0, -1.1), ("muzzleR", "handR", 0, -1.1),
+                ("muzzleC", "head", 0, -0.7)),
     ]
-    sprites = {p.sprite: p.svg for p in parts if p.sprite}
-    sprites[d + "BodyRage"] = b9_body(rage=True)
+    sprites = sprite_sheet(parts, d, BodyRage=b9_body(rage=True))
     idle = anim(2, merge({"body": move((0, 0, 0), (1, 0, -0.12), (2, 0, 0))},
                          {"wingL": rot((0, 0), (1, -8), (2, 0))}, {"wingR": rot((0, 0), (1, 8), (2, 0))},
                          {"handL": rot((0, 0), (1, 6), (2, 0))}, {"handR": rot((0, 0), (1, -6), (2, 0))},
@@ -896,6 +896,19 @@ def phase(kind, name, start, live, end, turns, firerate, **fields):
 SCALE = 1.15
 
 
+def boss_head(boss_id, under_max_scene, speed, range_move, time_next_process):
+    """The components every one-piece boss opens with: its id, its drift, its skeleton's idle and
+    greeting, and its four phases played in order."""
+    return [
+        {"type": "BossBase", "ID": boss_id, "psDie": "Prefabs/Effects/BossExplode"},
+        {"type": "BossMoveBase", "unDerMaxScene": under_max_scene, "speed": speed, "rangeMove": range_move,
+         "canMove": True},
+        {"type": "AnimationController", "skeleton": "Skeleton", "idel": "idle", "hello": "hello"},
+        {"type": "BossAttackBase", "processAttacks": ["[0]", "[1]", "[2]", "[3]"], "styleAttack": "ORDER",
+         "timeNextProcess": time_next_process},
+    ]
+
+
 def at(x, y):
     return [round(x * SCALE, 3), round(y * SCALE, 3), 0]
 
@@ -945,11 +958,7 @@ GLIDER = "Prefabs/Bullets/Boss6Glider"
 
 def template5():
     return {"name": "Boss5", "tag": "Enemy", "components": [
-        {"type": "BossBase", "ID": 8, "psDie": "Prefabs/Effects/BossExplode"},
-        {"type": "BossMoveBase", "unDerMaxScene": 5.7, "speed": 1.2, "rangeMove": 1.3, "canMove": True},
-        {"type": "AnimationController", "skeleton": "Skeleton", "idel": "idle", "hello": "hello"},
-        {"type": "BossAttackBase", "processAttacks": ["[0]", "[1]", "[2]", "[3]"], "styleAttack": "ORDER",
-         "timeNextProcess": 1.2},
+        *boss_head(8, 5.7, 1.2, 1.3, 1.2),
         phase("ProcessAttack", "hatching rings", "ring_start", "ring_live", "ring_end", 3, 1.6,
               attackPoints=["Guns/Sac"], colBullet=2, diffAngleCol=50, rowBullet=1, styleBullet="DEFAUL",
               bulletPre=RING, bulletSpeed=3, canMove=True),
@@ -970,11 +979,7 @@ def template5():
 
 def template6():
     return {"name": "Boss6", "tag": "Enemy", "components": [
-        {"type": "BossBase", "ID": 7, "psDie": "Prefabs/Effects/BossExplode"},
-        {"type": "BossMoveBase", "unDerMaxScene": 6.0, "speed": 1.4, "rangeMove": 1.5, "canMove": True},
-        {"type": "AnimationController", "skeleton": "Skeleton", "idel": "idle", "hello": "hello"},
-        {"type": "BossAttackBase", "processAttacks": ["[0]", "[1]", "[2]", "[3]"], "styleAttack": "ORDER",
-         "timeNextProcess": 1.2},
+        *boss_head(7, 6.0, 1.4, 1.5, 1.2),
         phase("ProcessAttack", "hunting gliders", "glide_start", "glide_live", "glide_end", 3, 1.4,
               attackPoints=["Guns/CannonL", "Guns/CannonR"], colBullet=3, diffAngleCol=25, rowBullet=1,
               styleBullet="DEFAUL", bulletPre=GLIDER, timePointDelay=0.3),
@@ -1033,11 +1038,7 @@ def template7():
 
 def template9():
     return {"name": "Boss9", "tag": "Enemy", "components": [
-        {"type": "BossBase", "ID": 13, "psDie": "Prefabs/Effects/BossExplode"},
-        {"type": "BossMoveBase", "unDerMaxScene": 6.1, "speed": 1.6, "rangeMove": 1.1, "canMove": True},
-        {"type": "AnimationController", "skeleton": "Skeleton", "idel": "idle", "hello": "hello"},
-        {"type": "BossAttackBase", "processAttacks": ["[0]", "[1]", "[2]", "[3]"], "styleAttack": "ORDER",
-         "timeNextProcess": 1.1},
+        *boss_head(13, 6.1, 1.6, 1.1, 1.1),
         phase("B9ProcessAttack3", "talon fans", "hands_start", "hands_live", "hands_end", 3, 1.2,
               attackPoints=["Guns/HandR", "Guns/HandL"], colBullet=7, diffAngleCol=12, rowBullet=2, timeRowDelay=0.2,
               styleBullet="DEFAUL", bulletPre="Prefabs/Bullets/EnemyLong", bulletSpeed=4.5, canMove=False),

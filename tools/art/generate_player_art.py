@@ -793,6 +793,15 @@ def soft_disc(s, cx, cy, r, colour, layers=5, peak=1.0):
         s.circle(cx, cy, rk, fill=g, stroke=None, opacity=round(min(1.0, peak * 1.5 / layers), 2))
 
 
+def puff(s, lumps, rim, grow, rim_opacity, stops, opacity=None):
+    """Round lumps (x, y, r) over a rim of the same lumps grown by `grow`, each lump shaded from its
+    upper left by `stops`: smoke, fire."""
+    for x, y, r in lumps:
+        s.circle(x, y, r + grow, fill=rim, stroke=None, opacity=rim_opacity)
+    for x, y, r in lumps:
+        s.circle(x, y, r, fill=s.radial(x - r * 0.3, y - r * 0.4, r * 1.3, stops), stroke=None, opacity=opacity)
+
+
 def spark():
     """A soft round particle, white so that the emitter can tint it."""
     s = Svg(16, 16)
@@ -813,12 +822,8 @@ def glow():
 def smoke():
     """A lumpy grey puff; tint and fade it per particle."""
     s = Svg(48, 48)
-    lumps = [(24, 24, 16), (15, 27, 10), (33, 26, 11), (22, 15, 10), (30, 34, 9), (17, 34, 8)]
-    for x, y, r in lumps:
-        s.circle(x, y, r + 4, fill="#8a93a6", stroke=None, opacity=0.18)
-    for x, y, r in lumps:
-        s.circle(x, y, r, fill=s.radial(x - r * 0.3, y - r * 0.4, r * 1.3, [(0, "#d8dde6"), (1, "#7a8397", 0.7)]),
-                 stroke=None, opacity=0.55)
+    puff(s, [(24, 24, 16), (15, 27, 10), (33, 26, 11), (22, 15, 10), (30, 34, 9), (17, 34, 8)], "#8a93a6", 4, 0.18,
+         [(0, "#d8dde6"), (1, "#7a8397", 0.7)], opacity=0.55)
     s.circle(20, 17, 4, fill="#ffffff", stroke=None, opacity=0.25)
     return s
 

@@ -20,7 +20,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from generate_player_art import (OUTLINE, Svg, dark, f, glow_dot, light, mix, poly, soft_disc, star,  # noqa: E402
+from generate_player_art import (OUTLINE, Svg, dark, f, glow_dot, light, mix, poly, puff, soft_disc, star,  # noqa: E402
                                  sym, write_sprites)
 
 
@@ -431,12 +431,8 @@ def explosion_ring():
 def fireball():
     """A rolling fire puff: orange lumps over a dark-red rim and a yellow heart."""
     s = Svg(64, 64)
-    lumps = [(32, 32, 20), (22, 36, 13), (42, 35, 14), (30, 22, 13), (38, 44, 11), (24, 45, 10)]
-    for x, y, r in lumps:
-        s.circle(x, y, r + 3, fill="#8a1e0e", stroke=None, opacity=0.45)
-    for x, y, r in lumps:
-        s.circle(x, y, r, fill=s.radial(x - r * 0.3, y - r * 0.4, r * 1.3, [(0, "#ffd27a"), (0.5, "#ff8a2a"),
-                                                                          (1, "#d03a12", 0.8)]), stroke=None)
+    puff(s, [(32, 32, 20), (22, 36, 13), (42, 35, 14), (30, 22, 13), (38, 44, 11), (24, 45, 10)], "#8a1e0e", 3, 0.45,
+         [(0, "#ffd27a"), (0.5, "#ff8a2a"), (1, "#d03a12", 0.8)])
     s.circle(30, 30, 9, fill="#fff2c4", stroke=None, opacity=0.75)
     return s
 
