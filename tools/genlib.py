@@ -92,6 +92,27 @@ def dark(c, t=0.45):
     return mix(c, "#000000", t)
 
 
+# ---- skeleton animation keys --------------------------------------------------------------------
+
+EASE = [0.42, 0, 0.58, 1]
+
+
+def eased_keys(what, values, times):
+    """One bone timeline: a key per (time, value), each but the last eased; `what` "rotate" takes
+    angles, "translate" and "scale" (x, y) pairs."""
+    out = []
+    for i, (t, v) in enumerate(zip(times, values)):
+        k = {"time": t}
+        if what == "rotate":
+            k["angle"] = v
+        else:
+            k["x"], k["y"] = v
+        if i + 1 < len(times):
+            k["curve"] = EASE
+        out.append(k)
+    return out
+
+
 # ---- the template skeleton of a page ----------------------------------------------------------
 # The pieces every page template is made of: rect transforms, images, texts, objects, labels,
 # buttons from the UI button templates, the backdrop and the panel with its header.

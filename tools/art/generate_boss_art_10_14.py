@@ -306,21 +306,7 @@ def att(sprite, w, h, x=0.0, y=0.0):
     return a
 
 
-EASE = [0.42, 0, 0.58, 1]
-
-
-def keys(kind, values, times):
-    out = []
-    for i, (t, v) in enumerate(zip(times, values)):
-        k = {"time": t}
-        if kind == "rotate":
-            k["angle"] = v
-        else:
-            k["x"], k["y"] = v
-        if i + 1 < len(times):
-            k["curve"] = EASE
-        out.append(k)
-    return out
+keys = genlib.eased_keys
 
 
 def bone_anim(**timelines):

@@ -159,23 +159,10 @@ def sprites(n):
 
 # ---- skeletons ----------------------------------------------------------------------------------
 
-EASE = [0.42, 0, 0.58, 1]
-
-
 def keys(values, duration, what):
     """Evenly spaced keys of one timeline from a list of values."""
     step = duration / (len(values) - 1)
-    out = []
-    for i, v in enumerate(values):
-        k = {"time": round(i * step, 3)}
-        if what == "rotate":
-            k["angle"] = v
-        else:
-            k["x"], k["y"] = v
-        if i + 1 < len(values):
-            k["curve"] = EASE
-        out.append(k)
-    return out
+    return genlib.eased_keys(what, values, [round(i * step, 3) for i in range(len(values))])
 
 
 def core_flash(duration, times=2):

@@ -50,6 +50,22 @@ def sprite(name, layer, order=0, additive=False, colour=None):
     return c
 
 
+def shield(name, collider, radius, body, size, colour=None):
+    """A bubble round the ship that takes the hits: its collider kind and body, its radius and the
+    bubble's size (world units)."""
+    return {
+        "name": name,
+        "layer": PLAYER_LAYER,
+        "components": [{"type": "ShieldBase", "coll2D": "", "damagePerSecends": ""},
+                       {"type": "ShipDamagePerSecends"},
+                       {"type": collider},
+                       {"type": "CircleCollider2D", "radius": radius},
+                       {"type": "Rigidbody2D", "bodyType": body}],
+        "children": [{"name": "Bubble", "scale": [size, size, 1],
+                      "components": [sprite("Sprites/Effects/Shield", "Effect", 0, True, colour)]}],
+    }
+
+
 def skins(y, size):
     """The rank trims: one child per rank, named as the ship's skins; the ship shows its rank's."""
     return {"name": "Skins", "position": [0, y, 0], "scale": [size, size, 1],
@@ -470,17 +486,7 @@ def skill_templates():
     write("Skills/GunLaser", gun())
     write("Skills/SweepBeam", beam("SweepBeam", "ShipBulletLaserRotate", "#ff9b5aff", True, 0.25, {"speedAngle": 12}))
     write("Effects/LaserSpark_SweepBeam", spark("SweepBeam", "#ffd2b4ff"))
-    write("Shields/ShieldSkill", {
-        "name": "ShieldSkill",
-        "layer": PLAYER_LAYER,
-        "components": [{"type": "ShieldBase", "coll2D": "", "damagePerSecends": ""},
-                       {"type": "ShipDamagePerSecends"},
-                       {"type": "Collider2DShield"},
-                       {"type": "CircleCollider2D", "radius": 1.0},
-                       {"type": "Rigidbody2D", "bodyType": "Kinematic"}],
-        "children": [{"name": "Bubble", "scale": [1.9, 1.9, 1],
-                      "components": [sprite("Sprites/Effects/Shield", "Effect", 0, True, "#8fe9ffff")]}],
-    })
+    write("Shields/ShieldSkill", shield("ShieldSkill", "Collider2DShield", 1.0, "Kinematic", 1.9, "#8fe9ffff"))
     write("Skills/ActiveSkillShield", skill("ActiveSkillShield", {"type": "ActiveSkillShield",
                                                                 "shieldPrefab": "Prefabs/Shields/ShieldSkill"}))
     write("Skills/ActiveSkillPow", skill("ActiveSkillPow", {"type": "ActiveSkillPow", "powPrefab": "Prefabs/Skills/Pow"}))
@@ -600,17 +606,7 @@ def main():
     # A boss goes up in one big blast: the enemies' explosion three times over, its flash
     # filling the boss's place, lingering a little longer.
     write("Effects/BossExplode", boss_explosion(3.2))
-    write("Shields/ShieldProtect", {
-        "name": "ShieldProtect",
-        "layer": PLAYER_LAYER,
-        "components": [{"type": "ShieldBase", "coll2D": "", "damagePerSecends": ""},
-                       {"type": "ShipDamagePerSecends"},
-                       {"type": "Collider2DBase"},
-                       {"type": "CircleCollider2D", "radius": 0.9},
-                       {"type": "Rigidbody2D", "bodyType": "Dynamic"}],
-        "children": [{"name": "Bubble", "scale": [1.6, 1.6, 1],
-                      "components": [sprite("Sprites/Effects/Shield", "Effect", 0, True)]}],
-    })
+    write("Shields/ShieldProtect", shield("ShieldProtect", "Collider2DBase", 0.9, "Dynamic", 1.6))
     beam_templates()
     skill_templates()
     pickup_templates()

@@ -20,8 +20,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import genlib  # noqa: E402
 from genlib import img, node, pinned, rt, stretch, txt  # noqa: E402
 
-ROOT = genlib.ROOT
-ASSETS = genlib.ASSETS
 home = genlib.tool("home/generate_home_prefabs.py")
 write = home.write
 chests = genlib.tool("features/generate_chest_wheel_art.py")

@@ -27,6 +27,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace pilot {
 
@@ -42,6 +43,26 @@ game::ItemsDatastageSave& Save() { return *Hub().dataSave; }
 
 const game::UpgradeEvovleDataBase* RowOf(EnumDefine::IDItem id) {
     return dynamic_cast<const game::UpgradeEvovleDataBase*>(Hub().dataBase.GetItemData(id));
+}
+
+// An item in a slot of an unlocked squad, with its table row.
+struct Equipped {
+    const game::UpgradeEvovleDataBase* row;
+    game::ItemSaveData* item;
+};
+
+std::vector<Equipped> EquippedItems() {
+    std::vector<Equipped> out;
+    for (auto& squad : Save().dpsDatastage.datastage) {
+        if (!squad.Unlock()) continue;
+        for (game::EquipmentDataSave& slot : squad.equipmentDatastage.datastage) {
+            if (!slot.isEquip) continue;
+            const game::UpgradeEvovleDataBase* row = RowOf(slot.idItem);
+            game::ItemSaveData* item = Save().GetItemData(slot.idItem);
+            if (row != nullptr && item != nullptr) out.push_back({row, item});
+        }
+    }
+    return out;
 }
 
 int Amount(EnumDefine::IDItem id) {
@@ -222,20 +243,14 @@ void EconomyPace::ClaimMissions() {
 
 bool EconomyPace::EvolveOne() {
     const HR::Holdings owned = HR::HoldingsOf(Save());
-    for (auto& squad : Save().dpsDatastage.datastage) {
-        if (!squad.Unlock()) continue;
-        for (game::EquipmentDataSave& slot : squad.equipmentDatastage.datastage) {
-            if (!slot.isEquip) continue;
-            const game::UpgradeEvovleDataBase* row = RowOf(slot.idItem);
-            game::ItemSaveData* item = Save().GetItemData(slot.idItem);
-            if (row == nullptr || item == nullptr || !HR::CanEvolve(*row, *item, owned)) continue;
-            // Evolving only pays once the rank's levels are used up.
-            if (item->Level() + 1 < row->MaxLevelInRank(item->Rank())) continue;
-            const HR::EvolvePlan plan = HR::PlanEvolve(*row, *item, owned);
-            if (plan.refusal != HR::EvolveRefusal::None) continue;
-            HR::ApplyEvolve(plan, *item, Save(), kLocation);
-            return true;
-        }
+    for (const auto& [row, item] : EquippedItems()) {
+        if (!HR::CanEvolve(*row, *item, owned)) continue;
+        // Evolving only pays once the rank's levels are used up.
+        if (item->Level() + 1 < row->MaxLevelInRank(item->Rank())) continue;
+        const HR::EvolvePlan plan = HR::PlanEvolve(*row, *item, owned);
+        if (plan.refusal != HR::EvolveRefusal::None) continue;
+        HR::ApplyEvolve(plan, *item, Save(), kLocation);
+        return true;
     }
     return false;
 }
@@ -289,22 +304,16 @@ bool EconomyPace::UpgradeBest() {
     const game::UpgradeEvovleDataBase* bestRow = nullptr;
     game::ItemSaveData* bestItem = nullptr;
     double bestValue = -1.0;
-    for (auto& squad : Save().dpsDatastage.datastage) {
-        if (!squad.Unlock()) continue;
-        for (game::EquipmentDataSave& slot : squad.equipmentDatastage.datastage) {
-            if (!slot.isEquip) continue;
-            const game::UpgradeEvovleDataBase* row = RowOf(slot.idItem);
-            game::ItemSaveData* item = Save().GetItemData(slot.idItem);
-            if (row == nullptr || item == nullptr || !HR::CanUpgrade(*row, *item, owned)) continue;
-            const int cost = row->GetCoinUpgradeLevel(item->Level() + 1);
-            if (cost <= 0 || cost > Amount(EnumDefine::IDItem::Coin)) continue;
-            const double gain = row->GetPowerLevel(item->Level() + 1) - row->GetPowerLevel(item->Level());
-            const double value = (gain > 0.0 ? gain : 1e-3) / cost;
-            if (value > bestValue) {
-                bestValue = value;
-                bestRow = row;
-                bestItem = item;
-            }
+    for (const auto& [row, item] : EquippedItems()) {
+        if (!HR::CanUpgrade(*row, *item, owned)) continue;
+        const int cost = row->GetCoinUpgradeLevel(item->Level() + 1);
+        if (cost <= 0 || cost > Amount(EnumDefine::IDItem::Coin)) continue;
+        const double gain = row->GetPowerLevel(item->Level() + 1) - row->GetPowerLevel(item->Level());
+        const double value = (gain > 0.0 ? gain : 1e-3) / cost;
+        if (value > bestValue) {
+            bestValue = value;
+            bestRow = row;
+            bestItem = item;
         }
     }
     if (bestRow == nullptr) return false;

@@ -2,6 +2,7 @@
 // star records the vote and closes, the fifth also opens the store page, the back key leaves the
 // vote open, and a later showing acts once per tap.
 #include "game/badges/StoreFixture.h"
+#include "support/TestInput.h"
 
 #include "engine/log/Log.h"
 #include "engine/platform/StorePage.h"
@@ -38,12 +39,7 @@ protected:
         Play(0.5);
     }
     void PressBack() {
-        input.BeginFrame();
-        input.KeyDown(SDL_SCANCODE_ESCAPE);
-        app.RunFrame();
-        input.BeginFrame();
-        input.KeyUp(SDL_SCANCODE_ESCAPE);
-        app.RunFrame();
+        zxtest::PressKey(app, input, SDL_SCANCODE_ESCAPE);
         Play(0.5);
     }
     bool Voted() { return Hub().playerInfo.VoteRate(); }

@@ -1,7 +1,7 @@
 // The pieces of bosses 10, 11, 13 and 14: turning rows and homing bullets, falling body pieces
 // (and a boss spawned again that has them back), guns that aim and shield the body, claws with
 // their skins and the minion phase; on small test bosses and on the authored templates.
-#include "game/enemies/EnemiesFixture.h"
+#include "game/enemies/BossesFixture.h"
 
 #include "engine/core/World.h"
 #include "engine/fx/Skeleton.h"
@@ -31,26 +31,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kStill = "Test/StillBullet";
-
-// A programme that writes down every hand-back.
-class RecordingProgramme : public BossAttackBase {
-public:
-    int handBacks = 0;
-    void NextProcess() override {
-        ++handBacks;
-        BossAttackBase::NextProcess();
-    }
-};
-
-class B14RecordingProgramme : public B14AttackProcess {
-public:
-    int handBacks = 0;
-    void NextProcess() override {
-        ++handBacks;
-        B14AttackProcess::NextProcess();
-    }
-};
+using RecordingProgramme = zxtest::RecordingProgrammeOf<>;
+using B14RecordingProgramme = zxtest::RecordingProgrammeOf<B14AttackProcess>;
 
 // A phase that ends at once (the ordinary phases of a test boss 14).
 class QuickPhase : public ProcessAttack {
@@ -58,15 +40,13 @@ public:
     void InitFire() override {}
 };
 
-class BossesFixture : public zxtest::EnemiesFixture {
+class BossesFixture : public zxtest::BossesFixtureBase {
 protected:
     void SetUp() override {
-        EnemiesFixture::SetUp();
-        engine::EffectLibrary::Install(world, assets);
+        BossesFixtureBase::SetUp();
         world.components().Register<RecordingProgramme>("RecordingProgramme");
         world.components().Register<B14RecordingProgramme>("B14RecordingProgramme");
         world.components().Register<QuickPhase>("QuickPhase");
-        templates[kStill] = {{"name", "Still"}, {"components", {{{"type", "BulletBase"}, {"speed", 0}}}}};
     }
 
     template <class T>
@@ -128,7 +108,7 @@ TEST_F(BossesFixture, B10RowsTurnFurtherAndTheOtherWayNextTurn) {
     const std::vector<float> expected{-90, -80, -70, -90, -100, -110};
     ASSERT_EQ(angles.size(), expected.size());
     for (std::size_t i = 0; i < angles.size(); ++i) EXPECT_NEAR(Wrap(angles[i] - expected[i]), 0.0f, 0.01f) << i;
-    EXPECT_EQ(boss.GetComponent<RecordingProgramme>()->handBacks, 1);
+    EXPECT_EQ(boss.GetComponent<RecordingProgramme>()->handBacks.size(), 1u);
     // The sign carries over into the phase's next run.
     EXPECT_FLOAT_EQ(boss.GetComponent<B10ProcessAttack3>()->angleRotate, -10.0f);
 }
@@ -343,11 +323,11 @@ TEST_F(Boss13Test, GunsTakeATenthOfTheRowHpAndThePhaseLastsUntilBothDie) {
     EXPECT_FLOAT_EQ(left->hpBarInGame->Size(), 0.0f);
     ClearBullets();
     RunSeconds(1.1);
-    EXPECT_EQ(programme->handBacks, 0);
+    EXPECT_EQ(programme->handBacks.size(), 0u);
     EXPECT_EQ(Bullets().size(), 2u);  // only the right gun fires
     right->TakeDamage(80, EnumDefine::TypeGetDamage::Normal);
     RunSeconds(0.6);
-    EXPECT_EQ(programme->handBacks, 1);
+    EXPECT_EQ(programme->handBacks.size(), 1u);
     EXPECT_FALSE(boss.GetComponent<B13ProcessAttack>()->shield->activeSelf());
     EXPECT_TRUE(boss.enemyCol2D()->gameObject().activeSelf());
     EXPECT_FALSE(left->gameObject().activeSelf());
@@ -361,7 +341,7 @@ TEST_F(Boss13Test, ASecondGunsPhaseAimsAgainWithFullBars) {
     RunSeconds(0.6);
     for (GunBoss13* gun : {boss.gunLeft.Get(), boss.gunRight.Get()}) gun->TakeDamage(1e6f, EnumDefine::TypeGetDamage::Normal);
     RunSeconds(0.6);
-    ASSERT_EQ(boss.GetComponent<RecordingProgramme>()->handBacks, 1);
+    ASSERT_EQ(boss.GetComponent<RecordingProgramme>()->handBacks.size(), 1u);
     auto* phase = boss.GetComponent<B13ProcessAttack>();
     phase->InitFire();
     RunSeconds(1.0);
@@ -515,9 +495,9 @@ TEST_F(Boss14Test, MinionPhaseEndsAtTheFifthDeathAndTheClawsRegrow) {
     minions[4]->TakeDamage(1e6f, EnumDefine::TypeGetDamage::Normal);
     EXPECT_TRUE(boss.rightClaws->IsLive);
     EXPECT_TRUE(boss.leftClaws->IsLive);
-    EXPECT_EQ(programme->handBacks, 0);
+    EXPECT_EQ(programme->handBacks.size(), 0u);
     RunSeconds(2.05);
-    EXPECT_EQ(programme->handBacks, 1);
+    EXPECT_EQ(programme->handBacks.size(), 1u);
     EXPECT_NEAR(boss.transform().position().y, 4.0f, 1e-3f);  // back where the phase began
     EXPECT_NEAR(boss.transform().position().x, 0.5f, 1e-3f);
 }
@@ -533,7 +513,7 @@ TEST_F(Boss14Test, LungeTravelsTheHeightAboveTheBottomEdge) {
     EXPECT_NEAR(boss.transform().position().y, -9.6f, 0.01f);  // 13.6 down, not the 24 to the ship
     RunSeconds(1.05);  // back in twice the time
     EXPECT_NEAR(boss.transform().position().y, 4.0f, 0.01f);
-    EXPECT_EQ(boss.GetComponent<B14RecordingProgramme>()->handBacks, 1);
+    EXPECT_EQ(boss.GetComponent<B14RecordingProgramme>()->handBacks.size(), 1u);
 }
 
 TEST_F(Boss14Test, MinionsLeaveWithTheirBossWithoutCountingForTheWave) {

@@ -13,12 +13,14 @@
 #include "game/data/core/IMatchState.h"
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"
+#include "game/data/shop/SpinDataSave.h"
 #include "game/data/core/StructDefine.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/timers/Excutor.h"
 #include "game/framework/helpers/GameServices.h"
 #include "game/services/analytics/AnalyticsService.h"
 #include "game/services/analytics/Tracking.h"
+#include "support/TestTemplates.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -78,9 +80,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
         world.time().SetClock(clock);
-        for (auto [index, name] : {std::pair{0, "Loader"}, std::pair{1, "Home"}, std::pair{2, "Ingame"}})
-            world.scenes().Register(index, name, [](engine::World&, const engine::Scene&) {});
-        world.scenes().LoadScene(0);
+        zxtest::RegisterEmptyScenes(world);
         analytics = std::make_unique<engine::AnalyticsLog>(engine::DataFolder(folder), *clock);
         world.services().Set<engine::AnalyticsLog>(*analytics);
         OpenStore();
@@ -115,6 +115,17 @@ protected:
     }
 
     game::ItemsDatastageSave& Save() { return *game::ManagerData::Instance()->dataSave; }
+    // The day's allowances in use: 3 of the 10 videos, 300 coins of the daily mission, the shop's
+    // daily buy and 4 spin-pack videos; then saved.
+    void UseTheDay(game::ManagerData& hub) {
+        using IDItem = game::EnumDefine::IDItem;
+        hub.playerInfo.amountRewardVideoVictoria = 7;
+        Save().MissionsData().datastage[1].quests[0].process = 300;
+        hub.buyShopDataInfo.AddTurnBuy(IDItem::ShopHotDeal_01, 1);
+        game::SpinDataSave& spins = *Save().GetItemData<game::SpinDataSave>(IDItem::Spin_02);
+        spins.AddAmountWatch(4 - spins.AmountWatchAd());
+        hub.Save();
+    }
     game::ItemSaveData& Owned(game::EnumDefine::IDItem id) {
         game::ItemSaveData* record = Save().GetItemData(id);
         EXPECT_NE(record, nullptr) << static_cast<int>(id);

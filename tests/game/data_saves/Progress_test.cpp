@@ -144,17 +144,8 @@ TEST_F(Progress, DailyResetsRunOnTheFirstStartOfADay) {
 TEST_F(Progress, MovingTheClockBackAndForthNeverGrantsADaysAllowancesTwice) {
     const engine::Ticks day1 = clock->Now();
     const engine::Ticks hour = 3600 * engine::kTicksPerSecond;
-    // Each run uses part of the day: 3 of the 10 videos, 300 coins of the daily mission, the
-    // daily shop buy and 4 spin-pack videos.
-    auto useTheDay = [&](ManagerData& hub) {
-        hub.playerInfo.amountRewardVideoVictoria = 7;
-        Save().MissionsData().datastage[1].quests[0].process = 300;
-        hub.buyShopDataInfo.AddTurnBuy(IDItem::ShopHotDeal_01, 1);
-        SpinDataSave& spins = *Save().GetItemData<SpinDataSave>(IDItem::Spin_02);
-        spins.AddAmountWatch(4 - spins.AmountWatchAd());
-        hub.Save();
-    };
-    useTheDay(Start());
+    // Each run uses part of the day.
+    UseTheDay(Start());
     struct Step {
         const char* name;
         engine::Ticks at;
@@ -176,7 +167,7 @@ TEST_F(Progress, MovingTheClockBackAndForthNeverGrantsADaysAllowancesTwice) {
         EXPECT_EQ(Save().MissionsData().datastage[1].quests[0].process, step.newDay ? 0 : 300);
         EXPECT_EQ(hub.buyShopDataInfo.CheckCanBuyMore(IDItem::ShopHotDeal_01, 1), step.newDay);
         EXPECT_EQ(Save().GetItemData<SpinDataSave>(IDItem::Spin_02)->AmountWatchAd(), step.newDay ? 0 : 4);
-        useTheDay(hub);
+        UseTheDay(hub);
     }
 }
 

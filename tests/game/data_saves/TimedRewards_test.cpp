@@ -18,16 +18,6 @@ constexpr engine::Ticks kDay = engine::kTicksPerDay;
 
 class TimedRewards : public zx_saves::DataHubFixture {
 protected:
-    // The day's allowances in use: 3 of the videos, the daily mission's coins, the shop's daily
-    // buy and 4 spin-pack videos; then saved.
-    void UseTheDay(ManagerData& hub) {
-        hub.playerInfo.amountRewardVideoVictoria = 7;
-        Save().MissionsData().datastage[1].quests[0].process = 300;
-        hub.buyShopDataInfo.AddTurnBuy(IDItem::ShopHotDeal_01, 1);
-        SpinDataSave& spins = *Save().GetItemData<SpinDataSave>(IDItem::Spin_02);
-        spins.AddAmountWatch(4 - spins.AmountWatchAd());
-        hub.Save();
-    }
     // Ends the run and forgets every stored record: the next Start is a new player's.
     void Fresh() {
         if (ManagerData* hub = ManagerData::Instance()) world.DestroyImmediate(hub->gameObject());

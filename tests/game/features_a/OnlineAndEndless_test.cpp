@@ -14,19 +14,21 @@ namespace {
 
 class OnlineRewards : public FeaturesFixture {
 protected:
-    game::OnlineRewardsPage* Open() {
-        auto* page = home->Show<game::OnlineRewardsPage>();
+    // The home scene booted and the page open on its six gifts.
+    void OpenGifts() {
+        BootHome();
+        page = home->Show<game::OnlineRewardsPage>();
         Play(0.5);
-        return page;
+        ASSERT_NE(page, nullptr);
+        cells = page->listItem();
+        ASSERT_EQ(cells.size(), 6u);
     }
+    game::OnlineRewardsPage* page = nullptr;
+    std::vector<game::OnlineRewardsItem*> cells;
 };
 
 TEST_F(OnlineRewards, TheCurrentGiftCountsDownAndIsClaimedOnceItsWaitIsOver) {
-    BootHome();
-    game::OnlineRewardsPage* page = Open();
-    ASSERT_NE(page, nullptr);
-    const auto cells = page->listItem();
-    ASSERT_EQ(cells.size(), 6u);
+    ASSERT_NO_FATAL_FAILURE(OpenGifts());
     auto& chain = Save().onlineRewardsDatastage;
     EXPECT_EQ(chain.curID, 1);
     chain.targetTime = clock->Now() + engine::kTicksPerSecond * 90 + engine::kTicksPerSecond / 2;
@@ -55,11 +57,7 @@ TEST_F(OnlineRewards, TheCurrentGiftCountsDownAndIsClaimedOnceItsWaitIsOver) {
 // A gift claimed with the clock set back 7 minutes: once the clock is right, the next gift still
 // waits its whole time.
 TEST_F(OnlineRewards, AGiftClaimedWithTheClockSetBackWaitsItsWholeTimeOnceTheClockIsRight) {
-    BootHome();
-    game::OnlineRewardsPage* page = Open();
-    ASSERT_NE(page, nullptr);
-    const auto cells = page->listItem();
-    ASSERT_EQ(cells.size(), 6u);
+    ASSERT_NO_FATAL_FAILURE(OpenGifts());
     auto& chain = Save().onlineRewardsDatastage;
     const engine::Ticks right = clock->Now();
     chain.targetTime = right - engine::kTicksPerSecond * 600;
@@ -99,16 +97,23 @@ TEST_F(OnlineRewards, TheChainRestartsOnTheFirstStartOfALaterDay) {
         << "hours wrap after 24";
 }
 
-class EndlessRewards : public FeaturesFixture {};
+class EndlessRewards : public FeaturesFixture {
+protected:
+    // The endless page shown and its rewards panel opened (on the rank tab).
+    game::EndlessRewardsPanel* OpenRewards() {
+        endless = home->Show<game::EndlessPage>();
+        Play(0.5);
+        if (endless == nullptr) return nullptr;
+        endless->ButtonRewards();
+        Play(0.3);
+        return endless->gameObject().GetComponentInChildren<game::EndlessRewardsPanel>(true);
+    }
+    game::EndlessPage* endless = nullptr;
+};
 
 TEST_F(EndlessRewards, ThePanelReopensOnTheRankTabAndShowsWhatTheEndlessPageGranted) {
     BootHome();
-    auto* endless = home->Show<game::EndlessPage>();
-    Play(0.5);
-    ASSERT_NE(endless, nullptr);
-    endless->ButtonRewards();
-    Play(0.3);
-    auto* panel = endless->gameObject().GetComponentInChildren<game::EndlessRewardsPanel>(true);
+    auto* panel = OpenRewards();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->gameObject().activeSelf());
     EXPECT_EQ(panel->Title(), "RANK");
@@ -140,12 +145,7 @@ TEST_F(EndlessRewards, LeavingTheEndlessPageClosesItsRewardsPanelAndItsBackHandl
     game::TopPage* top = home->GetFrame<game::TopPage>();
     ASSERT_NE(top, nullptr);
     const int handlers = top->callsback().Count();
-    auto* endless = home->Show<game::EndlessPage>();
-    Play(0.5);
-    ASSERT_NE(endless, nullptr);
-    endless->ButtonRewards();
-    Play(0.3);
-    auto* panel = endless->gameObject().GetComponentInChildren<game::EndlessRewardsPanel>(true);
+    auto* panel = OpenRewards();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->gameObject().activeSelf());
     EXPECT_EQ(top->callsback().Count(), handlers + 2) << "the page's and the panel's";

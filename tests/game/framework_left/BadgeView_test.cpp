@@ -24,20 +24,13 @@
 #include <string>
 #include <vector>
 #include "support/GameWorld.h"
+#include "game/framework_util/DigitsNode.h"
 
 using namespace game;
 
 namespace {
 
-class DigitsNode : public UNode {
-public:
-    using UNode::UNode;
-    void OnBuild(std::string& builder) override {
-        UNode::OnBuild(builder);
-        builder += digits;
-    }
-    std::string digits = "0";
-};
+using zxtest::DigitsNode;
 
 struct ListenerCase {
     const char* name;
@@ -68,7 +61,11 @@ class BadgeViewTest : public ::testing::Test {
 protected:
     engine::Application app;
     engine::World& world = app.world();
-    std::shared_ptr<DigitsNode> node = std::make_shared<DigitsNode>("Shop");
+    std::shared_ptr<DigitsNode> node = [] {
+        auto shop = std::make_shared<DigitsNode>("Shop");
+        shop->digits = "0";
+        return shop;
+    }();
 
     void TearDown() override { EventDispatcher::Dispose(); }
 

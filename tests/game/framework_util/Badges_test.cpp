@@ -1,6 +1,7 @@
 // The badge tree: the digit comparison, acknowledging, the saved versions under
 // "uNoti" with the recovery of unreadable text, loading the database and the badge view.
 #include "game/GameComponents.h"
+#include "DigitsNode.h"
 #include "UtilTestSupport.h"
 
 #include "engine/assets/AssetDatabase.h"
@@ -21,16 +22,7 @@ using namespace game;
 
 namespace {
 
-// A feature node whose own digits the test sets.
-class DigitsNode : public UNode {
-public:
-    using UNode::UNode;
-    void OnBuild(std::string& builder) override {
-        UNode::OnBuild(builder);
-        builder += digits;
-    }
-    std::string digits;
-};
+using zxtest::DigitsNode;
 
 DigitsNode& Digits(const std::shared_ptr<UNode>& node) { return dynamic_cast<DigitsNode&>(*node); }
 

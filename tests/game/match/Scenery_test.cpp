@@ -23,6 +23,7 @@
 #include "game/match/scenery/ScrollingTextures.h"
 
 #include "game/enemies/EnemiesFixture.h"
+#include "support/TestInput.h"
 
 #include <SDL2/SDL_scancode.h>
 
@@ -365,14 +366,7 @@ TEST_F(SceneryTest, TheMixingToolPlaysEachKeysAnimationOnItsTrack) {
     engine::SceneObject* boss = world.templates().InstantiateJson(tree, nullptr);
     ASSERT_NE(boss, nullptr);
     engine::AnimationState& state = boss->GetComponent<engine::SkeletonAnimator>()->state();
-    auto press = [&](int key) {
-        input.BeginFrame();
-        input.KeyDown(key);
-        app.RunFrame();
-        input.BeginFrame();
-        input.KeyUp(key);
-        app.RunFrame();
-    };
+    auto press = [&](SDL_Scancode key) { zxtest::PressKey(app, input, key); };
     auto playing = [&](int track) {
         const auto entry = state.Current(track);
         return entry ? entry->AnimationName() + (entry->Loop() ? " looping" : " once") : std::string("-");

@@ -2,26 +2,8 @@
 # the gems it holds and fights on. A new player's save (20 gems) on level 60 Hard: the first
 # revive (10 gems) is bought, the second (15) cannot be, and the defeat follows it.
 #   cmake -DPILOT=... -DASSETS=... -DPACE=... -DWORK=... -P pilot_revive.cmake
-set(dir ${WORK}/revive)
-file(REMOVE_RECURSE ${dir})
-file(MAKE_DIRECTORY ${dir}/data)
-foreach(file prefs.sqlite prefs.sqlite-wal)
-  if(EXISTS ${PACE}/level-01/${file})
-    file(COPY ${PACE}/level-01/${file} DESTINATION ${dir}/data)
-  endif()
-endforeach()
-if(NOT EXISTS ${dir}/data/prefs.sqlite)
-  message(FATAL_ERROR "no save of the economy's pace for level 1 in ${PACE}")
-endif()
-execute_process(
-  COMMAND ${PILOT} --headless --battle 60 --mode hard --seed 1 --assets ${ASSETS} --data-dir ${dir}/data
-          --draw-every 100000 --window 270x480 --frames 60000 --pilot-time-limit 900
-          --pilot-report ${dir}/report.json
-  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "the pilot's run exited with ${code}:\n${out}${err}")
-endif()
-file(READ ${dir}/report.json report)
+include(${CMAKE_CURRENT_LIST_DIR}/pilot_run.cmake)
+pilot_run(${WORK}/revive level-01 60 hard)
 string(JSON ended GET "${report}" ended)
 string(JSON won GET "${report}" won)
 string(JSON revives GET "${report}" revives)

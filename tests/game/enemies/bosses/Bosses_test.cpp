@@ -2,7 +2,7 @@
 // phase kind, real-time pauses against game-time volleys, the hit flash, the trailing bar, the
 // patrol, the quest credit, a recycled boss starting clean; and the pieces of bosses 5 to 9:
 // ring bursts, crossing sweeps, walls, hand fans and the two halves of boss 7.
-#include "game/enemies/EnemiesFixture.h"
+#include "game/enemies/BossesFixture.h"
 
 #include "engine/core/World.h"
 #include "engine/fx/AnimationState.h"
@@ -31,18 +31,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kStill = "Test/StillBullet";
-
-// A programme that writes down when each phase hands back.
-class RecordingProgramme : public BossAttackBase {
-public:
-    std::vector<double> handBacks;
-    std::vector<int> started;
-    void NextProcess() override {
-        handBacks.push_back(time().time());
-        BossAttackBase::NextProcess();
-    }
-};
+using RecordingProgramme = zxtest::RecordingProgrammeOf<>;
 
 // A phase that only counts its starts and ends at once.
 class CountingPhase : public ProcessAttack {
@@ -63,22 +52,20 @@ public:
     void SetActive(bool show) override { hidden += show ? 0 : 1; }
 };
 
-class BossTest : public zxtest::EnemiesFixture {
+class BossTest : public zxtest::BossesFixtureBase {
 protected:
     RecordingBar bar;
 
     void SetUp() override {
-        EnemiesFixture::SetUp();
-        engine::EffectLibrary::Install(world, assets);
+        BossesFixtureBase::SetUp();
         world.components().Register<RecordingProgramme>("RecordingProgramme");
         world.components().Register<CountingPhase>("CountingPhase");
         world.services().Set<IBossHpBar>(bar);
-        templates[kStill] = {{"name", "Still"}, {"components", {{{"type", "BulletBase"}, {"speed", 0}}}}};
         templates["Test/Fast"] = {{"name", "Fast"}, {"components", {{{"type", "BulletBase"}, {"speed", 5}}}}};
     }
     void TearDown() override {
         world.services().Remove<IBossHpBar>();
-        EnemiesFixture::TearDown();
+        BossesFixtureBase::TearDown();
     }
 
     // A boss on the sample skeleton with the given phases (on its root) and programme.
