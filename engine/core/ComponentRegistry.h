@@ -2,6 +2,7 @@
 // ComponentRegistry: makes components by type name for templates (world.components()).
 //
 //     registry.Register<SpriteRenderer>("SpriteRenderer");
+//     ZX_REGISTER_COMPONENTS(registry, Image, Text, Button);   // each under its own name
 //
 // T must derive from Component and be default constructible. Its template fields are the
 // ones it declares (ZX_COMPONENT_FIELDS, engine/core/ComponentFields.h), read before the
@@ -17,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentFields.h"
 #include "engine/core/World.h"
+#include "engine/json/FieldMacros.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +29,15 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#define ZX_REGISTER_COMPONENT_NAMED(Type) zxRegistry.Register<Type>(#Type);
+
+// Registers each listed component type under its own (unqualified) name, in order.
+#define ZX_REGISTER_COMPONENTS(registry, ...)                         \
+    do {                                                              \
+        auto& zxRegistry = (registry);                                \
+        ZX_JSON_FOR_EACH(ZX_REGISTER_COMPONENT_NAMED, __VA_ARGS__)    \
+    } while (false)
 
 namespace engine {
 

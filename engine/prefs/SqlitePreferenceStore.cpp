@@ -356,24 +356,6 @@ bool SqlitePreferenceStore::MoveDamagedFileAside() {
     return true;
 }
 
-int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) const {
-    return values_.Get<int>(key, defaultValue);
-}
-float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
-    return values_.Get<float>(key, defaultValue);
-}
-std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    return values_.Get<std::string>(key, std::string(defaultValue));
-}
-void SqlitePreferenceStore::SetInt(std::string_view key, int value) { values_.Set(key, value); }
-void SqlitePreferenceStore::SetFloat(std::string_view key, float value) { values_.Set(key, value); }
-void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
-    values_.Set(key, std::string(value));
-}
-bool SqlitePreferenceStore::HasKey(std::string_view key) const { return values_.Find(key) != nullptr; }
-void SqlitePreferenceStore::DeleteKey(std::string_view key) { values_.Delete(key); }
-void SqlitePreferenceStore::DeleteAll() { values_.DeleteAll(); }
-
 bool SqlitePreferenceStore::ReportSaveFailure() {
     const bool first = !saveFailureReported_;
     saveFailureReported_ = true;

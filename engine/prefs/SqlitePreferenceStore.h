@@ -15,15 +15,14 @@
 // used, nothing in the file is changed and every Save() fails. A failing Save() logs once;
 // the next one logs again only after a save went through.
 // Keys and values only ever reach SQL as bound parameters.
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/prefs/PreferenceValues.h"
+#include "engine/prefs/ValuesPreferenceStore.h"
 
 #include <filesystem>
 #include <memory>
 
 namespace engine {
 
-class SqlitePreferenceStore final : public PreferenceStore {
+class SqlitePreferenceStore final : public ValuesPreferenceStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite";
 
@@ -38,22 +37,12 @@ public:
     static std::unique_ptr<SqlitePreferenceStore> OpenInFolder(const std::filesystem::path& dataFolder,
                                                                Access access = Access::ReadWrite);
 
-    int GetInt(std::string_view key, int defaultValue = 0) const override;
-    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
-    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
-    void SetInt(std::string_view key, int value) override;
-    void SetFloat(std::string_view key, float value) override;
-    void SetString(std::string_view key, std::string_view value) override;
-    bool HasKey(std::string_view key) const override;
-    void DeleteKey(std::string_view key) override;
-    void DeleteAll() override;
     bool Save() override;
 
     // False when the file could not be opened and the store only lives in memory.
     bool IsPersistent() const { return db_ != nullptr; }
     bool IsReadOnly() const { return access_ == Access::ReadOnly; }
     const std::filesystem::path& File() const { return file_; }
-    bool HasUnsavedChanges() const { return values_.HasPending(); }
 
 private:
     struct Database;  // the SQLite connection and its prepared statements
@@ -67,7 +56,6 @@ private:
     Access access_ = Access::ReadWrite;
     bool saveFailureReported_ = false;
     std::unique_ptr<Database> db_;
-    PreferenceValues values_;
 };
 
 }  // namespace engine

@@ -149,6 +149,17 @@ Tween PunchOn(const char* shortcut, Transform& t, std::pair<Getter, Setter> acce
     return Bind(m->Punch(std::move(access.first), std::move(access.second), punch, duration, options), t);
 }
 
+// One coordinate of the position; the others stay as they are at each step.
+Tween MoveAxis(const char* shortcut, Transform& t, float Vec3::*axis, float end, float duration) {
+    return ValueTo<float>(
+        shortcut, t, end, duration, [axis](const Transform& tr) { return tr.position().*axis; },
+        [axis](Transform& tr, const float& value) {
+            Vec3 p = tr.position();
+            p.*axis = value;
+            tr.SetPosition(p);
+        });
+}
+
 }  // namespace
 
 // ---- transform ----
@@ -159,25 +170,9 @@ Tween DOMove(Transform& t, Vec3 end, float duration) {
         [](Transform& tr, const TVec3& v) { tr.SetPosition(FromTween(v)); });
 }
 
-Tween DOMoveX(Transform& t, float endX, float duration) {
-    return ValueTo<float>(
-        "DOMoveX", t, endX, duration, [](const Transform& tr) { return tr.position().x; },
-        [](Transform& tr, const float& x) {
-            Vec3 p = tr.position();
-            p.x = x;
-            tr.SetPosition(p);
-        });
-}
+Tween DOMoveX(Transform& t, float endX, float duration) { return MoveAxis("DOMoveX", t, &Vec3::x, endX, duration); }
 
-Tween DOMoveY(Transform& t, float endY, float duration) {
-    return ValueTo<float>(
-        "DOMoveY", t, endY, duration, [](const Transform& tr) { return tr.position().y; },
-        [](Transform& tr, const float& y) {
-            Vec3 p = tr.position();
-            p.y = y;
-            tr.SetPosition(p);
-        });
-}
+Tween DOMoveY(Transform& t, float endY, float duration) { return MoveAxis("DOMoveY", t, &Vec3::y, endY, duration); }
 
 Tween DOLocalMove(Transform& t, Vec3 end, float duration) {
     return ValueTo<TVec3>(

@@ -151,43 +151,41 @@ TweenManager* ManagerFor(T& target, const char* shortcut) {
     }
 }
 
+// A tween of a value read from and written into a colourable target's colour, for as long as
+// the target lives.
+template <class V, Colorable T, class Read, class Write>
+Tween ColorTo(T& target, const char* shortcut, const V& end, float duration, Read read, Write write) {
+    TweenManager* m = ManagerFor(target, shortcut);
+    if (m == nullptr) return {};
+    auto get = Resolver(target);
+    Tween tween = m->To<V>(
+        [get, read] {
+            T* t = get();
+            return t != nullptr ? read(Color(t->color())) : V{};
+        },
+        [get, write](const V& value) {
+            if (T* t = get()) t->SetColor(write(Color(t->color()), value));
+        },
+        end, duration);
+    tween.SetTarget(KeyOf(target), AliveOf(target));
+    return tween;
+}
+
 }  // namespace tween_detail
 
 template <Colorable T>
 Tween DOColor(T& target, Color end, float duration) {
-    TweenManager* m = tween_detail::ManagerFor(target, "DOColor");
-    if (m == nullptr) return {};
-    auto get = tween_detail::Resolver(target);
-    Tween tween = m->To<TColor>(
-        [get] {
-            T* t = get();
-            return t != nullptr ? ToTween(Color(t->color())) : TColor{};
-        },
-        [get](const TColor& c) {
-            if (T* t = get()) t->SetColor(FromTween(c));
-        },
-        ToTween(end), duration);
-    tween.SetTarget(tween_detail::KeyOf(target), tween_detail::AliveOf(target));
-    return tween;
+    return tween_detail::ColorTo<TColor>(
+        target, "DOColor", ToTween(end), duration, [](const Color& c) { return ToTween(c); },
+        [](const Color&, const TColor& c) { return FromTween(c); });
 }
 
 // Tweens only the alpha; the colour channels stay as they are at each step.
 template <Colorable T>
 Tween DOFade(T& target, float endAlpha, float duration) {
-    TweenManager* m = tween_detail::ManagerFor(target, "DOFade");
-    if (m == nullptr) return {};
-    auto get = tween_detail::Resolver(target);
-    Tween tween = m->To<float>(
-        [get] {
-            T* t = get();
-            return t != nullptr ? Color(t->color()).a : 0.0f;
-        },
-        [get](const float& a) {
-            if (T* t = get()) t->SetColor(Color(t->color()).WithAlpha(a));
-        },
-        endAlpha, duration);
-    tween.SetTarget(tween_detail::KeyOf(target), tween_detail::AliveOf(target));
-    return tween;
+    return tween_detail::ColorTo<float>(
+        target, "DOFade", endAlpha, duration, [](const Color& c) { return c.a; },
+        [](const Color& c, const float& a) { return c.WithAlpha(a); });
 }
 
 }  // namespace engine

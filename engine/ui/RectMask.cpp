@@ -1,5 +1,6 @@
 #include "engine/ui/RectMask.h"
 
+#include "engine/ui/CornerBounds.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -28,14 +29,7 @@ Rect RectMask::ScreenClip() const {
     const Mat3& m = rt->LocalToWorld();
     const Vec2 c[4] = {m.TransformPoint(inner.min()), m.TransformPoint({inner.xMin(), inner.yMax()}),
                        m.TransformPoint(inner.max()), m.TransformPoint({inner.xMax(), inner.yMin()})};
-    float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
-    for (const Vec2& p : c) {
-        x0 = std::fmin(x0, p.x);
-        y0 = std::fmin(y0, p.y);
-        x1 = std::fmax(x1, p.x);
-        y1 = std::fmax(y1, p.y);
-    }
-    return Rect::MinMax(x0, y0, std::fmax(x0, x1), std::fmax(y0, y1));
+    return CornerBounds(c);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 //   to the rectangle (for marquees that move the text with the margins).
 // preferredWidth/preferredHeight (the unwrapped width; the height at the current width)
 // come from the last layout pass; Measure computes them at once.
+#include "engine/core/FieldList.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextStyle.h"
 #include "engine/ui/Alignment.h"
@@ -68,22 +69,8 @@ public:
     // Template fields: text, color, raycastTarget, grey, fontSize, bold, outlineColor,
     // outlineWidth, alignment ("UpperLeft" ... "LowerRight"), wrap, truncate, lineSpacing,
     // richText, margins [left, top, right, bottom], clip.
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Graphic::ZxVisitComponentFields(visit);
-        visit("text", text_);
-        visit("fontSize", fontSize_);
-        visit("bold", bold_);
-        visit("outlineColor", outlineColor_);
-        visit("outlineWidth", outlineWidth_);
-        visit("alignment", alignment_);
-        visit("wrap", wrap_);
-        visit("truncate", truncate_);
-        visit("lineSpacing", lineSpacing_);
-        visit("richText", richText_);
-        visit("margins", margins_);
-        visit("clip", clip_);
-    }
+    ZX_COMPONENT_FIELDS(Graphic, text_, fontSize_, bold_, outlineColor_, outlineWidth_, alignment_, wrap_, truncate_,
+                        lineSpacing_, richText_, margins_, clip_)
     void OnLoaded() override;
 
 private:

@@ -25,24 +25,9 @@ namespace engine {
 
 void UiComponents::Register(ComponentRegistry& registry) {
     registry.RegisterTransform<RectTransform>("RectTransform", true);
-    registry.Register<Canvas>("Canvas");
-    registry.Register<CanvasScaler>("CanvasScaler");
-    registry.Register<GraphicRaycaster>("GraphicRaycaster");
-    registry.Register<CanvasGroup>("CanvasGroup");
-    registry.Register<RectMask>("RectMask");
-    registry.Register<Image>("Image");
-    registry.Register<Text>("Text");
-    registry.Register<Button>("Button");
-    registry.Register<Toggle>("Toggle");
-    registry.Register<ToggleGroup>("ToggleGroup");
-    registry.Register<Slider>("Slider");
-    registry.Register<ScrollRect>("ScrollRect");
-    registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
-    registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
-    registry.Register<GridLayoutGroup>("GridLayoutGroup");
-    registry.Register<ContentSizeFitter>("ContentSizeFitter");
-    registry.Register<AspectRatioFitter>("AspectRatioFitter");
-    registry.Register<LayoutElement>("LayoutElement");
+    ZX_REGISTER_COMPONENTS(registry, Canvas, CanvasScaler, GraphicRaycaster, CanvasGroup, RectMask, Image,
+        Text, Button, Toggle, ToggleGroup, Slider, ScrollRect, VerticalLayoutGroup, HorizontalLayoutGroup,
+        GridLayoutGroup, ContentSizeFitter, AspectRatioFitter, LayoutElement);
 }
 
 }  // namespace engine

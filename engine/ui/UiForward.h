@@ -3,6 +3,9 @@
 // fields), declared once so such a header need not pull in their definitions.
 namespace engine {
 class Button;
+class Canvas;
+class CanvasGroup;
+class Graphic;
 class Image;
 class RectTransform;
 class SceneObject;

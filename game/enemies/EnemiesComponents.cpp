@@ -29,27 +29,10 @@
 namespace game {
 
 void EnemiesComponents::Register(engine::ComponentRegistry& registry) {
-    registry.Register<ManagerEnemies>("ManagerEnemies");
-    registry.Register<PathManager>("PathManager");
-    registry.Register<EnemyMoveHandler>("EnemyMoveHandler");
-    registry.Register<EnemyBase>("EnemyBase");
-    registry.Register<EnemyNormal>("EnemyNormal");
-    registry.Register<EnemyCollider2D>("EnemyCollider2D");
-    registry.Register<EnemyCollider2DShield>("EnemyCollider2DShield");
-    registry.Register<DamagePerSecendsBase>("DamagePerSecendsBase");
-    registry.Register<EnemyMoveBase>("EnemyMoveBase");
-    registry.Register<RockBase>("RockBase");
-    registry.Register<GiftBase>("GiftBase");
-    registry.Register<BulletBase>("BulletBase");
-    registry.Register<E5BulletTarget>("E5BulletTarget");
-    registry.Register<E6Bullet>("E6Bullet");
-    registry.Register<E26BulletRotate>("E26BulletRotate");
-    registry.Register<E11BodyBullet>("E11BodyBullet");
-    registry.Register<BulletLaser>("BulletLaser");
-    registry.Register<E7BulletLaser>("E7BulletLaser");
-    registry.Register<E8Bullet5Laser>("E8Bullet5Laser");
-    registry.Register<EnemyAttackBase>("EnemyAttackBase");
-    registry.Register<E4Attack>("E4Attack");
+    ZX_REGISTER_COMPONENTS(registry, ManagerEnemies, PathManager, EnemyMoveHandler, EnemyBase, EnemyNormal,
+        EnemyCollider2D, EnemyCollider2DShield, DamagePerSecendsBase, EnemyMoveBase, RockBase, GiftBase,
+        BulletBase, E5BulletTarget, E6Bullet, E26BulletRotate, E11BodyBullet, BulletLaser, E7BulletLaser,
+        E8Bullet5Laser, EnemyAttackBase, E4Attack);
     BossesComponents::Register(registry);
 }
 

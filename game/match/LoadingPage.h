@@ -55,11 +55,7 @@ public:
     // Why the start-up could not finish (empty while it runs or once it has).
     const std::string& StartupFailure() const { return startupFailure_; }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("progressFill", progressFill_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, progressFill_)
 
 protected:
     void Awake() override;

@@ -42,45 +42,17 @@
 namespace game {
 
 void MatchComponents::Register(engine::ComponentRegistry& registry) {
-    registry.Register<UILoaderManager>("UILoaderManager");
-    registry.Register<LoadingPage>("LoadingPage");
-    registry.Register<ManagerScene>("ManagerScene");
-    registry.Register<SFXInGame>("SFXInGame");
-    registry.Register<LogoScene>("LogoScene");
-    registry.Register<Loadding>("Loadding");
-    registry.Register<LoadingDataDemo>("LoadingDataDemo");
+    ZX_REGISTER_COMPONENTS(registry, UILoaderManager, LoadingPage, ManagerScene, SFXInGame, LogoScene,
+        Loadding, LoadingDataDemo);
     // The player's side of a battle.
-    registry.Register<ManagerPlayer>("ManagerPlayer");
-    registry.Register<MainCamera>("MainCamera");
-    registry.Register<AutoSizeCamera>("AutoSizeCamera");
-    registry.Register<FillToScreen>("FillToScreen");
-    registry.Register<ShipBehaviorBase>("ShipBehaviorBase");
-    registry.Register<DroneBehaviorBase>("DroneBehaviorBase");
-    registry.Register<ShipStatsBase>("ShipStatsBase");
-    registry.Register<ShipColliderBase>("ShipColliderBase");
-    registry.Register<ShieldBase>("ShieldBase");
-    registry.Register<Collider2DBase>("Collider2DBase");
-    registry.Register<Collider2DShield>("Collider2DShield");
-    registry.Register<ShipMovementBase>("ShipMovementBase");
-    registry.Register<DroneMovementBase>("DroneMovementBase");
-    registry.Register<ShipAttackNormalComponent>("ShipAttackNormalComponent");
-    registry.Register<ShipDamagePerSecends>("ShipDamagePerSecends");
-    registry.Register<DamPerSeRocketInGame>("DamPerSeRocketInGame");
-    registry.Register<ShipBulletNormal>("ShipBulletNormal");
-    registry.Register<BulletMuiltiDirection>("BulletMuiltiDirection");
-    registry.Register<ShipBullet07>("ShipBullet07");
-    registry.Register<RocketFollow>("RocketFollow");
-    registry.Register<Drone3Bullet>("Drone3Bullet");
-    registry.Register<BulletRocket>("BulletRocket");
-    registry.Register<BackgroundInGameController>("BackgroundInGameController");
-    registry.Register<BackGround>("BackGround");
+    ZX_REGISTER_COMPONENTS(registry, ManagerPlayer, MainCamera, AutoSizeCamera, FillToScreen,
+        ShipBehaviorBase, DroneBehaviorBase, ShipStatsBase, ShipColliderBase, ShieldBase, Collider2DBase,
+        Collider2DShield, ShipMovementBase, DroneMovementBase, ShipAttackNormalComponent,
+        ShipDamagePerSecends, DamPerSeRocketInGame, ShipBulletNormal, BulletMuiltiDirection, ShipBullet07,
+        RocketFollow, Drone3Bullet, BulletRocket, BackgroundInGameController, BackGround);
     SkillComponents::Register(registry);
     // The battle screens.
-    registry.Register<UIIngameManager>("UIIngameManager");
-    registry.Register<UIIngamePage>("UIIngamePage");
-    registry.Register<PausePanel>("PausePanel");
-    registry.Register<VictoriaPanel>("VictoriaPanel");
-    registry.Register<DefeatPanel>("DefeatPanel");
+    ZX_REGISTER_COMPONENTS(registry, UIIngameManager, UIIngamePage, PausePanel, VictoriaPanel, DefeatPanel);
     ScreensComponents::Register(registry);
     // The home page stack is a plain stack until its screens arrive; those register their own
     // class under this name in place of this one.

@@ -17,9 +17,7 @@ class HomeStartFixture : public StartupFixture {
 protected:
     void StartHome(int tutorial, int levelUnlock) {
         game::HomePage::ResetStartupQueue();
-        clock->Set(engine::TicksFromCivil({2026, 3, 14, 10, 0, 0}));
-        prefs.SetString(game::ItemsDatastageSave::kKey,
-                        R"({"tutorialDatastage": {"curTutorial": )" + std::to_string(tutorial) + "}}");
+        SaveTutorialStep(tutorial);
         prefs.SetString(game::PlayerInfo::kKey, R"({"levelUnlock": )" + std::to_string(levelUnlock) + "}");
         world.scenes().LoadScene(0);
         Seconds(3.0);

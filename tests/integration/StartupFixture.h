@@ -14,6 +14,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiDump.h"
 #include "engine/ui/UiSystem.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/timers/Excutor.h"
@@ -24,16 +25,21 @@
 #include "game/services/ads/ServicesProfile.h"
 #include "game/services/ads/VarnocAdsConfig.h"
 #include "support/GameWorld.h"
+#include "support/HeadlessUi.h"
+#include "support/TestTemplates.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zxtest {
 
@@ -52,16 +58,8 @@ protected:
     void SetUp() override {
         services.emplace(&prefs, &assets);
         world.time().SetClock(clock);
-        world.services().Set<engine::Input>(input);
-        world.services().Set<engine::UiSystem>(ui);
-        engine::TweenSystem::Install(app);
-        ui.SetScreenSize({1080, 1920});
-        ui.Install(app, input);
-        zxtest::RegisterGameComponents(world.components());
-        world.templates().SetLoader([this](std::string_view path) -> const nlohmann::json* {
-            auto it = templates.find(path);
-            return it != templates.end() ? &it->second : assets.LoadJson(path);
-        });
+        zxtest::InstallHeadlessUi(app, input, ui);
+        ServeTemplates(world, templates, &assets);
         const char* names[] = {"Loader", "Home", "Ingame"};
         for (int index = 0; index < 3; ++index) {
             const std::string path = std::string("Scenes/") + names[index];
@@ -78,12 +76,13 @@ protected:
     }
 
     std::unique_ptr<engine::SimulatedAdNetwork> ads;
-    // The ad stand-in as the program's --ads MODE sets it up, closing as soon as allowed.
-    void UseAds(std::string_view mode) {
+    // The ad stand-in as the program's --ads MODE sets it up, closing as soon as allowed unless
+    // `autoClose` is off (the test then closes the video itself).
+    void UseAds(std::string_view mode, bool autoClose = true, double loadDelaySeconds = 0.2) {
         engine::SimulatedAdSettings settings;
-        settings.autoClose = true;
+        settings.autoClose = autoClose;
         settings.countdownSeconds = 0.5;
-        settings.loadDelaySeconds = 0.2;
+        settings.loadDelaySeconds = loadDelaySeconds;
         ASSERT_TRUE(engine::SimulatedAdNetwork::ApplyModeArgument(settings, mode));
         ads = std::make_unique<engine::SimulatedAdNetwork>(settings);
         world.services().Set<engine::AdNetwork>(*ads);
@@ -94,6 +93,13 @@ protected:
             if (ads) ads->Update(1.0 / 60.0);
             Frames(1);
         }
+    }
+
+    // A save at tutorial step `tutorial` (100: the first battle played) on the fixture's fixed
+    // morning, 14 March 2026, 10:00.
+    void SaveTutorialStep(int tutorial) {
+        prefs.SetString("ZRQ3", R"({"tutorialDatastage": {"curTutorial": )" + std::to_string(tutorial) + "}}");
+        clock->Set(engine::TicksFromCivil({2026, 3, 14, 10, 0, 0}));
     }
 
     void Frames(int count) {
@@ -109,6 +115,19 @@ protected:
     std::string Notice() {
         auto* notice = world.FindObjectOfType<game::TextNotify>(true);
         return notice != nullptr && notice->txtNotify() != nullptr ? notice->txtNotify()->text() : std::string();
+    }
+    // Every text on screen, canvas by canvas, as --dump-ui lists them.
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> out;
+        const nlohmann::json dump = engine::UiDump::Collect(world);
+        for (const auto& canvas : dump["canvases"])
+            for (const auto& widget : canvas["widgets"])
+                if (widget.contains("text")) out.push_back(widget["text"].get<std::string>());
+        return out;
+    }
+    bool Shows(std::string_view text) const {
+        const std::vector<std::string> all = Texts();
+        return std::find(all.begin(), all.end(), text) != all.end();
     }
 };
 

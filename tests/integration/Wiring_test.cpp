@@ -39,11 +39,11 @@ public:
 
     using StartupFixture::ads;
     using StartupFixture::Play;
+    using StartupFixture::Texts;
     using StartupFixture::UseAds;
     // Starts the loader scene of a player who has played the first battle.
     void StartLoader() {
-        prefs.SetString("ZRQ3", R"({"tutorialDatastage": {"curTutorial": 100}})");
-        clock->Set(engine::TicksFromCivil({2026, 3, 14, 10, 0, 0}));
+        SaveTutorialStep(100);
         world.scenes().LoadScene(0);
     }
     // Through start-up into the home scene.
@@ -62,14 +62,6 @@ public:
         world.services().Set<engine::DataFolder>(*folder);
     }
     std::unique_ptr<engine::DataFolder> folder;
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> out;
-        const nlohmann::json dump = engine::UiDump::Collect(world);
-        for (const auto& canvas : dump["canvases"])
-            for (const auto& widget : canvas["widgets"])
-                if (widget.contains("text")) out.push_back(widget["text"].get<std::string>());
-        return out;
-    }
     std::vector<std::string> Canvases() const {
         std::vector<std::string> out;
         const nlohmann::json dump = engine::UiDump::Collect(world);

@@ -16,20 +16,9 @@
 namespace game {
 
 void Bosses10To14Components::Register(engine::ComponentRegistry& registry) {
-    registry.Register<B10BulletFollow>("B10BulletFollow");
-    registry.Register<B10ProcessAttack3>("B10ProcessAttack3");
-    registry.Register<Boss11>("Boss11");
-    registry.Register<FindPlayer>("FindPlayer");
-    registry.Register<GunBoss13>("GunBoss13");
-    registry.Register<Boss13>("Boss13");
-    registry.Register<B13ProcessAttack>("B13ProcessAttack");
-    registry.Register<Boss13BulletBall>("Boss13BulletBall");
-    registry.Register<Boss14>("Boss14");
-    registry.Register<B14Claws>("B14Claws");
-    registry.Register<B14AttackProcess>("B14AttackProcess");
-    registry.Register<B14ProcessAttack1>("B14ProcessAttack1");
-    registry.Register<B14ProcessAttack2>("B14ProcessAttack2");
-    registry.Register<B14EnemySp>("B14EnemySp");
+    ZX_REGISTER_COMPONENTS(registry, B10BulletFollow, B10ProcessAttack3, Boss11, FindPlayer, GunBoss13,
+        Boss13, B13ProcessAttack, Boss13BulletBall, Boss14, B14Claws, B14AttackProcess, B14ProcessAttack1,
+        B14ProcessAttack2, B14EnemySp);
 }
 
 }  // namespace game

@@ -32,11 +32,7 @@ public:
     std::size_t RegisteredCount() const { return registered_.size(); }
 
     // Template field: eventChanels (list of channel numbers).
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        UNotiListener::ZxVisitComponentFields(visit);
-        visit("eventChanels", eventChanels);
-    }
+    ZX_COMPONENT_FIELDS(UNotiListener, eventChanels)
 
     std::vector<int> eventChanels;
 

@@ -13,9 +13,7 @@
 namespace game {
 
 void FrameworkCoreComponents::Register(engine::ComponentRegistry& registry) {
-    registry.Register<PoolRegister>("PoolRegister");
-    registry.Register<AutoRecycle>("AutoRecycle");
-    registry.Register<IngameConsole>("IngameConsole");
+    ZX_REGISTER_COMPONENTS(registry, PoolRegister, AutoRecycle, IngameConsole);
 }
 
 }  // namespace game

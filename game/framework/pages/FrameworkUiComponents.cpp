@@ -46,45 +46,14 @@
 namespace game {
 
 void FrameworkUiComponents::Register(engine::ComponentRegistry& registry) {
-    registry.Register<Frame>("Frame");
-    registry.Register<Panel>("Panel");
-    registry.Register<Transition>("Transition");
-    registry.Register<HUD>("HUD");
-    registry.Register<HUDPopup>("HUDPopup");
-    registry.Register<HUDManager>("HUDManager");
-    registry.Register<CloseButton>("CloseButton");
-    registry.Register<BackButtonEvent>("BackButtonEvent");
-    registry.Register<ButtonBase>("ButtonBase");
-    registry.Register<ButtonAnimation>("ButtonAnimation");
-    registry.Register<ButtonCountdown>("ButtonCountdown");
-    registry.Register<SwichButton>("SwichButton");
-    registry.Register<ButtonMusic>("ButtonMusic");
-    registry.Register<SliderChangeOnOff>("SliderChangeOnOff");
-    registry.Register<TabScrip>("TabScrip");
-    registry.Register<DisableWhen>("DisableWhen");
-    registry.Register<DisableButtonWhen>("DisableButtonWhen");
-    registry.Register<TextNotify>("TextNotify");
-    registry.Register<TextScroll>("TextScroll");
-    registry.Register<CountDownCircle>("CountDownCircle");
-    registry.Register<ActiveNoteBase>("ActiveNoteBase");
-    registry.Register<FlashBase>("FlashBase");
-    registry.Register<AutoStartShinyEffect>("AutoStartShinyEffect");
-    registry.Register<AmountItem>("AmountItem");
-    registry.Register<DataConfig>("DataConfig");
-    registry.Register<DataShow>("DataShow");
-    registry.Register<MainCanvas>("MainCanvas");
-    registry.Register<MainCanvasScaler>("MainCanvasScaler");
-    registry.Register<CanvasSetting>("CanvasSetting");
-    registry.Register<AutoCanvasScaler>("AutoCanvasScaler");
-    registry.Register<PerfectSize>("PerfectSize");
-    registry.Register<CountDownTime>("CountDownTime");
-    registry.Register<CountDownTimeUnScale>("CountDownTimeUnScale");
+    ZX_REGISTER_COMPONENTS(registry, Frame, Panel, Transition, HUD, HUDPopup, HUDManager, CloseButton,
+        BackButtonEvent, ButtonBase, ButtonAnimation, ButtonCountdown, SwichButton, ButtonMusic,
+        SliderChangeOnOff, TabScrip, DisableWhen, DisableButtonWhen, TextNotify, TextScroll, CountDownCircle,
+        ActiveNoteBase, FlashBase, AutoStartShinyEffect, AmountItem, DataConfig, DataShow, MainCanvas,
+        MainCanvasScaler, CanvasSetting, AutoCanvasScaler, PerfectSize, CountDownTime, CountDownTimeUnScale);
     // A count kept across runs needs the game's preference store.
     registry.Add<LocalCountDown>("LocalCountDown", [] { return std::make_unique<LocalCountDown>(GameServices::Prefs()); });
-    registry.Register<EvenDisableListener>("EvenDisableListener");
-    registry.Register<EventDestroyListener>("EventDestroyListener");
-    registry.Register<FollowBase>("FollowBase");
-    registry.Register<UIntListener>("UIntListener");
+    ZX_REGISTER_COMPONENTS(registry, EvenDisableListener, EventDestroyListener, FollowBase, UIntListener);
 }
 
 }  // namespace game

@@ -18,17 +18,13 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiForward.h"
 #include "game/framework/events/MulticastEvent.h"
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <string>
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
 
 namespace game {
 
@@ -75,13 +71,7 @@ public:
 
     std::string_view typeName() const override { return "Button"; }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        engine::Selectable::ZxVisitComponentFields(visit);
-        visit("clickScale", clickScale_);
-        visit("imgIcon", imgIcon_);
-        visit("txtTitle", txtTitle_);
-    }
+    ZX_COMPONENT_FIELDS(engine::Selectable, clickScale_, imgIcon_, txtTitle_)
 
 protected:
     void Awake() override;

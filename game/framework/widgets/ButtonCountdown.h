@@ -29,11 +29,7 @@ public:
     engine::Text* txtTime() const;
     void SetTimeText(engine::Text* text);
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        ButtonBase::ZxVisitComponentFields(visit);
-        visit("txtTime", txtTime_);
-    }
+    ZX_COMPONENT_FIELDS(ButtonBase, txtTime_)
 
 protected:
     void Awake() override;

@@ -6,17 +6,13 @@
 // Template fields: sliderMusicImage, sliderMusicConten, swithButton (child paths).
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UiForward.h"
 #include "game/framework/widgets/SliderListener.h"
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <string>
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
 
 namespace game {
 
@@ -28,13 +24,7 @@ public:
     virtual void OnWithButtonClick();
 
     void SetParts(engine::Image* image, engine::Text* caption, ButtonBase* button);
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        SliderListener::ZxVisitComponentFields(visit);
-        visit("sliderMusicImage", sliderMusicImage_);
-        visit("sliderMusicConten", sliderMusicConten_);
-        visit("swithButton", swithButton_);
-    }
+    ZX_COMPONENT_FIELDS(SliderListener, sliderMusicImage_, sliderMusicConten_, swithButton_)
 
 protected:
     void Awake() override;

@@ -7,16 +7,12 @@
 #include "engine/core/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UiForward.h"
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <string>
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
 
 namespace game {
 

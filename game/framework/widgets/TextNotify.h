@@ -18,6 +18,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiForward.h"
 #include "game/framework/widgets/NoticeType.h"
 #include "game/framework/helpers/SingletonBindAlive.h"
 
@@ -26,11 +27,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class RectTransform;
-class Text;
-}  // namespace engine
 
 namespace game {
 

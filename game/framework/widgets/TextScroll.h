@@ -10,13 +10,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UiForward.h"
 
 #include <nlohmann/json_fwd.hpp>
-
-namespace engine {
-class RectTransform;
-class Text;
-}  // namespace engine
 
 namespace game {
 

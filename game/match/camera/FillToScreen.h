@@ -18,15 +18,7 @@ namespace game {
 
 class FillToScreen : public engine::Component {
 public:
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        engine::Component::ZxVisitComponentFields(visit);
-        visit("sprite", sprite_);
-        visit("mainCamera", mainCamera_);
-        visit("FitX", FitX);
-        visit("FitY", FitY);
-        visit("ratio", ratio);
-    }
+    ZX_COMPONENT_FIELDS(engine::Component, sprite_, mainCamera_, FitX, FitY, ratio)
 
     // The local scale (z 0) that fits a sprite of `spriteSize` to a view of `viewSize`.
     static engine::Vec3 FitScale(engine::Vec2 spriteSize, engine::Vec2 viewSize, bool fitX, bool fitY, bool keepRatio);

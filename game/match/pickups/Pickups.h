@@ -44,18 +44,8 @@ public:
     // The kind of a pickup.
     enum class ItemType { Power = 0, LevelUp = 1, Ship = 2, Halloween = 3, Rocket = 4, Max = 5 };
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        engine::Component::ZxVisitComponentFields(visit);
-        visit("moveDirect", moveDirect);
-        visit("speed", speed);
-        visit("speedRotate", speedRotate);
-        visit("inRotate", inRotate_);
-        visit("outRotate", outRotate_);
-        visit("rg2D", rg2D_);
-        visit("itemType", itemType);
-        visit("fxTutorial", fxTutorial_);
-    }
+    ZX_COMPONENT_FIELDS(engine::Component, moveDirect, speed, speedRotate, inRotate_, outRotate_, rg2D_, itemType,
+                        fxTutorial_)
 
     // Whether a pickup at p has left a view of that half size by 4 units.
     static bool IsOutOfView(engine::Vec3 p, engine::Vec2 half);
@@ -118,11 +108,7 @@ protected:
 
 class ItemRocket : public ItemDropInGameBase {
 public:
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        ItemDropInGameBase::ZxVisitComponentFields(visit);
-        visit("rocket", rocket);
-    }
+    ZX_COMPONENT_FIELDS(ItemDropInGameBase, rocket)
     std::string rocket;
 
 protected:
@@ -134,15 +120,7 @@ public:
     static constexpr float kLaunchForce = 100.0f;
     static constexpr float kPhysicsStep = 1.0f / 60.0f;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        ItemDropInGameBase::ZxVisitComponentFields(visit);
-        visit("lerpSpeed", lerpSpeed);
-        visit("distanceFine", distanceFine);
-        visit("mass", mass);
-        visit("gravity", gravity);
-        visit("drag", drag);
-    }
+    ZX_COMPONENT_FIELDS(ItemDropInGameBase, lerpSpeed, distanceFine, mass, gravity, drag)
     void Init(int indexItem, bool isTutorial) override;
     void Update() override;
     void OnDisable() override;

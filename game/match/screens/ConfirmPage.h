@@ -58,14 +58,7 @@ public:
     std::string Content() const;
     bool NoShown() const;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("txtTitle", txtTitle_);
-        visit("txtContent", txtContent_);
-        visit("btnYes", btnYes_);
-        visit("btnNo", btnNo_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, txtTitle_, txtContent_, btnYes_, btnNo_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -28,17 +28,8 @@ public:
     // level's entry page).
     void OnReplay();
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("txtLevelMode", txtLevelMode_);
-        visit("txtPercent", txtPercent_);
-        visit("imgProcess", imgProcess_);
-        visit("btnX2Rewards", btnX2Rewards_);
-        visit("btnReplay", btnReplay_);
-        visit("btnMap", btnMap_);
-        visit("btnUpgrade", btnUpgrade_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, txtLevelMode_, txtPercent_, imgProcess_, btnX2Rewards_, btnReplay_, btnMap_,
+                        btnUpgrade_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -35,16 +35,7 @@ public:
     static constexpr int kSuperLevel = 10;
     static constexpr float kSuperIconScale = 0.8f;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        engine::Component::ZxVisitComponentFields(visit);
-        visit("levelsActive", levelsActive_);
-        visit("imgICon", imgICon_);
-        visit("spriteMax", spriteMax_);
-        visit("spriteSuper", spriteSuper_);
-        visit("contentShip", contentShip_);
-        visit("parSys", parSys_);
-    }
+    ZX_COMPONENT_FIELDS(engine::Component, levelsActive_, imgICon_, spriteMax_, spriteSuper_, contentShip_, parSys_)
 
     void ChangeLevel(const StructDefine::ChangeLevelAttack& value);
     void SetShow(bool show);

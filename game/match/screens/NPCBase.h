@@ -28,14 +28,7 @@ namespace game {
 
 class NPCBase : public TextTalkBase {
 public:
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        TextTalkBase::ZxVisitComponentFields(visit);
-        visit("cat", cat_);
-        visit("idle", idle_);
-        visit("startIn", startIn_);
-        visit("talk", talk_);
-    }
+    ZX_COMPONENT_FIELDS(TextTalkBase, cat_, idle_, startIn_, talk_)
 
     void Talk(bool isRight, std::vector<std::string> decription, Action action);
     bool Entering() const { return entering_.IsRunning(); }

@@ -39,17 +39,8 @@ public:
     static constexpr const char* kConfirmTitle = "Are you sure?";
     static constexpr const char* kConfirmContent = "You will only get rewards. The scores will not be count.";
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("txtLevel", txtLevel_);
-        visit("btnHome", btnHome_);
-        visit("btnResume", btnResume_);
-        visit("sliderMusic", sliderMusic_);
-        visit("sliderSound", sliderSound_);
-        visit("sliderVibration", sliderVibration_);
-        visit("sliderSensitive", sliderSensitive_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, txtLevel_, btnHome_, btnResume_, sliderMusic_, sliderSound_, sliderVibration_,
+                        sliderSensitive_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -41,18 +41,8 @@ public:
 
     int timeRevive() const { return timeRevive_; }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("btnBackgrounds", btnBackgrounds_);
-        visit("btnReviveAds", btnReviveAds_);
-        visit("btnReviveGem", btnReviveGem_);
-        visit("countDownTime", countDownTime_);
-        visit("txtTime", txtTime_);
-        visit("txtTimeRevive", txtTimeRevive_);
-        visit("txtPercentProcess", txtPercentProcess_);
-        visit("slider", slider_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, btnBackgrounds_, btnReviveAds_, btnReviveGem_, countDownTime_, txtTime_,
+                        txtTimeRevive_, txtPercentProcess_, slider_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -20,18 +20,8 @@
 namespace game::ScreensComponents {
 
 void Register(engine::ComponentRegistry& registry) {
-    registry.Register<HpBarManager>("HpBarManager");
-    registry.Register<HpBarInGame>("HpBarInGame");
-    registry.Register<RevivePanel>("RevivePanel");
-    registry.Register<TextTalkBase>("TextTalkBase");
-    registry.Register<TutorialPage>("TutorialPage");
-    registry.Register<WarningPanel>("WarningPanel");
-    registry.Register<ActiveBase>("ActiveBase");
-    registry.Register<IngameShipInfo>("IngameShipInfo");
-    registry.Register<ScoreJump>("ScoreJump");
-    registry.Register<TextCollectItem>("TextCollectItem");
-    registry.Register<NPCBase>("NPCBase");
-    registry.Register<SkeletonText>("SkeletonText");
+    ZX_REGISTER_COMPONENTS(registry, HpBarManager, HpBarInGame, RevivePanel, TextTalkBase, TutorialPage,
+        WarningPanel, ActiveBase, IngameShipInfo, ScoreJump, TextCollectItem, NPCBase, SkeletonText);
 }
 
 }  // namespace game::ScreensComponents

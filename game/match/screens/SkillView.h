@@ -37,15 +37,7 @@ class SkillView : public engine::Component {
 public:
     static constexpr float kFirstCountDown = 10.0f;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        engine::Component::ZxVisitComponentFields(visit);
-        visit("button", button_);
-        visit("icon", icon_);
-        visit("countDownCircle", countDownCircle_);
-        visit("countDownTime", countDownTime_);
-        visit("timeCountDown", timeCountDown);
-    }
+    ZX_COMPONENT_FIELDS(engine::Component, button_, icon_, countDownCircle_, countDownTime_, timeCountDown)
 
     // The cool-down after the cool-down talent of the match: (1 - its Value) x t.
     static float ConvertPassiveSkill(float timeCountDown);
@@ -80,11 +72,7 @@ class SkillViewPower : public SkillView {
 public:
     static constexpr float kCountDown = 90.0f;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        SkillView::ZxVisitComponentFields(visit);
-        visit("sprIcon", sprIcon);
-    }
+    ZX_COMPONENT_FIELDS(SkillView, sprIcon)
     void Initialize(const SkillDataBase* baseData, const SkillDataSave* softData) override;
     void ButtonSelect() override;
 
@@ -97,17 +85,7 @@ public:
 // made the first time only, for the first ship that goes super in the battle).
 class BorderSupper : public engine::Component {
 public:
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        engine::Component::ZxVisitComponentFields(visit);
-        visit("border", border_);
-        visit("top", top_);
-        visit("bot", bot_);
-        visit("borderPlus", borderPlus_);
-        visit("timeShow", timeShow);
-        visit("borderPowerData", borderPowerData);
-        visit("timeSuper", timeSuper);
-    }
+    ZX_COMPONENT_FIELDS(engine::Component, border_, top_, bot_, borderPlus_, timeShow, borderPowerData, timeSuper)
     void ChangeLevel(const StructDefine::ChangeLevelAttack& obj);
     void StopProcess();
     bool StatusSuper() const { return statusSuper; }
@@ -137,13 +115,7 @@ private:
 // The row on the battle overlay that holds the two buttons and the border.
 class IngameSkillRow : public engine::Component {
 public:
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        engine::Component::ZxVisitComponentFields(visit);
-        visit("skillViewDefaul", skillViewDefaul_);
-        visit("skillViewActive", skillViewActive_);
-        visit("borderSupper", borderSupper_);
-    }
+    ZX_COMPONENT_FIELDS(engine::Component, skillViewDefaul_, skillViewActive_, borderSupper_)
     static IngameSkillRow* Current();
 
     // The super-power button, hidden in the first battle.

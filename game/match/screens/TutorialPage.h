@@ -34,13 +34,7 @@ public:
     void ButtonHowToPlay();
     TextTalkBase* textTalk() const { return textTalk_.Get(); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("delayCall", delayCall_);
-        visit("btnHowToPlay", btnHowToPlay_);
-        visit("textTalk", textTalk_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, delayCall_, btnHowToPlay_, textTalk_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -74,21 +74,8 @@ public:
     void ShowEffectPower(int, float) {}
     Frame* OnBack() override { return this; }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("btnPause", btnPause_);
-        visit("txtScore", txtScore_);
-        visit("txtWave", txtWave_);
-        visit("rectWave", rectWave_);
-        visit("warningPanel", warningPanel_);
-        visit("moveTutorial", moveTutorial_);
-        visit("bossHpBar", bossHpBar_);
-        visit("tfNotify", tfNotify_);
-        visit("skeNotify", skeNotify_);
-        visit("listNotifyEndWave", listNotifyEndWave_);
-        visit("shipInfo", shipInfo_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, btnPause_, txtScore_, txtWave_, rectWave_, warningPanel_, moveTutorial_, bossHpBar_,
+                        tfNotify_, skeNotify_, listNotifyEndWave_, shipInfo_)
 
 protected:
     void OnInitialize(HUD* hud) override;

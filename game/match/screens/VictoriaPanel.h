@@ -54,18 +54,8 @@ public:
     const RewardsData& curRewards() const { return curRewards_; }
     bool claimed() const { return claimed_; }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("txtLevelMode", txtLevelMode_);
-        visit("txtRemainRewards", txtRemainRewards_);
-        visit("btnX2Rewards", btnX2Rewards_);
-        visit("btnReplay", btnReplay_);
-        visit("btnMap", btnMap_);
-        visit("btnHome", btnHome_);
-        visit("btnNextLevel", btnNextLevel_);
-        visit("rewardsPanel", rewardsPanel_);
-    }
+    ZX_COMPONENT_FIELDS(Frame, txtLevelMode_, txtRemainRewards_, btnX2Rewards_, btnReplay_, btnMap_, btnHome_,
+                        btnNextLevel_, rewardsPanel_)
 
 protected:
     void OnInitialize(HUD* hud) override;

@@ -4,6 +4,7 @@
 //
 //     drone.Initialized(IDDirect::Left);
 //     drone.OnMoveStart();       // the intro: 0.5 s to the slot, then the squad is told
+#include "engine/core/FieldList.h"
 #include "game/match/ships/BehaviorBase.h"
 
 namespace engine {
@@ -16,12 +17,7 @@ class DroneMovementBase;
 
 class DroneBehaviorBase : public BehaviorBase {
 public:
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        BehaviorBase::ZxVisitComponentFields(visit);
-        visit("droneMovement", droneMovement_);
-        visit("psBottom", psBottom_);
-    }
+    ZX_COMPONENT_FIELDS(BehaviorBase, droneMovement_, psBottom_)
 
     void Initialized(EnumDefine::IDDirect direct) override;
     bool CheckDronOrShip(EnumDefine::TypeActive type) const override {

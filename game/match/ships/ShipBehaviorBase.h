@@ -6,6 +6,7 @@
 //     ship.Initialized(IDDirect::Center, true, isProtect);
 //     ship.OnStartAttack();
 //     ship.ActiveLevelTime(RanksAttackData::kSuperLevel, 5.0f);   // the super button
+#include "engine/core/FieldList.h"
 #include "engine/fx/components/ParticleSystem.h"
 #include "engine/task/Task.h"
 #include "game/match/ships/BehaviorBase.h"
@@ -26,18 +27,8 @@ class ShipBehaviorBase : public BehaviorBase {
 public:
     static constexpr float kProtectTime = 5.0f;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        BehaviorBase::ZxVisitComponentFields(visit);
-        visit("shipStats", shipStats_);
-        visit("shipCollider", shipCollider_);
-        visit("shipMovement", shipMovement_);
-        visit("efExplosion", efExplosion);
-        visit("goSuperEf", goSuperEf_);
-        visit("psSuperLoopEf", psSuperLoopEf_);
-        visit("psGetItem", psGetItem_);
-        visit("boosterItems", boosterItems_);
-    }
+    ZX_COMPONENT_FIELDS(BehaviorBase, shipStats_, shipCollider_, shipMovement_, efExplosion, goSuperEf_,
+                        psSuperLoopEf_, psGetItem_, boosterItems_)
 
     bool CheckDronOrShip(EnumDefine::TypeActive type) const override {
         return type == EnumDefine::TypeActive::Ship || BehaviorBase::CheckDronOrShip(type);

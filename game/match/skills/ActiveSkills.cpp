@@ -34,16 +34,16 @@ using Prop = EnumDefine::SkillPropertyType;
 
 std::optional<IDItem> ActiveSkillComponentBase::IdOfType(std::string_view typeName) {
     static constexpr std::array<std::pair<std::string_view, IDItem>, 10> kSkills{{
-        {"ActiveSkillShield", IDItem::Skill_Active_01},
-        {"ActiveSkillPow", IDItem::Skill_Active_02},
-        {"ActiveSkillDrone", IDItem::Skill_Active_03},
-        {"ActiveSkillRocket", IDItem::Skill_Active_04},
-        {"ActiveSkillRocketChase", IDItem::Skill_Active_05},
-        {"ActiveSkillMultiDirection", IDItem::Skill_Active_06},
-        {"ActiveSkillBallAround", IDItem::Skill_Active_07},
-        {"ActiveSkillLaserBeam", IDItem::Skill_Active_08},
-        {"ActiveSkillLaserGloble", IDItem::Skill_Talent_01},
-        {"ActiveSkillShoot", IDItem::Skill_Talent_05},
+        {"ActiveSkillShield", ActiveSkillShield::kId},
+        {"ActiveSkillPow", ActiveSkillPow::kId},
+        {"ActiveSkillDrone", ActiveSkillDrone::kId},
+        {"ActiveSkillRocket", ActiveSkillRocket::kId},
+        {"ActiveSkillRocketChase", ActiveSkillRocketChase::kId},
+        {"ActiveSkillMultiDirection", ActiveSkillMultiDirection::kId},
+        {"ActiveSkillBallAround", ActiveSkillBallAround::kId},
+        {"ActiveSkillLaserBeam", ActiveSkillLaserBeam::kId},
+        {"ActiveSkillLaserGloble", ActiveSkillLaserGloble::kId},
+        {"ActiveSkillShoot", ActiveSkillShoot::kId},
     }};
     for (const auto& [name, id] : kSkills)
         if (name == typeName) return id;

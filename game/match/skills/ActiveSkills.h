@@ -69,11 +69,18 @@ private:
     bool listening_ = false;
 };
 
+// A skill class says its skill once, as the argument of its base.
+template <EnumDefine::IDItem Id>
+class ActiveSkillOf : public ActiveSkillComponentBase {
+public:
+    static constexpr EnumDefine::IDItem kId = Id;
+    EnumDefine::IDItem idActiveSkill() const final { return Id; }
+};
+
 // The ship is wrapped in a shield and immune for the duration.
-class ActiveSkillShield : public ActiveSkillComponentBase {
+class ActiveSkillShield : public ActiveSkillOf<EnumDefine::IDItem::Skill_Active_01> {
 public:
     ZX_COMPONENT_FIELDS(engine::Component, shieldPrefab)
-    EnumDefine::IDItem idActiveSkill() const override { return EnumDefine::IDItem::Skill_Active_01; }
     void StartSkill() override;
     // The shield and the immunity run out by themselves.
     void PauseSkill() override {}
@@ -86,10 +93,9 @@ private:
 };
 
 // floor(duration / Firerate) spiralling pows, one every Firerate seconds, each living 10 s.
-class ActiveSkillPow : public ActiveSkillComponentBase {
+class ActiveSkillPow : public ActiveSkillOf<EnumDefine::IDItem::Skill_Active_02> {
 public:
     ZX_COMPONENT_FIELDS(engine::Component, powPrefab)
-    EnumDefine::IDItem idActiveSkill() const override { return EnumDefine::IDItem::Skill_Active_02; }
     ActiveSkillComponentBase& Initialize(const SkillLevelData& row) override;
     void StartSkill() override;
 
@@ -104,7 +110,7 @@ private:
 };
 
 // One or two extra drones for the duration, copies of the squad's own.
-class ActiveSkillDrone : public ActiveSkillComponentBase {
+class ActiveSkillDrone : public ActiveSkillOf<EnumDefine::IDItem::Skill_Active_03> {
 public:
     struct Slot {
         EnumDefine::IDItem id;
@@ -113,7 +119,6 @@ public:
     // The drones a use brings for the squad's drones (item and side of each).
     static std::vector<Slot> SlotsFor(const std::vector<Slot>& squadDrones);
 
-    EnumDefine::IDItem idActiveSkill() const override { return EnumDefine::IDItem::Skill_Active_03; }
     void StartSkill() override;
     void PauseSkill() override;
     std::vector<DroneBehaviorBase*> Drones() const;
@@ -129,10 +134,9 @@ private:
 };
 
 // NumberBullet rockets from below the screen, one every 0.2 s.
-class ActiveSkillRocket : public ActiveSkillComponentBase {
+class ActiveSkillRocket : public ActiveSkillOf<EnumDefine::IDItem::Skill_Active_04> {
 public:
     ZX_COMPONENT_FIELDS(engine::Component, rocketPre, timeDelay)
-    EnumDefine::IDItem idActiveSkill() const override { return EnumDefine::IDItem::Skill_Active_04; }
     ActiveSkillComponentBase& Initialize(const SkillLevelData& row) override;
     void StartSkill() override;
 
@@ -145,13 +149,12 @@ private:
 };
 
 // Fans of NumberBullet homing rockets, 30 degrees apart around straight up.
-class ActiveSkillRocketChase : public ActiveSkillComponentBase {
+class ActiveSkillRocketChase : public ActiveSkillOf<EnumDefine::IDItem::Skill_Active_05> {
 public:
     ZX_COMPONENT_FIELDS(engine::Component, rocketPre)
     // The fan's angles in degrees, first to last.
     static std::vector<float> FanAngles(int numberBullet);
 
-    EnumDefine::IDItem idActiveSkill() const override { return EnumDefine::IDItem::Skill_Active_05; }
     ActiveSkillComponentBase& Initialize(const SkillLevelData& row) override;
     void StartSkill() override;
     void PauseSkill() override;
@@ -169,13 +172,12 @@ private:
 };
 
 // Rings of eight bullets, 45 degrees apart from straight up.
-class ActiveSkillMultiDirection : public ActiveSkillComponentBase {
+class ActiveSkillMultiDirection : public ActiveSkillOf<EnumDefine::IDItem::Skill_Active_06> {
 public:
     ZX_COMPONENT_FIELDS(engine::Component, bigBullet)
     static constexpr int kRing = 8;
     static float RingAngle(int index) { return 90.0f + 45.0f * static_cast<float>(index); }
 
-    EnumDefine::IDItem idActiveSkill() const override { return EnumDefine::IDItem::Skill_Active_06; }
     ActiveSkillComponentBase& Initialize(const SkillLevelData& row) override;
     void StartSkill() override;
 
@@ -190,21 +192,12 @@ private:
 };
 
 // Two balls orbit the ship while the skill charges, then twelve burst outwards.
-class ActiveSkillBallAround : public ActiveSkillComponentBase {
+class ActiveSkillBallAround : public ActiveSkillOf<EnumDefine::IDItem::Skill_Active_07> {
 public:
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        engine::Component::ZxVisitComponentFields(visit);
-        visit("bulletPrefab", bulletPrefab);
-        visit("countDownTime", countDownTime_);
-        visit("percenload", percenload_);
-        visit("text", text_);
-        visit("timeNextProcess", timeNextProcess);
-    }
+    ZX_COMPONENT_FIELDS(engine::Component, bulletPrefab, countDownTime_, percenload_, text_, timeNextProcess)
     // The charge label after `current` of `total` seconds are left.
     static std::string ChargeText(float current, float total);
 
-    EnumDefine::IDItem idActiveSkill() const override { return EnumDefine::IDItem::Skill_Active_07; }
     ActiveSkillComponentBase& Initialize(const SkillLevelData& row) override;
     void StartSkill() override;
     void PauseSkill() override;
@@ -227,13 +220,12 @@ private:
 };
 
 // NumberBullet laser guns rise from below the screen and sweep for the duration.
-class ActiveSkillLaserBeam : public ActiveSkillComponentBase {
+class ActiveSkillLaserBeam : public ActiveSkillOf<EnumDefine::IDItem::Skill_Active_08> {
 public:
     ZX_COMPONENT_FIELDS(engine::Component, gunLaser)
     // Where gun i of n stands across the view.
     static float GunX(int index, int count) { return static_cast<float>(count - 1) * 0.5f - static_cast<float>(index); }
 
-    EnumDefine::IDItem idActiveSkill() const override { return EnumDefine::IDItem::Skill_Active_08; }
     ActiveSkillComponentBase& Initialize(const SkillLevelData& row) override;
     void StartSkill() override;
     void PauseSkill() override;
@@ -253,10 +245,9 @@ private:
 };
 
 // One rising laser globe per use.
-class ActiveSkillLaserGloble : public ActiveSkillComponentBase {
+class ActiveSkillLaserGloble : public ActiveSkillOf<EnumDefine::IDItem::Skill_Talent_01> {
 public:
     ZX_COMPONENT_FIELDS(engine::Component, bullet)
-    EnumDefine::IDItem idActiveSkill() const override { return EnumDefine::IDItem::Skill_Talent_01; }
     void StartSkill() override;
     void PauseSkill() override {}
 
@@ -264,9 +255,8 @@ public:
 };
 
 // Reports its skill and does nothing.
-class ActiveSkillShoot : public ActiveSkillComponentBase {
+class ActiveSkillShoot : public ActiveSkillOf<EnumDefine::IDItem::Skill_Talent_05> {
 public:
-    EnumDefine::IDItem idActiveSkill() const override { return EnumDefine::IDItem::Skill_Talent_05; }
     void StartSkill() override {}
     void PauseSkill() override {}
 };

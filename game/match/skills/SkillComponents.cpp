@@ -23,57 +23,21 @@ namespace game {
 
 void SkillComponents::Register(engine::ComponentRegistry& registry) {
     // Beams.
-    registry.Register<ShipAttackLaserComponent>("ShipAttackLaserComponent");
-    registry.Register<ShipBulletLaser>("ShipBulletLaser");
-    registry.Register<ShipBulletLaserRotate>("ShipBulletLaserRotate");
-    registry.Register<Drone5BulletLaser>("Drone5BulletLaser");
-    registry.Register<ShipLaserGloble>("ShipLaserGloble");
-    registry.Register<GunLaser>("GunLaser");
+    ZX_REGISTER_COMPONENTS(registry, ShipAttackLaserComponent, ShipBulletLaser, ShipBulletLaserRotate,
+        Drone5BulletLaser, ShipLaserGloble, GunLaser);
     // Active skills and what they put into play.
-    registry.Register<ActiveSkillShield>("ActiveSkillShield");
-    registry.Register<ActiveSkillPow>("ActiveSkillPow");
-    registry.Register<ActiveSkillDrone>("ActiveSkillDrone");
-    registry.Register<ActiveSkillRocket>("ActiveSkillRocket");
-    registry.Register<ActiveSkillRocketChase>("ActiveSkillRocketChase");
-    registry.Register<ActiveSkillMultiDirection>("ActiveSkillMultiDirection");
-    registry.Register<ActiveSkillBallAround>("ActiveSkillBallAround");
-    registry.Register<ActiveSkillLaserBeam>("ActiveSkillLaserBeam");
-    registry.Register<ActiveSkillLaserGloble>("ActiveSkillLaserGloble");
-    registry.Register<ActiveSkillShoot>("ActiveSkillShoot");
-    registry.Register<PowBase>("PowBase");
-    registry.Register<BulletBallAround>("BulletBallAround");
+    ZX_REGISTER_COMPONENTS(registry, ActiveSkillShield, ActiveSkillPow, ActiveSkillDrone, ActiveSkillRocket,
+        ActiveSkillRocketChase, ActiveSkillMultiDirection, ActiveSkillBallAround, ActiveSkillLaserBeam,
+        ActiveSkillLaserGloble, ActiveSkillShoot, PowBase, BulletBallAround);
     // Pickups and boosters.
-    registry.Register<ManagerDataIngame>("ManagerDataIngame");
-    registry.Register<ItemLevelUp>("ItemLevelUp");
-    registry.Register<ItemPower>("ItemPower");
-    registry.Register<ItemMax>("ItemMax");
-    registry.Register<ItemRocket>("ItemRocket");
-    registry.Register<Coin>("Coin");
-    registry.Register<BoosterPower3>("BoosterPower3");
-    registry.Register<BoosterPower5>("BoosterPower5");
-    registry.Register<BoosterSuper>("BoosterSuper");
-    registry.Register<BoosterLife>("BoosterLife");
+    ZX_REGISTER_COMPONENTS(registry, ManagerDataIngame, ItemLevelUp, ItemPower, ItemMax, ItemRocket, Coin,
+        BoosterPower3, BoosterPower5, BoosterSuper, BoosterLife);
     // Background decor.
-    registry.Register<BackgroundObject>("BackgroundObject");
-    registry.Register<RotateBase>("RotateBase");
-    registry.Register<AutoRotate>("AutoRotate");
-    registry.Register<RotatePointBase>("RotatePointBase");
-    registry.Register<PulseScale>("PulseScale");
-    registry.Register<Rotate>("Rotate");
-    registry.Register<MixAnim>("MixAnim");
-    registry.Register<BackgroundScroll>("BackgroundScroll");
-    registry.Register<AutoMoveBackGround>("AutoMoveBackGround");
-    registry.Register<BackgroundMoveLoop>("BackgroundMoveLoop");
-    registry.Register<BackgroundMoveLoopExtend>("BackgroundMoveLoopExtend");
-    registry.Register<BackgroundIngame>("BackgroundIngame");
-    registry.Register<BackgroundIngameWithPath>("BackgroundIngameWithPath");
-    registry.Register<BackgroundIngame1>("BackgroundIngame1");
-    registry.Register<BackgroundIngame3>("BackgroundIngame3");
+    ZX_REGISTER_COMPONENTS(registry, BackgroundObject, RotateBase, AutoRotate, RotatePointBase, PulseScale,
+        Rotate, MixAnim, BackgroundScroll, AutoMoveBackGround, BackgroundMoveLoop, BackgroundMoveLoopExtend,
+        BackgroundIngame, BackgroundIngameWithPath, BackgroundIngame1, BackgroundIngame3);
     // The battle overlay's skill buttons.
-    registry.Register<SkillView>("SkillView");
-    registry.Register<SkillViewPower>("SkillViewPower");
-    registry.Register<BorderSupper>("BorderSupper");
-    registry.Register<IngameSkillRow>("IngameSkillRow");
+    ZX_REGISTER_COMPONENTS(registry, SkillView, SkillViewPower, BorderSupper, IngameSkillRow);
 }
 
 }  // namespace game

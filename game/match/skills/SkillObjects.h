@@ -30,15 +30,7 @@ class ShipDamagePerSecends;
 
 class PowBase : public engine::Component {
 public:
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        engine::Component::ZxVisitComponentFields(visit);
-        visit("speedRadius", speedRadius);
-        visit("speedRotate", speedRotate);
-        visit("tf", tf_);
-        visit("damagePerSecends", damagePerSecends_);
-        visit("fxHit", fxHit);
-    }
+    ZX_COMPONENT_FIELDS(engine::Component, speedRadius, speedRotate, tf_, damagePerSecends_, fxHit)
     void Initialize(float timeLive, float damage);
     void Update() override;
     void Remove();
@@ -58,14 +50,7 @@ private:
 
 class BulletBallAround : public ShipBulletNormal {
 public:
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        ShipBulletNormal::ZxVisitComponentFields(visit);
-        visit("maxRadius", maxRadius);
-        visit("minRadius", minRadius);
-        visit("speedRadius", speedRadius);
-        visit("speedAngle", speedAngle);
-    }
+    ZX_COMPONENT_FIELDS(ShipBulletNormal, maxRadius, minRadius, speedRadius, speedAngle)
     using ShipBulletNormal::Initialized;
     ShipBulletBase& Initialized(float maxRadius, float minRadius, float speedRadius, float speedAngle, float scale,
                                 bool loop);

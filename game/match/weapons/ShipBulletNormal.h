@@ -39,14 +39,7 @@ public:
 
 class ShipBulletNormal : public ShipBulletBase {
 public:
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        ShipBulletBase::ZxVisitComponentFields(visit);
-        visit("speedMovement", speedMovement);
-        visit("coll2D", coll2D_);
-        visit("efExplosion", efExplosion);
-        visit("typeGetDamage", typeGetDamage);
-    }
+    ZX_COMPONENT_FIELDS(ShipBulletBase, speedMovement, coll2D_, efExplosion, typeGetDamage)
 
     // Whether a point is out of play for a view of that half size.
     static bool IsOutOfScene(engine::Vec3 position, engine::Vec2 maxSize);
@@ -85,12 +78,7 @@ public:
 // Weaves sideways between start x - distanceUpDown and start x + distanceUpDown while rising.
 class ShipBullet07 : public ShipBulletNormal {
 public:
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        ShipBulletNormal::ZxVisitComponentFields(visit);
-        visit("speedAxisX", speedAxisX);
-        visit("distanceUpDown", distanceUpDown);
-    }
+    ZX_COMPONENT_FIELDS(ShipBulletNormal, speedAxisX, distanceUpDown)
     ShipBulletBase& Initialized() override;
     void Update() override;
 
@@ -107,12 +95,7 @@ private:
 // manager names (the lowest live one) and keeps it while it lives; fixed speed 10.
 class RocketFollow : public ShipBulletNormal {
 public:
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        ShipBulletNormal::ZxVisitComponentFields(visit);
-        visit("speedTarget", speedTarget);
-        visit("timeDelayTarget", timeDelayTarget);
-    }
+    ZX_COMPONENT_FIELDS(ShipBulletNormal, speedTarget, timeDelayTarget)
     ShipBulletBase& Initialized() override;
     void Update() override;
 
@@ -130,11 +113,7 @@ private:
 // `layerCheck` whose object is tagged "Enemy"), then bends toward it, turning by 10 x frame time.
 class Drone3Bullet : public ShipBulletNormal {
 public:
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        ShipBulletNormal::ZxVisitComponentFields(visit);
-        visit("layerCheck", layerCheck);
-    }
+    ZX_COMPONENT_FIELDS(ShipBulletNormal, layerCheck)
     static constexpr float kRadius = 2.0f;
     static constexpr float kTurn = 10.0f;
 

@@ -16,6 +16,7 @@
 //     beam->startWidth = 0.12f; beam->damage = 3.0f; beam->SetFireRate(0.15f);
 //     beam->Initialized();
 //     beam->Remove();                                   // line cleared, back to the pool
+#include "engine/core/FieldList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -119,11 +120,7 @@ private:
 
 class ShipBulletLaserRotate : public ShipBulletLaser {
 public:
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        ShipBulletLaser::ZxVisitComponentFields(visit);
-        visit("speedAngle", speedAngle);
-    }
+    ZX_COMPONENT_FIELDS(ShipBulletLaser, speedAngle)
     static engine::Vec2 FloatToAngle(float degrees);
     static engine::Vec3 GetPosition2(engine::Vec2 hitPoint, engine::Vec2 along, engine::Vec3 origin);
 
@@ -159,15 +156,7 @@ private:
 
 class ShipLaserGloble : public ShipBulletNormal {
 public:
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        ShipBulletNormal::ZxVisitComponentFields(visit);
-        visit("radius", radius);
-        visit("lineRenderer", lineRenderer_);
-        visit("ballOne", ballOne_);
-        visit("ballTwo", ballTwo_);
-        visit("render", render_);
-    }
+    ZX_COMPONENT_FIELDS(ShipBulletNormal, radius, lineRenderer_, ballOne_, ballTwo_, render_)
     ShipBulletBase& Initialized() override;
     void Update() override;
     void SetRadius(float value) { radius = value; }
@@ -181,13 +170,7 @@ private:
 
 class GunLaser : public engine::Component {
 public:
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        engine::Component::ZxVisitComponentFields(visit);
-        visit("bulletPrefab", bulletPrefab);
-        visit("offset", offset);
-        visit("withLaser", withLaser);
-    }
+    ZX_COMPONENT_FIELDS(engine::Component, bulletPrefab, offset, withLaser)
     void Init(float damage);
     void StartLaser();
     void GunRecycle();

@@ -27,6 +27,7 @@
 #include "game/framework/pools/PoolManager.h"
 
 #include "support/GameWorld.h"
+#include "support/TestTemplates.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -56,13 +57,8 @@ protected:
         world.time().SetClock(clock);
         engine::TweenSystem::Install(app);
         zxtest::RegisterGameComponents(world.components());
-        world.templates().SetLoader([this](std::string_view path) -> const nlohmann::json* {
-            if (auto it = extraTemplates.find(path); it != extraTemplates.end()) return &it->second;
-            return assets.LoadJson(path);
-        });
-        for (auto [index, name] : {std::pair{0, "Loader"}, std::pair{1, "Home"}, std::pair{2, "Ingame"}})
-            world.scenes().Register(index, name, [](engine::World&, const engine::Scene&) {});
-        world.scenes().LoadScene(0);
+        zxtest::ServeTemplates(world, extraTemplates, &assets);
+        zxtest::RegisterEmptyScenes(world);
         game::GameHelper::SeedRandom(20260310);
         game::ManagerData::Instance()->LoadData(assets, prefs);
 

@@ -14,6 +14,7 @@
 #include "engine/physics/components/Physics2DSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "support/GameWorld.h"
+#include "support/TestTemplates.h"
 #include "game/data/core/IBattleSide.h"
 #include "game/data/core/ITakeDamage.h"
 #include "game/enemies/bodies/EnemyStats.h"
@@ -110,10 +111,7 @@ protected:
         engine::TweenSystem::Install(app);
         engine::Physics2DSystem::Install(app);
         zxtest::RegisterGameComponents(world.components());
-        world.templates().SetLoader([this](std::string_view path) -> const nlohmann::json* {
-            auto it = templates.find(path);
-            return it != templates.end() ? &it->second : assets.LoadJson(path);
-        });
+        ServeTemplates(world, templates, &assets);
         world.scenes().Register(0, "Ingame", [](engine::World&, const engine::Scene&) {});
         world.scenes().LoadScene(0);
         app.RunFrame();

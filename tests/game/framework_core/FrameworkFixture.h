@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/timers/Excutor.h"
+#include "support/TestTemplates.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -24,14 +25,8 @@ protected:
     std::map<std::string, nlohmann::json, std::less<>> templates;
 
     void SetUp() override {
-        world.templates().SetLoader([this](std::string_view path) -> const nlohmann::json* {
-            auto it = templates.find(path);
-            return it == templates.end() ? nullptr : &it->second;
-        });
-        for (auto [index, name] : {std::pair{0, "Loader"}, std::pair{1, "Home"}, std::pair{2, "Ingame"}}) {
-            world.scenes().Register(index, name, [](engine::World&, const engine::Scene&) {});
-        }
-        world.scenes().LoadScene(0);
+        ServeTemplates(world, templates);
+        RegisterEmptyScenes(world);
     }
 
     void TearDown() override {

@@ -55,10 +55,7 @@ protected:
         UiFixture::SetUp();
         services = std::make_unique<game::GameServices::Scope>(nullptr, &assets);
         templates["Inline/HomePage"] = nlohmann::json::parse(kHomePage);
-        world.templates().SetLoader([this](std::string_view path) -> const nlohmann::json* {
-            auto it = templates.find(path);
-            return it != templates.end() ? &it->second : assets.LoadJson(path);
-        });
+        zxtest::ServeTemplates(world, templates, &assets);
         device = engine::OffscreenBackend::Create(540, 960);
         ASSERT_NE(device, nullptr);
         textures = std::make_unique<engine::TextureCache>(*device, [this](std::string_view name) {

@@ -29,6 +29,9 @@
 #include <string>
 #include <vector>
 #include "support/GameWorld.h"
+#include "support/HeadlessUi.h"
+#include "support/TestInput.h"
+#include "support/TestTemplates.h"
 
 namespace uitest {
 
@@ -45,20 +48,9 @@ protected:
     std::map<std::string, nlohmann::json, std::less<>> templates;
 
     void SetUp() override {
-        world.services().Set<engine::Input>(input);
-        world.services().Set<engine::UiSystem>(ui);
-        engine::TweenSystem::Install(app);
-        ui.SetScreenSize({1080, 1920});
-        ui.Install(app, input);
-        zxtest::RegisterGameComponents(world.components());
-        world.templates().SetLoader([this](std::string_view path) -> const nlohmann::json* {
-            auto it = templates.find(path);
-            return it == templates.end() ? nullptr : &it->second;
-        });
-        for (auto [index, name] : {std::pair{0, "Loader"}, std::pair{1, "Home"}, std::pair{2, "Ingame"}}) {
-            world.scenes().Register(index, name, [](engine::World&, const engine::Scene&) {});
-        }
-        world.scenes().LoadScene(0);
+        zxtest::InstallHeadlessUi(app, input, ui);
+        zxtest::ServeTemplates(world, templates);
+        zxtest::RegisterEmptyScenes(world);
         Frames(1);
     }
     void TearDown() override { game::EventDispatcher::Dispose(); }
@@ -72,12 +64,7 @@ protected:
     }
     void Seconds(float seconds) { Frames(static_cast<int>(std::ceil(seconds * 60.0f - 1e-3f))); }
     void PressBack() {
-        input.BeginFrame();
-        input.KeyDown(SDL_SCANCODE_ESCAPE);
-        app.RunFrame();
-        input.BeginFrame();
-        input.KeyUp(SDL_SCANCODE_ESCAPE);
-        app.RunFrame();
+        zxtest::PressKey(app, input, SDL_SCANCODE_ESCAPE);
     }
     // Touches at UI points (reference units of the 1080 x 1920 screen, y up).
     void Down(Vec2 p) {

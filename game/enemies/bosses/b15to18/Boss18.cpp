@@ -11,7 +11,6 @@
 namespace game {
 
 using engine::Ref;
-using engine::Task;
 using engine::Transform;
 using engine::Vec2;
 using engine::Vec3;
@@ -63,7 +62,7 @@ void B18BulletBack::OnDisable() {
 
 // ---- B18ProcessAttack ----
 
-Task B18ProcessAttack::Fire() {
+engine::Task B18ProcessAttack::Fire() {
     if (!liveAnim.empty()) {
         if (AnimationController* anim = animController.Get()) anim->AddAnimation(kPhaseTrack, liveAnim, true, kLiveDelay);
     }

@@ -12,24 +12,10 @@
 namespace game {
 
 void Bosses15To18::Register(engine::ComponentRegistry& registry) {
-    registry.Register<B15AnimationController>("B15AnimationController");
-    registry.Register<B15AttackProcess>("B15AttackProcess");
-    registry.Register<B15ProcessAttack2>("B15ProcessAttack2");
-    registry.Register<B15BulletLaser>("B15BulletLaser");
-    registry.Register<B16BulletSin>("B16BulletSin");
-    registry.Register<B16ProcessAttack>("B16ProcessAttack");
-    registry.Register<B16ProcessAttack2>("B16ProcessAttack2");
-    registry.Register<B16ProcessAttack3>("B16ProcessAttack3");
-    registry.Register<B16ProcessAttack4>("B16ProcessAttack4");
-    registry.Register<B17BulletArrow>("B17BulletArrow");
-    registry.Register<B17BulletGrowUp>("B17BulletGrowUp");
-    registry.Register<B17BulletDelay>("B17BulletDelay");
-    registry.Register<B17ProcessAttack>("B17ProcessAttack");
-    registry.Register<B17ProcessAttack2>("B17ProcessAttack2");
-    registry.Register<B17ProcessAttack3>("B17ProcessAttack3");
-    registry.Register<B17ProcessAttack4>("B17ProcessAttack4");
-    registry.Register<B18BulletBack>("B18BulletBack");
-    registry.Register<B18ProcessAttack>("B18ProcessAttack");
+    ZX_REGISTER_COMPONENTS(registry, B15AnimationController, B15AttackProcess, B15ProcessAttack2,
+        B15BulletLaser, B16BulletSin, B16ProcessAttack, B16ProcessAttack2, B16ProcessAttack3,
+        B16ProcessAttack4, B17BulletArrow, B17BulletGrowUp, B17BulletDelay, B17ProcessAttack,
+        B17ProcessAttack2, B17ProcessAttack3, B17ProcessAttack4, B18BulletBack, B18ProcessAttack);
 }
 
 }  // namespace game

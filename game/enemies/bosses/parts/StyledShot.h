@@ -5,19 +5,13 @@
 // BulletDam of the boss's row, and started.
 //
 //     bullet = StyledShot(bulletPre, styleBullet, *point, eBase.Get(), [&](BulletBase& b) { b.SetDirect(a); });
+// (The attack base's header declares StyleBullet and the classes named here.)
 #include "game/enemies/fire/EnemyAttackBase.h"
 
 #include <functional>
 #include <string>
 
-namespace engine {
-class Transform;
-}
-
 namespace game {
-
-class BulletBase;
-class EnemyBase;
 
 BulletBase* StyledShot(const std::string& bulletPre, StyleBullet style, const engine::Transform& point,
                        const EnemyBase* body, const std::function<void(BulletBase&)>& fan,

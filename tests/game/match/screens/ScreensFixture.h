@@ -5,15 +5,14 @@
 #include "integration/StartupFixture.h"
 
 #include "engine/platform/SimulatedAdNetwork.h"
-#include "engine/ui/UiDump.h"
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"
 #include "game/match/LaunchBattle.h"
 #include "game/match/ManagerGame.h"
+#include "game/framework/pages/HUDPopup.h"
+#include "game/match/screens/ConfirmPage.h"
 #include "game/match/screens/UIIngameManager.h"
 
-#include <algorithm>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,30 +21,13 @@ namespace zxscreens {
 
 class ScreensFixture : public zxtest::StartupFixture {
 protected:
-    std::unique_ptr<engine::SimulatedAdNetwork> ads;
     game::LaunchBattle battle{2, game::EnumDefine::IDGameMode::Easy};
 
-    void UseAds(std::string_view mode, bool autoClose = true) {
-        engine::SimulatedAdSettings settings;
-        settings.autoClose = autoClose;
-        settings.countdownSeconds = 0.5;
-        settings.loadDelaySeconds = 0.1;
-        ASSERT_TRUE(engine::SimulatedAdNetwork::ApplyModeArgument(settings, mode));
-        ads = std::make_unique<engine::SimulatedAdNetwork>(settings);
-        world.services().Set<engine::AdNetwork>(*ads);
-    }
-
-    void Play(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
-            if (ads) ads->Update(1.0 / 60.0);
-            Frames(1);
-        }
-    }
+    void UseAds(std::string_view mode, bool autoClose = true) { StartupFixture::UseAds(mode, autoClose, 0.1); }
 
     // Into the battle; `tutorial` is the saved tutorial step (100: all done).
     game::UIIngameManager* EnterBattle(int tutorial = 100, bool launch = true) {
-        prefs.SetString("ZRQ3", R"({"tutorialDatastage": {"curTutorial": )" + std::to_string(tutorial) + "}}");
-        clock->Set(engine::TicksFromCivil({2026, 3, 14, 10, 0, 0}));
+        SaveTutorialStep(tutorial);
         if (launch) world.services().Set<game::LaunchBattle>(battle);
         world.scenes().LoadScene(0);
         Play(2.5);
@@ -66,18 +48,25 @@ protected:
         game::UIIngameManager* stack = game::UIIngameManager::Instance();
         return stack != nullptr ? dynamic_cast<T*>(stack->GetFrameActiveOnTop()) : nullptr;
     }
-
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> out;
-        const nlohmann::json dump = engine::UiDump::Collect(world);
-        for (const auto& canvas : dump["canvases"])
-            for (const auto& widget : canvas["widgets"])
-                if (widget.contains("text")) out.push_back(widget["text"].get<std::string>());
-        return out;
+    // The confirm dialog on the popup layer, checked to say `title` and `content` with Yes only.
+    game::ConfirmPage* YesOnlyConfirm(std::string_view title, std::string_view content) {
+        auto* confirm = game::HUDPopup::Instance()->GetFrame<game::ConfirmPage>();
+        if (confirm == nullptr) {
+            ADD_FAILURE() << "no confirm dialog for \"" << title << "\"";
+            return nullptr;
+        }
+        EXPECT_EQ(confirm->Title(), title);
+        EXPECT_EQ(confirm->Content(), content);
+        EXPECT_FALSE(confirm->NoShown());
+        return confirm;
     }
-    bool Shows(std::string_view text) const {
-        const std::vector<std::string> all = Texts();
-        return std::find(all.begin(), all.end(), text) != all.end();
+    // The squad is lost with `gems` gems owned: the battle screen on top half a second later, as a T.
+    template <class T>
+    T* LoseSquad(int gems) {
+        SetOwned(game::EnumDefine::IDItem::Gem, gems);
+        Match().PlayerOnDeath();
+        Play(0.5);
+        return Top<T>();
     }
 
     void TearDown() override {

@@ -185,10 +185,7 @@ TEST_F(ScreensTest, EachReviveCostsMoreGemsAndCountsToThree) {
     for (const Case c : {Case{0, 10, "REVIVE <color=#22a8e5>1/3</color>"}, Case{1, 15, "REVIVE <color=#22a8e5>2/3</color>"},
                          Case{2, 20, "REVIVE <color=#22a8e5>3/3</color>"}}) {
         Match().countTimeRevive = c.used;
-        SetOwned(IDItem::Gem, 100);
-        Match().PlayerOnDeath();
-        Play(0.5);
-        auto* panel = Top<game::RevivePanel>();
+        auto* panel = LoseSquad<game::RevivePanel>(100);
         ASSERT_NE(panel, nullptr) << c.used;
         EXPECT_EQ(panel->timeRevive(), c.used + 1);
         EXPECT_EQ(game::RevivePanel::GetGemRevive(c.used + 1), c.price);
@@ -212,10 +209,7 @@ TEST_F(ScreensTest, WithoutGemsOrAVideoTheDeathGoesStraightToTheDefeat) {
     UseAds("nofill");
     ASSERT_NE(EnterBattle(), nullptr);
     Match().countTimeRevive = 1;
-    SetOwned(IDItem::Gem, 12);  // the price is 15
-    Match().PlayerOnDeath();
-    Play(0.5);
-    EXPECT_NE(Top<game::DefeatPanel>(), nullptr);
+    EXPECT_NE(LoseSquad<game::DefeatPanel>(12), nullptr);  // the price is 15
     EXPECT_EQ(Owned(IDItem::Gem), 12);
 }
 
@@ -269,19 +263,13 @@ TEST_F(ScreensTest, AVideoClosedEarlyIsTheDefeatAndAWatchedOneRevives) {
 TEST_F(ScreensTest, GemsSpentWhileTheOfferShowsOpenFailAndItsYesIsTheDefeat) {
     UseAds("nofill");
     ASSERT_NE(EnterBattle(), nullptr);
-    SetOwned(IDItem::Gem, 30);
-    Match().PlayerOnDeath();
-    Play(0.5);
-    auto* panel = Top<game::RevivePanel>();
+    auto* panel = LoseSquad<game::RevivePanel>(30);
     ASSERT_NE(panel, nullptr);
     SetOwned(IDItem::Gem, 3);
     panel->ButtonReviveGem();
     Play(0.5);
-    auto* confirm = game::HUDPopup::Instance()->GetFrame<game::ConfirmPage>();
+    auto* confirm = YesOnlyConfirm("Fail", "Dont enought Gem");
     ASSERT_NE(confirm, nullptr);
-    EXPECT_EQ(confirm->Title(), "Fail");
-    EXPECT_EQ(confirm->Content(), "Dont enought Gem");
-    EXPECT_FALSE(confirm->NoShown());
     Play(6.0);  // the countdown stopped: the panel waits for the dialog
     EXPECT_EQ(Top<game::RevivePanel>(), panel);
     confirm->ButtonYes();
@@ -314,10 +302,7 @@ TEST_F(ScreensTest, ALostSquadOffersARevivesAndTheShipFliesBackIn) {
 TEST_F(ScreensTest, ALostBattleEndsOnTheDefeatAndItsMapExitLoadsHome) {
     UseAds("nofill");
     ASSERT_NE(EnterBattle(), nullptr);
-    SetOwned(IDItem::Gem, 0);
-    Match().PlayerOnDeath();
-    Play(0.5);
-    auto* defeat = Top<game::DefeatPanel>();
+    auto* defeat = LoseSquad<game::DefeatPanel>(0);
     ASSERT_NE(defeat, nullptr);
     defeat->ButtonMap();
     EXPECT_EQ(Match().pageBackHome, 2);
@@ -361,11 +346,8 @@ TEST_F(ScreensTest, LeavingAnEndlessRunAsksFirstWithYesOnly) {
     EXPECT_TRUE(Shows("ROUND 1"));
     pause->ButtonHome();
     Play(0.5);
-    auto* confirm = game::HUDPopup::Instance()->GetFrame<game::ConfirmPage>();
+    auto* confirm = YesOnlyConfirm("Are you sure?", "You will only get rewards. The scores will not be count.");
     ASSERT_NE(confirm, nullptr);
-    EXPECT_EQ(confirm->Title(), "Are you sure?");
-    EXPECT_EQ(confirm->Content(), "You will only get rewards. The scores will not be count.");
-    EXPECT_FALSE(confirm->NoShown());
     EXPECT_EQ(ActiveScene(), 2);
     confirm->ButtonYes();
     Play(2.0);
