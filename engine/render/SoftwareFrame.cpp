@@ -610,7 +610,9 @@ void FramePainter::KeepStillPage(SoftwareFrame& now, const SoftwareFrame& before
     veilBefore_ = tail > 0 && !fills ? veil : 0;
     if (!still) {
         layerKept_ = false;
+        // Room for the layer while a page shows, none once it has gone.
         if (veilBefore_ > 0) layer_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+        else if (!layer_.empty()) std::vector<std::uint32_t>().swap(layer_);
         return;
     }
     if (!layerKept_) {
