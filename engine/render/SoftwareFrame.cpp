@@ -56,6 +56,9 @@ void SoftwareFrame::Clear() {
     corners_.clear();
     quadsUsed_ = 0;
     images_.clear();
+    backdropRows_.clear();
+    layer_ = nullptr;
+    layerFrom_ = 0;
 }
 
 SoftwareFrame::Call& SoftwareFrame::Add(Kind kind, const std::shared_ptr<Texture>& texture, RasterTint tint,
@@ -155,7 +158,44 @@ void SoftwareFrame::FindRows() {
 RasterImage SoftwareFrame::ImageOf(const Call& call) const {
     if (!call.texture) return {};
     const Texture& t = *call.texture;
+    if (call.composed) return {call.composed, t.Width(), t.Height(), true, nullptr, nullptr};
     return {t.Pixels(), t.Width(), t.Height(), t.Opaque(), t.Coverage(), t.Sizes()};
+}
+
+std::size_t SoftwareFrame::ComposeBackdrops(int width, int height, std::uint32_t alphaMask) {
+    backdropRows_.clear();
+    for (Call& call : calls_) call.composed = nullptr;
+    if (calls_.empty() || calls_.front().kind != Kind::Fill) return 0;
+    const Call& fill = calls_.front();
+    if (fill.clip.x0 > 0 || fill.clip.y0 > 0 || fill.clip.x1 < width || fill.clip.y1 < height) return 0;
+    const RasterTint c = fill.tint;
+    const std::uint32_t below =
+        ((std::uint32_t{c.a} << 24) & alphaMask) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    // The areas written since the fill: a backdrop may not meet them (a few tiles at most).
+    constexpr std::size_t kMost = 8;
+    RasterClip taken[kMost];
+    std::size_t count = 0;
+    for (std::size_t i = 1; i < calls_.size() && count < kMost; ++i) {
+        Call& call = calls_[i];
+        if (call.kind != Kind::Quad || !call.texture || !call.texture->Pixels() || call.texture->Opaque() ||
+            call.blend != BlendMode::Alpha || !call.tint.IsWhite())
+            break;
+        RasterVertex q[4];
+        std::copy_n(corners_.begin() + call.first, 4, q);
+        const RasterClip clip{std::max(call.clip.x0, 0), std::max(call.clip.y0, 0), std::min(call.clip.x1, width),
+                              std::min(call.clip.y1, height)};
+        RasterClip area;
+        if (clip.Empty() || !SoftwareRaster::UprightArea(q, clip, area)) break;
+        const bool meets = std::any_of(taken, taken + count, [&](const RasterClip& t) {
+            return area.x0 < t.x1 && t.x0 < area.x1 && area.y0 < t.y1 && t.y0 < area.y1;
+        });
+        if (meets) break;
+        call.composed = call.texture->ComposedOver(below);
+        taken[count++] = area;
+        if (area.x0 <= 0 && area.x1 >= width && !area.Empty()) backdropRows_.push_back({area.y0, area.y1});
+    }
+    std::sort(backdropRows_.begin(), backdropRows_.end(), [](const RowSpan& a, const RowSpan& b) { return a.y0 < b.y0; });
+    return count;
 }
 
 bool SoftwareFrame::StartsWhole(int width, int height) const {
@@ -198,7 +238,15 @@ void SoftwareFrame::DrawCall(SoftwareRaster& raster, const Call& call, const Ras
                                         (std::uint32_t{c.g} << 8) | c.b;
             const int x0 = std::max(clip.x0, 0), x1 = std::min(clip.x1, target.width);
             if (x0 >= x1) break;
+            // Rows the backdrops copied over it next are left out (only the first call has any).
+            auto covered = backdropRows_.begin();
+            const bool first = &call == &calls_.front();
             for (int y = std::max(clip.y0, y0); y < std::min(clip.y1, y1); ++y) {
+                while (first && covered != backdropRows_.end() && covered->y1 <= y) ++covered;
+                if (first && covered != backdropRows_.end() && covered->y0 <= y) {
+                    y = covered->y1 - 1;
+                    continue;
+                }
                 std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
                 std::fill(row + x0, row + x1, value);
             }
@@ -220,15 +268,39 @@ void SoftwareFrame::DrawCall(SoftwareRaster& raster, const Call& call, const Ras
     }
 }
 
+std::size_t SoftwareFrame::VeilAt(int width, int height) const {
+    for (std::size_t i = 1; i < calls_.size(); ++i) {
+        const Call& call = calls_[i];
+        if (call.kind != Kind::Quad || call.texture || call.blend != BlendMode::Alpha || call.tint.a == 0) continue;
+        if (call.clip.x0 > 0 || call.clip.y0 > 0 || call.clip.x1 < width || call.clip.y1 < height) continue;
+        RasterVertex q[4];
+        std::copy_n(corners_.begin() + call.first, 4, q);
+        RasterClip area;
+        if (SoftwareRaster::UprightArea(q, {0, 0, width, height}, area) && area.x0 <= 0 && area.y0 <= 0 &&
+            area.x1 >= width && area.y1 >= height)
+            return i;
+    }
+    return calls_.size();
+}
+
+void SoftwareFrame::DrawLayer(SoftwareRaster& raster) const {
+    const float w = static_cast<float>(layer_->width), h = static_cast<float>(layer_->height);
+    const RasterVertex q[4] = {{0, 0, 0, 0}, {w, 0, 1, 0}, {w, h, 1, 1}, {0, h, 0, 1}};
+    raster.Quad(*layer_, q, {}, BlendMode::Alpha, {0, 0, layer_->width, layer_->height});
+}
+
 void SoftwareFrame::Draw(SoftwareRaster& raster, int y0, int y1, std::uint32_t alphaMask) const {
     y0 = std::max(y0, 0), y1 = std::min(y1, raster.Target().height);
     // The rasteriser draws the rows asked for as a whole draw draws them.
     raster.SetRows(y0, y1);
-    for (const Call& call : calls_) {
+    const std::size_t drawn = layer_ ? layerFrom_ : calls_.size();
+    for (std::size_t i = 0; i < drawn; ++i) {
+        const Call& call = calls_[i];
         if (rowsFound_ && (call.y1 <= y0 || call.y0 >= y1)) continue;
         if (call.clip.Empty() || call.clip.y1 <= y0 || call.clip.y0 >= y1) continue;
         DrawCall(raster, call, ImageOf(call), y0, y1, alphaMask);
     }
+    if (layer_) DrawLayer(raster);
 }
 
 void SoftwareFrame::SortIntoBands(int rows, int height, std::vector<Band>& bands) {
@@ -250,7 +322,8 @@ void SoftwareFrame::SortIntoBands(int rows, int height, std::vector<Band>& bands
         b0 = static_cast<int>(bandOfRow_[static_cast<size_t>(y0)]), b1 = static_cast<int>(bandOfRow_[static_cast<size_t>(y1 - 1)]);
         return true;
     };
-    for (std::uint32_t i = 0; i < calls_.size(); ++i) {
+    const std::size_t drawn = layer_ ? layerFrom_ : calls_.size();
+    for (std::uint32_t i = 0; i < drawn; ++i) {
         const Call& call = calls_[i];
         images_.push_back(ImageOf(call));
         if (call.clip.Empty()) continue;
@@ -295,6 +368,7 @@ void SoftwareFrame::DrawBand(SoftwareRaster& raster, Band& band, int y0, int y1,
         for (std::uint32_t k = 0; k < item.count; ++k) band.gathered[k] = quads_[band.copies[item.first + k]];
         raster.Quads(image, band.gathered, call.blend, call.clip);
     }
+    if (layer_) DrawLayer(raster);
 }
 
 // ---- the crew ----
@@ -447,6 +521,7 @@ bool FramePainter::PaintWhole(RenderDevice& device, SoftwareFrame& frame, Softwa
     if (!lock.Ok()) return false;
     raster.SetTarget(lock.Target());
     raster.ResetCount();
+    frame.ComposeBackdrops(surface->w, surface->h, surface->format->Amask);
     frame.Draw(raster, 0, surface->h, surface->format->Amask);
     device.MarkChanged();
     return true;
@@ -521,6 +596,41 @@ bool FramePainter::FindChangedRows(const SoftwareFrame& before, SoftwareFrame& n
     return !nearlyAll() && runs <= kMostRuns;
 }
 
+void FramePainter::KeepStillPage(SoftwareFrame& now, const SoftwareFrame& before, std::uint32_t alphaMask) {
+    layerCalls_ = 0;
+    const std::size_t veil = stillPages_ ? now.VeilAt(width_, height_) : now.calls_.size();
+    const std::size_t tail = now.calls_.size() - veil;
+    const bool fills = std::any_of(now.calls_.begin() + static_cast<std::ptrdiff_t>(veil), now.calls_.end(),
+                                   [](const SoftwareFrame::Call& c) { return c.kind == SoftwareFrame::Kind::Fill; });
+    // The same page as the frame before's: as many calls from its veil, each the same.
+    bool still = tail > 0 && !fills && veilBefore_ > 0 && before.calls_.size() == veilBefore_ + tail &&
+                 layer_.size() == static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    for (std::size_t k = 0; still && k < tail; ++k)
+        still = before.Same(before.calls_[veilBefore_ + k], now, now.calls_[veil + k]);
+    veilBefore_ = tail > 0 && !fills ? veil : 0;
+    if (!still) {
+        layerKept_ = false;
+        // Room for the layer while a page shows, none once it has gone.
+        if (veilBefore_ > 0) layer_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+        else if (!layer_.empty()) std::vector<std::uint32_t>().swap(layer_);
+        return;
+    }
+    if (!layerKept_) {
+        // The page over clear pixels, once.
+        std::fill(layer_.begin(), layer_.end(), 0u);
+        SoftwareRaster raster;
+        raster.SetTarget({layer_.data(), width_, width_, height_});
+        for (std::size_t i = veil; i < now.calls_.size(); ++i) {
+            const SoftwareFrame::Call& call = now.calls_[i];
+            if (!call.clip.Empty()) now.DrawCall(raster, call, now.ImageOf(call), 0, height_, alphaMask);
+        }
+        layerKept_ = true;
+        layerImage_ = {layer_.data(), width_, height_, false, nullptr, nullptr};
+    }
+    now.DrawAsLayer(veil, &layerImage_);
+    layerCalls_ = tail;
+}
+
 bool FramePainter::Paint(RenderDevice& device) {
     pixels_ = 0;
     rowsDrawn_ = -1;
@@ -532,6 +642,7 @@ bool FramePainter::Paint(RenderDevice& device) {
     if (!surface) {
         now.Clear();
         shown_ = false;
+        veilBefore_ = layerCalls_ = 0;
         return false;
     }
     for (SoftwareFrame::Call& call : now.calls_) call.version = call.texture ? call.texture->Version() : 0;
@@ -541,6 +652,7 @@ bool FramePainter::Paint(RenderDevice& device) {
         if (!lock.Ok()) {
             now.Clear();
             shown_ = false;
+            veilBefore_ = layerCalls_ = 0;
             return false;
         }
         const RasterTarget target = lock.Target();
@@ -552,8 +664,12 @@ bool FramePainter::Paint(RenderDevice& device) {
         raster_.SetTarget(target);
         raster_.ResetCount();
         for (SoftwareRaster& helper : helperRasters_) helper.ResetCount();
-        if (changesOnly_ && sameTarget && device.KeepsPixels() && now.StartsWhole(width_, height_) &&
-            FindChangedRows(before, now)) {
+        now.ComposeBackdrops(width_, height_, alphaMask);
+        // A layer taken up or let go changes the rounding of every pixel under it: drawn whole.
+        const bool layered = layerCalls_ > 0;
+        KeepStillPage(now, before, alphaMask);
+        if (changesOnly_ && sameTarget && layered == (layerCalls_ > 0) && device.KeepsPixels() &&
+            now.StartsWhole(width_, height_) && FindChangedRows(before, now)) {
             rowsDrawn_ = marked_;
             const auto start = std::chrono::steady_clock::now();
             for (int y = 0; y < height_;) {

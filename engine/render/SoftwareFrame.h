@@ -86,6 +86,20 @@ public:
     void DrawBand(SoftwareRaster& raster, Band& band, int y0, int y1, std::uint32_t alphaMask) const;
     // True when the first call replaces every pixel of a width x height target.
     bool StartsWhole(int width, int height) const;
+    // Backdrops: after a fill of the whole target, the untinted alpha blended upright copies
+    // that follow it, each over pixels nothing but the fill has touched (the tiles of a
+    // scrolling background), are drawn as copies of their textures composed once over the fill
+    // (Texture::ComposedOver), and the fill leaves out the rows they cover from side to side.
+    // The pixels are those of blending them. Call before drawing, on one thread, with the
+    // target's size and alpha mask. Returns the number of backdrops.
+    std::size_t ComposeBackdrops(int width, int height, std::uint32_t alphaMask);
+    // The first call that blends one colour over the whole of a width x height target (the veil
+    // a page lays over the game behind it), after the first call; CallCount() when none.
+    std::size_t VeilAt(int width, int height) const;
+    // From now on the calls from `from` on are drawn as the layer: a picture of the whole target,
+    // premultiplied, the same size, that they drew over clear pixels (FramePainter's still pages);
+    // null: every call is drawn.
+    void DrawAsLayer(std::size_t from, const RasterImage* layer) { layerFrom_ = from, layer_ = layer; }
 
 private:
     friend class FramePainter;
@@ -99,6 +113,7 @@ private:
         RasterClip clip;
         std::uint32_t first = 0, count = 0;  // corners (Quad, Triangle) or copies (Quads)
         int y0 = 0, y1 = 0;                  // the rows it may change, once found
+        const std::uint32_t* composed = nullptr;  // a backdrop: its texture over the fill
     };
     Call& Add(Kind kind, const std::shared_ptr<Texture>& texture, RasterTint tint, BlendMode blend, RasterClip clip);
     RasterImage ImageOf(const Call& call) const;
@@ -117,6 +132,11 @@ private:
     std::size_t quadsUsed_ = 0;
     bool rowsFound_ = false;
     std::vector<RasterImage> images_;  // of each call, when drawn in bands
+    std::vector<RowSpan> backdropRows_;  // rows the backdrops cover from side to side, in order
+    std::size_t layerFrom_ = 0;          // with layer_: the calls it stands for
+    const RasterImage* layer_ = nullptr;
+    // Draws the layer over rows [y0, y1).
+    void DrawLayer(SoftwareRaster& raster) const;
     std::vector<std::uint32_t> bandOfRow_;  // of the last sort into bands
     int bandRows_ = 0;
 };
@@ -140,6 +160,16 @@ public:
     bool Paint(RenderDevice& device);
     // Off: every frame is drawn whole (comparisons, benchmarks).
     void SetRepaintChangesOnly(bool on) { changesOnly_ = on; }
+    // Still pages: when a frame's calls from a veil over the whole target on (a page over the
+    // game: the result panel over the battle still running behind it) are those of the frame
+    // before, they are drawn once over clear pixels into a layer kept for the frames after,
+    // which draw the calls before the veil and then blend that layer: a page whose every call
+    // costs as much as the game behind it costs one blend a frame. The pixels are those of
+    // drawing the calls in turn to within the rounding of blending in another order (a level or
+    // two). A page with a fill of the target keeps drawing its calls. On by default.
+    void SetStillPages(bool on) { stillPages_ = on; }
+    // The calls the last Paint drew as the layer (0: none).
+    std::size_t LayerCalls() const { return layerCalls_; }
     // Threads that paint a frame drawn whole, the calling one among them: 1 paints on the calling
     // thread alone, 0 (the default) as many as DefaultThreads().
     void SetThreads(int threads) { threads_ = std::max(threads, 0); }
@@ -164,6 +194,8 @@ public:
 private:
     // Marks the rows where the frames differ; false when a whole repaint is the better choice.
     bool FindChangedRows(const SoftwareFrame& before, SoftwareFrame& now);
+    // Finds the still page of the frame and makes its layer when it is new (see SetStillPages).
+    void KeepStillPage(SoftwareFrame& now, const SoftwareFrame& before, std::uint32_t alphaMask);
     void MarkRows(const SoftwareFrame& frame, const SoftwareFrame::Call& call);
     void Mark(int y0, int y1);
     // Draws the frame whole, in bands on the crew and the calling thread.
@@ -190,6 +222,12 @@ private:
     int bandRows_ = 32;
     std::vector<SoftwareFrame::Band> bands_;
     std::vector<SoftwareRaster> helperRasters_;  // of the crew's threads
+    bool stillPages_ = true;
+    std::size_t veilBefore_ = 0;        // where the page of the frame before starts (0: none)
+    std::vector<std::uint32_t> layer_;  // the still page drawn over clear pixels, when layerKept_
+    bool layerKept_ = false;
+    RasterImage layerImage_;
+    std::size_t layerCalls_ = 0;
     class Crew;
     std::unique_ptr<Crew> crew_;  // the worker threads, started when first needed
 };

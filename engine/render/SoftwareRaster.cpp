@@ -579,6 +579,12 @@ void BlendSpan(std::uint32_t* dst, const std::uint32_t* src, int n, RasterTint t
               });
 }
 
+void ComposeOver(std::uint32_t* dst, const std::uint32_t* src, std::size_t n) {
+    constexpr std::size_t kBlock = 1 << 20;
+    for (std::size_t i = 0; i < n; i += kBlock)
+        BlendSpan(dst + i, src + i, static_cast<int>(std::min(kBlock, n - i)), RasterTint{}, BlendMode::Alpha);
+}
+
 void FillSpan(std::uint32_t* dst, int n, RasterTint tint, BlendMode blend) {
     if (n <= 0 || tint.a == 0) return;
     const Factors f = FactorsOf(tint);
@@ -775,15 +781,111 @@ const RasterSizes::Sized* RasterSizes::Get(Reading& reading, const RasterImage& 
     return kept;
 }
 
+void RasterSizes::MakeTurned(const RasterImage& image, const Piece& piece, int turn, int side, bool mirrored,
+                             Turned& out) {
+    out.rowRuns.clear(), out.runs.clear(), out.texels.clear();
+    // The turned square fits in a square its side times the square root of two.
+    int n = static_cast<int>(std::ceil(static_cast<float>(side) * 1.41422f)) + 2;
+    n += n & 1;
+    out.side = n;
+    const double angle = 2.0 * 3.14159265358979323846 * turn / kTurns;
+    const float c = static_cast<float>(std::cos(angle)), sn = static_cast<float>(std::sin(angle));
+    // The piece's top edge along (c, sn), its left edge a quarter turn on (or back when mirrored).
+    const float ax = c, ay = sn, bx = mirrored ? sn : -sn, by = mirrored ? -c : c;
+    const float W = static_cast<float>(image.width), H = static_cast<float>(image.height);
+    const float u0 = piece.u0 * W, v0 = piece.v0 * H, pw = (piece.u1 - piece.u0) * W, ph = (piece.v1 - piece.v0) * H;
+    int ulo, uhi, vlo, vhi;
+    TexelRange(piece.u0 * W, piece.u1 * W, image.width, ulo, uhi);
+    TexelRange(piece.v0 * H, piece.v1 * H, image.height, vlo, vhi);
+    const float inverse = 1.0f / static_cast<float>(side), middle = 0.5f * static_cast<float>(n);
+    std::vector<std::uint32_t> row(static_cast<size_t>(n));
+    constexpr int kGap = 3;  // clear pixels kept inside a run, as RasterCoverage keeps them
+    out.rowRuns.reserve(static_cast<size_t>(n) + 1);
+    for (int y = 0; y < n; ++y) {
+        out.rowRuns.push_back(static_cast<std::int32_t>(out.runs.size() / 3));
+        const float py = static_cast<float>(y) + 0.5f - middle;
+        for (int x = 0; x < n; ++x) {
+            const float px = static_cast<float>(x) + 0.5f - middle;
+            const float s = (px * ax + py * ay) * inverse + 0.5f, t = (px * bx + py * by) * inverse + 0.5f;
+            std::uint32_t texel = 0;
+            if (image.pixels && s >= 0.0f && s < 1.0f && t >= 0.0f && t < 1.0f) {
+                const int tx = std::clamp(FastFloor(u0 + s * pw), ulo, uhi);
+                const int ty = std::clamp(FastFloor(v0 + t * ph), vlo, vhi);
+                texel = image.pixels[static_cast<std::ptrdiff_t>(ty) * image.width + tx];
+            }
+            row[static_cast<size_t>(x)] = texel;
+        }
+        const size_t first = out.runs.size();
+        for (int x = 0; x < n;) {
+            if (row[static_cast<size_t>(x)] == 0) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < n && row[static_cast<size_t>(end)] != 0) ++end;
+            if (out.runs.size() > first && x - out.runs[out.runs.size() - 2] <= kGap) {
+                out.runs[out.runs.size() - 2] = end;
+            } else {
+                out.runs.push_back(x);
+                out.runs.push_back(end);
+                out.runs.push_back(0);
+            }
+            x = end;
+        }
+        for (size_t r = first; r < out.runs.size(); r += 3) {
+            out.runs[r + 2] = static_cast<std::int32_t>(out.texels.size());
+            out.texels.insert(out.texels.end(), row.begin() + out.runs[r], row.begin() + out.runs[r + 1]);
+            out.texels.insert(out.texels.end(), kTurnedPad, 0u);
+        }
+    }
+    out.rowRuns.push_back(static_cast<std::int32_t>(out.runs.size() / 3));
+}
+
+const RasterSizes::Turned* RasterSizes::GetTurned(Reading& reading, const RasterImage& image, const Piece& piece,
+                                                  int turn, int side, bool mirrored, Turned& scratch) {
+    const std::uint32_t key = static_cast<std::uint32_t>(turn) | static_cast<std::uint32_t>(side) << 8 |
+                              (mirrored ? 1u << 24 : 0u);
+    if (auto found = piece.turned.find(key); found != piece.turned.end()) return found->second.get();
+    auto turned = std::make_unique<Turned>();
+    MakeTurned(image, piece, turn, side, mirrored, *turned);
+    turned->texels.shrink_to_fit();
+    turned->runs.shrink_to_fit();
+    const std::size_t bytes = turned->texels.size() * 4 + (turned->runs.size() + turned->rowRuns.size()) * 4;
+    reading.unlock();
+    const Turned* kept = nullptr;
+    {
+        const std::unique_lock writing(mutex_);
+        auto& all = const_cast<Piece&>(piece).turned;
+        // Another thread may have kept the same one meanwhile: the first one counts.
+        if (auto found = all.find(key); found != all.end()) {
+            kept = found->second.get();
+        } else if (turnedBytes_ + bytes <= turnedBudget_) {
+            turnedBytes_ += bytes;
+            kept = all.emplace(key, std::move(turned)).first->second.get();
+        }
+    }
+    reading.lock();
+    if (kept) return kept;
+    // Over the budget: the same pixels, made for this copy alone.
+    scratch = std::move(*turned);
+    return &scratch;
+}
+
 void RasterSizes::Clear() {
     const std::unique_lock writing(mutex_);
     pieces_.clear();
     bytes_ = 0;
+    turnedBytes_ = 0;
 }
 
 std::size_t RasterSizes::Bytes() const {
     const std::shared_lock reading(mutex_);
     return bytes_;
+}
+
+std::size_t RasterSizes::TurnedBytes() const {
+    const std::shared_lock reading(mutex_);
+    return turnedBytes_;
 }
 
 RasterClip SoftwareRaster::Bound(RasterClip clip) const {
@@ -917,7 +1019,9 @@ void SoftwareRaster::Quads(const RasterImage& image, std::span<const RasterQuad>
         if (piece && SidesOf(quad.corners) == sides) {
             RasterVertex upright[4];
             const RasterVertex(&q)[4] = piece->round && UprightSquare(quad.corners, *piece, upright) ? upright : quad.corners;
-            if (!Sized(image, *sizes, reading, *piece, q, quad.tint, blend, rows)) QuadIn(image, q, quad.tint, blend, clip);
+            if (Sized(image, *sizes, reading, *piece, q, quad.tint, blend, rows)) continue;
+            if (!piece->round && Turned(image, *sizes, reading, *piece, q, quad.tint, blend, rows)) continue;
+            QuadIn(image, q, quad.tint, blend, clip);
             continue;
         }
         QuadIn(image, quad.corners, quad.tint, blend, clip);
@@ -963,6 +1067,141 @@ bool SoftwareRaster::Sized(const RasterImage& image, RasterSizes& sizes, RasterS
         }
     });
     pixels_ += drawn;
+    return true;
+}
+
+namespace {
+
+#ifdef ZENTRIX_RASTER_AVX2
+// Pixels [p0, p1) of a row of a turned copy: pixel i takes the texel at[i] - first of the run's
+// texels, eight at a time (a block's texels lie within eight of its first: the copy is drawn at
+// least as large as the turned piece), loaded once and put in place.
+template <bool Tinted, bool Additive>
+ZENTRIX_AVX2 void TurnedRow8(std::uint32_t* row, const std::uint32_t* texels, const std::int32_t* at, int first,
+                             int p0, int p1, const std::uint32_t* targetEnd, const Factors& f) {
+    const __m256i factors = FactorsWide<Additive>(f);
+    for (int i = p0; i < p1; i += 8) {
+        const __m256i columns = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + i));
+        const int base = at[i];
+        const __m256i places = _mm256_sub_epi32(columns, _mm256_set1_epi32(base));
+        __m256i s = _mm256_permutevar8x32_epi32(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + (base - first))), places);
+        std::uint32_t* const dst = row + i;
+        if (i + 8 <= p1) {
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), Blend8<Tinted, Additive>(s, d, factors));
+            continue;
+        }
+        const __m256i tail = FirstLanes8(p1 - i);
+        s = _mm256_and_si256(s, tail);
+        if (dst + 8 <= targetEnd) {
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), Blend8<Tinted, Additive>(s, d, factors));
+        } else {
+            const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), tail);
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), tail, Blend8<Tinted, Additive>(s, d, factors));
+        }
+    }
+}
+#endif
+
+}  // namespace
+
+bool SoftwareRaster::Turned(const RasterImage& image, RasterSizes& sizes, RasterSizes::Reading& reading,
+                            const RasterSizes::Piece& piece, const RasterVertex (&q)[4], RasterTint tint,
+                            BlendMode blend, const RasterClip& clip) {
+    constexpr int kLeast = RasterSizes::kTurnedSides[0], kMost = 512;  // pixels of a side
+    UprightSides upright;
+    if (!image.pixels || UprightOf(q, upright)) return false;  // upright copies are drawn exactly
+    // The corners at the piece's top-left, top-right and bottom-left.
+    const RasterVertex *a = nullptr, *b = nullptr, *d = nullptr;
+    for (const RasterVertex& c : q) {
+        if (c.u == piece.u0 && c.v == piece.v0) a = &c;
+        else if (c.u == piece.u1 && c.v == piece.v0) b = &c;
+        else if (c.u == piece.u0 && c.v == piece.v1) d = &c;
+    }
+    if (!a || !b || !d) return false;
+    const float e1x = b->x - a->x, e1y = b->y - a->y, e2x = d->x - a->x, e2y = d->y - a->y;
+    const float l1 = e1x * e1x + e1y * e1y, l2 = e2x * e2x + e2y * e2y;
+    if (!(l1 >= static_cast<float>(kLeast * kLeast)) || !(l1 <= static_cast<float>(kMost * kMost))) return false;
+    // A square: sides of one length, at right angles, its fourth corner opposite the first.
+    if (std::fabs(l1 - l2) > 1e-3f * l1 || std::fabs(e1x * e2x + e1y * e2y) > 1e-3f * l1) return false;
+    const float cx = 0.5f * (b->x + d->x), cy = 0.5f * (b->y + d->y);
+    for (const RasterVertex& c : q)
+        if (&c != a && &c != b && &c != d && (!Near(c.x, b->x + d->x - a->x) || !Near(c.y, b->y + d->y - a->y)))
+            return false;
+    const bool mirrored = e1x * e2y - e1y * e2x < 0.0f;
+    // The nearest of the directions kept, and the largest side kept not above the copy's (nor
+    // above the piece's own texels, beyond which a larger side shows nothing more).
+    const float length = std::sqrt(l1);
+    const float turns = std::atan2(e1y, e1x) * static_cast<float>(RasterSizes::kTurns / (2.0 * 3.14159265358979323846));
+    const int turn = ((FastFloor(turns + 0.5f) % RasterSizes::kTurns) + RasterSizes::kTurns) % RasterSizes::kTurns;
+    const float W = static_cast<float>(image.width), H = static_cast<float>(image.height);
+    const float texels = std::max((piece.u1 - piece.u0) * W, (piece.v1 - piece.v0) * H);
+    int side = kLeast;
+    for (const int s : RasterSizes::kTurnedSides)
+        if (static_cast<float>(s) <= length && (s == kLeast || static_cast<float>(s) <= texels)) side = s;
+    const RasterSizes::Turned* turned = sizes.GetTurned(reading, image, piece, turn, side, mirrored, turnedScratch_);
+    // Magnified from the turned piece's n pixels to m (even), round the pixel corner nearest the centre.
+    const int n = turned->side;
+    const float scale = length / static_cast<float>(side);
+    const int half = FastCeil(0.5f * static_cast<float>(n) * scale), m = 2 * half;
+    const int x0 = FastFloor(cx + 0.5f) - half, y0 = FastFloor(cy + 0.5f) - half;
+    const int cx0 = std::max(x0, clip.x0), cx1 = std::min(x0 + m, clip.x1);
+    const int cy0 = std::max(y0, clip.y0), cy1 = std::min(y0 + m, clip.y1);
+    if (cx0 >= cx1 || cy0 >= cy1) return true;
+    // Each pixel's column (and row) of the turned piece, eight more for the last block's lanes;
+    // then the first pixel at or past each column.
+    std::vector<std::int32_t>& at = turnedAt_;
+    at.resize(static_cast<size_t>(m + 8 + n + 1));
+    const float inverse = static_cast<float>(side) / length, middle = 0.5f * static_cast<float>(n);
+    for (int i = 0; i < m; ++i)
+        at[static_cast<size_t>(i)] =
+            std::clamp(FastFloor((static_cast<float>(i - half) + 0.5f) * inverse + middle), 0, n - 1);
+    for (int i = m; i < m + 8; ++i) at[static_cast<size_t>(i)] = at[static_cast<size_t>(m - 1)];
+    std::int32_t* const firstAt = at.data() + m + 8;
+    for (int c = 0, i = 0; c <= n; ++c) {
+        while (i < m && at[static_cast<size_t>(i)] < c) ++i;
+        firstAt[c] = i;
+    }
+    const Factors f = FactorsOf(tint);
+    const std::uint32_t* const targetEnd = TargetEnd();
+    const int b0 = cx0 - x0, e0 = cx1 - x0;
+    span_.resize(std::max(span_.size(), static_cast<size_t>(m) + 8));
+    std::uint64_t drawn = 0;
+    WithLoops(lanes_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<int Lanes, bool Tinted, bool Additive>() {
+        std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(cy0) * target_.pitch + x0;
+        for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
+            const auto j = static_cast<size_t>(at[static_cast<size_t>(y - y0)]);
+            for (std::int32_t r = turned->rowRuns[j]; r < turned->rowRuns[j + 1]; ++r) {
+                const std::int32_t* run = turned->runs.data() + 3 * static_cast<size_t>(r);
+                const int p0 = std::max(firstAt[run[0]], b0), p1 = std::min(firstAt[run[1]], e0);
+                if (p0 >= p1) continue;
+                const std::uint32_t* src = turned->texels.data() + run[2];
+                drawn += static_cast<std::uint64_t>(p1 - p0);
+#ifdef ZENTRIX_RASTER_AVX2
+                if constexpr (Lanes == 8) {
+                    TurnedRow8<Tinted, Additive>(row, src, at.data(), run[0], p0, p1, targetEnd, f);
+                    continue;
+                }
+#endif
+                std::uint32_t* out = span_.data();
+                for (int i = p0; i < p1; ++i) out[i] = src[at[static_cast<size_t>(i)] - run[0]];
+                const int blocks = (p1 - p0 + 3) & ~3;
+                BlendSpanT<Lanes, Tinted, Additive>(row + p0, out + p0, p1 - p0, f, row + p0 + blocks <= targetEnd);
+            }
+        }
+    });
+    pixels_ += drawn;
+    return true;
+}
+
+bool SoftwareRaster::UprightArea(const RasterVertex (&q)[4], const RasterClip& clip, RasterClip& area) {
+    UprightSides sides;
+    if (!UprightOf(q, sides)) return false;
+    area = {std::max(sides.x0, clip.x0), std::max(sides.y0, clip.y0), std::min(sides.x1, clip.x1),
+            std::min(sides.y1, clip.y1)};
+    if (area.Empty()) area = {clip.x0, clip.y0, clip.x0, clip.y0};
     return true;
 }
 

@@ -70,20 +70,41 @@ struct RasterImage;
 // Sizes stop being kept once the copies would take more than kBudget bytes (those are drawn
 // scaled as before). Safe to use from several painting threads at once; Clear only while
 // nothing paints.
+//
+// Pieces that are not round are kept turned too (flashes, fireballs, debris: particles turned
+// any way, growing as they fly): copies of the piece as a square of a few sides (kTurnedSides,
+// each a quarter larger than the one before) turned to each of kTurns directions, upright in a
+// square of their own. A turned square copy of the piece is drawn as an upright copy of the
+// nearest direction at the largest side not above its own, magnified to its size, its centre on
+// the nearest pixel corner: a few texels' blocks and at most half a turn step off the exact
+// turned copy. The same copy is drawn with the same pixels whether the turned piece is kept or
+// made again for it (over the budget for them).
 class RasterSizes {
 public:
     static constexpr std::size_t kBudget = std::size_t{8} << 20;
+    static constexpr std::size_t kTurnedBudget = std::size_t{12} << 20;
     static constexpr int kMostSide = 256;  // pixels of a size kept, texels of a piece looked at
+    static constexpr int kTurns = 128;     // directions a piece is kept turned to
+    static constexpr int kTurnedSides[] = {8, 10, 12, 15, 19, 24, 30, 38, 48, 60, 75, 94, 117, 147, 184, 230};
+    // At most `turnedBudget` bytes of turned pieces kept.
+    explicit RasterSizes(std::size_t turnedBudget = kTurnedBudget) : turnedBudget_(turnedBudget) {}
     struct Sized {
         std::vector<std::int32_t> rowRuns;  // first run of each row, then one past the last row's
         std::vector<std::int32_t> runs;     // begin, end (pixel columns) and where its texels start
         std::vector<std::uint32_t> texels;  // the runs' texels one after another, then a clear block
+    };
+    // A piece turned: `side` x `side` pixels round the turned square's centre (at side / 2, a
+    // pixel corner), by runs as a Sized; each run's texels are followed by kTurnedPad clear ones.
+    static constexpr int kTurnedPad = 8;
+    struct Turned : Sized {
+        int side = 0;
     };
     // A piece by the texture coordinates of its sides (u0 < u1, v0 < v1).
     struct Piece {
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
         bool round = false;
         std::unordered_map<std::uint32_t, std::unique_ptr<Sized>> sizes;
+        std::unordered_map<std::uint32_t, std::unique_ptr<Turned>> turned;
     };
     // Held while pieces and sizes are looked up (by many threads at once).
     using Reading = std::shared_lock<std::shared_mutex>;
@@ -92,13 +113,24 @@ public:
     const Piece& PieceOf(Reading& reading, const RasterImage& image, float u0, float v0, float u1, float v1);
     // The piece at width x height pixels (null when over the budget or too large).
     const Sized* Get(Reading& reading, const RasterImage& image, const Piece& piece, int width, int height);
+    // The piece as a square `side` pixels wide turned `turn` steps of a full turn / kTurns
+    // (clockwise on the screen: the piece's top edge runs along (cos, sin) of the angle, y down),
+    // mirrored across its top edge when asked; made into `scratch` and returned from there when
+    // over the budget.
+    const Turned* GetTurned(Reading& reading, const RasterImage& image, const Piece& piece, int turn, int side,
+                            bool mirrored, Turned& scratch);
+    static void MakeTurned(const RasterImage& image, const Piece& piece, int turn, int side, bool mirrored,
+                           Turned& out);
     void Clear();
     std::size_t Bytes() const;
+    std::size_t TurnedBytes() const;
 
 private:
     mutable std::shared_mutex mutex_;
     std::vector<std::unique_ptr<Piece>> pieces_;
     std::size_t bytes_ = 0;
+    std::size_t turnedBytes_ = 0;
+    std::size_t turnedBudget_;
 };
 
 // Premultiplied ARGB pixels of a texture; no pixels means solid white (shapes).
@@ -176,6 +208,9 @@ public:
     // (an opaque image, untinted, alpha blended, upright over the whole target).
     static bool Covers(const RasterImage& image, const RasterVertex (&corners)[4], RasterTint tint, BlendMode blend,
                        int width, int height);
+    // The pixels an upright quad (as Quad draws it upright) may write within the clip; false when
+    // Quad would not draw it upright. The area may be empty.
+    static bool UprightArea(const RasterVertex (&corners)[4], const RasterClip& clip, RasterClip& area);
 
     void SetLoops(RasterLoops loops);
 
@@ -194,6 +229,11 @@ private:
     bool Sized(const RasterImage& image, RasterSizes& sizes, RasterSizes::Reading& reading,
                const RasterSizes::Piece& piece, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
                const RasterClip& clip);
+    // A turned square copy of the piece drawn from the piece kept turned (RasterSizes); false
+    // when it is not one (upright, sheared, too small or too large).
+    bool Turned(const RasterImage& image, RasterSizes& sizes, RasterSizes::Reading& reading,
+                const RasterSizes::Piece& piece, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
+                const RasterClip& clip);
     void Convex(const RasterImage& image, const RasterVertex* points, int count, RasterTint tint, BlendMode blend,
                 RasterClip clip);
     RasterClip Bound(RasterClip clip) const;
@@ -209,6 +249,8 @@ private:
     int rows0_ = 0, rows1_ = 1 << 30;
     std::vector<std::uint32_t> span_;     // texels of one span, fetched before blending
     std::vector<std::uint32_t> columns_;  // texel column of each pixel of a scaled upright span
+    std::vector<std::int32_t> turnedAt_;  // turned copies: the texel column (and row) of each pixel, then the first pixel of each column
+    RasterSizes::Turned turnedScratch_;   // a turned piece made for one copy (over the budget)
     std::uint64_t pixels_ = 0;
     int lanes_ = HasWideLoops() ? 8 : 4;  // pixels per step of the loops run: 8, 4 or 1
 };
@@ -217,6 +259,9 @@ private:
 // spans may be read (and the destination written) up to the next multiple of four pixels.
 void BlendSpan(std::uint32_t* dst, const std::uint32_t* src, int n, RasterTint tint, BlendMode blend,
                RasterLoops loops = RasterLoops::Wide, bool whole = false);
+// Blends n premultiplied pixels, untinted, over dst as alpha blended copies of them blend them
+// there: each pixel as the rasteriser's own loops would leave it.
+void ComposeOver(std::uint32_t* dst, const std::uint32_t* src, std::size_t n);
 // Blends one colour (premultiplied by its alpha inside) over n destination pixels.
 void FillSpan(std::uint32_t* dst, int n, RasterTint tint, BlendMode blend);
 // Premultiplies straight ARGB8888 pixels in place.

@@ -113,6 +113,16 @@ const RasterCoverage* Texture::Coverage() const {
     return &coverage_;
 }
 
+const std::uint32_t* Texture::ComposedOver(std::uint32_t below) const {
+    if (pixels_.empty()) return nullptr;
+    if (composed_.empty() || composedBelow_ != below) {
+        composed_.assign(pixels_.size(), below);
+        composedBelow_ = below;
+        ComposeOver(composed_.data(), pixels_.data(), composed_.size());
+    }
+    return composed_.data();
+}
+
 void Texture::KeepPixels(const SDL_Rect& area, SDL_Surface* argb) {
     // Only the part inside both the texture and the surface is copied.
     const int w = std::min({area.w, argb->w, width_ - area.x}), h = std::min({area.h, argb->h, height_ - area.y});
@@ -121,6 +131,7 @@ void Texture::KeepPixels(const SDL_Rect& area, SDL_Surface* argb) {
     if (lock) SDL_LockSurface(argb);
     coverageStale_ = true;
     sizes_.Clear();
+    composed_.clear();
     ++version_;
     for (int y = 0; y < h; ++y) {
         const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);

@@ -52,6 +52,11 @@ public:
     // Goes up each time the kept pixels change (Update): a frame painter compares it to know
     // whether the same texture still draws the same picture.
     std::uint64_t Version() const { return version_; }
+    // The kept pixels blended once over a target pixel of that value (a backdrop over the clear
+    // colour), kept for the last value asked for until the pixels change: copying them where
+    // the target holds that value gives the pixels blending the texture there gives. Null
+    // without kept pixels. Not for several threads at once.
+    const std::uint32_t* ComposedOver(std::uint32_t below) const;
 
 private:
     // Frees the texture unless its renderer is gone (which freed it already).
@@ -74,6 +79,8 @@ private:
     mutable RasterCoverage coverage_;
     mutable bool coverageStale_ = true;
     mutable RasterSizes sizes_;
+    mutable std::vector<std::uint32_t> composed_;  // ComposedOver(composedBelow_), when not empty
+    mutable std::uint32_t composedBelow_ = 0;
 };
 
 }  // namespace engine

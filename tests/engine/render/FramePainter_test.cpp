@@ -10,6 +10,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -619,4 +620,138 @@ TEST_F(FramePainterTest, AFrameHoldsTheTexturesOfItsCallsWhateverTheirTurns) {
     painter.Next();  // the painted frame stays as the one shown; the next one is cleared
     ASSERT_TRUE(painter.Paint(*painted));
     for (const auto& w : watched) EXPECT_TRUE(w.expired());
+}
+
+// The tiles of a scrolling backdrop over the clear colour are copied from their textures composed
+// over it once, with the pixels blending them gives; copies that meet another, come after a call
+// that is not one, or are tinted or turned blend as before.
+TEST_F(FramePainterTest, BackdropTilesOverTheFillDrawThePixelsOfBlendingThem) {
+    auto make = [&](int w, int h, int seed) {
+        SDL_Surface* s = PatternSurface(w, h, seed);
+        auto t = Texture::FromSurface(*painted, s);
+        SDL_FreeSurface(s);
+        return t;
+    };
+    const auto tile = make(137, 304, 3), stars = make(94, 208, 4);
+    struct Call {
+        const std::shared_ptr<Texture>* texture;
+        float x0, y0, x1, y1, turn;
+        RasterTint tint;
+        RasterClip clip;
+    };
+    const RasterClip all{0, 0, kWidth, kHeight};
+    struct Case {
+        const char* name;
+        std::vector<Call> calls;
+        std::size_t backdrops;
+    };
+    const std::vector<Case> cases = {
+        // Two tiles scaled to the screen, one above the other at a part pixel, stars over them.
+        {"tiles",
+         {{&tile, -27.0f, -777.5f, 567.0f, 660.4f, 0, {}, all},
+          {&tile, -27.0f, 660.4f, 567.0f, 2098.3f, 0, {}, all},
+          {&stars, -22.8f, -168.0f, 562.8f, 754.2f, 0, {}, all}},
+         2},
+        // A tile that meets the first, one narrower than the screen, one within a clip.
+        {"overlapping and narrow",
+         {{&tile, 100.3f, 50.0f, 300.6f, 500.0f, 0, {}, all},
+          {&tile, 0.0f, 600.0f, 540.0f, 800.0f, 0, {}, {0, 650, kWidth, 700}},
+          {&stars, 250.0f, 400.0f, 500.0f, 900.0f, 0, {}, all}},
+         2},
+        {"tinted first", {{&tile, 0, 0, 540, 960, 0, {255, 255, 255, 200}, all}, {&stars, 0, 0, 540, 400, 0, {}, all}}, 0},
+        {"turned first", {{&tile, 0, 0, 540, 960, 0.2f, {}, all}, {&stars, 0, 0, 540, 400, 0, {}, all}}, 0},
+    };
+    for (const std::uint32_t alphaMask : {0xFF000000u, 0u})
+        for (const Case& c : cases) {
+            SoftwareFrame frames[2];
+            for (SoftwareFrame& frame : frames) {
+                frame.Fill(RGBA::FromBytes(5, 8, 24));
+                for (const Call& call : c.calls) {
+                    const float cx = 0.5f * (call.x0 + call.x1), cy = 0.5f * (call.y0 + call.y1);
+                    const float cs = std::cos(call.turn), sn = std::sin(call.turn);
+                    auto at = [&](float x, float y, float u, float v) {
+                        return RasterVertex{cx + (x - cx) * cs - (y - cy) * sn, cy + (x - cx) * sn + (y - cy) * cs, u, v};
+                    };
+                    const RasterVertex q[4] = {at(call.x0, call.y0, 0, 0), at(call.x1, call.y0, 1, 0),
+                                               at(call.x1, call.y1, 1, 1), at(call.x0, call.y1, 0, 1)};
+                    frame.Quad(*call.texture, q, call.tint, BlendMode::Alpha, call.clip);
+                }
+            }
+            EXPECT_EQ(frames[0].ComposeBackdrops(kWidth, kHeight, alphaMask), c.backdrops) << c.name;
+            std::vector<std::uint32_t> composed(kWidth * kHeight, 0x12345678u), blended = composed;
+            SoftwareRaster raster;
+            raster.SetTarget({composed.data(), kWidth, kWidth, kHeight});
+            frames[0].Draw(raster, 0, kHeight, alphaMask);
+            raster.SetTarget({blended.data(), kWidth, kWidth, kHeight});
+            frames[1].Draw(raster, 0, kHeight, alphaMask);
+            const auto differ = std::mismatch(composed.begin(), composed.end(), blended.begin());
+            EXPECT_TRUE(differ.first == composed.end())
+                << c.name << " mask " << alphaMask << ": first differing pixel "
+                << (differ.first - composed.begin()) % kWidth << ", " << (differ.first - composed.begin()) / kWidth;
+        }
+}
+
+// A page over the game (a veil over the whole target, then its panel) that stays the same while
+// the game behind it moves is drawn once into a layer blended over the game each frame after:
+// within a level or two of drawing its calls in turn, the same on any number of threads and
+// drawn in part or whole, and drawn call by call again as soon as it changes.
+TEST_F(FramePainterTest, AStillPageOverTheGameIsBlendedFromALayer) {
+    const RasterClip all{0, 0, kWidth, kHeight};
+    auto quad = [](float x0, float y0, float x1, float y1) {
+        return std::array<RasterVertex, 4>{{{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}}};
+    };
+    auto add = [&](SoftwareFrame& frame, const std::shared_ptr<Texture>& t, const std::array<RasterVertex, 4>& q,
+                   RasterTint tint, BlendMode blend = BlendMode::Alpha) {
+        const RasterVertex corners[4] = {q[0], q[1], q[2], q[3]};
+        frame.Quad(t, corners, tint, blend, all);
+    };
+    // Frame k: the game (a backdrop and a sprite that moves) and, from frame 2, the page; its
+    // button turns another colour at frame 6.
+    auto record = [&](SoftwareFrame& frame, int k) {
+        frame.Fill(RGBA::FromBytes(5, 8, 24));
+        add(frame, pattern, quad(-10.0f, 0.0f, 550.0f, 960.0f), {});
+        add(frame, pattern, quad(40.0f + 7.3f * static_cast<float>(k), 300.0f, 136.0f + 7.3f * static_cast<float>(k), 364.0f), {});
+        if (k < 2) return;
+        add(frame, nullptr, quad(0, 0, kWidth, kHeight), {5, 8, 26, 204});
+        add(frame, pattern, quad(60.0f, 200.0f, 480.0f, 760.0f), {255, 255, 255, 230});
+        add(frame, spark, quad(100.0f, 220.0f, 160.0f, 280.0f), {255, 230, 160, 255}, BlendMode::Additive);
+        add(frame, nullptr, quad(0, 0, kWidth, kHeight), {5, 6, 26, 204});
+        add(frame, bar, quad(170.0f, 600.0f, 370.0f, 660.0f), k < 6 ? RasterTint{} : RasterTint{255, 120, 120, 255});
+    };
+    FramePainter oneThread, inPart;
+    oneThread.SetThreads(1);
+    oneThread.SetRepaintChangesOnly(false);
+    inPart.SetThreads(1);
+    reference.SetStillPages(false);
+    painter.SetThreads(4);
+    painter.SetRepaintChangesOnly(false);
+    std::vector<std::unique_ptr<OffscreenBackend>> devices;
+    for (int i = 0; i < 2; ++i) devices.push_back(OffscreenBackend::Create(kWidth, kHeight));
+    for (int k = 0; k < 9; ++k) {
+        record(reference.Next(), k);
+        record(painter.Next(), k);
+        record(oneThread.Next(), k);
+        record(inPart.Next(), k);
+        ASSERT_TRUE(reference.Paint(*whole));
+        ASSERT_TRUE(painter.Paint(*painted));
+        ASSERT_TRUE(oneThread.Paint(*devices[0]));
+        ASSERT_TRUE(inPart.Paint(*devices[1]));
+        const std::string what = "frame " + std::to_string(k);
+        // Layered from the second frame of the same page until it changes.
+        const bool layered = (k >= 3 && k < 6) || k >= 7;
+        EXPECT_EQ(painter.LayerCalls(), layered ? 5u : 0u) << what;
+        EXPECT_EQ(reference.LayerCalls(), 0u) << what;
+        ExpectSame(*devices[0], *painted, what + " on one thread");
+        ExpectSame(*devices[1], *painted, what + " drawn in part");
+        const SDL_Surface *a = painted->Surface(), *b = whole->Surface();
+        int worst = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const Uint32 p = static_cast<const Uint32*>(a->pixels)[y * a->pitch / 4 + x];
+                const Uint32 q = static_cast<const Uint32*>(b->pixels)[y * b->pitch / 4 + x];
+                for (int shift = 0; shift < 32; shift += 8)
+                    worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
+            }
+        EXPECT_LE(worst, layered ? 3 : 0) << what;
+    }
 }

@@ -67,8 +67,10 @@ struct Picture {
     static constexpr int kSide = 300;
     std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(static_cast<size_t>(kSide * kSide));
     SoftwareRaster raster;
-    explicit Picture(RasterLoops loops) {
-        for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    // Plain: one colour behind, where a pixel one place off still matches its neighbour's.
+    explicit Picture(RasterLoops loops, bool plain = false) {
+        for (size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = plain ? 0xFF203048u : 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
         raster.SetTarget({pixels.data(), kSide, kSide, kSide});
         raster.SetLoops(loops);
     }
@@ -120,6 +122,45 @@ std::vector<RasterQuad> Batch(int piece, RasterTint tint, float turn) {
     return quads;
 }
 
+// Two pictures agree when every pixel matches the other's (within a few levels) at most two
+// pixels away, nearly all of them in place, and the mean colours of 10 x 10 blocks agree.
+void ExpectNear(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, const std::string& what) {
+    constexpr int n = Picture::kSide, kLevels = 8;
+    auto close = [](std::uint32_t p, std::uint32_t q) {
+        for (int shift = 0; shift < 24; shift += 8)
+            if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) > kLevels) return false;
+        return true;
+    };
+    int differ = 0, away = 0, wrong = 0, worst = 0;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const size_t i = static_cast<size_t>(y * n + x);
+            if (a[i] == b[i]) continue;
+            ++differ;
+            if (close(a[i], b[i])) continue;
+            bool near = false;
+            for (int dy = -2; dy <= 2 && !near; ++dy)
+                for (int dx = -2; dx <= 2 && !near; ++dx)
+                    near = x + dx >= 0 && y + dy >= 0 && x + dx < n && y + dy < n &&
+                           close(a[i], b[static_cast<size_t>((y + dy) * n + x + dx)]);
+            ++(near ? away : wrong);
+        }
+    for (int by = 0; by + 10 <= n; by += 10)
+        for (int bx = 0; bx + 10 <= n; bx += 10)
+            for (int shift = 0; shift < 24; shift += 8) {
+                int sa = 0, sb = 0;
+                for (int y = by; y < by + 10; ++y)
+                    for (int x = bx; x < bx + 10; ++x) {
+                        sa += static_cast<int>((a[static_cast<size_t>(y * n + x)] >> shift) & 0xFF);
+                        sb += static_cast<int>((b[static_cast<size_t>(y * n + x)] >> shift) & 0xFF);
+                    }
+                worst = std::max(worst, std::abs(sa - sb) / 100);
+            }
+    EXPECT_LE(wrong, n * n / 2000) << what;
+    EXPECT_LE(away, n * n / 20) << what << " (" << differ << " differ)";
+    EXPECT_LE(worst, 24) << what;
+}
+
 TEST(RasterSizes, KeptSizesDrawThePixelsOfScaledCopies) {
     const Page page;
     const RasterClip clip{5, 3, 290, 297};
@@ -145,10 +186,10 @@ TEST(RasterSizes, KeptSizesDrawThePixelsOfScaledCopies) {
                             banded.raster.Quads(page.Image(&sizes), quads, blend, clip);
                         }
                         const bool round = piece < 2 && turn != 0.0f;
-                        if (!round) {
+                        if (!round && turn == 0.0f) {
                             EXPECT_TRUE(kept.pixels == plain.pixels) << what;
                             EXPECT_LE(kept.raster.PixelsDrawn(), plain.raster.PixelsDrawn()) << what;
-                        }
+                        }  // turned squares of the other pieces come from the piece kept turned (below)
                         EXPECT_TRUE(banded.pixels == kept.pixels) << what;
                         // Turned copies of other pieces keep no size.
                         EXPECT_EQ(sizes.Bytes() > 0u, turn == 0.0f || round) << what;
@@ -197,6 +238,56 @@ TEST(RasterSizes, PastTheBudgetCopiesAreDrawnScaled) {
     EXPECT_GT(sizes.Bytes(), RasterSizes::kBudget / 2);
     sizes.Clear();
     EXPECT_EQ(sizes.Bytes(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Squares of the pieces that are not round, turned every way at many sizes, each drawn from the
+// piece kept turned: near the exact turned copy, the same with every set of loops, in bands of
+// rows and whether the turned piece is kept or made again once the budget is spent.
+TEST(RasterSizes, TurnedSquaresOfOtherPiecesComeFromThePieceKeptTurned) {
+    const Page page;
+    const RasterClip clip{5, 3, 290, 297};
+    for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive})
+        for (int piece = 2; piece < Page::kPieces; ++piece) {
+            std::vector<RasterQuad> quads;
+            for (int i = 0; i < 36; ++i) {
+                const float t = static_cast<float>(i);
+                const float side = 8.5f + 3.3f * static_cast<float>(i % 17);
+                quads.push_back(Copy(piece, -10.0f + 47.3f * static_cast<float>(i % 7), 20.0f + 51.7f * static_cast<float>(i / 7),
+                                     side, side, 0.1745f * t, {255, 200, 120, static_cast<std::uint8_t>(120 + 3 * i)}));
+            }
+            // Mirrored across its top edge.
+            RasterQuad mirrored = Copy(piece, 150.2f, 150.6f, 41.0f, 41.0f, 0.6f, {});
+            std::swap(mirrored.corners[0].v, mirrored.corners[3].v);
+            std::swap(mirrored.corners[1].v, mirrored.corners[2].v);
+            quads.push_back(mirrored);
+            const std::string what = "piece " + std::to_string(piece) + " blend " + std::to_string(static_cast<int>(blend));
+            RasterSizes sizes;
+            Picture plain(RasterLoops::Wide, true), kept(RasterLoops::Wide, true), banded(RasterLoops::Wide, true);
+            plain.raster.Quads(page.Image(nullptr), quads, blend, clip);
+            kept.raster.Quads(page.Image(&sizes), quads, blend, clip);
+            ExpectNear(kept.pixels, plain.pixels, what);
+            EXPECT_GT(sizes.TurnedBytes(), 0u) << what;
+            for (int y = 0; y < Picture::kSide; y += 37) {
+                banded.raster.SetRows(y, y + 37);
+                banded.raster.Quads(page.Image(&sizes), quads, blend, clip);
+            }
+            EXPECT_TRUE(banded.pixels == kept.pixels) << what;
+            for (const RasterLoops loops : {RasterLoops::Vector, RasterLoops::Portable}) {
+                Picture other(loops, true);
+                other.raster.Quads(page.Image(&sizes), quads, blend, clip);
+                EXPECT_TRUE(other.pixels == kept.pixels) << what << " loops " << static_cast<int>(loops);
+            }
+            // With no room for turned pieces: the same pixels, each made for its copy.
+            RasterSizes full(0);
+            Picture again(RasterLoops::Wide, true);
+            again.raster.Quads(page.Image(&full), quads, blend, clip);
+            EXPECT_EQ(full.TurnedBytes(), 0u) << what;
+            EXPECT_TRUE(again.pixels == kept.pixels) << what << ": over the budget";
+        }
 }
 
 }  // namespace
