@@ -703,14 +703,20 @@ void Physics2DSystem::WriteBack() {
     }
     physics_->PositionsOf(writeBodies_.data(), writeBodies_.size(), writePositions_.data());
     // The transforms lie all over the heap, and a move reaches their first children (a bullet's
-    // picture) through each one's list of children: the transforms are loaded well ahead, their
-    // children once they are in.
-    constexpr std::size_t kAhead = 8;
+    // picture) through each one's list of children, which has to be read before the children
+    // can be loaded. So the bodies go in blocks: the transforms two blocks on are loaded, the
+    // children of the next block (their lists read side by side, so the reads overlap), then
+    // the block is written.
+    constexpr std::size_t kBlock = 16;
     const std::size_t n = movers_.size();
     const Mover* movers = movers_.data();
+    for (std::size_t k = 0; k < std::min(n, 2 * kBlock); ++k) movers[k].transform->PrefetchMove();
+    for (std::size_t k = 0; k < std::min(n, kBlock); ++k) movers[k].transform->PrefetchChildMoves();
     for (std::size_t k = 0; k < n; ++k) {
-        if (k + 2 * kAhead < n) movers[k + 2 * kAhead].transform->PrefetchMove();
-        if (k + kAhead < n) movers[k + kAhead].transform->PrefetchChildMoves();
+        if (k % kBlock == 0) {
+            for (std::size_t j = k + 2 * kBlock; j < std::min(n, k + 3 * kBlock); ++j) movers[j].transform->PrefetchMove();
+            for (std::size_t j = k + kBlock; j < std::min(n, k + 2 * kBlock); ++j) movers[j].transform->PrefetchChildMoves();
+        }
         const Mover& m = movers[k];
         const Vec2 p = FromPhysics(writePositions_[k]);
         if (p == m.position) continue;

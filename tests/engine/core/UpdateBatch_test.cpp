@@ -50,11 +50,16 @@ struct Scene {
     std::vector<std::string> log;  // outlives the world
     World world;
 
+    UpdateBatches& batches() { return UpdateBatches::Of(world); }
+    Darts& darts() { return batches().Kernel<Darts>(); }
+    bool Join(Dart& d) { return batches().Join(d, darts()); }
     Dart& Make(const std::string& id, bool batched = true) {
         Dart& d = world.CreateObject(id).AddComponent<Dart>();
         d.id = id;
         d.log = &log;
-        if (batched) EXPECT_TRUE(world.Join(d));
+        if (batched) {
+            EXPECT_TRUE(Join(d));
+        }
         return d;
     }
     std::string Frame() {

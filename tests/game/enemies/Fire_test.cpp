@@ -175,10 +175,12 @@ TEST_F(FireTest, BulletsFlownByTheirBodiesGoBackToThePoolOnceTheyLeaveTheView) {
         app.RunFrame();
         for (std::size_t i = 0; i < fired.size(); ++i) {
             const float flown = 6.0f * static_cast<float>(frame - 1) / 60.0f;
-            if (flown < shots[i].distance - 0.11f)
+            if (flown < shots[i].distance - 0.11f) {
                 EXPECT_TRUE(fired[i]->activeInHierarchy()) << "shot " << i << " frame " << frame;
-            if (flown > shots[i].distance + 0.11f)
+            }
+            if (flown > shots[i].distance + 0.11f) {
                 EXPECT_FALSE(fired[i]->activeInHierarchy()) << "shot " << i << " frame " << frame;
+            }
         }
     }
     EXPECT_EQ(PoolManager::Instance()->IdleCount("Test/Bodied"), fired.size());
