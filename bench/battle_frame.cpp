@@ -23,7 +23,9 @@
 // drawing, recording the frame, sorting its calls into bands (everything but the painting itself).
 // Its two arguments are the bullets and particles kept in flight: the peak (2,000 and 10,000),
 // twice the bullets, and twice the particles. median_draw_ms is the middle frame's drawing and
-// over_16ms the share of frames whose drawing takes more than 16.7 ms. ZX_BENCH_PAINT_THREADS=1
+// over_16ms the share of frames whose drawing takes more than 16.7 ms; median_sim_ms and p99_sim_ms
+// are the same for the simulated part. The measured frames begin once start-up's tunes are
+// rendered (music_wait_frames counts the frames that waited for them). ZX_BENCH_PAINT_THREADS=1
 // paints on one thread.
 //
 // BM_PlainSdlUprightSprites and BM_EngineUprightSprites draw the same upright sprites of a
@@ -671,7 +673,10 @@ const char* const kPeakExplosion = "Prefabs/Effects/EnemyExplode";
 // bullets down until 2,000 are in flight again (bullets go back to their pool when they leave).
 struct PeakCrowd : Component {
     std::vector<Ref<game::EnemyBase>> bodies;
-    std::vector<Ref<SceneObject>> bullets;
+    // The bullets fired and still in flight, each with its object as it was when fired: the
+    // handle says whether it is still there, the pointer lets the next few load ahead (a
+    // hint only: a copy gone meanwhile is never read through it).
+    std::vector<std::pair<Ref<SceneObject>, const SceneObject*>> bullets;
     std::mt19937 random{17};
     int spawnedBodies = 0;
     int bulletsWanted = kPeakBullets;
@@ -698,7 +703,15 @@ struct PeakCrowd : Component {
         for (int i = 0; i < kPeakEnemies; ++i)
             if (!Alive(bodies[i].Get()))
                 if (game::EnemyBase* body = SpawnBody(i)) bodies[i] = Ref<game::EnemyBase>(*body);
-        std::erase_if(bullets, [](const Ref<SceneObject>& b) { return b.Get() == nullptr || !b->activeInHierarchy(); });
+        constexpr std::size_t kAhead = 16;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < bullets.size(); ++i) {
+            if (i + kAhead < bullets.size()) __builtin_prefetch(bullets[i + kAhead].second);
+            const SceneObject* b = bullets[i].first.Get();
+            if (b == nullptr || !b->activeInHierarchy()) continue;
+            bullets[kept++] = std::move(bullets[i]);
+        }
+        bullets.resize(kept);
         std::uniform_int_distribution<int> gun(0, kPeakEnemies - 1), kind(0, 2);
         std::uniform_real_distribution<float> angle(-110.0f, -70.0f), speed(3.0f, 6.0f);
         for (int tries = 0; static_cast<int>(bullets.size()) < bulletsWanted && tries < bulletsWanted * 2; ++tries) {
@@ -710,7 +723,7 @@ struct PeakCrowd : Component {
             b->SetDirect(angle(random));
             b->SetSpeed(speed(random));
             b->Init();
-            bullets.emplace_back(b->gameObject());
+            bullets.emplace_back(Ref<SceneObject>(b->gameObject()), &b->gameObject());
         }
     }
     int LiveBodies() const {
@@ -751,7 +764,7 @@ void BM_PeakRealBattle(benchmark::State& state) {
     const fs::path dir = fs::temp_directory_path() / "zentrix-bench-peak-battle";
     std::vector<MeasuredFrame> frames;
     int enemiesSeen = 0, allEnemies = 0, bulletsSeen = 0, particlesSeen = 0, rank = -1, superLevel = -1, shipLevel = -1, ownedLevel = -1;
-    int width = 0, height = 0, respawned = 0;
+    int width = 0, height = 0, respawned = 0, musicWaitFrames = 0;
     for (auto _ : state) {
         Clock::time_point renderStart, renderEnd;
         auto runtime = StartLevel5(dir, renderStart, renderEnd,
@@ -801,6 +814,14 @@ void BM_PeakRealBattle(benchmark::State& state) {
                     warm = frame + 60 * 4;  // four seconds: bullets across the screen, emitters full
                 }
             }
+            // The tunes still rendering at start-up share the one core with the battle: the
+            // measured frames wait until they are done (as they are, on a phone, long before a
+            // battle peaks), so the figures are the battle's own.
+            if (warm >= 0 && frame >= warm && frames.empty() && runtime->sounds().PendingCount() > 0 &&
+                frame < warm + 60 * 30) {
+                ++musicWaitFrames;
+                warm = frame + 1;
+            }
             const Clock::time_point start = Clock::now();
             app.RunFrame();
             const Clock::time_point end = Clock::now();
@@ -847,8 +868,11 @@ void BM_PeakRealBattle(benchmark::State& state) {
     state.counters["draw_ms"] = MeanMs(frames, &MeasuredFrame::draw);
     state.counters["prep_ms"] = MeanMs(frames, &MeasuredFrame::prep);
     state.counters["p99_sim_ms"] = P99Ms(frames, &MeasuredFrame::sim);
+    state.counters["median_sim_ms"] = MedianMs(frames, &MeasuredFrame::sim);
     state.counters["p99_draw_ms"] = P99Ms(frames, &MeasuredFrame::draw);
     state.counters["median_draw_ms"] = MedianMs(frames, &MeasuredFrame::draw);
+    // Frames held back from the measure while start-up's tunes were still rendering.
+    state.counters["music_wait_frames"] = musicWaitFrames;
     // The share of frames drawn in more than a 60 Hz frame's 16.7 ms.
     state.counters["over_16ms"] = ShareOver(frames, &MeasuredFrame::draw, 1000.0 / 60.0);
     state.counters["enemies"] = enemiesSeen;

@@ -55,22 +55,28 @@ const char* const kShotTemplate = "Bench/SquadShot";
 
 // The squad's guns: shots rise from the bottom and go back to the pool past the top; new ones
 // keep the bullets in play (the boss's and these) at kBullets.
+// It keeps each shot's transform beside it and loads a few ahead, as a shot looking at its own
+// transform in its own update finds it at hand.
 struct SquadGuns : engine::Component {
     std::vector<engine::SceneObject*> live;
+    std::vector<const engine::Transform*> where;  // live[i]'s transform
     int bossBullets = 0;
     int frame = 0;
     std::mt19937 random{17};
     void Update() override {
         if (frame++ % 30 == 0) bossBullets = static_cast<int>(world().FindObjectsOfType<game::BulletBase>().size());
+        constexpr std::size_t kAhead = 16;
         for (std::size_t i = 0; i < live.size();) {
-            engine::SceneObject* shot = live[i];
-            if (shot->transform().position().y < kHalfHeight + 0.5f) {
+            if (i + kAhead < where.size()) where[i + kAhead]->PrefetchWorld();
+            if (where[i]->position().y < kHalfHeight + 0.5f) {
                 ++i;
                 continue;
             }
-            game::PoolManager::Instance()->Recycle(*shot);
+            game::PoolManager::Instance()->Recycle(*live[i]);
             live[i] = live.back();
             live.pop_back();
+            where[i] = where.back();
+            where.pop_back();
         }
         std::uniform_real_distribution<float> x(-2.5f, 2.5f), y(-kHalfHeight, kHalfHeight);
         while (static_cast<int>(live.size()) + bossBullets < kBullets) {
@@ -79,6 +85,7 @@ struct SquadGuns : engine::Component {
             if (shot == nullptr) break;
             shot->GetComponent<engine::Rigidbody2D>()->SetVelocity({0.0f, 14.0f});
             live.push_back(shot);
+            where.push_back(&shot->transform());
         }
     }
 };

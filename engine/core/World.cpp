@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/ServiceRegistry.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/core/UpdateBatch.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/time/Timers.h"
 
@@ -373,6 +374,21 @@ void World::AddToUpdates(Component& c) {
 }
 
 void World::RemoveFromUpdates(Component& c) {
+    if (c.updateIndex_ <= -2) {
+        // Run by a kernel (UpdateBatch.h): its place there and the kernel's number are kept
+        // below -1, and its place reads as a hole from now on.
+        const auto code = static_cast<std::uint32_t>(-2 - c.updateIndex_);
+        c.updateIndex_ = -1;
+        UpdateBatches* batches = services_->Get<UpdateBatches>();
+        const std::uint32_t id = code % UpdateBatches::kMostKernels, place = code / UpdateBatches::kMostKernels;
+        if (batches == nullptr || id >= batches->kernels_.size()) return;
+        UpdateBatch& kernel = *batches->kernels_[id];
+        if (place < kernel.members_.size() && kernel.members_[place] == &c) {
+            kernel.members_[place] = nullptr;
+            ++kernel.holes_;
+        }
+        return;
+    }
     if (c.updateIndex_ < 0) return;
     updates_[static_cast<std::size_t>(c.updateIndex_)] = nullptr;
     c.updateIndex_ = -1;
@@ -398,6 +414,48 @@ void World::CompactUpdates() {
 
 void World::RunUpdate() {
     CompactUpdates();
+    // The kernels (UpdateBatch.h) take the components handed over (or back) since the last
+    // stage, close their holes, and count the members they run this frame: what joins from
+    // here on waits for the next frame.
+    UpdateBatches* batches = services_->Get<UpdateBatches>();
+    if (batches != nullptr) {
+        constexpr std::uint32_t kMost = UpdateBatches::kMostKernels;
+        std::vector<UpdateBatches::Move> moves;
+        moves.swap(batches->moves_);
+        for (const UpdateBatches::Move& move : moves) {
+            Component* c = move.component.Get();
+            if (c == nullptr || !c->live_ || c->destroyed_) continue;
+            const bool inKernel = c->updateIndex_ <= -2;
+            if (move.kernel >= kMost || move.kernel >= batches->kernels_.size()) {
+                if (!inKernel || move.kernel < kMost) continue;
+                RemoveFromUpdates(*c);
+                AddToUpdates(*c);
+                continue;
+            }
+            if ((c->frameHooks_ & (Component::kStartHook | Component::kLateUpdateHook)) != 0) continue;
+            if (inKernel && static_cast<std::uint32_t>(-2 - c->updateIndex_) % kMost == move.kernel) continue;
+            RemoveFromUpdates(*c);  // from the list, or from another kernel
+            UpdateBatch& kernel = *batches->kernels_[move.kernel];
+            c->updateIndex_ = -2 - static_cast<int>(kernel.members_.size() * kMost + move.kernel);
+            kernel.members_.push_back(c);
+        }
+        moves.clear();
+        if (batches->moves_.empty()) moves.swap(batches->moves_);  // keeps the buffer
+        for (const std::unique_ptr<UpdateBatch>& k : batches->kernels_) {
+            UpdateBatch& kernel = *k;
+            if (kernel.holes_ > 0) {
+                std::size_t out = 0;
+                for (Component* c : kernel.members_) {
+                    if (c == nullptr) continue;
+                    c->updateIndex_ = -2 - static_cast<int>(out * kMost + kernel.id_);
+                    kernel.members_[out++] = c;
+                }
+                kernel.members_.resize(out);
+                kernel.holes_ = 0;
+            }
+            kernel.runCount_ = kernel.members_.size();
+        }
+    }
     ++iterating_;
     const std::size_t n = updates_.size();
     // The components lie all over the heap: each loop loads one a few places ahead.
@@ -413,6 +471,17 @@ void World::RunUpdate() {
         }
     }
     firstUnstarted_ = std::max(firstUnstarted_, n);
+    if (batches != nullptr) {
+        for (std::size_t k = 0; k < batches->kernels_.size(); ++k) {
+            UpdateBatch& kernel = *batches->kernels_[k];
+            const std::size_t count = std::min(kernel.runCount_, kernel.members_.size());
+            kernel.runCount_ = 0;
+            if (count == 0 || kernel.running_) continue;
+            kernel.running_ = true;
+            kernel.Run(kernel.members_.data(), count);
+            kernel.running_ = false;
+        }
+    }
     // Most updates read or move their object's transform: it is loaded in three steps a
     // few components ahead (the component, its object, the transform).
     for (std::size_t i = 0; i < n; ++i) {
@@ -441,6 +510,23 @@ void World::RunLateUpdate() {
     --iterating_;
     CompactUpdates();
 }
+
+// ---- kernels ----
+
+UpdateBatches& UpdateBatches::Of(World& world) {
+    if (UpdateBatches* batches = world.services().Get<UpdateBatches>()) return *batches;
+    return *world.services().Add(std::make_unique<UpdateBatches>());
+}
+
+bool UpdateBatches::Queue(Component& component, UpdateBatch& kernel) {
+    if (!component.isActiveAndEnabled() || kernel.id_ >= kMostKernels || kernel.id_ >= kernels_.size() ||
+        kernels_[kernel.id_].get() != &kernel)
+        return false;
+    moves_.push_back({Ref<Component>(component), kernel.id_});
+    return true;
+}
+
+void UpdateBatches::Leave(Component& component) { moves_.push_back({Ref<Component>(component), kMostKernels}); }
 
 // ---- lookups ----
 

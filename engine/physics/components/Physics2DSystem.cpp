@@ -685,7 +685,7 @@ void Physics2DSystem::WriteBack() {
     writeBackPending_ = false;
     // The bodies that can move, in record order, and where the step left them (a body whose
     // handle went stale reads as where it was last pushed, so it is left alone).
-    writePlaces_.clear();
+    movers_.clear();
     writeBodies_.clear();
     writePositions_.clear();
     constexpr std::size_t kRecordsAhead = 8;
@@ -697,28 +697,38 @@ void Physics2DSystem::WriteBack() {
         }
         const Record& r = records_[i];
         if (r.owner == 0 || !r.explicitBody || !r.enabled) continue;
-        writePlaces_.push_back(static_cast<std::uint32_t>(i));
+        movers_.push_back({r.transform, r.position, r.angle, static_cast<std::uint32_t>(i)});
         writeBodies_.push_back(r.body);
         writePositions_.push_back(ToPhysics(r.position));
     }
     physics_->PositionsOf(writeBodies_.data(), writeBodies_.size(), writePositions_.data());
-    constexpr std::size_t kAhead = 4;
-    const std::size_t n = writePlaces_.size();
+    // The transforms lie all over the heap, and a move reaches their first children (a bullet's
+    // picture) through each one's list of children, which has to be read before the children
+    // can be loaded. So the bodies go in blocks: the transforms two blocks on are loaded, the
+    // children of the next block (their lists read side by side, so the reads overlap), then
+    // the block is written.
+    constexpr std::size_t kBlock = 16;
+    const std::size_t n = movers_.size();
+    const Mover* movers = movers_.data();
+    for (std::size_t k = 0; k < std::min(n, 2 * kBlock); ++k) movers[k].transform->PrefetchMove();
+    for (std::size_t k = 0; k < std::min(n, kBlock); ++k) movers[k].transform->PrefetchChildMoves();
     for (std::size_t k = 0; k < n; ++k) {
-        // The transforms a few on, then their children (a bullet's picture) once they are in.
-        if (k + 2 * kAhead < n) records_[writePlaces_[k + 2 * kAhead]].transform->PrefetchMove();
-        if (k + kAhead < n) records_[writePlaces_[k + kAhead]].transform->PrefetchChildMoves();
-        Record& r = records_[writePlaces_[k]];
+        if (k % kBlock == 0) {
+            for (std::size_t j = k + 2 * kBlock; j < std::min(n, k + 3 * kBlock); ++j) movers[j].transform->PrefetchMove();
+            for (std::size_t j = k + kBlock; j < std::min(n, k + 2 * kBlock); ++j) movers[j].transform->PrefetchChildMoves();
+        }
+        const Mover& m = movers[k];
         const Vec2 p = FromPhysics(writePositions_[k]);
-        if (p == r.position) continue;
-        Transform& t = *r.transform;
+        if (p == m.position) continue;
+        Record& r = records_[m.place];
+        Transform& t = *m.transform;
         const std::size_t queued = changed_.size();
         t.SetPosition(Vec3{p.x, p.y, t.position().z});
         r.position = p;
         // The transform now says what the body does: unless rounding (under a parent) made
         // them differ, the next sync has nothing to do for it, so it leaves the queue.
-        if (changed_.size() > queued && changed_[queued] == SlotOf(r.owner) && t.position().xy() == r.position &&
-            t.rotation() == r.angle) {
+        if (changed_.size() > queued && changed_[queued] == SlotOf(r.owner) && t.position().xy() == p &&
+            t.rotation() == m.angle) {
             changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(queued));
             t.ClearWatchMark();
         }

@@ -292,8 +292,16 @@ private:
     std::vector<PhysicsOwner> syncing_;
     // The records whose lists are out of order (Disorder), for Reorder.
     std::vector<PhysicsOwner> unordered_;
-    // WriteBack's scratch: the places of the records it reads, their bodies and where they are.
-    std::vector<std::uint32_t> writePlaces_;
+    // WriteBack's scratch: the records it reads, their bodies and where they are.
+    // A body WriteBack may move: its record's place, its transform and what the record held
+    // (the record itself is read again only for the bodies that moved).
+    struct Mover {
+        Transform* transform = nullptr;
+        Vec2 position{};
+        float angle = 0.0f;
+        std::uint32_t place = 0;
+    };
+    std::vector<Mover> movers_;
     std::vector<BodyHandle> writeBodies_;
     std::vector<PhysicsVec2> writePositions_;
     // Reused between ends of contacts: the buffers of the last batch, and OrderEnded's scratch

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/UpdateBatch.h"
 #include "engine/physics/components/Rigidbody2D.h"
 #include "engine/time/Time.h"
 #include "game/data/core/IBattleSide.h"
@@ -10,10 +11,33 @@
 #include "game/framework/pools/PoolExtensions.h"
 
 #include <cmath>
+#include <typeinfo>
 
 namespace game {
 
+// Runs the frame of the plain bullets flown by their bodies, in the order they were enabled;
+// the next ones are loaded a few places ahead (the component, then its transform).
+class BulletBase::Flight final : public engine::UpdateBatch {
+public:
+    void Run(engine::Component* const* members, std::size_t count) override {
+        constexpr std::size_t kAhead = 8;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + 2 * kAhead < count) {
+                if (const engine::Component* ahead = members[i + 2 * kAhead]) {
+                    __builtin_prefetch(ahead);
+                    __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+                }
+            }
+            if (i + kAhead < count) {
+                if (const auto* ahead = static_cast<const BulletBase*>(members[i + kAhead])) ahead->own_->PrefetchMove();
+            }
+            if (auto* bullet = static_cast<BulletBase*>(members[i])) bullet->Fly();
+        }
+    }
+};
+
 void BulletBase::Awake() {
+    own_ = &transform();
     rg2D = GetComponent<engine::Rigidbody2D>();
     templateSpeed_ = speed;
     templateDame_ = dame;
@@ -24,6 +48,11 @@ void BulletBase::OnEnable() {
     dame = templateDame_;
     velocity_ = {};
     flownByBody_ = rg2D.Get() != nullptr;
+    // Only a plain bullet: a kind of its own may turn or steer in its own Update.
+    if (flownByBody_ && typeid(*this) == typeid(BulletBase)) {
+        engine::UpdateBatches& batches = engine::UpdateBatches::Of(world());
+        batches.Join(*this, batches.Kernel<Flight>());
+    }
 }
 
 void BulletBase::SetDirect(engine::Vec2 value) { direction = value.Normalized(); }
@@ -63,7 +92,7 @@ void BulletBase::FaceAlong(engine::Vec2 along) {
         facedRotation_ = BulletAngles::FacingRotation(along);
         faced_ = true;
     }
-    transform().SetRotation(facedRotation_);
+    Own().SetRotation(facedRotation_);
 }
 
 void BulletBase::RecycleBullet() {
@@ -77,7 +106,7 @@ bool BulletBase::IsOutOfScene(engine::Vec3 p, engine::Vec2 half) {
 }
 
 bool BulletBase::CheckOutScene() {
-    if (!IsOutOfScene(transform().position(), maxSize)) return false;
+    if (!IsOutOfScene(Own().position(), maxSize)) return false;
     tweenTimeLife.Kill();
     PoolExtensions::Recycle(gameObject());
     return true;
@@ -91,6 +120,10 @@ engine::Vec2 BulletBase::DirectTargetPlayer() const {
 void BulletBase::Update() {
     // Without a body the bullet flies by its own velocity.
     if (!flownByBody_ && !rg2D) transform().Translate(engine::Vec3{velocity_.x, velocity_.y, 0.0f} * time().deltaTime());
+    Fly();
+}
+
+void BulletBase::Fly() {
     FaceAlong(direction);
     CheckOutScene();
 }

@@ -52,6 +52,8 @@ public:
     engine::Vec2 Velocity() const;
 
     void Awake() override;
+    // A plain bullet flown by its body leaves the update list: the Flight kernel runs its frame
+    // together with every other such bullet (engine/core/UpdateBatch.h).
     void OnEnable() override;
     void Update() override;
     void OnTriggerEnter2D(engine::SceneObject& other) override;
@@ -74,6 +76,13 @@ protected:
     engine::Ref<engine::Rigidbody2D> rg2D;
 
 private:
+    class Flight;
+    // One frame of a bullet its body moves: the turn along its direction, then the view check.
+    void Fly();
+
+    // Its object's transform, kept from Awake on for the kernel's loop (before, looked up).
+    engine::Transform& Own() const { return own_ != nullptr ? *own_ : transform(); }
+    engine::Transform* own_ = nullptr;
     float templateSpeed_ = 5.0f;
     float templateDame_ = 1.0f;
     engine::Vec2 velocity_{};

@@ -12,10 +12,36 @@
 #include "game/match/weapons/ShipDamagePerSecends.h"
 #include "game/framework/pools/PoolExtensions.h"
 
+#include "engine/core/UpdateBatch.h"
+#include "engine/core/World.h"
+
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace game {
+
+// Runs the frame of the plain player bullets in the order they were enabled, loading the next
+// ones a few places ahead (the component, then its object and transform).
+class ShipBulletNormal::Flight final : public engine::UpdateBatch {
+public:
+    void Run(engine::Component* const* members, std::size_t count) override {
+        const float dt = engine::World::Current().time().deltaTime();
+        constexpr std::size_t kAhead = 8;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + 2 * kAhead < count) {
+                if (const engine::Component* ahead = members[i + 2 * kAhead]) __builtin_prefetch(ahead);
+            }
+            if (i + kAhead < count) {
+                if (const engine::Component* ahead = members[i + kAhead]) __builtin_prefetch(&ahead->gameObject());
+            }
+            if (i + kAhead / 2 < count) {
+                if (const engine::Component* ahead = members[i + kAhead / 2]) ahead->transform().PrefetchMove();
+            }
+            if (auto* bullet = static_cast<ShipBulletNormal*>(members[i])) bullet->Fly(dt);
+        }
+    }
+};
 
 ShipBulletBase& ShipBulletBase::Initialized() {
     maxSize = BattleView::Half();
@@ -68,9 +94,20 @@ bool ShipBulletNormal::CheckOutScene() {
     return true;
 }
 
-void ShipBulletNormal::Update() {
+void ShipBulletNormal::OnEnable() {
+    ShipBulletBase::OnEnable();
+    const std::type_info& kind = typeid(*this);
+    if (kind == typeid(ShipBulletNormal) || kind == typeid(BulletMuiltiDirection)) {
+        engine::UpdateBatches& batches = engine::UpdateBatches::Of(world());
+        batches.Join(*this, batches.Kernel<Flight>());
+    }
+}
+
+void ShipBulletNormal::Update() { Fly(time().deltaTime()); }
+
+void ShipBulletNormal::Fly(float dt) {
     const engine::Vec2 up = transform().up();
-    transform().Translate(engine::Vec3{up.x, up.y, 0.0f} * (speedMovement * time().deltaTime()));
+    transform().Translate(engine::Vec3{up.x, up.y, 0.0f} * (speedMovement * dt));
     CheckOutScene();
 }
 

@@ -47,6 +47,9 @@ public:
     ShipBulletBase& Initialized() override;
     // After a hit: the explosion, then back to the pool.
     virtual void RecycleBullet();
+    // A bullet of the plain kinds (this one and BulletMuiltiDirection) leaves the update list:
+    // the Flight kernel runs its frame with every other such bullet (engine/core/UpdateBatch.h).
+    void OnEnable() override;
     void Update() override;
 
     void SetDirect(engine::Vec2 value);
@@ -67,6 +70,11 @@ protected:
     void FaceAlong(engine::Vec2 along);
 
     engine::Ref<ShipDamagePerSecends> coll2D_;
+
+private:
+    class Flight;
+    // One frame of a plain bullet: a step along its facing at its speed, then the view check.
+    void Fly(float dt);
 };
 
 // Pierces: every enemy it passes through is hit once and shows the explosion.

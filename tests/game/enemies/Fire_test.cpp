@@ -13,6 +13,7 @@
 #include "game/enemies/fire/E4Attack.h"
 #include "game/enemies/fire/EnemyAttackBase.h"
 #include "game/framework/pools/PoolExtensions.h"
+#include "game/framework/pools/PoolManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,6 +146,50 @@ TEST_F(FireTest, ABulletFliesByItsBodyOrByItselfAndFacesEachNewDirection) {
             PoolExtensions::Recycle(b->gameObject());
         }
     }
+}
+
+// Plain bullets flown by their bodies are run together, apart from the update list: each still
+// leaves by the edge it crosses, in the frame after it crosses it, and goes back to its pool.
+TEST_F(FireTest, BulletsFlownByTheirBodiesGoBackToThePoolOnceTheyLeaveTheView) {
+    templates["Test/Bodied"] = {{"name", "Bodied"},
+                                {"components",
+                                 {{{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}},
+                                  {{"type", "CircleCollider2D"}, {"radius", 0.1}, {"isTrigger", true}},
+                                  {{"type", "BulletBase"}, {"speed", 6}}}}};
+    const Vec2 half = side.ViewHalfSize();
+    struct Shot {
+        float angle;
+        float distance;  // to the edge it leaves by (1 past a side or the bottom, 2 above the top)
+    };
+    const Shot shots[] = {{-90.0f, half.y + 1.0f}, {0.0f, half.x + 1.0f}, {180.0f, half.x + 1.0f}, {90.0f, half.y + 2.0f}};
+    std::vector<engine::Ref<engine::SceneObject>> fired;
+    for (const Shot& shot : shots) {
+        auto* b = PoolExtensions::Spawn<BulletBase>("Test/Bodied", Vec3{});
+        ASSERT_NE(b, nullptr);
+        b->SetDirect(shot.angle);
+        b->Init();
+        fired.emplace_back(b->gameObject());
+    }
+    // Frame by frame: each is still out in play up to the frame its step crosses the edge.
+    for (int frame = 1; frame <= 240; ++frame) {
+        app.RunFrame();
+        for (std::size_t i = 0; i < fired.size(); ++i) {
+            const float flown = 6.0f * static_cast<float>(frame - 1) / 60.0f;
+            if (flown < shots[i].distance - 0.11f) {
+                EXPECT_TRUE(fired[i]->activeInHierarchy()) << "shot " << i << " frame " << frame;
+            }
+            if (flown > shots[i].distance + 0.11f) {
+                EXPECT_FALSE(fired[i]->activeInHierarchy()) << "shot " << i << " frame " << frame;
+            }
+        }
+    }
+    EXPECT_EQ(PoolManager::Instance()->IdleCount("Test/Bodied"), fired.size());
+    // Spawned again, the same copies fly again.
+    auto* again = PoolExtensions::Spawn<BulletBase>("Test/Bodied", Vec3{});
+    again->SetDirect(-90.0f);
+    again->Init();
+    RunSeconds(0.5);
+    EXPECT_NEAR(again->transform().position().y, -3.0f, 0.15f);
 }
 
 TEST_F(FireTest, E4FansNColumnsOfNBulletsNDegreesApart) {
