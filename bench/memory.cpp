@@ -115,6 +115,15 @@ bool InChild(const fs::path& dir, int frames, Figures& out, Run how = Run::Headl
     return ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+void Report(benchmark::State& state, const Figures& f, bool sprites) {
+    state.counters["rss_peak_MB"] = f.peak;
+    state.counters["rss_end_MB"] = f.end;
+    state.counters["pcm_MB"] = f.pcm;
+    if (sprites) state.counters["sprite_MB"] = f.sprites;
+    state.counters["font_opens"] = f.fonts;
+    state.counters["glyph_pages"] = f.pages;
+}
+
 void Measure(benchmark::State& state, bool returning) {
     const int frames = static_cast<int>(state.range(0));
     const fs::path dir = fs::temp_directory_path() / (returning ? "zentrix-bench-memory-home" : "zentrix-bench-memory-first");
@@ -142,11 +151,7 @@ void Measure(benchmark::State& state, bool returning) {
     }
     const int expected = returning ? game::GameProgram::kHomeScene : game::GameProgram::kIngameScene;
     if (static_cast<int>(f.frames) != expected) state.SkipWithError("the loader did not enter the expected scene");
-    state.counters["rss_peak_MB"] = f.peak;
-    state.counters["rss_end_MB"] = f.end;
-    state.counters["pcm_MB"] = f.pcm;
-    state.counters["font_opens"] = f.fonts;
-    state.counters["glyph_pages"] = f.pages;
+    Report(state, f, false);
     fs::remove_all(dir);
 }
 
@@ -178,12 +183,7 @@ void BM_Memory_Window_EndlessBattle(benchmark::State& state) {
         }
     }
     if (static_cast<int>(f.frames) != game::GameProgram::kIngameScene) state.SkipWithError("the loader did not enter the battle");
-    state.counters["rss_peak_MB"] = f.peak;
-    state.counters["rss_end_MB"] = f.end;
-    state.counters["pcm_MB"] = f.pcm;
-    state.counters["sprite_MB"] = f.sprites;
-    state.counters["font_opens"] = f.fonts;
-    state.counters["glyph_pages"] = f.pages;
+    Report(state, f, true);
     fs::remove_all(dir);
 }
 

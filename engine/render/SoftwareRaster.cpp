@@ -710,6 +710,62 @@ const RasterSizes::Piece& RasterSizes::PieceOf(Reading& reading, const RasterIma
     return *pieces_.back();
 }
 
+namespace {
+
+// Splits a row of texels into runs of covered ones ({begin, end, where its texels start}, clear
+// gaps of up to three texels kept inside a run, as RasterCoverage keeps them) and appends the
+// runs' texels to the copy, each run followed by `pad` clear texels.
+template <class Copy>
+void AppendRowRuns(const std::vector<std::uint32_t>& row, Copy& out, std::size_t pad) {
+    constexpr int kGap = 3;
+    const int n = static_cast<int>(row.size());
+    const size_t first = out.runs.size();
+    for (int x = 0; x < n;) {
+        if (row[static_cast<size_t>(x)] == 0) {
+            ++x;
+            continue;
+        }
+        int end = x + 1;
+        while (end < n && row[static_cast<size_t>(end)] != 0) ++end;
+        if (out.runs.size() > first && x - out.runs[out.runs.size() - 2] <= kGap) {
+            out.runs[out.runs.size() - 2] = end;
+        } else {
+            out.runs.push_back(x);
+            out.runs.push_back(end);
+            out.runs.push_back(0);
+        }
+        x = end;
+    }
+    for (size_t r = first; r < out.runs.size(); r += 3) {
+        out.runs[r + 2] = static_cast<std::int32_t>(out.texels.size());
+        out.texels.insert(out.texels.end(), row.begin() + out.runs[r], row.begin() + out.runs[r + 1]);
+        out.texels.insert(out.texels.end(), pad, 0u);
+    }
+}
+
+// Keeps a copy just made, under the writer's lock, if the budget allows: another thread may have
+// kept the same one meanwhile, and the first one counts. nullptr when over the budget (`made` is
+// then still the caller's).
+template <class Map, class Made>
+const Made* Keep(std::shared_lock<std::shared_mutex>& reading, std::shared_mutex& mutex, Map& all, std::uint32_t key,
+                 std::unique_ptr<Made>& made, std::size_t bytes, std::size_t& used, std::size_t budget) {
+    reading.unlock();
+    const Made* kept = nullptr;
+    {
+        const std::unique_lock writing(mutex);
+        if (auto found = all.find(key); found != all.end()) {
+            kept = found->second.get();
+        } else if (used + bytes <= budget) {
+            used += bytes;
+            kept = all.emplace(key, std::move(made)).first->second.get();
+        }
+    }
+    reading.lock();
+    return kept;
+}
+
+}  // namespace
+
 const RasterSizes::Sized* RasterSizes::Get(Reading& reading, const RasterImage& image, const Piece& piece, int width,
                                            int height) {
     if (!image.pixels || width <= 0 || height <= 0 || width > kMostSide || height > kMostSide) return nullptr;
@@ -731,54 +787,19 @@ const RasterSizes::Sized* RasterSizes::Get(Reading& reading, const RasterImage& 
     auto sized = std::make_unique<Sized>();
     sized->rowRuns.reserve(static_cast<size_t>(height) + 1);
     std::vector<std::uint32_t> row(static_cast<size_t>(width));
-    constexpr int kGap = 3;  // clear pixels kept inside a run, as RasterCoverage keeps them
     for (int y = 0; y < height; ++y) {
         sized->rowRuns.push_back(static_cast<std::int32_t>(sized->runs.size() / 3));
         const int ty = std::clamp(FastFloor(sT + (static_cast<float>(y) + 0.5f) * stepY), vlo, vhi);
         const std::uint32_t* texels = image.pixels + static_cast<std::ptrdiff_t>(ty) * image.width;
         for (int i = 0; i < width; ++i) row[static_cast<size_t>(i)] = texels[columns[static_cast<size_t>(i)]];
-        const size_t first = sized->runs.size();
-        for (int x = 0; x < width;) {
-            if (row[static_cast<size_t>(x)] == 0) {
-                ++x;
-                continue;
-            }
-            int end = x + 1;
-            while (end < width && row[static_cast<size_t>(end)] != 0) ++end;
-            if (sized->runs.size() > first && x - sized->runs[sized->runs.size() - 2] <= kGap) {
-                sized->runs[sized->runs.size() - 2] = end;
-            } else {
-                sized->runs.push_back(x);
-                sized->runs.push_back(end);
-                sized->runs.push_back(0);
-            }
-            x = end;
-        }
-        for (size_t r = first; r < sized->runs.size(); r += 3) {
-            sized->runs[r + 2] = static_cast<std::int32_t>(sized->texels.size());
-            sized->texels.insert(sized->texels.end(), row.begin() + sized->runs[r], row.begin() + sized->runs[r + 1]);
-        }
+        AppendRowRuns(row, *sized, 0);
     }
     sized->rowRuns.push_back(static_cast<std::int32_t>(sized->runs.size() / 3));
     sized->texels.resize(sized->texels.size() + kSizedPad, 0);
     sized->texels.shrink_to_fit();
     sized->runs.shrink_to_fit();
     const std::size_t bytes = sized->texels.size() * 4 + (sized->runs.size() + sized->rowRuns.size()) * 4;
-    reading.unlock();
-    const Sized* kept = nullptr;
-    {
-        const std::unique_lock writing(mutex_);
-        auto& sizes = const_cast<Piece&>(piece).sizes;
-        // Another thread may have kept the same size meanwhile: the first one counts.
-        if (auto found = sizes.find(key); found != sizes.end()) {
-            kept = found->second.get();
-        } else if (bytes_ + bytes <= kBudget) {
-            bytes_ += bytes;
-            kept = sizes.emplace(key, std::move(sized)).first->second.get();
-        }
-    }
-    reading.lock();
-    return kept;
+    return Keep(reading, mutex_, const_cast<Piece&>(piece).sizes, key, sized, bytes, bytes_, kBudget);
 }
 
 void RasterSizes::MakeTurned(const RasterImage& image, const Piece& piece, int turn, int side, bool mirrored,
@@ -799,7 +820,6 @@ void RasterSizes::MakeTurned(const RasterImage& image, const Piece& piece, int t
     TexelRange(piece.v0 * H, piece.v1 * H, image.height, vlo, vhi);
     const float inverse = 1.0f / static_cast<float>(side), middle = 0.5f * static_cast<float>(n);
     std::vector<std::uint32_t> row(static_cast<size_t>(n));
-    constexpr int kGap = 3;  // clear pixels kept inside a run, as RasterCoverage keeps them
     out.rowRuns.reserve(static_cast<size_t>(n) + 1);
     for (int y = 0; y < n; ++y) {
         out.rowRuns.push_back(static_cast<std::int32_t>(out.runs.size() / 3));
@@ -815,28 +835,7 @@ void RasterSizes::MakeTurned(const RasterImage& image, const Piece& piece, int t
             }
             row[static_cast<size_t>(x)] = texel;
         }
-        const size_t first = out.runs.size();
-        for (int x = 0; x < n;) {
-            if (row[static_cast<size_t>(x)] == 0) {
-                ++x;
-                continue;
-            }
-            int end = x + 1;
-            while (end < n && row[static_cast<size_t>(end)] != 0) ++end;
-            if (out.runs.size() > first && x - out.runs[out.runs.size() - 2] <= kGap) {
-                out.runs[out.runs.size() - 2] = end;
-            } else {
-                out.runs.push_back(x);
-                out.runs.push_back(end);
-                out.runs.push_back(0);
-            }
-            x = end;
-        }
-        for (size_t r = first; r < out.runs.size(); r += 3) {
-            out.runs[r + 2] = static_cast<std::int32_t>(out.texels.size());
-            out.texels.insert(out.texels.end(), row.begin() + out.runs[r], row.begin() + out.runs[r + 1]);
-            out.texels.insert(out.texels.end(), kTurnedPad, 0u);
-        }
+        AppendRowRuns(row, out, kTurnedPad);
     }
     out.rowRuns.push_back(static_cast<std::int32_t>(out.runs.size() / 3));
 }
@@ -851,21 +850,9 @@ const RasterSizes::Turned* RasterSizes::GetTurned(Reading& reading, const Raster
     turned->texels.shrink_to_fit();
     turned->runs.shrink_to_fit();
     const std::size_t bytes = turned->texels.size() * 4 + (turned->runs.size() + turned->rowRuns.size()) * 4;
-    reading.unlock();
-    const Turned* kept = nullptr;
-    {
-        const std::unique_lock writing(mutex_);
-        auto& all = const_cast<Piece&>(piece).turned;
-        // Another thread may have kept the same one meanwhile: the first one counts.
-        if (auto found = all.find(key); found != all.end()) {
-            kept = found->second.get();
-        } else if (turnedBytes_ + bytes <= turnedBudget_) {
-            turnedBytes_ += bytes;
-            kept = all.emplace(key, std::move(turned)).first->second.get();
-        }
-    }
-    reading.lock();
-    if (kept) return kept;
+    if (const Turned* kept = Keep(reading, mutex_, const_cast<Piece&>(piece).turned, key, turned, bytes, turnedBytes_,
+                                  turnedBudget_))
+        return kept;
     // Over the budget: the same pixels, made for this copy alone.
     scratch = std::move(*turned);
     return &scratch;

@@ -22,6 +22,7 @@
 #include "game/services/ads/ServicesProfile.h"
 #include "game/services/ads/VarnocAdsConfig.h"
 
+#include <filesystem>
 #include <string>
 
 namespace zxtest {
@@ -77,6 +78,21 @@ std::unique_ptr<engine::Runtime> GameRuntime(const engine::LaunchOptions& option
     game::RegisterGameComponents(world.components());
     RegisterScenes(world);
     return runtime;
+}
+
+engine::LaunchOptions HeadlessRun(const std::string& name, int frames, int width, int height) {
+    const std::filesystem::path data = std::filesystem::path(ZENTRIX_BUILD_DIR) / (name + "_data");
+    std::filesystem::remove_all(data);
+    engine::LaunchOptions options;
+    options.headless = true;
+    options.frames = frames;
+    options.drawEvery = frames;
+    options.windowWidth = width;
+    options.windowHeight = height;
+    options.dataDir = data.string();
+    options.assetsDir = (std::filesystem::path(ZENTRIX_SOURCE_DIR) / "assets").string();
+    options.seed = 3;
+    return options;
 }
 
 }  // namespace zxtest

@@ -7,6 +7,7 @@
 //     auto runtime = zxtest::BattleRuntime(options, battle);    // the program, set to go to a battle
 //     auto runtime = zxtest::GameRuntime(options);              // the whole program
 #include <memory>
+#include <string>
 
 namespace engine {
 class ComponentRegistry;
@@ -30,5 +31,8 @@ void ResetGameSingletons();
 std::unique_ptr<engine::Runtime> BattleRuntime(const engine::LaunchOptions& options, game::LaunchBattle& battle);
 // The whole program as `zentrix` starts it: every component of the game and its three scenes.
 std::unique_ptr<engine::Runtime> GameRuntime(const engine::LaunchOptions& options);
+// Options of a headless run of `frames` frames in a window of that size, seed 3, the source
+// tree's assets and a fresh data folder build/<name>_data, drawn only on the last frame.
+engine::LaunchOptions HeadlessRun(const std::string& name, int frames, int width, int height);
 
 }  // namespace zxtest

@@ -22,17 +22,7 @@ TEST(HomeWindowShapes, TheGridRestsOutOfSightAndTheTabsSpanTheScreen) {
     struct Shape { int width, height; };
     for (const Shape shape : {Shape{540, 960}, Shape{960, 540}, Shape{1280, 540}}) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
-        const std::filesystem::path data = std::filesystem::path(ZENTRIX_BUILD_DIR) / "home_shapes_data";
-        std::filesystem::remove_all(data);
-        engine::LaunchOptions options;
-        options.headless = true;
-        options.frames = 240;
-        options.drawEvery = 240;
-        options.windowWidth = shape.width;
-        options.windowHeight = shape.height;
-        options.dataDir = data.string();
-        options.assetsDir = (std::filesystem::path(ZENTRIX_SOURCE_DIR) / "assets").string();
-        options.seed = 3;
+        const engine::LaunchOptions options = zxtest::HeadlessRun("home_shapes", 240, shape.width, shape.height);
         auto runtime = zxtest::GameRuntime(options);
         ASSERT_NE(runtime, nullptr);
         runtime->prefs().SetString(game::ItemsDatastageSave::kKey, R"({"tutorialDatastage": {"curTutorial": 100}})");

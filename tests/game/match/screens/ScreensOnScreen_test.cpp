@@ -99,17 +99,7 @@ TEST(ScreensOnScreenTest, TheWaveBannerIsOnlySeenWhileItSlidesInEveryWindowShape
     struct Shape { int width, height; };
     for (const Shape shape : {Shape{540, 960}, Shape{960, 540}, Shape{1280, 540}}) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
-        const std::filesystem::path data = std::filesystem::path(ZENTRIX_BUILD_DIR) / "wave_banner_data";
-        std::filesystem::remove_all(data);
-        engine::LaunchOptions options;
-        options.headless = true;
-        options.frames = 60 * 10;
-        options.drawEvery = 600;
-        options.windowWidth = shape.width;
-        options.windowHeight = shape.height;
-        options.dataDir = data.string();
-        options.assetsDir = (std::filesystem::path(ZENTRIX_SOURCE_DIR) / "assets").string();
-        options.seed = 3;
+        const engine::LaunchOptions options = zxtest::HeadlessRun("wave_banner", 60 * 10, shape.width, shape.height);
         auto runtime = zxtest::GameRuntime(options);
         ASSERT_NE(runtime, nullptr);
         runtime->prefs().SetString(game::ItemsDatastageSave::kKey, R"({"tutorialDatastage": {"curTutorial": 100}})");
