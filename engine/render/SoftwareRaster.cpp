@@ -169,6 +169,20 @@ ZENTRIX_AVX2 inline __m256i FirstLanes8(int n) {
     return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
+// Blends the last block of a row: eight lanes where the target has eight pixels left from dst,
+// otherwise only the `tail` lanes are read and written.
+template <bool Tinted, bool Additive>
+ZENTRIX_AVX2 inline void BlendLast8(std::uint32_t* dst, const std::uint32_t* targetEnd, __m256i s, __m256i tail,
+                                    __m256i factors) {
+    if (dst + 8 <= targetEnd) {
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), Blend8<Tinted, Additive>(s, d, factors));
+    } else {
+        const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), tail);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), tail, Blend8<Tinted, Additive>(s, d, factors));
+    }
+}
+
 // The texels at eight indices held in memory: each loaded straight into its lane (broadcast,
 // then blended in), which keeps the indices and texels off the few paths between the vector and
 // the integer registers (moving them lane by lane through those costs more than the rest of a
@@ -1081,13 +1095,7 @@ ZENTRIX_AVX2 void TurnedRow8(std::uint32_t* row, const std::uint32_t* texels, co
         }
         const __m256i tail = FirstLanes8(p1 - i);
         s = _mm256_and_si256(s, tail);
-        if (dst + 8 <= targetEnd) {
-            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), Blend8<Tinted, Additive>(s, d, factors));
-        } else {
-            const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), tail);
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), tail, Blend8<Tinted, Additive>(s, d, factors));
-        }
+        BlendLast8<Tinted, Additive>(dst, targetEnd, s, tail, factors);
     }
 }
 #endif
@@ -1257,13 +1265,7 @@ ZENTRIX_AVX2 void ScaledRows8(const ScaledRows& c, const Factors& f) {
         const auto end = [&](int k) { return at(body + std::min(k, rest - 1)); };
         const __m256i s = _mm256_and_si256(tail, _mm256_setr_epi32(end(0), end(1), end(2), end(3), end(4), end(5), end(6), end(7)));
         std::uint32_t* const dst = row + body;
-        if (dst + 8 <= c.targetEnd) {
-            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), Blend8<Tinted, Additive>(s, d, factors));
-        } else {
-            const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), tail);
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), tail, Blend8<Tinted, Additive>(s, d, factors));
-        }
+        BlendLast8<Tinted, Additive>(dst, c.targetEnd, s, tail, factors);
     }
 }
 #endif
