@@ -427,11 +427,6 @@ FIERCE_ROWS = [(base, k) for k in range(len(FIERCE)) for base in FORMATION_ROWS]
 FIERCE_ROW_OF = {entry: FIERCE_FIRST_ROW + i for i, entry in enumerate(FIERCE_ROWS)}
 
 
-def base_row(row):
-    """The formation row a table row is a form of (itself for the rows before the fiercer forms)."""
-    return FIERCE_ROWS[row - FIERCE_FIRST_ROW][0] if row >= FIERCE_FIRST_ROW else row
-
-
 def fierce_row(row, form):
     """Formation row `row` in its fierce form `form` (0: the row itself)."""
     return row if form <= 0 else FIERCE_ROW_OF[(row, min(form, len(FIERCE)) - 1)]
@@ -710,6 +705,9 @@ SHAPES = [
 ]
 
 
+DESIGN_PACE = 1.0
+
+
 def designs_taught(level_id):
     """The plain designs a level may field: two at first, one more about every three levels, and from
     FIRE_FROM on one more about every DESIGN_PACE levels, until all sixteen fly."""
@@ -755,17 +753,8 @@ def fire_wait(level_id, t, roll):
     return r2((0.5 + 0.6 * (FIRE_FROM - 4) / (CAMPAIGN_LEVELS - 4) + 0.1 * roll) * max(FIRE_FLOOR, FIRE_PACE ** (level_id - FIRE_FROM)))
 
 
-# Dives: how many enemies a turn sends at the ship, and (after FIRE_FROM) the turns come DIVE_PACE sooner a
-# level, from one every three seconds.
+# Dives: after FIRE_FROM a wave's diving turns come DIVE_PACE sooner a level, from one every three seconds.
 DIVE_PACE = 0.99
-DESIGN_PACE = 1.0
-DIVES_TOP = 3
-
-
-def dive_count(level_id, t, roll):
-    if level_id < FIRE_FROM:
-        return min(3, 1 + int(3 * t * roll + t))
-    return min(DIVES_TOP, 1 + int(3 * t * roll + t))
 
 
 # Boss-wave HP before the level's growth (the factor HP_GROWTH ** level), where the default (300 + 40 per
@@ -819,7 +808,7 @@ def campaign_level(level_id):
             for row, colls in part:
                 body += cells(row, colls, enemy)
             paths.append((index, k % 2 == 1, (0, 0), r2(0.5 * k), 0.3, r2(4 + 1.5 * t), body))
-        dives = 0 if level_id < 6 else dive_count(level_id, t, rng.random())
+        dives = 0 if level_id < 6 else min(3, 1 + int(3 * t * rng.random() + t))
         waves.append(formation(level_id, idle, paths, fire=fire, dives=dives, time_move=r2(1 + rng.random() * 1.5),
                                ease=rng.choice([0, 0, 6])))
         if dives and level_id >= FIRE_FROM:
