@@ -126,7 +126,7 @@ def squad_line(entry):
 
 
 def met(ok):
-    return "met" if ok else "NOT met"
+    return "Met" if ok else "NOT met"
 
 
 def targets(results, levels, modes, bosses, seeds):
@@ -151,8 +151,8 @@ def targets(results, levels, modes, bosses, seeds):
             most, seeds, h, n, ", ".join(map(str, won["hard"])) or "none", met(10 <= h <= 30)))
         order = [lv for lv in levels
                  if not (s[(lv, "easy")]["wins"] >= s[(lv, "medium")]["wins"] >= s[(lv, "hard")]["wins"])]
-        lines.append("- Each mode no easier than the one before, level by level (wins): %d of %d levels%s." % (
-            n - len(order), n, " (not %s)" % ", ".join(map(str, order)) if order else ""))
+        lines.append("- Each mode no easier than the one before, level by level (wins): %d of %d levels%s. %s." % (
+            n - len(order), n, " (not %s)" % ", ".join(map(str, order)) if order else "", met(not order)))
         per = {m: [s[(lv, m)] for lv in levels] for m in MODES}
         lost = {m: sum(x["deaths"] for x in per[m]) / max(1, n) for m in MODES}
         revives = {m: sum(x["revives"] for x in per[m]) / max(1, n) for m in MODES}
@@ -170,16 +170,21 @@ def targets(results, levels, modes, bosses, seeds):
                 longest[name] = (p, key)
     for name in [m for m in MODES if m in longest] + [k for k in longest if k not in MODES]:
         p, key = longest[name]
-        where = "level %d" % key[1] if key[0] == "level" else "%s %d" % (key[0], key[1])
+        where = {"level": "level %d" % key[1], "boss": "unlock %d" % key[1]}.get(key[0], "the endless run")
         if name == "easy":
             lines.append("- No boss phase much over 40 s at the HP of its level (Easy): longest %d s (%s). %s." % (
                 round(p), where, met(p <= 45)))
         else:
-            lines.append("- Longest boss phase, %s: %d s (%s)." % (name if name in MODES else "boss battles", round(p), where))
+            label = {"boss": "boss battles", "endless": "endless"}.get(name, name)
+            lines.append("- Longest boss phase, %s: %d s (%s)." % (label, round(p), where))
     if bosses:
         b = [summary(results.get(("boss", u, "easy"), [])) for u in bosses]
         lines.append("- Boss battles by unlock, wins: %s." % ", ".join("%d: %d/%d" % (u, x["wins"], x["runs"])
                                                                   for u, x in zip(bosses, b)))
+    endless = results.get(("endless", 0, "easy"))
+    if endless:
+        x = summary(endless)
+        lines.append("- Endless with the squad of level 30: furthest round %d, %.1f squads lost." % (x["wave"], x["deaths"]))
     lines.append("")
     return lines
 
@@ -262,10 +267,10 @@ def main():
              "for each two of those levels). Written by `make balance` (tools/pilot/balance.py) on %s." % datetime.date.today().isoformat(),
              "",
              "Columns: wins of the seeds played; median time to win; the furthest wave reached of the level's waves;",
-             "revives bought (the pilot pays with gems only), squads lost and the ship's health lost to hits per battle",
-             "(over every life: a fresh ship has 60); median coins picked up in a",
-             "won battle (the level's own rewards come on top); boss phases: the longest stretch with the same boss",
-             "bodies alive, and how many such stretches the seeds saw.", ""]
+             "revives bought (the pilot pays with gems only), squads lost and the ship's health lost to hits per",
+             "battle (over every life: a fresh ship has 60); median coins picked up in a won battle (the level's own",
+             "rewards come on top); boss phases: the longest stretch with the same boss bodies alive, and how many",
+             "such stretches the seeds saw. A mode counts as won on a level in most seeds (%d of %d)." % (args.seeds // 2 + 1, args.seeds), ""]
     lines += targets(results, levels, modes, bosses, args.seeds)
     lines += ["## Campaign", "", "| level | mode | wins | time | wave | revives | lost | health lost | coins | boss phases |",
               "|---|---|---|---|---|---|---|---|---|---|"]
@@ -282,8 +287,8 @@ def main():
             s = summary(results.get(("boss", unlock, "easy"), []))
             lines.append("| %d | %d/%d | %s | %d | %.1f | %s |" % (unlock, s["wins"], s["runs"], fmt_time(s["time"]),
                                                                   s["wave"], s["deaths"], fmt_phases(s["phases"])))
-    if args.endless:
-        s = summary(results.get(("endless", 0, "easy"), []))
+    if ("endless", 0, "easy") in results:
+        s = summary(results[("endless", 0, "easy")])
         lines += ["", "## Endless", "", "With the squad of level 30: furthest round %d, %.1f squads lost." % (s["wave"], s["deaths"])]
     lines += ["", "## The economy's pace", "",
               "What the steady player of `zentrix-economy` owns on reaching each level (item, rank, level per squad).", "",

@@ -204,12 +204,14 @@ def templates():
 
 
 def main():
-    # Boss rows have no formation template: drop any left from an older table.
-    for row, (design, _) in enumerate(ROWS):
-        stale = os.path.join(ROOT, "Enemies", f"Enemy{row + 1}.json")
-        if design == "boss" and os.path.exists(stale):
-            os.remove(stale)
-    for name, tree in templates().items():
+    out = templates()
+    # Only rows with a formation body have a template (not the bosses' rows, nor rows an older table had):
+    # drop any other left behind.
+    folder = os.path.join(ROOT, "Enemies")
+    for file in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+        if file.startswith("Enemy") and file.endswith(".json") and "Enemies/" + file[:-5] not in out:
+            os.remove(os.path.join(folder, file))
+    for name, tree in out.items():
         genlib.write_json(os.path.join(ROOT, name + ".json"), tree, indent=2)
 
 

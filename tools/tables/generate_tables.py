@@ -417,9 +417,9 @@ BOSS_ROW_OF = {n: r for r, n in BOSS_ROWS.items()}
 # the factor of the form). The campaign fields them more as it goes on, so the early levels play as they
 # always did while a long fight later on (Medium's and Hard's extra HP) wears the squad down.
 # Row FIERCE_FIRST_ROW + k * len(FORMATION_ROWS) + i is form k + 1 of formation row FORMATION_ROWS[i].
-FIERCE = [1.5, 2.25, 3.4, 5.1, 7.6, 11.4]
+FIERCE = [1.5, 2.25, 3.4, 5.1]
 # Contact hits grow slower: a diving body of a fierce form must not end a fresh ship in one touch.
-FIERCE_BODY = [1.3, 1.6, 2.0, 2.4, 2.8, 3.2]
+FIERCE_BODY = [1.3, 1.6, 2.0, 2.4]
 FIERCE_FIRST_ROW = 50
 FIERCE_FIRE = True   # every fiercer form opens fire, also of the designs whose plain form only flies
 FORMATION_ROWS = [r for r, (d, _) in enumerate(ROWS) if d != "boss"]
@@ -429,7 +429,7 @@ FIERCE_ROW_OF = {entry: FIERCE_FIRST_ROW + i for i, entry in enumerate(FIERCE_RO
 
 def fierce_row(row, form):
     """Formation row `row` in its fierce form `form` (0: the row itself)."""
-    return row if form <= 0 else FIERCE_ROW_OF[(row, min(form, len(FIERCE)) - 1)]
+    return row if form <= 0 else FIERCE_ROW_OF[(row, form - 1)]
 
 
 def formation_rows():
@@ -727,15 +727,14 @@ def pick_enemy(rng, level_id):
     return row if row is not None else ROW_OF[(design, None)]
 
 
-# From which campaign level the fiercer forms come in, and how many levels each further form takes: a level
-# between two forms fields both, the nearer one more often.
+# From which campaign level the fiercer forms come in, and how many levels each further form takes until the
+# fiercest: a level between two forms fields both, the nearer one more often.
 FIERCE_FROM = 10
 FIERCE_STEP = 1.5
-FIERCE_TOP = 4.0     # the form a level fields at most
 
 
 def fierce_form(rng, level_id):
-    x = min(FIERCE_TOP, max(0.0, (level_id - FIERCE_FROM) / FIERCE_STEP))
+    x = min(len(FIERCE), max(0.0, (level_id - FIERCE_FROM) / FIERCE_STEP))
     return min(len(FIERCE), int(x) + (1 if rng.random() < x - int(x) else 0))
 
 
@@ -750,7 +749,8 @@ FIRE_FLOOR = 0.5    # the waits shorten to this share of what they were, and no 
 def fire_wait(level_id, t, roll):
     if level_id < FIRE_FROM:
         return r2(0.5 + 0.6 * t + 0.1 * roll)
-    return r2((0.5 + 0.6 * (FIRE_FROM - 4) / (CAMPAIGN_LEVELS - 4) + 0.1 * roll) * max(FIRE_FLOOR, FIRE_PACE ** (level_id - FIRE_FROM)))
+    wait = 0.5 + 0.6 * (FIRE_FROM - 4) / (CAMPAIGN_LEVELS - 4) + 0.1 * roll
+    return r2(wait * max(FIRE_FLOOR, FIRE_PACE ** (level_id - FIRE_FROM)))
 
 
 # Dives: after FIRE_FROM a wave's diving turns come DIVE_PACE sooner a level, from one every three seconds.
