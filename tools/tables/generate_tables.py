@@ -733,9 +733,32 @@ FIERCE_FROM = 10
 FIERCE_STEP = 1.5
 
 
+# The designs whose volley is a spray of big bullets (Bloat Tick, Flare Striker, Brood Queen): their fire
+# fills the screen, so a fiercer form of them hits the ship many times over. They come at most in form
+# SPRAY_TOP, or one wave of them would end a ship whose squad holds few gems for a revive.
+SPRAY_DESIGNS = (12, 14, 16)
+SPRAY_TOP = 2
+# A level's first OPENING_WAVES waves open gently: at most form OPENING_TOP, and the fire and dives at the
+# pace of level FIRE_FROM. The squad meets them before its pickups have built up, with few gems to revive.
+OPENING_WAVES = 2
+OPENING_TOP = 0
+
+
 def fierce_form(rng, level_id):
     x = min(len(FIERCE), max(0.0, (level_id - FIERCE_FROM) / FIERCE_STEP))
     return min(len(FIERCE), int(x) + (1 if rng.random() < x - int(x) else 0))
+
+
+def fierce_enemy(rng, fierce_rng, level_id, wave):
+    """A formation row for wave `wave` of the level in its fierce form (milder for the spray designs and
+    in the level's opening waves)."""
+    row = pick_enemy(rng, level_id)
+    form = fierce_form(fierce_rng, level_id)
+    if ROWS[row][0] in SPRAY_DESIGNS:
+        form = min(form, SPRAY_TOP)
+    if wave < OPENING_WAVES:
+        form = min(form, OPENING_TOP)
+    return fierce_row(row, form)
 
 
 # A formation's FireRate is the wait between an enemy's volleys once it has opened fire, and a wave calls
@@ -787,10 +810,12 @@ def campaign_level(level_id):
         if w > 0 and roll < 0.25 and not any(x["WaveType"] == WAVE["GiftBox"] for x in waves):
             waves.append(gift_wave(3 + rng.randint(0, 3), 5))
             continue
-        fire = fire_wait(level_id, t, rng.random())
+        # The level's pace of fire and dives (the opening waves keep the pace of FIRE_FROM).
+        pace = level_id if w >= OPENING_WAVES else min(level_id, FIRE_FROM)
+        fire = fire_wait(pace, t, rng.random())
         if w > 0 and roll < 0.35:
             index = rng.choice(LEAVE_PATHS)
-            enemy = fierce_row(pick_enemy(rng, level_id), fierce_form(fierce_rng, level_id))
+            enemy = fierce_enemy(rng, fierce_rng, level_id, w)
             waves.append(formation(level_id, "NotMove",
                                    [(index, False, (0, 0), 0, 0.4, r2(5 + t), cells(0, list(range(5 + rng.randint(0, 2))), enemy)),
                                     (index, True, (0, 0), 1.2, 0.4, r2(5 + t), cells(1, list(range(4 + rng.randint(0, 3))), enemy))],
@@ -802,7 +827,7 @@ def campaign_level(level_id):
         shape = SHAPES[rng.randrange(len(SHAPES))]
         paths = []
         for k, part in enumerate(shape):
-            enemy = fierce_row(pick_enemy(rng, level_id), fierce_form(fierce_rng, level_id))
+            enemy = fierce_enemy(rng, fierce_rng, level_id, w)
             index = family[(level_id + w + k) % len(family)]
             body = []
             for row, colls in part:
@@ -812,7 +837,7 @@ def campaign_level(level_id):
         waves.append(formation(level_id, idle, paths, fire=fire, dives=dives, time_move=r2(1 + rng.random() * 1.5),
                                ease=rng.choice([0, 0, 6])))
         if dives and level_id >= FIRE_FROM:
-            waves[-1]["LoopTimeAttack"] = r2(3.0 * DIVE_PACE ** (level_id - FIRE_FROM))
+            waves[-1]["LoopTimeAttack"] = r2(3.0 * DIVE_PACE ** (pace - FIRE_FROM))
     if boss_level:
         boss = BOSS_ORDER[level_id // 5 - 1]
         base = BOSS_WAVE_BASE_HP.get(boss, 300 + 40 * BOSS_ORDER.index(boss))
