@@ -171,6 +171,10 @@ void Pilot::Frame(const engine::Time& time) {
         if (started_) battleTime_ += dt;
         maxWave_ = std::max(maxWave_, view.wave);
         if (view.shipLive) lowestHealth_ = std::min(lowestHealth_, view.shipHealth);
+        // Health lost to hits, counted while the same ship lives (a revive refills it).
+        if (wasLive_ && view.shipLive && view.shipHealth < lastHealth_) damageTaken_ += lastHealth_ - view.shipHealth;
+        if (wasLive_ && !view.shipLive) damageTaken_ += std::max(0.0f, lastHealth_);
+        lastHealth_ = view.shipHealth;
         if (wasLive_ && !view.shipLive) ++deaths_;
         wasLive_ = view.shipLive;
         // A boss phase lasts while the same boss bodies are live.
@@ -420,6 +424,7 @@ void Pilot::Finish(const BattleView& view) {
     report["wave"] = maxWave_;
     report["waves"] = view.waveCount;
     report["deaths"] = deaths_;
+    report["damageTaken"] = std::round(damageTaken_);
     report["coins"] = coins;
     report["bossPhases"] = phases_;
     engine::Log::Info("[Pilot] {}", report.dump());

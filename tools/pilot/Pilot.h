@@ -84,6 +84,8 @@ private:
     int maxWave_ = 0;
     float lowestHealth_ = 1e9f;
     int deaths_ = 0;
+    double damageTaken_ = 0.0;  // health lost over the battle, over every life
+    float lastHealth_ = 0.0f;
     bool wasLive_ = false;
     bool finished_ = false;
     int endFrames_ = 0;

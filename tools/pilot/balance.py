@@ -101,6 +101,7 @@ def summary(runs):
         "revives": sum(r.get("revives", 0) for r in runs) / max(1, len(runs)),
         "deaths": sum(r.get("deaths", 0) for r in runs) / max(1, len(runs)),
         "coins": statistics.median([r.get("coins", 0) for r in wins]) if wins else 0,
+        "health": sum(r.get("damageTaken", 0) for r in runs) / max(1, len(runs)),
         "phases": phases,
         "crashed": sum(1 for r in runs if r.get("crashed")),
     }
@@ -122,6 +123,70 @@ def squad_line(entry):
         slots = ", ".join("%s %s%d" % (s["item"], s["rank"], s["level"]) for s in squad["slots"])
         parts.append(slots)
     return " / ".join(parts)
+
+
+def met(ok):
+    return "Met" if ok else "NOT met"
+
+
+def targets(results, levels, modes, bosses, seeds):
+    """The curve's targets, each with the figure measured and whether it holds."""
+    most = seeds // 2 + 1                  # won in most seeds (3 of 5)
+    easy_need = min(4, max(1, seeds * 4 // 5))
+    s = {(lv, m): summary(results.get(("level", lv, m), [])) for lv in levels for m in modes}
+    won = {m: [lv for lv in levels if s[(lv, m)]["wins"] >= most] for m in modes}
+    n = len(levels)
+    lines = ["## Targets", ""]
+    if "easy" in modes:
+        easy_ok = [lv for lv in levels if s[(lv, "easy")]["wins"] >= easy_need]
+        missed = sorted(set(levels) - set(easy_ok))
+        lines.append("- Easy won in at least %d of %d seeds on every level: %d of %d levels%s. %s." % (
+            easy_need, seeds, len(easy_ok), n, " (not %s)" % ", ".join(map(str, missed)) if missed else "",
+            met(not missed)))
+    if all(m in modes for m in MODES):
+        e, md, h = (len(won[m]) for m in MODES)
+        lines.append("- Medium won (in %d of %d seeds) on most levels, more than Hard and no more than Easy: "
+                     "%d of %d levels (Easy %d, Hard %d). %s." % (most, seeds, md, n, e, h, met(md * 2 > n and h < md <= e)))
+        lines.append("- Hard won (in %d of %d seeds) on some levels only, about 10 to 30: %d of %d levels (%s). %s." % (
+            most, seeds, h, n, ", ".join(map(str, won["hard"])) or "none", met(10 <= h <= 30)))
+        order = [lv for lv in levels
+                 if not (s[(lv, "easy")]["wins"] >= s[(lv, "medium")]["wins"] >= s[(lv, "hard")]["wins"])]
+        lines.append("- Each mode no easier than the one before, level by level (wins): %d of %d levels%s. %s." % (
+            n - len(order), n, " (not %s)" % ", ".join(map(str, order)) if order else "", met(not order)))
+        per = {m: [s[(lv, m)] for lv in levels] for m in MODES}
+        lost = {m: sum(x["deaths"] for x in per[m]) / max(1, n) for m in MODES}
+        revives = {m: sum(x["revives"] for x in per[m]) / max(1, n) for m in MODES}
+        health = {m: sum(x["health"] for x in per[m]) / max(1, n) for m in MODES}
+        lines.append("- Losses rise from Easy to Hard: squads lost per battle %.2f / %.2f / %.2f, revives %.2f / %.2f / "
+                     "%.2f, health lost %d / %d / %d. %s." % (
+                         lost["easy"], lost["medium"], lost["hard"], revives["easy"], revives["medium"],
+                         revives["hard"], health["easy"], health["medium"], health["hard"],
+                         met(lost["easy"] < lost["medium"] < lost["hard"])))
+    longest = {}
+    for key, runs in results.items():
+        for p in summary(runs)["phases"]:
+            name = key[2] if key[0] == "level" else key[0]
+            if p > longest.get(name, (0, None))[0]:
+                longest[name] = (p, key)
+    for name in [m for m in MODES if m in longest] + [k for k in longest if k not in MODES]:
+        p, key = longest[name]
+        where = {"level": "level %d" % key[1], "boss": "unlock %d" % key[1]}.get(key[0], "the endless run")
+        if name == "easy":
+            lines.append("- No boss phase much over 40 s at the HP of its level (Easy): longest %d s (%s). %s." % (
+                round(p), where, met(p <= 45)))
+        else:
+            label = {"boss": "boss battles", "endless": "endless"}.get(name, name)
+            lines.append("- Longest boss phase, %s: %d s (%s)." % (label, round(p), where))
+    if bosses:
+        b = [summary(results.get(("boss", u, "easy"), [])) for u in bosses]
+        lines.append("- Boss battles by unlock, wins: %s." % ", ".join("%d: %d/%d" % (u, x["wins"], x["runs"])
+                                                                  for u, x in zip(bosses, b)))
+    endless = results.get(("endless", 0, "easy"))
+    if endless:
+        x = summary(endless)
+        lines.append("- Endless with the squad of level 30: furthest round %d, %.1f squads lost." % (x["wave"], x["deaths"]))
+    lines.append("")
+    return lines
 
 
 def main():
@@ -202,34 +267,19 @@ def main():
              "for each two of those levels). Written by `make balance` (tools/pilot/balance.py) on %s." % datetime.date.today().isoformat(),
              "",
              "Columns: wins of the seeds played; median time to win; the furthest wave reached of the level's waves;",
-             "revives bought (the pilot pays with gems only) and squads lost per battle; median coins picked up in a",
-             "won battle (the level's own rewards come on top); boss phases: the longest stretch with the same boss",
-             "bodies alive, and how many such stretches the seeds saw.", ""]
-    # Targets.
-    easy_ok = [lv for lv in levels if summary(results.get(("level", lv, "easy"), [])).get("wins", 0) >= min(4, args.seeds * 4 // 5)]
-    lines += ["## Targets", ""]
-    if "easy" in modes:
-        lines.append("- Easy won in at least 4 of 5 seeds: %d of %d levels." % (len(easy_ok), len(levels)))
-    for mode in modes:
-        won = sum(1 for lv in levels if summary(results.get(("level", lv, mode), []))["wins"] * 2 > args.seeds)
-        lines.append("- %s won in most seeds: %d of %d levels." % (mode.capitalize(), won, len(levels)))
-    longest = []
-    for key, runs in results.items():
-        for p in summary(runs)["phases"]:
-            longest.append((p, key))
-    if longest:
-        p, key = max(longest)
-        lines.append("- Longest boss phase: %d s (%s %s %s)." % (round(p), key[0], key[1], key[2]))
-    lines.append("")
-
-    lines += ["## Campaign", "", "| level | mode | wins | time | wave | revives | lost | coins | boss phases |",
-              "|---|---|---|---|---|---|---|---|---|"]
+             "revives bought (the pilot pays with gems only), squads lost and the ship's health lost to hits per",
+             "battle (over every life: a fresh ship has 60); median coins picked up in a won battle (the level's own",
+             "rewards come on top); boss phases: the longest stretch with the same boss bodies alive, and how many",
+             "such stretches the seeds saw. A mode counts as won on a level in most seeds (%d of %d)." % (args.seeds // 2 + 1, args.seeds), ""]
+    lines += targets(results, levels, modes, bosses, args.seeds)
+    lines += ["## Campaign", "", "| level | mode | wins | time | wave | revives | lost | health lost | coins | boss phases |",
+              "|---|---|---|---|---|---|---|---|---|---|"]
     for level in levels:
         for mode in modes:
             s = summary(results.get(("level", level, mode), []))
-            lines.append("| %d | %s | %d/%d | %s | %d/%d | %.1f | %.1f | %d | %s |" % (
+            lines.append("| %d | %s | %d/%d | %s | %d/%d | %.1f | %.1f | %d | %d | %s |" % (
                 level, mode, s["wins"], s["runs"], fmt_time(s["time"]), s["wave"], s["waves"], s["revives"],
-                s["deaths"], s["coins"], fmt_phases(s["phases"])))
+                s["deaths"], round(s["health"]), s["coins"], fmt_phases(s["phases"])))
     if bosses:
         lines += ["", "## Boss battles", "", "| unlock | wins | time | battles reached | lost | boss phases |",
                   "|---|---|---|---|---|---|"]
@@ -237,8 +287,8 @@ def main():
             s = summary(results.get(("boss", unlock, "easy"), []))
             lines.append("| %d | %d/%d | %s | %d | %.1f | %s |" % (unlock, s["wins"], s["runs"], fmt_time(s["time"]),
                                                                   s["wave"], s["deaths"], fmt_phases(s["phases"])))
-    if args.endless:
-        s = summary(results.get(("endless", 0, "easy"), []))
+    if ("endless", 0, "easy") in results:
+        s = summary(results[("endless", 0, "easy")])
         lines += ["", "## Endless", "", "With the squad of level 30: furthest round %d, %.1f squads lost." % (s["wave"], s["deaths"])]
     lines += ["", "## The economy's pace", "",
               "What the steady player of `zentrix-economy` owns on reaching each level (item, rank, level per squad).", "",

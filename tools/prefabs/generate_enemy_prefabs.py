@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tables"))
-from generate_tables import DESIGNS, ROWS, TINTS  # noqa: E402
+from generate_tables import DESIGNS, ROWS, TINTS, formation_rows  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import genlib  # noqa: E402
 
@@ -94,9 +94,9 @@ MINI_BOSS_BAR_Y = {8: 0.95, 16: 1.0}
 assert sorted(MINI_BOSS_BAR_Y) == sorted(d for d, row in DESIGNS.items() if row[1] == "MiniBoss")
 
 
-def enemy(row):
-    """Enemy{row + 1}: the body of enemy-table row `row`, a design or a tougher tint of one."""
-    design, tint = ROWS[row]
+def enemy(row, design, tint):
+    """Enemy{row + 1}: the body of enemy-table row `row`, a design or a tougher tint of one (or a fiercer
+    form of either, which looks the same)."""
     attack, guns, radius = ENEMIES[design]
     extra = {} if tint is None else {"color": TINTS[tint][0]}
     n = row + 1
@@ -182,7 +182,7 @@ def effect(name, picture, seconds, scale):
 
 
 def templates():
-    out = {f"Enemies/Enemy{row + 1}": enemy(row) for row, (design, _) in enumerate(ROWS) if design != "boss"}
+    out = {f"Enemies/Enemy{row + 1}": enemy(row, design, tint) for row, design, tint in formation_rows()}
     out.update({"Rocks/Rock0": rock(0, 0.28), "Rocks/Rock1": rock(1, 0.42), "Rocks/Rock2": rock(2, 0.6)})
     out["Gifts/Gift0"] = gift()
     out["Bullets/EnemyRound"] = bullet("EnemyRound", "BulletBase", "Enemy_Round", 0.1, {"dame": 6})
@@ -204,12 +204,14 @@ def templates():
 
 
 def main():
-    # Boss rows have no formation template: drop any left from an older table.
-    for row, (design, _) in enumerate(ROWS):
-        stale = os.path.join(ROOT, "Enemies", f"Enemy{row + 1}.json")
-        if design == "boss" and os.path.exists(stale):
-            os.remove(stale)
-    for name, tree in templates().items():
+    out = templates()
+    # Only rows with a formation body have a template (not the bosses' rows, nor rows an older table had):
+    # drop any other left behind.
+    folder = os.path.join(ROOT, "Enemies")
+    for file in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+        if file.startswith("Enemy") and file.endswith(".json") and "Enemies/" + file[:-5] not in out:
+            os.remove(os.path.join(folder, file))
+    for name, tree in out.items():
         genlib.write_json(os.path.join(ROOT, name + ".json"), tree, indent=2)
 
 

@@ -413,7 +413,36 @@ ROW_OF = {(d, t): r for r, (d, t) in enumerate(ROWS) if d != "boss"}
 BOSS_ROW_OF = {n: r for r, n in BOSS_ROWS.items()}
 
 
+# Fiercer forms of the formation rows: the same body, art and HP, hitting harder (bullets and contact by
+# the factor of the form). The campaign fields them more as it goes on, so the early levels play as they
+# always did while a long fight later on (Medium's and Hard's extra HP) wears the squad down.
+# Row FIERCE_FIRST_ROW + k * len(FORMATION_ROWS) + i is form k + 1 of formation row FORMATION_ROWS[i].
+FIERCE = [1.5, 2.25, 3.4, 5.1]
+# Contact hits grow slower: a diving body of a fierce form must not end a fresh ship in one touch.
+FIERCE_BODY = [1.3, 1.6, 2.0, 2.4]
+FIERCE_FIRST_ROW = 50
+FIERCE_FIRE = True   # every fiercer form opens fire, also of the designs whose plain form only flies
+FORMATION_ROWS = [r for r, (d, _) in enumerate(ROWS) if d != "boss"]
+FIERCE_ROWS = [(base, k) for k in range(len(FIERCE)) for base in FORMATION_ROWS]
+FIERCE_ROW_OF = {entry: FIERCE_FIRST_ROW + i for i, entry in enumerate(FIERCE_ROWS)}
+
+
+def fierce_row(row, form):
+    """Formation row `row` in its fierce form `form` (0: the row itself)."""
+    return row if form <= 0 else FIERCE_ROW_OF[(row, form - 1)]
+
+
+def formation_rows():
+    """Every enemy-table row a formation template is made for: (row, design, tint)."""
+    return ([(r, *ROWS[r]) for r in FORMATION_ROWS] +
+            [(FIERCE_FIRST_ROW + i, *ROWS[base]) for i, (base, _) in enumerate(FIERCE_ROWS)])
+
+
 def row_stats(row):
+    if row >= FIERCE_FIRST_ROW:
+        base, k = FIERCE_ROWS[row - FIERCE_FIRST_ROW]
+        name, kind, min_hp, body, bullet, can_attack = row_stats(base)
+        return name, kind, min_hp, round(body * FIERCE_BODY[k]), round(bullet * FIERCE[k]), can_attack or FIERCE_FIRE
     design, tint = ROWS[row]
     name, kind, min_hp, body, bullet, can_attack = DESIGNS[design]
     if tint is None:
@@ -481,6 +510,12 @@ def enemies_table():
     for row, name, kind, hp, min_hp, body, bullet, score in PART_ROWS:
         datas.append({"Index": row, "EnemyName": name, "enemyType": ENEMY_TYPE[kind], "Hp": hp, "MinHp": min_hp,
                       "NumberBarHp": 1, "BodyDam": body, "BulletDam": bullet, "Score": score, "CanAttack": False})
+    assert len(datas) == FIERCE_FIRST_ROW
+    for row in range(FIERCE_FIRST_ROW, FIERCE_FIRST_ROW + len(FIERCE_ROWS)):
+        name, kind, min_hp, body, bullet, can_attack = row_stats(row)
+        datas.append({"Index": row, "EnemyName": name, "enemyType": ENEMY_TYPE[kind], "Hp": round(min_hp * 10),
+                      "MinHp": min_hp, "NumberBarHp": 1, "BodyDam": body, "BulletDam": bullet,
+                      "Score": int(10 * min_hp), "CanAttack": can_attack})
     rocks = [{"Index": i, "EnemyName": n, "enemyType": ENEMY_TYPE["Rock"], "Hp": hp, "MinHp": hp, "NumberBarHp": 1,
               "BodyDam": dam, "BulletDam": 0, "Score": 5 * (i + 1), "CanAttack": False}
              for i, (n, hp, dam) in enumerate([("Pebble", 3, 8), ("Boulder", 8, 14), ("Meteor", 20, 22)])]
@@ -670,9 +705,15 @@ SHAPES = [
 ]
 
 
+DESIGN_PACE = 1.0
+
+
 def designs_taught(level_id):
-    """The plain designs a level may field: two at first, one more about every three levels."""
-    return min(16, 2 + level_id // 3)
+    """The plain designs a level may field: two at first, one more about every three levels, and from
+    FIRE_FROM on one more about every DESIGN_PACE levels, until all sixteen fly."""
+    if level_id < FIRE_FROM:
+        return 2 + level_id // 3
+    return min(16, 2 + FIRE_FROM // 3 + int((level_id - FIRE_FROM) / DESIGN_PACE))
 
 
 def pick_enemy(rng, level_id):
@@ -684,6 +725,59 @@ def pick_enemy(rng, level_id):
         tier = min(len(TINTS) - 1, (level_id - 20) // 14)
     row = ROW_OF.get((design, tier))
     return row if row is not None else ROW_OF[(design, None)]
+
+
+# From which campaign level the fiercer forms come in, and how many levels each further form takes until the
+# fiercest: a level between two forms fields both, the nearer one more often.
+FIERCE_FROM = 10
+FIERCE_STEP = 1.5
+
+
+# The designs whose volley is a spray of big bullets (Bloat Tick, Flare Striker, Brood Queen): their fire
+# fills the screen, so a fiercer form of them hits the ship many times over. They come at most in form
+# SPRAY_TOP, or one wave of them would end a ship whose squad holds few gems for a revive.
+SPRAY_DESIGNS = (12, 14, 16)
+SPRAY_TOP = 2
+# A level's first OPENING_WAVES waves open gently: at most form OPENING_TOP, and the fire and dives at the
+# pace of level FIRE_FROM. The squad meets them before its pickups have built up, with few gems to revive.
+OPENING_WAVES = 2
+OPENING_TOP = 0
+
+
+def fierce_form(rng, level_id):
+    x = min(len(FIERCE), max(0.0, (level_id - FIERCE_FROM) / FIERCE_STEP))
+    return min(len(FIERCE), int(x) + (1 if rng.random() < x - int(x) else 0))
+
+
+def fierce_enemy(rng, fierce_rng, level_id, wave):
+    """A formation row for wave `wave` of the level in its fierce form (milder for the spray designs and
+    in the level's opening waves)."""
+    row = pick_enemy(rng, level_id)
+    form = fierce_form(fierce_rng, level_id)
+    if ROWS[row][0] in SPRAY_DESIGNS:
+        form = min(form, SPRAY_TOP)
+    if wave < OPENING_WAVES:
+        form = min(form, OPENING_TOP)
+    return fierce_row(row, form)
+
+
+# A formation's FireRate is the wait between an enemy's volleys once it has opened fire, and a wave calls
+# one more of its enemies to open fire every second or two: the longer a wave lives, the thicker its fire.
+# Up to FIRE_FROM the waves keep the waits they always had; after it the waits shorten by FIRE_PACE a level.
+FIRE_FROM = 10
+FIRE_PACE = 0.9
+FIRE_FLOOR = 0.5    # the waits shorten to this share of what they were, and no further
+
+
+def fire_wait(level_id, t, roll):
+    if level_id < FIRE_FROM:
+        return r2(0.5 + 0.6 * t + 0.1 * roll)
+    wait = 0.5 + 0.6 * (FIRE_FROM - 4) / (CAMPAIGN_LEVELS - 4) + 0.1 * roll
+    return r2(wait * max(FIRE_FLOOR, FIRE_PACE ** (level_id - FIRE_FROM)))
+
+
+# Dives: after FIRE_FROM a wave's diving turns come DIVE_PACE sooner a level, from one every three seconds.
+DIVE_PACE = 0.99
 
 
 # Boss-wave HP before the level's growth (the factor HP_GROWTH ** level), where the default (300 + 40 per
@@ -699,6 +793,8 @@ def campaign_level(level_id):
     ones mix every wave kind, idle pattern, path family, fire style and dives."""
     import random
     rng = random.Random(1000 + level_id)
+    # The fiercer forms draw from a stream of their own, so the levels' layouts stay as they were.
+    fierce_rng = random.Random(7000 + level_id)
     boss_level = level_id % 5 == 0
     count = min(10, 5 + level_id // 10)
     t = (level_id - 4) / (CAMPAIGN_LEVELS - 4)
@@ -714,10 +810,12 @@ def campaign_level(level_id):
         if w > 0 and roll < 0.25 and not any(x["WaveType"] == WAVE["GiftBox"] for x in waves):
             waves.append(gift_wave(3 + rng.randint(0, 3), 5))
             continue
-        fire = r2(0.5 + 0.6 * t + 0.1 * rng.random())
+        # The level's pace of fire and dives (the opening waves keep the pace of FIRE_FROM).
+        pace = level_id if w >= OPENING_WAVES else min(level_id, FIRE_FROM)
+        fire = fire_wait(pace, t, rng.random())
         if w > 0 and roll < 0.35:
             index = rng.choice(LEAVE_PATHS)
-            enemy = pick_enemy(rng, level_id)
+            enemy = fierce_enemy(rng, fierce_rng, level_id, w)
             waves.append(formation(level_id, "NotMove",
                                    [(index, False, (0, 0), 0, 0.4, r2(5 + t), cells(0, list(range(5 + rng.randint(0, 2))), enemy)),
                                     (index, True, (0, 0), 1.2, 0.4, r2(5 + t), cells(1, list(range(4 + rng.randint(0, 3))), enemy))],
@@ -729,7 +827,7 @@ def campaign_level(level_id):
         shape = SHAPES[rng.randrange(len(SHAPES))]
         paths = []
         for k, part in enumerate(shape):
-            enemy = pick_enemy(rng, level_id)
+            enemy = fierce_enemy(rng, fierce_rng, level_id, w)
             index = family[(level_id + w + k) % len(family)]
             body = []
             for row, colls in part:
@@ -738,6 +836,8 @@ def campaign_level(level_id):
         dives = 0 if level_id < 6 else min(3, 1 + int(3 * t * rng.random() + t))
         waves.append(formation(level_id, idle, paths, fire=fire, dives=dives, time_move=r2(1 + rng.random() * 1.5),
                                ease=rng.choice([0, 0, 6])))
+        if dives and level_id >= FIRE_FROM:
+            waves[-1]["LoopTimeAttack"] = r2(3.0 * DIVE_PACE ** (pace - FIRE_FROM))
     if boss_level:
         boss = BOSS_ORDER[level_id // 5 - 1]
         base = BOSS_WAVE_BASE_HP.get(boss, 300 + 40 * BOSS_ORDER.index(boss))
