@@ -60,6 +60,10 @@ protected:
     game::VictoriaPanel* WinWithThreeCoinVideosLeft(game::PlayerInfo& player) {
         player.AddAmountRewardVideoVictoria(3 - player.AmountRewardVideoVictoria());
         Match().rewardsInGame = game::RewardsData({game::RewardData(IDItem::Coin, 120)});
+        return Win();
+    }
+    // The battle won with no passive skills: the victory panel on top half a second later.
+    game::VictoriaPanel* Win() {
         Match().dicPassiveSkill.clear();
         game::UIIngameManager::Instance()->OnVictoria();
         Play(0.5);
@@ -447,10 +451,7 @@ TEST_F(ScreensTest, WinningTheFifthLevelAtTheFrontShowsAnInterstitialAtOnce) {
     ASSERT_NE(EnterBattle(), nullptr);
     for (int i = 0; i < 20 && !game::ManagerAds::Instance()->CheckCanShowInterstitial(); ++i) Play(0.5);
     ASSERT_TRUE(game::ManagerAds::Instance()->CheckCanShowInterstitial());
-    Match().dicPassiveSkill.clear();
-    game::UIIngameManager::Instance()->OnVictoria();
-    Play(0.5);
-    auto* panel = Top<game::VictoriaPanel>();
+    auto* panel = Win();
     ASSERT_NE(panel, nullptr);
     Match().levelSelected = 4;
     game::ManagerData::Instance()->playerInfo.levelUnlock = 4;
@@ -517,10 +518,7 @@ TEST_F(ScreensTest, ABossBattlesReplayPaysTheEntryPagesTen) {
     ASSERT_EQ(Match().idGameType, EnumDefine::IDGameType::Boss);
     EXPECT_EQ(Match().ReplayEnergy(), 10);
     SetOwned(IDItem::Energy, 25);
-    Match().dicPassiveSkill.clear();
-    game::UIIngameManager::Instance()->OnVictoria();
-    Play(0.5);
-    auto* panel = Top<game::VictoriaPanel>();
+    auto* panel = Win();
     ASSERT_NE(panel, nullptr);
     panel->ButtonReplay();
     EXPECT_EQ(Owned(IDItem::Energy), 15);
@@ -553,10 +551,7 @@ TEST_F(ScreensTest, NextIsOfferedAfterEveryCampaignLevelButTheLast) {
     for (const int level : {count - 2, count - 1}) {
         SCOPED_TRACE(level);
         Match().levelSelected = level;
-        Match().dicPassiveSkill.clear();
-        game::UIIngameManager::Instance()->OnVictoria();
-        Play(0.5);
-        auto* panel = Top<game::VictoriaPanel>();
+        auto* panel = Win();
         ASSERT_NE(panel, nullptr);
         engine::Transform* next = panel->transform().Find("Box/BtnNextLevel");
         ASSERT_NE(next, nullptr);
@@ -648,10 +643,7 @@ protected:
         SetOwned(IDItem::Gem, 100);
         const int coins = Owned(IDItem::Coin);
         Match().rewardsInGame = game::RewardsData({game::RewardData(IDItem::Coin, 70)});
-        Match().dicPassiveSkill.clear();
-        game::UIIngameManager::Instance()->OnVictoria();
-        Play(0.5);
-        auto* panel = Top<game::VictoriaPanel>();
+        auto* panel = Win();
         ASSERT_NE(panel, nullptr);
         panel->ButtonReplay();
         Play(0.5);
