@@ -14,6 +14,23 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// YYYY-MM-DDTHH:MM:SS, a real calendar date and time of day.
+std::optional<Ticks> ParseClock(const std::string& text) {
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':')
+        return std::nullopt;
+    CivilTime t;
+    int* fields[] = {&t.year, &t.month, &t.day, &t.hour, &t.minute, &t.second};
+    const std::size_t starts[] = {0, 5, 8, 11, 14, 17};
+    const std::size_t lengths[] = {4, 2, 2, 2, 2, 2};
+    for (int i = 0; i < 6; ++i) {
+        const std::string part = text.substr(starts[i], lengths[i]);
+        if (part.find_first_not_of("0123456789") != std::string::npos || !ParseNumber(part, *fields[i]))
+            return std::nullopt;
+    }
+    return TryTicksFromCivil(t);
+}
+
 }  // namespace
 
 const char* LaunchUsage() {
@@ -23,6 +40,7 @@ const char* LaunchUsage() {
            "               [--battle N|endless|boss:U|halloween[:N]] [--mode easy|medium|hard]\n"
            "               [--draw-every N] [--paint-threads N] [--console]\n"
            "               [--renderer auto|gpu|software] [--frame-times PATH]\n"
+           "               [--clock YYYY-MM-DDTHH:MM:SS]\n"
            "  --headless without --frames runs until the process is stopped\n"
            "  --draw-every N draws a headless run's pictures only every Nth frame and the last\n"
            "      one (the game plays the same, faster; default 1)\n"
@@ -31,6 +49,8 @@ const char* LaunchUsage() {
            "  --renderer: a window draws with the GPU where one is found, else on the CPU\n"
            "      (auto); gpu or software forces one\n"
            "  --frame-times PATH writes each frame's simulate and draw times in milliseconds\n"
+           "  --clock starts the wall clock at that local time and moves it only with the\n"
+           "      frames, so a run with the same seed and input repeats whatever the real date\n"
            "  --console places the debug console (a 5 s hold that steers nothing opens it)\n"
            "  --window takes each side from 64 to 8192 pixels (default 540x960)\n"
            "  ZENTRIX_LOG=debug|info|warning|error sets how much is logged (default info)\n";
@@ -76,6 +96,11 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             if (!value(v)) return fail("--seed needs a number");
             if (!ParseNumber(v, n)) return fail(fmt::format("--seed: '{}' is not a whole number", v));
             o.seed = n;
+        } else if (flag == "--clock") {
+            if (!value(v)) return fail("--clock needs a local time like 2026-01-01T12:00:00");
+            auto ticks = ParseClock(v);
+            if (!ticks) return fail(fmt::format("--clock: '{}' is not a local time like 2026-01-01T12:00:00", v));
+            o.clockStart = *ticks;
         } else if (flag == "--window") {
             if (!value(v)) return fail("--window needs a size WxH");
             auto x = v.find('x');

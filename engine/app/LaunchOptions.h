@@ -1,5 +1,7 @@
 #pragma once
 // The program's command line.
+#include "engine/time/Clock.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +19,9 @@ struct LaunchOptions {
     std::string dataDir;                 // preference store and device files
     std::string assetsDir;               // content folder
     std::optional<std::uint64_t> seed;   // seeds every random source for a repeatable run
+    // --clock YYYY-MM-DDTHH:MM:SS: the wall clock starts there and moves only with the frames'
+    // own time, so timers, days and countdowns repeat from run to run (local time, no zone).
+    std::optional<Ticks> clockStart;
     int drawEvery = 1;                   // headless: put pixels on the target every Nth frame and the last
     std::optional<int> paintThreads;     // software targets: threads painting a frame (default up to 4)
     int windowWidth = 540;

@@ -194,6 +194,10 @@ bool Runtime::Init(const char* argv0) {
     config.fixedStep = options_.headless;
     app_ = std::make_unique<Application>(config);
     World& world = app_->world();
+    if (options_.clockStart) {
+        manualClock_ = std::make_shared<ManualClock>(*options_.clockStart);
+        world.time().SetClock(manualClock_);
+    }
     world.templates().SetLoader([this](std::string_view path) { return assets_->LoadJson(path); });
     // Game code reaches the run's facilities through the world's services.
     world.services().Set<Runtime>(*this);
@@ -253,6 +257,8 @@ void Runtime::InstallStages() {
         }, kLast);
     }
     app_->AddStageCallback(FrameStage::Input, owner, [this](const Time& time) {
+        // --clock: the wall clock moves by the frame's real step, never by the machine's.
+        if (manualClock_) manualClock_->AdvanceSeconds(time.unscaledDeltaTime());
         input_->BeginFrame();
         if (events_) {
             events_->SetOutputSize(device_->OutputSize());

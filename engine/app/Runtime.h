@@ -29,6 +29,7 @@ class DataFolderLock;
 class EventPump;
 class FontLibrary;
 class FrameTimes;
+class ManualClock;
 class TextLayouter;
 class UiSystem;
 class Input;
@@ -111,6 +112,7 @@ private:
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<Application> app_;
     std::unique_ptr<FrameTimes> frameTimes_;  // --frame-times
+    std::shared_ptr<ManualClock> manualClock_;  // --clock
     std::function<void()> afterLastFrame_;
     bool windowClosed_ = false;
     int exitCode_ = 0;

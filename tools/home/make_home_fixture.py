@@ -11,7 +11,8 @@ so the next run opens the home scene.
 those items, owned (--squad 1=52,55). The daily login is left claimed a minute ago, so no daily
 popup covers the home page; --daily-due leaves it due.
 The timed sale pack is left bought, so its popup stays away too; --sale Q.P puts pack P of queue Q
-on sale (30 hours left).
+on sale (30 hours left). Those times count from the machine's clock, or from --now
+YYYY-MM-DDTHH:MM:SS for a run whose clock is fixed with the game's --clock.
 """
 import argparse
 import datetime
@@ -29,7 +30,9 @@ def main():
     parser.add_argument("--set", action="append", default=[])
     parser.add_argument("--squad", action="append", default=[])
     parser.add_argument("--sale")
+    parser.add_argument("--now", type=datetime.datetime.fromisoformat)
     args = parser.parse_args()
+    now = args.now or datetime.datetime.now()
     db = sqlite3.connect(args.dir + "/prefs.sqlite")
     root = json.loads(db.execute("select value from prefs where key='ZRQ3'").fetchone()[0])
     root["tutorialDatastage"]["curTutorial"] = args.tutorial
@@ -62,17 +65,16 @@ def main():
         db.execute("update prefs set value=? where key='playerData'", (json.dumps(player),))
     if not args.daily_due:
         # Local-clock ticks (100 ns from 0001-01-01) of a claim a minute ago.
-        now = datetime.datetime.now() - datetime.timedelta(minutes=1)
-        ticks = (now - datetime.datetime(1, 1, 1)) // datetime.timedelta(microseconds=1) * 10
+        claimed = now - datetime.timedelta(minutes=1)
+        ticks = (claimed - datetime.datetime(1, 1, 1)) // datetime.timedelta(microseconds=1) * 10
         daily = json.dumps({"curDay": 1, "curTime": ticks})
         db.execute("insert or replace into prefs(key, value) values('dailyRewardsData', ?)", (daily,))
-    db.execute("insert or replace into prefs(key, value) values('localSalePack', ?)", (json.dumps(sale_pack(args.sale)),))
+    db.execute("insert or replace into prefs(key, value) values('localSalePack', ?)", (json.dumps(sale_pack(args.sale, now)),))
     db.commit()
 
 
-def sale_pack(sale):
+def sale_pack(sale, now):
     """The sale-pack record: the pack on sale when asked, else the current one already bought."""
-    now = datetime.datetime.now()
     text = lambda t: t.strftime("%d/%m/%Y %H:%M:%S")
     queue, pack = (int(n) for n in sale.split(".")) if sale else (1, 1)
     return {"cq": queue, "cp": pack, "bc": not sale, "qst": text(now - datetime.timedelta(days=1)),

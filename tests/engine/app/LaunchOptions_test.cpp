@@ -8,7 +8,8 @@ TEST(LaunchOptions, ParsesEveryFlag) {
     auto r = ParseLaunchOptions({"--headless", "--frames", "10", "--screenshot", "out.png", "--dump-ui", "ui.json",
                                  "--data-dir", "/tmp/z", "--assets", "a", "--seed", "42", "--window", "600x1000",
                                  "--input", "s.txt", "--ads", "nofill", "--check-assets", "--draw-every", "60",
-                                 "--paint-threads", "3", "--console", "--renderer", "gpu", "--frame-times", "t.tsv"});
+                                 "--paint-threads", "3", "--console", "--renderer", "gpu", "--frame-times", "t.tsv",
+                                 "--clock", "2026-02-28T23:59:30"});
     ASSERT_TRUE(r.options) << r.error;
     const auto& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -28,6 +29,8 @@ TEST(LaunchOptions, ParsesEveryFlag) {
     EXPECT_TRUE(o.console);
     EXPECT_EQ(o.renderer, "gpu");
     EXPECT_EQ(o.frameTimesPath, "t.tsv");
+    EXPECT_EQ(o.clockStart, engine::TicksFromCivil({2026, 2, 28, 23, 59, 30}));
+    EXPECT_FALSE(ParseLaunchOptions({}).options->clockStart);
     EXPECT_EQ(ParseLaunchOptions({}).options->renderer, "auto");
     EXPECT_EQ(ParseLaunchOptions({}).options->frameTimesPath, "");
     EXPECT_FALSE(ParseLaunchOptions({}).options->console);
@@ -57,6 +60,12 @@ TEST(LaunchOptions, RejectsBadInputWithAClearMessage) {
         {{"--renderer"}, "--renderer needs a choice"},
         {{"--frame-times"}, "--frame-times needs a path"},
         {{"--frame-times", ""}, "--frame-times: an empty path"},
+        {{"--clock"}, "--clock needs a local time"},
+        {{"--clock", "2026-02-29T12:00:00"}, "--clock: '2026-02-29T12:00:00' is not a local time"},
+        {{"--clock", "2026-01-01 12:00:00"}, "is not a local time"},
+        {{"--clock", "2026-01-01T24:00:00"}, "is not a local time"},
+        {{"--clock", "2026-1-01T12:00:000"}, "is not a local time"},
+        {{"--clock", "+026-01-01T12:00:00"}, "is not a local time"},
     };
     for (const auto& c : cases) {
         auto r = ParseLaunchOptions(c.args);
