@@ -151,7 +151,7 @@ def daily_page():
                        "constraintCount": 7, "childAlignment": "UpperCenter", "padding": [4, 4, 4, 4]}]),
         button("ButtonGreen", "BtnClaim", "CLAIM", -230, 110, 380, 140, ay=0, size=52),
         button("ButtonYellow", "BtnClaimX2", "CLAIM X2", 230, 110, 380, 140, ay=0, size=52),
-        node("Dot", [pinned(-55, 235, 56, 56, 0.5, 0), img(RED_DOT, raycast=False)], active=False),
+        node("Dot", [pinned(-55, 142, 56, 56, 0.5, 0), img(RED_DOT, raycast=False)], active=False),  # on the claim button's corner
         close_button(),
     ]
     return node("DailyRewardPage", [stretch(), img(color="#040614cc"),

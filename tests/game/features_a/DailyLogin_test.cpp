@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/features/DailyLoginData.h"
 #include "game/data/saves/SmallsData.h"
 #include "game/features/daily/DailyRewardPage.h"
@@ -126,6 +127,25 @@ TEST_F(DailyLogin, ADayClaimedWithTheClockSetBackIsNotDueAgainWhenTheClockIsPutR
     EXPECT_EQ(page->DueIndex(), -1);
     clock->Set(right + engine::kTicksPerDay);
     EXPECT_EQ(page->DueIndex(), 4);
+}
+
+TEST_F(DailyLogin, TheDueDaysRedDotSitsOnTheClaimButton) {
+    BootWith(0, 0);
+    game::DailyRewardPage* page = Page();
+    auto worldRect = [&](const char* path) {
+        engine::Transform* node = page->transform().Find(path);
+        auto* rect = node != nullptr ? node->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+        EXPECT_NE(rect, nullptr) << path;
+        return rect != nullptr ? rect->WorldRect() : engine::Rect{};
+    };
+    const engine::Rect dot = worldRect("Panel/Dot");
+    const engine::Rect claim = worldRect("Panel/BtnClaim");
+    // The dot's middle lies on the button's top-right corner region, not in the empty panel above it.
+    const float midX = dot.x + dot.width / 2, midY = dot.y + dot.height / 2;
+    EXPECT_GE(midX, claim.x + claim.width / 2);
+    EXPECT_LE(midX, claim.x + claim.width + dot.width / 2);
+    EXPECT_GE(midY, claim.y + claim.height - dot.height) << "the dot floats below the button's top";
+    EXPECT_LE(midY, claim.y + claim.height + dot.height / 2) << "the dot floats above the button";
 }
 
 TEST_F(DailyLogin, WithoutAVideoOnlyTheNoticeShows) {
