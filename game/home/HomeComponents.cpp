@@ -39,45 +39,14 @@ namespace game {
 
 void HomeComponents::Register(engine::ComponentRegistry& registry) {
     RegisterAskedBattleEntry();
-    registry.Register<UIHomeManager>("UIHomeManager");
-    registry.Register<TopPage>("TopPage");
-    registry.Register<BotPage>("BotPage");
-    registry.Register<OverlayItem>("OverlayItem");
-    registry.Register<CurrencyPanel>("CurrencyPanel");
-    registry.Register<UICurrencyItem>("UICurrencyItem");
-    registry.Register<ConfirmPage>("ConfirmPage");
-    registry.Register<Glitch>("Glitch");
-    registry.Register<DecriptionPopup>("DecriptionPopup");
-    registry.Register<NegativePopup>("NegativePopup");
-    registry.Register<RewardsReceipt>("RewardsReceipt");
-    registry.Register<HomePage>("HomePage");
-    registry.Register<CampaignPage>("CampaignPage");
-    registry.Register<LevelItem>("LevelItem");
-    registry.Register<CreateLockImg>("CreateLockImg");
-    registry.Register<LevelSeclecMark>("LevelSeclecMark");
-    registry.Register<SelectLevelBg>("SelectLevelBg");
-    registry.Register<PrebatlePage>("PrebatlePage");
-    registry.Register<ModePlayPanel>("ModePlayPanel");
-    registry.Register<ModePlayItem>("ModePlayItem");
-    registry.Register<BoostersPanel>("BoostersPanel");
-    registry.Register<ItemBooster>("ItemBooster");
-    registry.Register<SettingPopup>("SettingPopup");
-    registry.Register<SensitiveScript>("SensitiveScript");
-    registry.Register<ButtonMove>("ButtonMove");
-    registry.Register<StoragePage>("StoragePage");
-    registry.Register<StorageItem>("StorageItem");
-    registry.Register<EndlessPage>("EndlessPage");
-    registry.Register<BossBattlePage>("BossBattlePage");
-    registry.Register<BossBattleBar>("BossBattleBar");
-    registry.Register<BossBattleBarPart>("BossBattleBarPart");
+    ZX_REGISTER_COMPONENTS(registry, UIHomeManager, TopPage, BotPage, OverlayItem, CurrencyPanel, UICurrencyItem,
+                           ConfirmPage, Glitch, DecriptionPopup, NegativePopup, RewardsReceipt, HomePage, CampaignPage,
+                           LevelItem, CreateLockImg, LevelSeclecMark, SelectLevelBg, PrebatlePage, ModePlayPanel,
+                           ModePlayItem, BoostersPanel, ItemBooster, SettingPopup, SensitiveScript, ButtonMove,
+                           StoragePage, StorageItem, EndlessPage, BossBattlePage, BossBattleBar, BossBattleBarPart);
     // Widgets and pages no screen of the game opens yet; authored screens can name them.
-    registry.Register<ModePlayButton>("ModePlayButton");
-    registry.Register<ButtonUseItem>("ButtonUseItem");
-    registry.Register<BuyItemStartGameUI>("BuyItemStartGameUI");
-    registry.Register<PopupBuyItem>("PopupBuyItem");
-    registry.Register<AircraftPartShow>("AircraftPartShow");
-    registry.Register<StartPage>("StartPage");
-    registry.Register<FuelCountDownShow>("FuelCountDownShow");
+    ZX_REGISTER_COMPONENTS(registry, ModePlayButton, ButtonUseItem, BuyItemStartGameUI, PopupBuyItem, AircraftPartShow,
+                           StartPage, FuelCountDownShow);
 }
 
 }  // namespace game

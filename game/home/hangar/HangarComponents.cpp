@@ -14,27 +14,11 @@
 namespace game::HangarComponents {
 
 void Register(engine::ComponentRegistry& registry) {
-    registry.Register<UIShipPreview>("UIShipPreview");
-    registry.Register<ViewEquipemntItem>("ViewEquipemntItem");
-    registry.Register<TalentSkillViewEquipmentItem>("TalentSkillViewEquipmentItem");
-    registry.Register<DesignPositionShipItem>("DesignPositionShipItem");
-    registry.Register<EquipmentViewPanel>("EquipmentViewPanel");
-    registry.Register<BuyAirportPage>("BuyAirportPage");
-    registry.Register<AirportItem>("AirportItem");
-    registry.Register<AirportPanel>("AirportPanel");
-    registry.Register<EquipmentMutiTaskPanel>("EquipmentMutiTaskPanel");
-    registry.Register<EquipmentInfoPanel>("EquipmentInfoPanel");
-    registry.Register<EquipmentItem>("EquipmentItem");
-    registry.Register<EquipmentPanel>("EquipmentPanel");
-    registry.Register<TranformerItemEvolve>("TranformerItemEvolve");
-    registry.Register<DebrisItemEvolve>("DebrisItemEvolve");
-    registry.Register<StatsItem>("StatsItem");
-    registry.Register<StatsPanel>("StatsPanel");
-    registry.Register<EquipmentEvolvePanel>("EquipmentEvolvePanel");
-    registry.Register<CongraEvolvePage>("CongraEvolvePage");
-    registry.Register<InformationPage>("InformationPage");
-    registry.Register<TrialsPage>("TrialsPage");
-    registry.Register<WeekendPage>("WeekendPage");
+    ZX_REGISTER_COMPONENTS(registry, UIShipPreview, ViewEquipemntItem, TalentSkillViewEquipmentItem,
+                           DesignPositionShipItem, EquipmentViewPanel, BuyAirportPage, AirportItem, AirportPanel,
+                           EquipmentMutiTaskPanel, EquipmentInfoPanel, EquipmentItem, EquipmentPanel,
+                           TranformerItemEvolve, DebrisItemEvolve, StatsItem, StatsPanel, EquipmentEvolvePanel,
+                           CongraEvolvePage, InformationPage, TrialsPage, WeekendPage);
 }
 
 void RegisterNodeKinds(UNodeKinds& kinds) { HangarNodes::Register(kinds); }
