@@ -59,10 +59,21 @@ void Present(benchmark::State& state, Handover how) {
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1", SDL_HINT_OVERRIDE);
     WindowOptions options;
     options.renderer = WindowRenderer::Software;
-    std::unique_ptr<WindowBackend> window = WindowBackend::Create(options);
+    auto onWindowSystem = [] {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        return driver != nullptr && (std::string_view(driver) == "x11" || std::string_view(driver) == "wayland");
+    };
+    // Now and then, on a busy machine, the video subsystem started again for the next repetition
+    // comes up without the window system: a few tries, so one flake does not cost the whole series
+    // (a repetition that skips aborts the statistics of all of them).
+    std::unique_ptr<WindowBackend> window;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        window = WindowBackend::Create(options);
+        if (!window || onWindowSystem()) break;
+        window.reset();
+    }
     if (how == Handover::TextureFramebuffer) SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (window && (driver == nullptr || (std::string_view(driver) != "x11" && std::string_view(driver) != "wayland"))) {
+    if (window && !onWindowSystem()) {
         state.SkipWithError("no window system: SDL's video driver is not x11 or wayland");
         return;
     }
