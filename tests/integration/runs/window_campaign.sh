@@ -60,7 +60,7 @@ for level in 1 2 3 4 5; do
       --dump-ui "$WORK/$name.ui.json" --frame-times "$WORK/$name.frames" >"$log" 2>&1
     code=$?
     if [ "$code" -ne 0 ] || [ ! -f "$report" ]; then
-      echo "level $level: the run exited with $code:"; show "$log"; exit 1
+      echo "level $level: the run exited with $code$([ -f "$report" ] || echo ", no report"):"; show "$log"; exit 1
     fi
     if grep -q '"won": true' "$report"; then won=1; break; fi
     echo "level $level, try $try: not won:"; cat "$report"
