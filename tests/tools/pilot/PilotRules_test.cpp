@@ -18,7 +18,7 @@ pilot::Threat SeenFor(int frames, float frameSeconds) {
     return t;
 }
 
-TEST(PilotReaction, TakesTheSameGameTimeAtAnyFrameRate) {
+TEST(PilotReaction, TakesTheSameTimeAtAnyFrameRate) {
     struct Case {
         int frames;
         float frameSeconds;
