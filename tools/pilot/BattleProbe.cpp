@@ -78,7 +78,7 @@ float Shape::Distance(engine::Vec2 p) const {
     return outside + std::min(std::max(qx, qy), 0.0f);
 }
 
-const BattleView& BattleProbe::Read(const engine::World& world, float deltaTime) {
+const BattleView& BattleProbe::Read(const engine::World& world, float deltaTime, float realDeltaTime) {
     ++frame_;
     BattleView v;
     game::ManagerPlayer* side = game::ManagerPlayer::Current();
@@ -121,6 +121,7 @@ const BattleView& BattleProbe::Read(const engine::World& world, float deltaTime)
     }
 
     const float dt = deltaTime > 1e-4f ? deltaTime : 1.0f / 60.0f;
+    const float realDt = realDeltaTime > 1e-4f ? realDeltaTime : 1.0f / 60.0f;
     world.ForEachObject([&](engine::SceneObject& o) {
         const int layer = o.layer();
         if (layer != game::BattleLayers::kEnemyBullet && layer != game::BattleLayers::kEnemy &&
@@ -133,6 +134,7 @@ const BattleView& BattleProbe::Read(const engine::World& world, float deltaTime)
         const bool fresh = seen.frame != frame_ - 1;
         engine::Vec2 velocity = fresh ? engine::Vec2{} : (shape.centre - seen.position) / dt;
         seen.age = fresh ? 0 : seen.age + 1;
+        seen.seconds = fresh ? 0.0f : seen.seconds + realDt;
         seen.position = shape.centre;
         seen.frame = frame_;
         if (layer == game::BattleLayers::kItem) {
@@ -140,7 +142,7 @@ const BattleView& BattleProbe::Read(const engine::World& world, float deltaTime)
             return true;
         }
         if (const auto* bullet = o.GetComponent<game::BulletBase>()) velocity = bullet->Velocity();
-        v.threats.push_back({&o, shape, velocity, seen.age});
+        v.threats.push_back({&o, shape, velocity, seen.age, seen.seconds});
         if (layer == game::BattleLayers::kEnemy) {
             if (const auto* hit = o.GetComponent<game::EnemyCollider2D>()) {
                 if (const game::EnemyBase* owner = hit->enemyBase()) {
@@ -152,6 +154,7 @@ const BattleView& BattleProbe::Read(const engine::World& world, float deltaTime)
                     b.live = owner->IsLive;
                     const auto kind = owner->GetEnemyData().enemyType;
                     b.boss = kind == game::EnumDefine::EnemyType::Boss || kind == game::EnumDefine::EnemyType::MiniBoss;
+                    b.miniBoss = kind == game::EnumDefine::EnemyType::MiniBoss;
                     v.bodies.push_back(b);
                 }
             }

@@ -4,7 +4,7 @@
 // pickups falling, the bosses' health and how the battle ended.
 //
 //     BattleProbe probe;
-//     const BattleView& view = probe.Read(world, time.deltaTime());
+//     const BattleView& view = probe.Read(world, time.deltaTime(), time.unscaledDeltaTime());
 //     for (const Threat& t : view.bullets) ...
 #include "engine/core/Math.h"
 
@@ -36,7 +36,8 @@ struct Threat {
     const engine::SceneObject* key = nullptr;
     Shape shape;
     engine::Vec2 velocity{};
-    int age = 0;  // frames since it was first seen
+    int age = 0;          // frames since it was first seen
+    float seconds = 0.0f;  // the player's time since it was first seen, whatever the frame rate or slow motion
 };
 
 struct Body {
@@ -46,6 +47,7 @@ struct Body {
     float totalHp = 0.0f;
     bool live = false;
     bool boss = false;  // a boss, mini boss or boss part
+    bool miniBoss = false;  // of those, a mini boss: not the boss the level ends on
     bool target = true;  // worth shooting at (not a gift box that only drops coins: those too)
 };
 
@@ -70,13 +72,16 @@ struct BattleView {
 
 class BattleProbe {
 public:
-    const BattleView& Read(const engine::World& world, float deltaTime);
+    // deltaTime moves the battle (its velocities); realDeltaTime is the player's clock (how long
+    // a threat has been on screen).
+    const BattleView& Read(const engine::World& world, float deltaTime, float realDeltaTime);
     const BattleView& View() const { return view_; }
 
 private:
     struct Seen {
         engine::Vec2 position{};
         int age = 0;
+        float seconds = 0.0f;
         std::int64_t frame = 0;
     };
     BattleView view_;

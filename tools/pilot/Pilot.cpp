@@ -99,6 +99,14 @@ std::string TakePilotFlags(std::vector<std::string>& args, PilotOptions& out) {
             else if (v == "video") out.revive = PilotOptions::Revive::Video;
             else if (v == "none") out.revive = PilotOptions::Revive::None;
             else return "--pilot-revive: unknown way to pay: " + v;
+        } else if (a == "--pilot-hold") {
+            if (!value(v)) return "--pilot-hold needs seconds";
+            try {
+                out.holdAfterEnd = std::stod(v);
+            } catch (...) {
+                return "--pilot-hold: not a number: " + v;
+            }
+            if (!(out.holdAfterEnd >= 0.0 && out.holdAfterEnd <= 600.0)) return "--pilot-hold must be from 0 to 600";
         } else if (a == "--pilot-stay") {
             out.stayAfterEnd = true;
         } else {
@@ -107,6 +115,11 @@ std::string TakePilotFlags(std::vector<std::string>& args, PilotOptions& out) {
     }
     args = std::move(rest);
     return {};
+}
+
+bool Noticed(const Threat& threat, float reactionSeconds) {
+    // The frames' own lengths add up a little off (twelve 60 Hz frames make 0.2 s).
+    return threat.seconds >= reactionSeconds - 1e-4f;
 }
 
 Pilot::Pilot(engine::Runtime& runtime, PilotOptions options) : runtime_(runtime), options_(std::move(options)) {}
@@ -164,7 +177,7 @@ void Pilot::Frame(const engine::Time& time) {
     }
     if (tapCooldown_ > 0) --tapCooldown_;
     const float dt = time.deltaTime();
-    const BattleView& view = probe_.Read(runtime_.app().world(), dt);
+    const BattleView& view = probe_.Read(runtime_.app().world(), dt, time.unscaledDeltaTime());
 
     if (view.battle && !view.ended) {
         if (!started_ && (!view.bodies.empty() || view.wave > 0)) started_ = true;
@@ -179,13 +192,18 @@ void Pilot::Frame(const engine::Time& time) {
         wasLive_ = view.shipLive;
         // A boss phase lasts while the same boss bodies are live.
         std::vector<const engine::SceneObject*> bosses;
+        bool mainBoss = false;
         for (const Body& b : view.bodies)
-            if (b.boss && b.live && std::find(bosses.begin(), bosses.end(), b.key) == bosses.end()) bosses.push_back(b.key);
+            if (b.boss && b.live && std::find(bosses.begin(), bosses.end(), b.key) == bosses.end()) {
+                bosses.push_back(b.key);
+                mainBoss = mainBoss || !b.miniBoss;
+            }
         std::sort(bosses.begin(), bosses.end());
         if (bosses != bosses_) {
             if (!bosses_.empty())
-                phases_.push_back({{"bodies", bosses_.size()}, {"seconds", battleTime_ - lastBossChange_}});
+                phases_.push_back({{"bodies", bosses_.size()}, {"seconds", battleTime_ - lastBossChange_}, {"boss", mainBoss_}});
             bosses_ = std::move(bosses);
+            mainBoss_ = mainBoss;
             lastBossChange_ = battleTime_;
         }
     }
@@ -208,7 +226,10 @@ void Pilot::Frame(const engine::Time& time) {
         }
         if (over || ++endWait_ > kEndWait) {
             Finish(view);
-            if (!options_.stayAfterEnd) endFrames_ = 3;
+            if (!options_.stayAfterEnd) {
+                if (options_.holdAfterEnd > 0.0) holdLeft_ = options_.holdAfterEnd;
+                else endFrames_ = 3;
+            }
         }
     } else {
         endWait_ = 0;
@@ -218,6 +239,11 @@ void Pilot::Frame(const engine::Time& time) {
         Finish(view);
         endFrames_ = 1;
     }
+    if (holdLeft_ >= 0.0) {
+        // Real time, as the panels slide in even while the battle's clock stands.
+        holdLeft_ -= time.unscaledDeltaTime() > 0.0f ? time.unscaledDeltaTime() : 1.0f / 60.0f;
+        if (holdLeft_ < 0.0) endFrames_ = 1;
+    }
     if (endFrames_ > 0 && --endFrames_ == 0) runtime_.app().RequestQuit();
 }
 
@@ -226,7 +252,7 @@ float Pilot::Danger(const BattleView& view, engine::Vec2 from, engine::Vec2 to) 
     const float length = path.Length();
     float cost = 0.0f;
     for (const Threat& t : view.threats) {
-        if (t.age < options_.reactionFrames) continue;  // not seen yet
+        if (!Noticed(t, options_.reactionSeconds)) continue;  // not seen yet
         const float reach = (t.shape.box ? std::max(t.shape.half.x, t.shape.half.y) : t.shape.radius) +
                             t.velocity.Length() * kHorizon + length + 1.0f;
         if ((t.shape.centre - from).Length() > reach) continue;
@@ -404,7 +430,8 @@ void Pilot::Buttons(const BattleView& view) {
 
 void Pilot::Finish(const BattleView& view) {
     finished_ = true;
-    if (!bosses_.empty()) phases_.push_back({{"bodies", bosses_.size()}, {"seconds", battleTime_ - lastBossChange_}, {"open", true}});
+    if (!bosses_.empty())
+        phases_.push_back({{"bodies", bosses_.size()}, {"seconds", battleTime_ - lastBossChange_}, {"boss", mainBoss_}, {"open", true}});
     nlohmann::json report;
     const game::ManagerGame* match = game::ManagerGame::Instance();
     int coins = 0;

@@ -37,13 +37,17 @@ struct PilotOptions {
     double timeLimit = 900.0;         // seconds of battle before the pilot gives up
     enum class Revive { Gems, Video, None } revive = Revive::Gems;
     bool stayAfterEnd = false;        // tap through the end panel instead of stopping the run
-    int reactionFrames = 12;          // 200 ms at 60 Hz
+    double holdAfterEnd = 0.0;        // seconds the end panel stays on screen before the run stops
+    float reactionSeconds = 0.2f;     // real time, so a window drawing few frames reacts as fast
 };
 
 // Parses and removes the pilot's own flags (--pilot-report PATH, --pilot-time-limit S,
-// --pilot-revive gems|video|none, --pilot-stay); the rest is the game's command line.
-// Returns an error text ("" when fine).
+// --pilot-revive gems|video|none, --pilot-stay, --pilot-hold S); the rest is the game's command
+// line. Returns an error text ("" when fine).
 std::string TakePilotFlags(std::vector<std::string>& args, PilotOptions& out);
+
+// Whether the pilot has had the time to take in a threat (its reaction time since it showed up).
+bool Noticed(const Threat& threat, float reactionSeconds);
 
 class Pilot {
 public:
@@ -80,6 +84,7 @@ private:
     double battleTime_ = 0.0;  // game seconds since it was
     double lastBossChange_ = 0.0;
     std::vector<const engine::SceneObject*> bosses_;  // the live boss bodies of the current phase
+    bool mainBoss_ = false;  // one of them is a boss, not only mini bosses
     nlohmann::json phases_ = nlohmann::json::array();
     int maxWave_ = 0;
     float lowestHealth_ = 1e9f;
@@ -89,6 +94,7 @@ private:
     bool wasLive_ = false;
     bool finished_ = false;
     int endFrames_ = 0;
+    double holdLeft_ = -1.0;  // seconds the ended battle stays on screen before the run stops
     int endWait_ = 0;  // frames the battle has been over without the defeat panel
     std::string lastPanel_;
 };

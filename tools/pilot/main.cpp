@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     if (options.help || options.checkAssets) {
         std::fputs(engine::LaunchUsage(), stdout);
         std::fputs("pilot: [--pilot-report PATH] [--pilot-time-limit SECONDS] [--pilot-revive gems|video|none] "
-                   "[--pilot-stay]\n", stdout);
+                   "[--pilot-stay] [--pilot-hold SECONDS]\n", stdout);
         return options.help ? 0 : 2;
     }
     auto runtime = engine::Runtime::Create(options, argv[0]);
