@@ -557,9 +557,20 @@ def hp(x):
 HP_GROWTH = 1.06
 
 
+# Formation HP factors of single levels, tuned with the pilot at the economy's pace (docs/BALANCE.md).
+# The middle levels (14 to 39) whose waves that squad outguns get more: there a Hard fight (four times the
+# HP) stayed short enough to end in a win with health to spare while Easy barely took a hit; longer waves
+# let more enemies open fire and dive before they fall, which costs a Hard squad far more than an Easy one.
+# Levels 55, 59 and 60 get less: the squad reaches them with its gems spent on evolves, so no revive, and
+# a shorter fight keeps Easy a battle one life can win.
+LEVEL_HP = {14: 1.5, 15: 1.5, 16: 2.0, 17: 1.5, 18: 1.3, 19: 1.3, 20: 2.5, 21: 1.5, 22: 1.5, 23: 1.5, 24: 1.5,
+            25: 1.8, 27: 2.4, 28: 1.5, 29: 2.5, 30: 1.2, 31: 1.3, 33: 1.5, 35: 1.5, 36: 2.0, 37: 1.2, 38: 1.3,
+            39: 1.8, 55: 0.75, 59: 0.75, 60: 0.75}
+
+
 def hp_of(level_id, enemy):
-    """Enemy HP grows about 6 % per level from the enemy's base."""
-    return hp(row_stats(enemy)[2] * HP_GROWTH ** level_id)
+    """Enemy HP grows about 6 % per level from the enemy's base (times the level's LEVEL_HP factor)."""
+    return hp(row_stats(enemy)[2] * HP_GROWTH ** level_id * LEVEL_HP.get(level_id, 1.0))
 
 
 def formation(level_id, idle, paths, fire=0.0, dives=0, team=True, leave=False, time_move=1.0, ease=0):
@@ -777,7 +788,20 @@ def fire_wait(level_id, t, roll):
 
 
 # Dives: after FIRE_FROM a wave's diving turns come DIVE_PACE sooner a level, from one every three seconds.
+# In the middle levels (MID_DIVES) they come MID_DIVE_PACE sooner a level, but no sooner than MID_DIVE_FLOOR:
+# a dive turn picks among the wave's bodies, dead or alive, so quicker turns send many more divers at a
+# squad whose fight lasts long than at one that clears the wave fast.
 DIVE_PACE = 0.99
+MID_DIVES = range(18, 40)
+MID_DIVE_PACE = 0.96
+MID_DIVE_FLOOR = 1.2
+
+
+def dive_wait(pace):
+    """Seconds between a formation's dive turns at the pace of level `pace` (from FIRE_FROM on)."""
+    if pace in MID_DIVES:
+        return r2(max(MID_DIVE_FLOOR, 3.0 * MID_DIVE_PACE ** (pace - FIRE_FROM)))
+    return r2(3.0 * DIVE_PACE ** (pace - FIRE_FROM))
 
 
 # Boss-wave HP before the level's growth (the factor HP_GROWTH ** level), where the default (300 + 40 per
@@ -837,7 +861,7 @@ def campaign_level(level_id):
         waves.append(formation(level_id, idle, paths, fire=fire, dives=dives, time_move=r2(1 + rng.random() * 1.5),
                                ease=rng.choice([0, 0, 6])))
         if dives and level_id >= FIRE_FROM:
-            waves[-1]["LoopTimeAttack"] = r2(3.0 * DIVE_PACE ** (pace - FIRE_FROM))
+            waves[-1]["LoopTimeAttack"] = dive_wait(pace)
     if boss_level:
         boss = BOSS_ORDER[level_id // 5 - 1]
         base = BOSS_WAVE_BASE_HP.get(boss, 300 + 40 * BOSS_ORDER.index(boss))
