@@ -2,7 +2,9 @@
 # A new player's campaign in a real window under Xvfb, played by the pilot (zentrix-pilot): the
 # first start on an empty data folder (the tutorial battle, then Home, as the program runs it),
 # then levels 1 to 5 on Easy, one run each on the same save, the squad as the tutorial leaves it
-# (never upgraded). Level 5's last wave is the first boss. Every battle must be won (a lost one is
+# (never upgraded). Level 5's last wave is the first boss. Level 1 and level 5 are played in the
+# window; levels 2 to 4 on the way headless (the same game at fixed steps, in a fraction of the
+# time a window takes to play them at its own pace). Every battle must be won (a lost one is
 # played again once, as a player would); each run stops on its victory panel and leaves its last
 # frame in SHOTS/campaign_level-N.png and its UI dump and pilot report in WORK.
 #   window_campaign.sh PILOT ASSETS WORK SHOTS
@@ -55,7 +57,9 @@ for level in 1 2 3 4 5; do
     report=$WORK/$name.json
     rm -f "$report"
     # Ten minutes of battle at most; the victory panel stays up 4 s before the run stops.
-    timeout -s TERM 900 "$PILOT" --battle "$level" --mode easy --seed "$try" --assets "$ASSETS" --data-dir "$WORK/data" \
+    where=()
+    case $level in 2|3|4) where=(--headless --draw-every 600) ;; esac
+    timeout -s TERM 900 "$PILOT" "${where[@]}" --battle "$level" --mode easy --seed "$try" --assets "$ASSETS" --data-dir "$WORK/data" \
       --pilot-time-limit 600 --pilot-hold 4 --pilot-report "$report" --screenshot "$SHOTS/campaign_$name.png" \
       --dump-ui "$WORK/$name.ui.json" --frame-times "$WORK/$name.frames" >"$log" 2>&1
     code=$?
@@ -71,7 +75,7 @@ for level in 1 2 3 4 5; do
       { echo "level $level: the window shows no \"$text\" ($SHOTS/campaign_$name.png)"; exit 1; }
   done
   seconds=$(sed -n 's/.*"seconds": \([0-9.]*\),*$/\1/p' "$report" | tail -n 1)
-  echo "level $level won on try $try in ${seconds} s of battle ($(frame_ms "$WORK/$name.frames"))"
+  echo "level $level won on try $try in ${seconds} s of battle${where:+ (headless)} ($(frame_ms "$WORK/$name.frames"))"
 done
 
 # Level 5 ends on its boss: the pilot saw the boss (not only mini bosses), and every wave was flown.
