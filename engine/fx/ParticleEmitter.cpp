@@ -83,11 +83,15 @@ void ParticleEmitter::Integrate(int i, float dt, float dragFactor) {
 
 void ParticleEmitter::Simulate(float dt) {
     if (dt <= 0.0f) return;
-    // Removal first (swap with the last), then one straight pass over the survivors that the
-    // compiler can vectorise.
+    // One straight pass over every particle that the compiler can vectorise, then the removal
+    // of those whose age reached their lifetime (swap with the last) over the ages just
+    // written, still at hand. A particle that ends this frame moves too, but is never seen:
+    // the survivors come out as when the dead were taken out first.
+    Advance(count_, dt, std::exp(-settings_.drag * dt), settings_.gravityX * dt, settings_.gravityY * dt, x_.data(),
+            y_.data(), vx_.data(), vy_.data(), rotation_.data(), age_.data(), angularVelocity_.data());
     int i = 0;
     while (i < count_) {
-        if (age_[i] + dt < lifetime_[i]) {
+        if (age_[i] < lifetime_[i]) {
             ++i;
             continue;
         }
@@ -103,8 +107,6 @@ void ParticleEmitter::Simulate(float dt) {
         lifetime_[i] = lifetime_[last];
         color_[i] = color_[last];
     }
-    Advance(count_, dt, std::exp(-settings_.drag * dt), settings_.gravityX * dt, settings_.gravityY * dt, x_.data(),
-            y_.data(), vx_.data(), vy_.data(), rotation_.data(), age_.data(), angularVelocity_.data());
 }
 
 void ParticleEmitter::EmitOverFrame(float dt) {
