@@ -223,6 +223,19 @@ def star(cx, cy, r_out, r_in, n=5, rot=-90):
     return out
 
 
+def rays(cx, cy, r, count, spread):
+    """The path of a burst: `count` thin triangles from the centre, evenly turned, each
+    `spread` degrees wide at its tip."""
+    step = 360 / count
+    out = []
+    for i in range(count):
+        a = math.radians(i * step)
+        b = math.radians(i * step + spread)
+        out.append("M%d %d L%.1f %.1f L%.1f %.1f Z" % (cx, cy, cx + r * math.cos(a), cy + r * math.sin(a),
+                                                     cx + r * math.cos(b), cy + r * math.sin(b)))
+    return " ".join(out)
+
+
 def tool(rel):
     """Another generator under tools/, loaded as a module for its helpers and constants:
 

@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentFields.h"
 #include "engine/core/World.h"
+#include "engine/core/RegisterNamed.h"
 #include "engine/json/FieldMacros.h"
 
 #include <nlohmann/json.hpp>
@@ -30,14 +31,8 @@
 #include <type_traits>
 #include <vector>
 
-#define ZX_REGISTER_COMPONENT_NAMED(Type) zxRegistry.Register<Type>(#Type);
-
 // Registers each listed component type under its own (unqualified) name, in order.
-#define ZX_REGISTER_COMPONENTS(registry, ...)                         \
-    do {                                                              \
-        auto& zxRegistry = (registry);                                \
-        ZX_JSON_FOR_EACH(ZX_REGISTER_COMPONENT_NAMED, __VA_ARGS__)    \
-    } while (false)
+#define ZX_REGISTER_COMPONENTS(registry, ...) ZX_REGISTER_NAMED(registry, __VA_ARGS__)
 
 namespace engine {
 

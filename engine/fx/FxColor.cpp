@@ -1,15 +1,8 @@
 #include "engine/fx/FxColor.h"
 
-namespace engine {
+#include "engine/core/HexDigit.h"
 
-namespace {
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-}  // namespace
+namespace engine {
 
 bool FxColor::FromHex(std::string_view text, FxColor& out) {
     if (!text.empty() && text.front() == '#') text.remove_prefix(1);

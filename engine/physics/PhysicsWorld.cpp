@@ -29,6 +29,28 @@ b2Vec2 ToB2(PhysicsVec2 v) { return {v.x, v.y}; }
 PhysicsVec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 bool Finite(PhysicsVec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+// The line a cast follows: from the origin along the unit direction (zero when the direction has
+// no length) for the distance (0 when the direction has no length or the distance is negative).
+struct CastLine {
+    b2Vec2 start;
+    b2Vec2 dir;
+    float distance = 0.0f;
+    b2Vec2 end;
+};
+
+// None when the origin, the direction or the distance is not finite.
+std::optional<CastLine> LineOfCast(PhysicsVec2 origin, PhysicsVec2 direction, float distance) {
+    if (!Finite(origin) || !Finite(direction) || !std::isfinite(distance)) return std::nullopt;
+    CastLine line;
+    line.dir = ToB2(direction);
+    const float length = line.dir.Normalize();
+    if (length <= b2_epsilon) line.dir.SetZero();
+    line.distance = (length <= b2_epsilon || distance < 0.0f) ? 0.0f : distance;
+    line.start = ToB2(origin);
+    line.end = line.start + line.distance * line.dir;
+    return line;
+}
+
 struct CastResult {
     float distance = 0.0f;
     b2Vec2 point;
@@ -926,17 +948,14 @@ std::optional<PhysicsHit> PhysicsWorld::OverlapCircle(PhysicsVec2 center, float 
 std::vector<PhysicsHit> PhysicsWorld::Sweep(const CastShape& shape, PhysicsVec2 origin, PhysicsVec2 direction,
                                             float distance, std::uint32_t layerMask) const {
     std::vector<PhysicsHit> hits;
-    if (!Finite(origin) || !Finite(direction) || !std::isfinite(distance)) return hits;
-    b2Vec2 dir = ToB2(direction);
-    const float length = dir.Normalize();
-    if (length <= b2_epsilon) dir.SetZero();
-    distance = (length <= b2_epsilon || distance < 0.0f) ? 0.0f : distance;
+    const std::optional<CastLine> line = LineOfCast(origin, direction, distance);
+    if (!line) return hits;
+    const b2Vec2 start = line->start, dir = line->dir, end = line->end;
+    distance = line->distance;
 
     b2DistanceProxy caster;
     caster.Set(shape.vertices.data(), shape.count, shape.radius);
     const b2Rot rot(shape.angleRad);
-    const b2Vec2 start = ToB2(origin);
-    const b2Vec2 end = start + distance * dir;
 
     // Candidates: every body whose box meets the swept box of the caster.
     b2Vec2 lower = b2Mul(rot, shape.vertices[0]);
@@ -1029,13 +1048,10 @@ std::vector<PhysicsHit> PhysicsWorld::CircleCast(PhysicsVec2 origin, float radiu
 std::vector<PhysicsHit> PhysicsWorld::RayCastAll(PhysicsVec2 origin, PhysicsVec2 direction, float distance,
                                                  std::uint32_t layerMask) const {
     std::vector<PhysicsHit> hits;
-    if (!Finite(origin) || !Finite(direction) || !std::isfinite(distance)) return hits;
-    b2Vec2 dir = ToB2(direction);
-    const float length = dir.Normalize();
-    if (length <= b2_epsilon) dir.SetZero();
-    distance = (length <= b2_epsilon || distance < 0.0f) ? 0.0f : distance;
-    const b2Vec2 start = ToB2(origin);
-    const b2Vec2 end = start + distance * dir;
+    const std::optional<CastLine> line = LineOfCast(origin, direction, distance);
+    if (!line) return hits;
+    const b2Vec2 start = line->start, dir = line->dir, end = line->end;
+    distance = line->distance;
     const b2Vec2 lower = b2Min(start, end);
     const b2Vec2 upper = b2Max(start, end);
     std::vector<std::uint32_t>& candidates = scratchBodies_;

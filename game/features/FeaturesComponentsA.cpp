@@ -16,27 +16,11 @@
 namespace game {
 
 void FeaturesComponentsA::Register(engine::ComponentRegistry& registry) {
-    registry.Register<MissionPage>("MissionPage");
-    registry.Register<MissionTag>("MissionTag");
-    registry.Register<AchievementPanel>("AchievementPanel");
-    registry.Register<DailyMissionPanel>("DailyMissionPanel");
-    registry.Register<MissionItem>("MissionItem");
-    registry.Register<DailyMissionRewardItem>("DailyMissionRewardItem");
-    registry.Register<DailyRewardPage>("DailyRewardPage");
-    registry.Register<DailyRewardItem>("DailyRewardItem");
-    registry.Register<BattlePassPage>("BattlePassPage");
-    registry.Register<BattlePassItem>("BattlePassItem");
-    registry.Register<BattlePassRequireItem>("BattlePassRequireItem");
-    registry.Register<BattlePassRewardsItem>("BattlePassRewardsItem");
-    registry.Register<BattlePassActivePage>("BattlePassActivePage");
-    registry.Register<OnlineRewardsPage>("OnlineRewardsPage");
-    registry.Register<OnlineRewardsItem>("OnlineRewardsItem");
-    registry.Register<EndlessRewardsPanel>("EndlessRewardsPanel");
-    registry.Register<EndlessTag>("EndlessTag");
-    registry.Register<EndlessRewardsRankPanel>("EndlessRewardsRankPanel");
-    registry.Register<EndlessRewardsRoundPanel>("EndlessRewardsRoundPanel");
-    registry.Register<EndlessRewardsRankItem>("EndlessRewardsRankItem");
-    registry.Register<EndlessRewardsRoundItem>("EndlessRewardsRoundItem");
+    ZX_REGISTER_COMPONENTS(registry, MissionPage, MissionTag, AchievementPanel, DailyMissionPanel,
+        MissionItem, DailyMissionRewardItem, DailyRewardPage, DailyRewardItem, BattlePassPage, BattlePassItem,
+        BattlePassRequireItem, BattlePassRewardsItem, BattlePassActivePage, OnlineRewardsPage,
+        OnlineRewardsItem, EndlessRewardsPanel, EndlessTag, EndlessRewardsRankPanel, EndlessRewardsRoundPanel,
+        EndlessRewardsRankItem, EndlessRewardsRoundItem);
 }
 
 }  // namespace game

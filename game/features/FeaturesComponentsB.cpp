@@ -64,18 +64,9 @@ void RegisterLinks() {
 void Register(engine::ComponentRegistry& registry) {
     RegisterLinks();
     registry.Register<engine::SkeletonGraphic>("SkeletonGraphic");
-    registry.Register<ChestPage>("ChestPage");
-    registry.Register<ChestItem>("ChestItem");
-    registry.Register<ChestUltimateItem>("ChestUltimateItem");
-    registry.Register<ContainsChestPanel>("ContainsChestPanel");
-    registry.Register<OpenChestPanel>("OpenChestPanel");
-    registry.Register<LuckyWheelPage>("LuckyWheelPage");
-    registry.Register<LuckyWheelItem>("LuckyWheelItem");
-    registry.Register<SpinSinglePage>("SpinSinglePage");
-    registry.Register<SpinSingleItem>("SpinSingleItem");
-    registry.Register<SpinPage>("SpinPage");
-    registry.Register<SpinItem>("SpinItem");
-    registry.Register<ProcessPanel>("ProcessPanel");
+    ZX_REGISTER_COMPONENTS(registry, ChestPage, ChestItem, ChestUltimateItem, ContainsChestPanel,
+        OpenChestPanel, LuckyWheelPage, LuckyWheelItem, SpinSinglePage, SpinSingleItem, SpinPage, SpinItem,
+        ProcessPanel);
 }
 
 }  // namespace game::FeaturesComponentsB

@@ -14,6 +14,10 @@
 #include <optional>
 #include <string_view>
 
+namespace engine {
+struct LaunchOptions;
+}  // namespace engine
+
 namespace game {
 
 class ManagerGame;
@@ -34,7 +38,11 @@ public:
 struct LaunchBattle {
     int level = 1;  // campaign level id, or the last boss unlock, counting from 1 as the pages do
     EnumDefine::IDGameMode mode = EnumDefine::IDGameMode::Easy;
-    EnumDefine::IDGameType type = EnumDefine::IDGameType::Normal;  // Normal, Endless or Boss
+    EnumDefine::IDGameType type = EnumDefine::IDGameType::Normal;  // Normal, Endless, Boss or Halloween
+
+    // The battle the command line asks for (--battle, --mode; an unknown mode plays easy), or
+    // nothing when it asks for none.
+    static std::optional<LaunchBattle> FromOptions(const engine::LaunchOptions& options);
 
     // easy, medium or hard; nothing for any other text.
     static std::optional<EnumDefine::IDGameMode> ModeOf(std::string_view text) {

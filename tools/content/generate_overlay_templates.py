@@ -85,16 +85,10 @@ def ribbon(light, dark):
 
 
 def notice_burst():
-    rays = []
-    for i in range(16):
-        a = math.radians(i * 22.5)
-        b = math.radians(i * 22.5 + 8)
-        rays.append("M200 200 L%.1f %.1f L%.1f %.1f Z" % (200 + 196 * math.cos(a), 200 + 196 * math.sin(a),
-                                                         200 + 196 * math.cos(b), 200 + 196 * math.sin(b)))
     defs = ('<radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff" stop-opacity="0.9"/>'
             '<stop offset="0.45" stop-color="#8fd8ff" stop-opacity="0.45"/><stop offset="1" stop-color="#3aa0ff" stop-opacity="0"/></radialGradient>')
     body = ('  <path d="%s" fill="#bfe8ff" fill-opacity="0.45"/>\n  <circle cx="200" cy="200" r="190" fill="url(#g)"/>\n'
-            % " ".join(rays))
+            % genlib.rays(200, 200, 196, 16, 8))
     return svg(400, 400, body, defs)
 
 

@@ -64,16 +64,10 @@ def chest_lid(light, dark, mid):
 
 
 def burst():
-    rays = []
-    for i in range(12):
-        a = math.radians(i * 30)
-        b = math.radians(i * 30 + 9)
-        rays.append("M128 128 L%.1f %.1f L%.1f %.1f Z" % (128 + 124 * math.cos(a), 128 + 124 * math.sin(a),
-                                                         128 + 124 * math.cos(b), 128 + 124 * math.sin(b)))
     defs = ('<radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff6c8"/>'
             '<stop offset="0.5" stop-color="#ffd23a" stop-opacity="0.7"/><stop offset="1" stop-color="#ffd23a" stop-opacity="0"/></radialGradient>')
     body = ('  <path d="%s" fill="#ffe27a" fill-opacity="0.55"/>\n'
-            '  <circle cx="128" cy="128" r="120" fill="url(#g)"/>\n') % " ".join(rays)
+            '  <circle cx="128" cy="128" r="120" fill="url(#g)"/>\n') % genlib.rays(128, 128, 124, 12, 9)
     return svg(256, 256, body, defs)
 
 

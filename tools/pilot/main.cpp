@@ -11,6 +11,7 @@
 #include "tools/pilot/Pilot.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,17 +37,9 @@ int main(int argc, char** argv) {
     auto runtime = engine::Runtime::Create(options, argv[0]);
     if (!runtime) return 1;
     game::GameProgram::Register(*runtime);
-    game::LaunchBattle battle;  // the services hold it by address: it lives as long as the run
-    if (options.battle) {
-        battle.level = *options.battle;
-        battle.mode = game::LaunchBattle::ModeOf(options.mode).value_or(game::EnumDefine::IDGameMode::Easy);
-        using Kind = engine::LaunchOptions::BattleKind;
-        using Type = game::EnumDefine::IDGameType;
-        battle.type = options.battleKind == Kind::Endless ? Type::Endless
-                      : options.battleKind == Kind::Boss  ? Type::Boss
-                                                          : Type::Normal;
-        runtime->app().world().services().Set<game::LaunchBattle>(battle);
-    }
+    // The services hold the battle by address: it lives as long as the run.
+    std::optional<game::LaunchBattle> battle = game::LaunchBattle::FromOptions(options);
+    if (battle) runtime->app().world().services().Set<game::LaunchBattle>(*battle);
     pilot::Pilot player(*runtime, pilotOptions);
     player.Install();
     runtime->app().world().scenes().LoadScene(game::GameProgram::kLoaderScene);

@@ -17,76 +17,70 @@ SkeletonAnimator::SkeletonAnimator() { Build(SkeletonData::Empty("(no skeleton y
 SkeletonAnimator::~SkeletonAnimator() = default;
 
 void SkeletonAnimator::Build(std::shared_ptr<const SkeletonData> data) {
-    skeleton_ = std::make_unique<Skeleton>(data);
-    state_ = std::make_unique<AnimationState>(data);
     drawer_.Forget();
-    if (!skin_.empty() && data->IsValid() && !skeleton_->SetSkin(skin_))
+    if (!play_.Rebuild(data))
         Log::Error("[Fx] SkeletonAnimation on '{}': skeleton '{}' has no skin '{}'", awake() ? gameObject().name() : "",
-                   data->Source(), skin_);
-    skeleton_->SetTint(ToFxColor(color_));
-    skeleton_->SetFlip(flipX_, flipY_);
-    state_->SetTimeScale(timeScale_);
-    state_->SetDefaultMix(defaultMix_);
-    if (!animation_.empty() && data->IsValid()) state_->SetAnimation(0, animation_, loop_);
+                   data->Source(), play_.skin);
+    play_.skeleton->SetTint(ToFxColor(color_));
+    play_.skeleton->SetFlip(flipX_, flipY_);
+    play_.state->SetDefaultMix(defaultMix_);
+    if (!play_.animation.empty() && data->IsValid()) play_.state->SetAnimation(0, play_.animation, play_.loop);
     Pose();
 }
 
 void SkeletonAnimator::SetSkeletonAsset(std::string path) {
-    asset_ = std::move(path);
+    play_.asset = std::move(path);
     if (!awake()) return;
     if (EffectLibrary* library = EffectLibrary::Find(world())) {
-        Build(library->Skeleton(asset_));
+        Build(library->Skeleton(play_.asset));
     } else {
         Log::Error("[Fx] SkeletonAnimation on '{}': no EffectLibrary is installed, so '{}' cannot load",
-                   gameObject().name(), asset_);
-        Build(SkeletonData::Empty(asset_));
+                   gameObject().name(), play_.asset);
+        Build(SkeletonData::Empty(play_.asset));
     }
 }
 
 void SkeletonAnimator::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
-    asset_ = data ? data->Source() : std::string();
+    play_.asset = data ? data->Source() : std::string();
     Build(data ? std::move(data) : SkeletonData::Empty("(none)"));
 }
 
 void SkeletonAnimator::SetInitialAnimation(std::string name, bool loop) {
-    animation_ = std::move(name);
-    loop_ = loop;
+    play_.animation = std::move(name);
+    play_.loop = loop;
 }
 
-void SkeletonAnimator::SetTimeScale(float scale) {
-    timeScale_ = scale > 0.0f ? scale : 0.0f;
-    state_->SetTimeScale(timeScale_);
-}
+void SkeletonAnimator::SetTimeScale(float scale) { play_.SetTimeScale(scale); }
 
 void SkeletonAnimator::SetColor(Color colour) {
     color_ = colour;
-    skeleton_->SetTint(ToFxColor(colour));
+    play_.skeleton->SetTint(ToFxColor(colour));
 }
 
 void SkeletonAnimator::SetFlip(bool flipX, bool flipY) {
     flipX_ = flipX;
     flipY_ = flipY;
-    skeleton_->SetFlip(flipX, flipY);
+    play_.skeleton->SetFlip(flipX, flipY);
 }
 
 void SkeletonAnimator::Pose() {
-    state_->Apply(*skeleton_);
-    if (onPose_) onPose_(*skeleton_);
-    skeleton_->UpdateWorldTransform();
+    play_.state->Apply(*play_.skeleton);
+    if (onPose_) onPose_(*play_.skeleton);
+    play_.skeleton->UpdateWorldTransform();
 }
 
 void SkeletonAnimator::Awake() {
-    if (!asset_.empty()) SetSkeletonAsset(asset_);
+    if (!play_.asset.empty()) SetSkeletonAsset(play_.asset);
 }
 
-void SkeletonAnimator::Update() { state_->Update(unscaledTime_ ? time().unscaledDeltaTime() : time().deltaTime()); }
+void SkeletonAnimator::Update() { play_.Advance(time()); }
 
 void SkeletonAnimator::LateUpdate() { Pose(); }
 
 void SkeletonAnimator::Draw(RenderContext& context) {
     if (color_.a <= 0.0f) return;
     items_.clear();
-    skeleton_->DrawItems(items_, ToFxAffine(transform().LocalToWorld()));
+    play_.skeleton->DrawItems(items_, ToFxAffine(transform().LocalToWorld()));
     drawer_.Draw(items_, context, BaseOptions(context), RGBA::White());
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/fx/FxDrawItem.h"
 #include "engine/fx/components/FxItemDrawer.h"
+#include "engine/fx/components/SkeletonPlay.h"
 #include "engine/render/components/Renderer.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -36,7 +37,7 @@ public:
     SkeletonAnimator();
     ~SkeletonAnimator() override;
 
-    const std::string& skeletonAsset() const { return asset_; }
+    const std::string& skeletonAsset() const { return play_.asset; }
     // Loads another skeleton asset; after Awake the skeleton and state are rebuilt at once
     // (references to the old ones go stale) and the initial animation starts.
     void SetSkeletonAsset(std::string path);
@@ -44,17 +45,17 @@ public:
     void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
 
     // Valid from Awake on (before that: an empty skeleton), until the skeleton is switched.
-    Skeleton& skeleton() { return *skeleton_; }
-    AnimationState& state() { return *state_; }
+    Skeleton& skeleton() { return *play_.skeleton; }
+    AnimationState& state() { return *play_.state; }
 
-    const std::string& initialAnimation() const { return animation_; }
+    const std::string& initialAnimation() const { return play_.animation; }
     void SetInitialAnimation(std::string name, bool loop = true);
-    bool loop() const { return loop_; }
+    bool loop() const { return play_.loop; }
 
-    float timeScale() const { return timeScale_; }
+    float timeScale() const { return play_.timeScale; }
     void SetTimeScale(float scale);
-    bool unscaledTime() const { return unscaledTime_; }
-    void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
+    bool unscaledTime() const { return play_.unscaledTime; }
+    void SetUnscaledTime(bool unscaled) { play_.unscaledTime = unscaled; }
     Color color() const { return color_; }
     void SetColor(Color colour);
     bool flipX() const { return flipX_; }
@@ -70,20 +71,15 @@ public:
     template <class V>
     void ZxVisitComponentFields(V& visit) {
         Renderer::ZxVisitComponentFields(visit);
-        visit("skeleton", asset_);
-        visit("animation", animation_);
-        visit("loop", loop_);
-        visit("skin", skin_);
-        visit("timeScale", timeScale_);
+        play_.VisitFields(visit);
         visit("defaultMix", defaultMix_);
-        visit("unscaledTime", unscaledTime_);
         visit("color", color_);
         visit("flipX", flipX_);
         visit("flipY", flipY_);
     }
     void OnLoaded() override {
         Renderer::OnLoaded();
-        if (!(timeScale_ > 0.0f)) timeScale_ = 0.0f;
+        if (!(play_.timeScale > 0.0f)) play_.timeScale = 0.0f;
     }
 
 protected:
@@ -94,19 +90,12 @@ protected:
 private:
     void Build(std::shared_ptr<const SkeletonData> data);
 
-    std::string asset_;
-    std::string animation_;
-    bool loop_ = true;
-    std::string skin_;
-    float timeScale_ = 1.0f;
+    SkeletonPlay play_;
     float defaultMix_ = 0.0f;
-    bool unscaledTime_ = false;
     Color color_ = Color::White();
     bool flipX_ = false;
     bool flipY_ = false;
     PoseCallback onPose_;
-    std::unique_ptr<Skeleton> skeleton_;
-    std::unique_ptr<AnimationState> state_;
     std::vector<FxDrawItem> items_;
     FxItemDrawer drawer_;
 };

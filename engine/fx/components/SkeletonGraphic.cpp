@@ -30,30 +30,27 @@ SkeletonGraphic::~SkeletonGraphic() = default;
 
 void SkeletonGraphic::Build(std::shared_ptr<const SkeletonData> data) {
     data_ = data;
-    skeleton_ = std::make_unique<Skeleton>(data);
-    state_ = std::make_unique<AnimationState>(data);
-    state_->SetTimeScale(timeScale_);
-    if (!skin_.empty() && data->IsValid() && !skeleton_->SetSkin(skin_))
-        Log::Error("[Fx] SkeletonGraphic: skeleton '{}' has no skin '{}'", data->Source(), skin_);
+    if (!play_.Rebuild(data))
+        Log::Error("[Fx] SkeletonGraphic: skeleton '{}' has no skin '{}'", data->Source(), play_.skin);
     current_.clear();
-    if (!animation_.empty() && data->IsValid()) SetAnimation(animation_, loop_);
-    state_->Apply(*skeleton_);
-    skeleton_->UpdateWorldTransform();
+    if (!play_.animation.empty() && data->IsValid()) SetAnimation(play_.animation, play_.loop);
+    play_.state->Apply(*play_.skeleton);
+    play_.skeleton->UpdateWorldTransform();
 }
 
 void SkeletonGraphic::SetSkeletonAsset(std::string path, std::string animation, bool loop) {
-    asset_ = std::move(path);
-    animation_ = std::move(animation);
-    loop_ = loop;
+    play_.asset = std::move(path);
+    play_.animation = std::move(animation);
+    play_.loop = loop;
     if (!awake()) return;
     EffectLibrary* library = EffectLibrary::Find(world());
     if (library == nullptr) {
         Log::Error("[Fx] SkeletonGraphic on '{}': no EffectLibrary is installed, so '{}' cannot load",
-                   gameObject().name(), asset_);
-        Build(SkeletonData::Empty(asset_));
+                   gameObject().name(), play_.asset);
+        Build(SkeletonData::Empty(play_.asset));
         return;
     }
-    Build(asset_.empty() ? SkeletonData::Empty("(none)") : library->Skeleton(asset_));
+    Build(play_.asset.empty() ? SkeletonData::Empty("(none)") : library->Skeleton(play_.asset));
 }
 
 bool SkeletonGraphic::HasAnimation(std::string_view name) const {
@@ -66,28 +63,25 @@ float SkeletonGraphic::AnimationDuration(std::string_view name) const {
 
 float SkeletonGraphic::SetAnimation(std::string_view name, bool loop) {
     if (!HasAnimation(name)) {
-        Log::Error("[Fx] SkeletonGraphic: skeleton '{}' has no animation '{}'", asset_, name);
+        Log::Error("[Fx] SkeletonGraphic: skeleton '{}' has no animation '{}'", play_.asset, name);
         return 0.0f;
     }
-    state_->SetAnimation(0, name, loop);
+    play_.state->SetAnimation(0, name, loop);
     current_ = std::string(name);
     return data_->AnimationDuration(name);
 }
 
-void SkeletonGraphic::SetTimeScale(float scale) {
-    timeScale_ = scale > 0.0f ? scale : 0.0f;
-    state_->SetTimeScale(timeScale_);
-}
+void SkeletonGraphic::SetTimeScale(float scale) { play_.SetTimeScale(scale); }
 
 void SkeletonGraphic::Awake() {
     Graphic::Awake();
-    if (!asset_.empty()) SetSkeletonAsset(asset_, animation_, loop_);
+    if (!play_.asset.empty()) SetSkeletonAsset(play_.asset, play_.animation, play_.loop);
 }
 
 void SkeletonGraphic::Update() {
-    state_->Update(unscaledTime_ ? time().unscaledDeltaTime() : time().deltaTime());
-    state_->Apply(*skeleton_);
-    skeleton_->UpdateWorldTransform();
+    play_.Advance(time());
+    play_.state->Apply(*play_.skeleton);
+    play_.skeleton->UpdateWorldTransform();
 }
 
 void SkeletonGraphic::Draw(const UiDrawArgs& args) {
@@ -96,7 +90,7 @@ void SkeletonGraphic::Draw(const UiDrawArgs& args) {
     const RGBA tint = FinalColor(args.alpha);
     if (tint.a <= 0.0f) return;
     std::vector<FxDrawItem> items;
-    skeleton_->DrawItems(items);
+    play_.skeleton->DrawItems(items);
     if (items.empty()) return;
     const Rect r = rt->rect();
     // Skeleton units (y up) into the rectangle's space, then the canvas's y-down screen matrix.

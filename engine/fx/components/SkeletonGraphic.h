@@ -11,6 +11,7 @@
 // `unscaledTime`, times its own `timeScale`. Template fields: those of Graphic, skeleton,
 // animation, loop, skin, timeScale, unscaledTime, pixelsPerUnit.
 #include "engine/core/FieldList.h"
+#include "engine/fx/components/SkeletonPlay.h"
 #include "engine/ui/Graphic.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -30,7 +31,7 @@ public:
     SkeletonGraphic();
     ~SkeletonGraphic() override;
 
-    const std::string& skeletonAsset() const { return asset_; }
+    const std::string& skeletonAsset() const { return play_.asset; }
     // Loads the skeleton (through the World's EffectLibrary) and starts the animation on track 0;
     // an empty animation leaves the setup pose.
     void SetSkeletonAsset(std::string path, std::string animation = {}, bool loop = true);
@@ -41,15 +42,15 @@ public:
     bool HasAnimation(std::string_view name) const;
     const std::string& currentAnimation() const { return current_; }
 
-    float timeScale() const { return timeScale_; }
+    float timeScale() const { return play_.timeScale; }
     void SetTimeScale(float scale);
-    bool unscaledTime() const { return unscaledTime_; }
-    void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
+    bool unscaledTime() const { return play_.unscaledTime; }
+    void SetUnscaledTime(bool unscaled) { play_.unscaledTime = unscaled; }
     // Canvas units per skeleton unit.
     float pixelsPerUnit() const { return pixelsPerUnit_; }
 
-    Skeleton& skeleton() { return *skeleton_; }
-    AnimationState& state() { return *state_; }
+    Skeleton& skeleton() { return *play_.skeleton; }
+    AnimationState& state() { return *play_.state; }
 
     void Draw(const UiDrawArgs& args) override;
     std::string_view typeName() const override { return "SkeletonGraphic"; }
@@ -57,12 +58,7 @@ public:
     template <class V>
     void ZxVisitComponentFields(V& visit) {
         Graphic::ZxVisitComponentFields(visit);
-        visit("skeleton", asset_);
-        visit("animation", animation_);
-        visit("loop", loop_);
-        visit("skin", skin_);
-        visit("timeScale", timeScale_);
-        visit("unscaledTime", unscaledTime_);
+        play_.VisitFields(visit);
         visit("pixelsPerUnit", pixelsPerUnit_);
     }
 
@@ -73,17 +69,10 @@ protected:
 private:
     void Build(std::shared_ptr<const SkeletonData> data);
 
-    std::string asset_;
-    std::string animation_;
-    bool loop_ = true;
-    std::string skin_;
-    float timeScale_ = 1.0f;
-    bool unscaledTime_ = false;
+    SkeletonPlay play_;
     float pixelsPerUnit_ = 100.0f;
     std::string current_;
     std::shared_ptr<const SkeletonData> data_;
-    std::unique_ptr<Skeleton> skeleton_;
-    std::unique_ptr<AnimationState> state_;
 };
 
 }  // namespace engine

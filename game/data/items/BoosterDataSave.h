@@ -4,11 +4,9 @@
 
 namespace game {
 
-class BoosterDataSave : public ItemSaveData {
+class BoosterDataSave : public PlainItemSave<BoosterDataSave> {
 public:
-    BoosterDataSave() = default;
-    using ItemSaveData::ItemSaveData;
+    using PlainItemSave::PlainItemSave;
 };
-ZX_RECORD_FIELDS(BoosterDataSave, id, rank, amount, level)
 
 }  // namespace game

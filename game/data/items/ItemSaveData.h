@@ -17,6 +17,7 @@
 #include "game/data/core/EnumDefine.h"
 
 #include <string_view>
+#include <type_traits>
 
 namespace game {
 
@@ -60,5 +61,27 @@ public:
     int level = -1;
 };
 ZX_RECORD_FIELDS(ItemSaveData, id, rank, amount, level)
+
+// A kind of owned item that keeps just the owned-item fields and no rule of its own (boosters,
+// ship debris, skill debris). Each kind stays a class of its own, so its saved list is typed:
+//
+//     class BoosterDataSave : public PlainItemSave<BoosterDataSave> {
+//     public:
+//         using PlainItemSave::PlainItemSave;
+//     };
+template <class Kind>
+class PlainItemSave : public ItemSaveData {
+public:
+    PlainItemSave() = default;
+    using ItemSaveData::ItemSaveData;
+};
+
+// A plain kind is saved as the owned-item fields, nothing more.
+template <class ZxSelf, class ZxVisitor>
+    requires std::is_base_of_v<PlainItemSave<std::remove_const_t<ZxSelf>>, std::remove_const_t<ZxSelf>>
+inline void ZxVisitFields(ZxSelf& self, ZxVisitor& visit) {
+    using Base = std::conditional_t<std::is_const_v<ZxSelf>, const ItemSaveData, ItemSaveData>;
+    ZxVisitFields(static_cast<Base&>(self), visit);
+}
 
 }  // namespace game

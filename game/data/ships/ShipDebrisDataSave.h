@@ -4,11 +4,9 @@
 
 namespace game {
 
-class ShipDebrisDataSave : public ItemSaveData {
+class ShipDebrisDataSave : public PlainItemSave<ShipDebrisDataSave> {
 public:
-    ShipDebrisDataSave() = default;
-    using ItemSaveData::ItemSaveData;
+    using PlainItemSave::PlainItemSave;
 };
-ZX_RECORD_FIELDS(ShipDebrisDataSave, id, rank, amount, level)
 
 }  // namespace game

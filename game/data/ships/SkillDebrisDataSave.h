@@ -4,11 +4,9 @@
 
 namespace game {
 
-class SkillDebrisDataSave : public ItemSaveData {
+class SkillDebrisDataSave : public PlainItemSave<SkillDebrisDataSave> {
 public:
-    SkillDebrisDataSave() = default;
-    using ItemSaveData::ItemSaveData;
+    using PlainItemSave::PlainItemSave;
 };
-ZX_RECORD_FIELDS(SkillDebrisDataSave, id, rank, amount, level)
 
 }  // namespace game

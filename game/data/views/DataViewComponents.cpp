@@ -27,17 +27,9 @@
 namespace game {
 
 void DataViewComponents::Register(engine::ComponentRegistry& registry) {
-    registry.Register<ItemViewBase>("ItemViewBase");
-    registry.Register<RewardItem>("RewardItem");
-    registry.Register<RewardItemOne>("RewardItemOne");
-    registry.Register<CustomIconRewardItem>("CustomIconRewardItem");
-    registry.Register<RewardsPanel>("RewardsPanel");
-    registry.Register<RewardsPage>("RewardsPage");
-    registry.Register<CongratulatePage>("CongratulatePage");
-    registry.Register<CollectedItem>("CollectedItem");
-    registry.Register<ItemCollected>("ItemCollected");
-    registry.Register<UItemListener>("UItemListener");
-    registry.Register<RegenEnergy>("RegenEnergy");
+    ZX_REGISTER_COMPONENTS(registry, ItemViewBase, RewardItem, RewardItemOne, CustomIconRewardItem,
+        RewardsPanel, RewardsPage, CongratulatePage, CollectedItem, ItemCollected, UItemListener,
+        RegenEnergy);
     // A badge of a template names its node; the nodes are the data hub's badge database.
     registry.Add<UNoti>("UNoti", [] {
         auto badge = std::make_unique<UNoti>();

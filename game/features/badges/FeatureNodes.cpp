@@ -251,16 +251,8 @@ void SpinNode::OnBuild(std::string& builder) {
 namespace FeatureNodes {
 
 void Register(UNodeKinds& kinds) {
-    kinds.Register<CurrencyNode>("CurrencyNode");
-    kinds.Register<DailyRewardNode>("DailyRewardNode");
-    kinds.Register<BattleCampaignNode>("BattleCampaignNode");
-    kinds.Register<ChestTypeNode>("ChestTypeNode");
-    kinds.Register<MissionTypeNode>("MissionTypeNode");
-    kinds.Register<OnlineGiftNode>("OnlineGiftNode");
-    kinds.Register<PackSaleNode>("PackSaleNode");
-    kinds.Register<ShopCoinNode>("ShopCoinNode");
-    kinds.Register<ShopGemNode>("ShopGemNode");
-    kinds.Register<SpinNode>("SpinNode");
+    ZX_REGISTER_NAMED(kinds, CurrencyNode, DailyRewardNode, BattleCampaignNode, ChestTypeNode,
+        MissionTypeNode, OnlineGiftNode, PackSaleNode, ShopCoinNode, ShopGemNode, SpinNode);
 }
 
 }  // namespace FeatureNodes

@@ -31,11 +31,6 @@ ItemViewDefine<ChestDataBase, ChestDataSave>& ChestItem::OnRemove() {
     return *this;
 }
 
-void ChestItem::OnDestroy() {
-    countdownTime_.DisposeStream();
-    ItemViewDefine::OnDestroy();
-}
-
 bool ChestItem::CountingDown() const {
     engine::Ticks left = 0;
     return DataSave() != nullptr && GameHelper::IsTimeCountDown(DataSave()->TargetTimeReset(), left);
@@ -75,21 +70,10 @@ void ChestItem::UpdateView() {
     }
     OnTiktok(left);
     noti_.SetState(false);
-    engine::Ref<ChestItem> self(*this);
-    countdownTime_ = CountdownTimeReality(
-        save->TargetTimeReset(),
-        [self](engine::Ticks ticks) {
-            if (ChestItem* card = self.Get()) card->OnTiktok(ticks);
-        },
-        engine::kTicksPerSecond,
-        [self] {
-            if (ChestItem* card = self.Get()) card->UpdateView();
-            if (EventDispatcher* bus = EventDispatcher::Instance()) bus->Dispatch(kChannel);
-        });
-}
-
-void ChestItem::OnTiktok(engine::Ticks ticksLeft) {
-    SetText(txtTimeReset_, "RESET IN " + FeatureTexts::TimeOfDay(ticksLeft));
+    StartCountdown<ChestItem>(save->TargetTimeReset(), [](ChestItem* card) {
+        if (card != nullptr) card->UpdateView();
+        if (EventDispatcher* bus = EventDispatcher::Instance()) bus->Dispatch(kChannel);
+    });
 }
 
 void ChestItem::ButtonSelect() {

@@ -12,12 +12,8 @@
 namespace game::RatingComponents {
 
 void Register(engine::ComponentRegistry& registry) {
-    registry.Register<ButtonRate>("ButtonRate");
-    registry.Register<RatePopup>("RatePopup");
-    registry.Register<RatingController>("RatingController");
-    registry.Register<RatingPopup>("RatingPopup");
-    registry.Register<VipPopup>("VipPopup");
-    registry.Register<RewardItemVipUI>("RewardItemVipUI");
+    ZX_REGISTER_COMPONENTS(registry, ButtonRate, RatePopup, RatingController, RatingPopup, VipPopup,
+        RewardItemVipUI);
 }
 
 }  // namespace game::RatingComponents

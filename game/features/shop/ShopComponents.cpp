@@ -17,18 +17,9 @@
 namespace game::ShopComponents {
 
 void Register(engine::ComponentRegistry& registry) {
-    registry.Register<ShopItem>("ShopItem");
-    registry.Register<ShopItemPopup>("ShopItemPopup");
-    registry.Register<HotDealShopItem>("HotDealShopItem");
-    registry.Register<ShopPanel>("ShopPanel");
-    registry.Register<ShopTag>("ShopTag");
-    registry.Register<ShopPage>("ShopPage");
-    registry.Register<ShopPopup>("ShopPopup");
-    registry.Register<LocalShopSaleView>("LocalShopSaleView");
-    registry.Register<LocalShopShipPopup>("LocalShopShipPopup");
-    registry.Register<LocalShopPackPopup>("LocalShopPackPopup");
-    registry.Register<LocalSaleShopPanel>("LocalSaleShopPanel");
-    registry.Register<ValueShopPanel>("ValueShopPanel");
+    ZX_REGISTER_COMPONENTS(registry, ShopItem, ShopItemPopup, HotDealShopItem, ShopPanel, ShopTag, ShopPage,
+        ShopPopup, LocalShopSaleView, LocalShopShipPopup, LocalShopPackPopup, LocalSaleShopPanel,
+        ValueShopPanel);
 }
 
 }  // namespace game::ShopComponents

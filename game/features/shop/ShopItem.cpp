@@ -52,11 +52,6 @@ void ShopItem::Initialize(std::string_view location) {
             shine->SetEnabled(DataBase() != nullptr && IsVideo(DataBase()->Price()));
 }
 
-void ShopItem::OnDestroy() {
-    countdownTime_.DisposeStream();
-    ItemViewDefine::OnDestroy();
-}
-
 std::string ShopItem::ButtonText() const {
     engine::Button* select = btnSelect();
     auto* button = select != nullptr ? select->gameObject().GetComponent<ButtonBase>() : nullptr;
@@ -118,20 +113,9 @@ void ShopItem::UpdateView() {
     }
     OnTiktok(left);
     noti_.SetState(false);
-    engine::Ref<ShopItem> self(*this);
-    countdownTime_ = CountdownTimeReality(
-        save->TargetTimeReset(),
-        [self](engine::Ticks ticks) {
-            if (ShopItem* cell = self.Get()) cell->OnTiktok(ticks);
-        },
-        engine::kTicksPerSecond,
-        [self] {
-            if (ShopItem* cell = self.Get()) cell->OnComplete();
-        });
-}
-
-void ShopItem::OnTiktok(engine::Ticks ticksLeft) {
-    SetText(txtTimeReset_.Get(), "RESET IN " + FeatureTexts::TimeOfDay(ticksLeft));
+    StartCountdown<ShopItem>(save->TargetTimeReset(), [](ShopItem* cell) {
+        if (cell != nullptr) cell->OnComplete();
+    });
 }
 
 void ShopItem::OnComplete() {

@@ -13,19 +13,12 @@
 // through, the discounted price on its button and the discount badge ("-50"), and charges the
 // discounted price. A popup cell whose entry has a discount does the same.
 //
-// Template fields: those of the item cells (imgIcon, txtName, txtAmount, btnSelect, ...),
-// txtPrice, txtTimeReset, notiGraphic (the red dot); HotDealShopItem and ShopItemPopup also
+// Template fields: those of the reset-countdown cells (imgIcon, txtName, txtAmount, btnSelect, ...,
+// txtPrice, txtTimeReset, notiGraphic: the red dot); HotDealShopItem and ShopItemPopup also
 // txtHot (the badge text), goHot (the badge) and txtPriceDiscount.
-#include "engine/core/FieldList.h"
-#include "engine/core/Ref.h"
-#include "engine/core/SceneObject.h"
-#include "engine/time/Clock.h"
-#include "engine/ui/Text.h"
 #include "game/data/shop/ShopDataBase.h"
 #include "game/data/shop/ShopDataSave.h"
-#include "game/data/views/ItemViewDefine.h"
-#include "game/framework/timers/CountdownTimeReality.h"
-#include "game/framework/badges/UNotiGraphic.h"
+#include "game/features/livekit/ResetCountdownCell.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -34,7 +27,7 @@
 
 namespace game {
 
-class ShopItem : public ItemViewDefine<ShopDataBase, ShopDataSave> {
+class ShopItem : public ResetCountdownCell<ShopDataBase, ShopDataSave> {
 public:
     // The badge channel every purchase tells.
     static constexpr int kChannel = 2;
@@ -51,24 +44,16 @@ public:
     void ButtonSelect() override;
     virtual void BuyComplete();
     void BuyFail();
-    void OnTiktok(engine::Ticks ticksLeft);
     // The uses are refilled: five more, then the view.
     void OnComplete();
 
     const std::string& location() const { return location_; }
-    bool NotiShown() const { return noti_.Active(); }
-    bool CountdownRunning() const { return countdownTime_.IsRunning(); }
-    engine::Text* txtPrice() const { return txtPrice_.Get(); }
-    engine::Text* txtTimeReset() const { return txtTimeReset_.Get(); }
     // The text on the select button.
     std::string ButtonText() const;
     // Whether a purchase pays the discounted price.
     virtual bool ChargesDiscount() const { return false; }
 
-    ZX_COMPONENT_FIELDS(ItemViewWidgets, txtPrice_, txtTimeReset_, notiGraphic_)
-
 protected:
-    void OnDestroy() override;
     // Icon, name, amount and price.
     virtual void ShowFace();
     // The hot-deal look: the full price in txtPrice, the discounted one in `discounted` and on
@@ -79,11 +64,6 @@ protected:
 private:
     std::string location_;
     bool wired_ = false;
-    CountdownTimeReality countdownTime_;
-    engine::Ref<engine::Text> txtPrice_;
-    engine::Ref<engine::Text> txtTimeReset_;
-    engine::Ref<engine::SceneObject> notiGraphic_;
-    UNotiGraphic noti_;
 };
 
 // A cell with the discount look: the badge, its text and the discounted price.

@@ -3,7 +3,9 @@
 // plain "UNode" kind is always known; feature node kinds are registered by their
 // features before the badge database loads:
 //     kinds.Register<DailyRewardNode>("DailyRewardNode");
+//     ZX_REGISTER_NAMED(kinds, ShopCoinNode, ShopGemNode);   // each under its own name
 // The node's asset object is passed to its Load, so kinds read their own fields.
+#include "engine/core/RegisterNamed.h"
 #include "game/framework/badges/UNode.h"
 
 #include <nlohmann/json_fwd.hpp>

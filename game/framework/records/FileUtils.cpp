@@ -1,5 +1,6 @@
 #include "game/framework/records/FileUtils.h"
 
+#include "engine/core/HexDigit.h"
 #include "engine/log/Log.h"
 
 #include <filesystem>
@@ -13,13 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path PathOf(std::string_view text) { return fs::path(std::string(text)); }
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 }  // namespace
 
@@ -38,8 +32,8 @@ std::string FileUtils::FileUriToLocalPath(std::string_view uri) {
     out.reserve(path.size());
     for (std::size_t i = 0; i < path.size(); ++i) {
         if (path[i] == '%' && i + 2 < path.size()) {
-            const int hi = HexDigit(path[i + 1]);
-            const int lo = HexDigit(path[i + 2]);
+            const int hi = engine::HexDigit(path[i + 1]);
+            const int lo = engine::HexDigit(path[i + 2]);
             if (hi >= 0 && lo >= 0) {
                 out += static_cast<char>(hi * 16 + lo);
                 i += 2;

@@ -16,12 +16,7 @@
 namespace game {
 
 void ServicesComponents::Register(engine::ComponentRegistry& registry) {
-    registry.Register<SFXHome>("SFXHome");
-    registry.Register<SoundEffect>("SoundEffect");
-    registry.Register<SoundMusic>("SoundMusic");
-    registry.Register<AutoSound>("AutoSound");
-    registry.Register<Sound>("Sound");
-    registry.Register<Vibration>("Vibration");
+    ZX_REGISTER_COMPONENTS(registry, SFXHome, SoundEffect, SoundMusic, AutoSound, Sound, Vibration);
 }
 
 }  // namespace game

@@ -178,14 +178,9 @@ TEST_F(RenderFixture, ClipRectanglesNestAndMaskInBothPasses) {
     list.PopClip();
     list.AddRect({0, 900, 540, 60}, Affine2D::Identity(), kBlue);  // unclipped
     Draw();
-    EXPECT_TRUE(Near(Pixel(270, 480), kRed));
-    EXPECT_TRUE(Near(Pixel(225, 435), kRed));
-    EXPECT_TRUE(Near(Pixel(215, 480), background));
-    EXPECT_TRUE(Near(Pixel(270, 535), background));
-    EXPECT_TRUE(Near(Pixel(150, 150), kGreen));
-    EXPECT_TRUE(Near(Pixel(50, 150), background));
-    EXPECT_TRUE(Near(Pixel(250, 150), background));
-    EXPECT_TRUE(Near(Pixel(10, 950), kBlue));
+    ExpectPixels({{270, 480, kRed}, {225, 435, kRed}, {215, 480, background},
+                  {270, 535, background}, {150, 150, kGreen}, {50, 150, background},
+                  {250, 150, background}, {10, 950, kBlue}});
 }
 
 TEST_F(RenderFixture, AdditiveBlendAddsAndAlphaBlendMixes) {
@@ -307,17 +302,10 @@ TEST_F(RenderFixture, LinesBeamsCirclesAndPolygons) {
     auto svg = cache->Load("HalfAndHalf");
     list.AddBeam(*svg, {100, 800}, {400, 800}, 40, RGBA::White());  // red first half, blue second
     Draw();
-    EXPECT_TRUE(Near(Pixel(270, 100), kRed));
-    EXPECT_TRUE(Near(Pixel(270, 108), background));
-    EXPECT_TRUE(Near(Pixel(100, 300), kBlue));
-    EXPECT_TRUE(Near(Pixel(106, 300), background));
-    EXPECT_TRUE(Near(Pixel(270, 600), kGreen));
-    EXPECT_TRUE(Near(Pixel(310, 600), kGreen));
-    EXPECT_TRUE(Near(Pixel(310, 640), background));  // outside the radius, inside the box
-    EXPECT_TRUE(Near(Pixel(450, 280), kRed));
-    EXPECT_TRUE(Near(Pixel(410, 210), background));
-    EXPECT_TRUE(Near(Pixel(150, 800), kRed));
-    EXPECT_TRUE(Near(Pixel(350, 800), kBlue));
-    EXPECT_TRUE(Near(Pixel(250, 830), background));
+    ExpectPixels({{270, 100, kRed}, {270, 108, background}, {100, 300, kBlue},
+                  {106, 300, background}, {270, 600, kGreen}, {310, 600, kGreen},
+                  {310, 640, background},  // outside the radius, inside the box
+                  {450, 280, kRed}, {410, 210, background}, {150, 800, kRed},
+                  {350, 800, kBlue}, {250, 830, background}});
     ASSERT_TRUE(device->Screenshot(render_test::ScreenshotPath("render_shapes")));
 }

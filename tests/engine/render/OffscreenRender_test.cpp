@@ -55,13 +55,11 @@ TEST_P(HeadlessFrame, SpriteRotatedTintedQuadAndTextLandWhereExpectedAndInTheScr
     list.AddText(text, kit.glyphs, Affine2D::Translation(20, 800));
     Draw();
 
-    EXPECT_TRUE(Near(Pixel(95, 280), kRed));
-    EXPECT_TRUE(Near(Pixel(145, 280), kBlue));
-    EXPECT_TRUE(Near(Pixel(120, 250), background));  // above the sprite
-    EXPECT_TRUE(Near(Pixel(420, 200), kGreen));
-    EXPECT_TRUE(Near(Pixel(420, 360), kGreen));
-    EXPECT_TRUE(Near(Pixel(340, 280), background));  // where the unrotated quad would be
-    EXPECT_TRUE(Near(Pixel(490, 280), background));
+    ExpectPixels({{95, 280, kRed}, {145, 280, kBlue},
+                  {120, 250, background},  // above the sprite
+                  {420, 200, kGreen}, {420, 360, kGreen},
+                  {340, 280, background},  // where the unrotated quad would be
+                  {490, 280, background}});
     const RGBA halfRed{(1 + background.r) / 2, background.g / 2, background.b / 2, 1};
     EXPECT_TRUE(Near(Pixel(270, 680), halfRed, 0.03f));
     EXPECT_TRUE(Near(Pixel(270, 610), halfRed, 0.03f));   // the diamond's top corner is 70 px up

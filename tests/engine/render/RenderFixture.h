@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -86,6 +87,16 @@ protected:
         return sprite;
     }
     engine::RGBA Pixel(int x, int y) const { return device->ReadPixel(x, y); }
+    struct Probe {
+        int x;
+        int y;
+        engine::RGBA colour;
+    };
+    // Each probed pixel is near its colour; a miss names the pixel.
+    void ExpectPixels(std::initializer_list<Probe> probes) const {
+        for (const Probe& probe : probes)
+            EXPECT_TRUE(Near(Pixel(probe.x, probe.y), probe.colour)) << "pixel (" << probe.x << ", " << probe.y << ")";
+    }
     void Draw() {
         list.Render(*device, camera);
         device->Present();

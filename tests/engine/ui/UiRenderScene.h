@@ -2,14 +2,7 @@
 // A UiScene that can draw: a 540 x 960 software target (the 1080 x 1920 reference at half
 // scale), sprites, fonts and glyphs.
 #include "UiTestScene.h"
-
-#include "engine/render/Camera2D.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/OffscreenBackend.h"
-#include "engine/render/TextureCache.h"
-#include "engine/text/FontLibrary.h"
-#include "engine/text/GlyphCache.h"
-#include "engine/text/TextLayouter.h"
+#include "support/UiDrawKit.h"
 
 #include <SDL2/SDL.h>
 
@@ -19,31 +12,10 @@
 
 namespace ui_test {
 
-class UiRenderScene : public UiScene {
+class UiRenderScene : public UiScene, protected zxtest::UiDrawKit {
 protected:
-    std::unique_ptr<OffscreenBackend> device;
-    std::unique_ptr<TextureCache> textures;
-    std::unique_ptr<FontLibrary> fonts;
-    std::unique_ptr<GlyphCache> glyphs;
-    std::unique_ptr<TextLayouter> layouter;
-    DrawList list;
-
-    void SetUp() override {
-        device = OffscreenBackend::Create(540, 960);
-        ASSERT_NE(device, nullptr);
-        textures = std::make_unique<TextureCache>(*device);
-        fonts = std::make_unique<FontLibrary>();
-        glyphs = std::make_unique<GlyphCache>(*device, *fonts);
-        layouter = std::make_unique<TextLayouter>(*fonts);
-        ui.SetResources({textures.get(), fonts.get(), glyphs.get(), layouter.get(), {}});
-        ui.SetScreenSize({540, 960});
-    }
-    void TearDown() override {
-        list.Clear();
-        glyphs.reset();
-        textures.reset();
-        device.reset();
-    }
+    void SetUp() override { OpenDrawKit(ui); }
+    void TearDown() override { CloseDrawKit(); }
     // A root canvas with the reference 1080 x 1920 scaler.
     Canvas& MakeScaledCanvas(const std::string& name = "Canvas", int order = 0) {
         Canvas& c = MakeCanvas(name, order);
@@ -51,18 +23,7 @@ protected:
         ui.UpdateLayout();
         return c;
     }
-    void Render(RGBA background = RGBA::FromBytes(24, 28, 48)) {
-        device->SetClearColor(background);
-        device->Clear();
-        list.Clear();
-        ui.Draw(list);
-        list.Render(*device, Camera2D{});
-        device->Present();
-    }
-    // Screen pixel (y down) at a UI point in reference units of a 1080 x 1920 canvas.
-    RGBA PixelAtReference(float x, float yUp) const {
-        return device->ReadPixel(static_cast<int>(x * 0.5f), static_cast<int>((1920.0f - yUp) * 0.5f));
-    }
+    void Render(RGBA background = RGBA::FromBytes(24, 28, 48)) { DrawUi(ui, background); }
     static bool Near(RGBA a, RGBA b, float t = 0.07f) {
         return std::fabs(a.r - b.r) <= t && std::fabs(a.g - b.g) <= t && std::fabs(a.b - b.b) <= t;
     }

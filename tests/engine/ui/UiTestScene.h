@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "support/UiBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +37,7 @@ protected:
     }
     // A child rectangle pinned at its parent's centre.
     RectTransform& Box(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size) {
-        SceneObject& o = world.CreateObject<RectTransform>(name, &parent);
-        auto& rt = static_cast<RectTransform&>(o.transform());
-        rt.SetSizeDelta(size);
-        rt.SetAnchoredPosition(position);
-        return rt;
+        return zxtest::PinnedBox(world, parent, name, position, size);
     }
     RectTransform& Stretch(SceneObject& parent, const std::string& name) {
         RectTransform& rt = Box(parent, name, {}, {});

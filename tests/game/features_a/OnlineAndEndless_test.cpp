@@ -19,13 +19,17 @@ protected:
         Play(0.5);
         return page;
     }
+    // The home booted and the page open: its gift cells (none when the page did not open).
+    std::vector<game::OnlineRewardsItem*> OpenCells() {
+        BootHome();
+        page = Open();
+        return page != nullptr ? page->listItem() : std::vector<game::OnlineRewardsItem*>{};
+    }
+    game::OnlineRewardsPage* page = nullptr;
 };
 
 TEST_F(OnlineRewards, TheCurrentGiftCountsDownAndIsClaimedOnceItsWaitIsOver) {
-    BootHome();
-    game::OnlineRewardsPage* page = Open();
-    ASSERT_NE(page, nullptr);
-    const auto cells = page->listItem();
+    const auto cells = OpenCells();
     ASSERT_EQ(cells.size(), 6u);
     auto& chain = Save().onlineRewardsDatastage;
     EXPECT_EQ(chain.curID, 1);
@@ -55,10 +59,7 @@ TEST_F(OnlineRewards, TheCurrentGiftCountsDownAndIsClaimedOnceItsWaitIsOver) {
 // A gift claimed with the clock set back 7 minutes: once the clock is right, the next gift still
 // waits its whole time.
 TEST_F(OnlineRewards, AGiftClaimedWithTheClockSetBackWaitsItsWholeTimeOnceTheClockIsRight) {
-    BootHome();
-    game::OnlineRewardsPage* page = Open();
-    ASSERT_NE(page, nullptr);
-    const auto cells = page->listItem();
+    const auto cells = OpenCells();
     ASSERT_EQ(cells.size(), 6u);
     auto& chain = Save().onlineRewardsDatastage;
     const engine::Ticks right = clock->Now();

@@ -3,13 +3,7 @@
 #include "UiFixture.h"
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/render/Camera2D.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/OffscreenBackend.h"
-#include "engine/render/TextureCache.h"
-#include "engine/text/FontLibrary.h"
-#include "engine/text/GlyphCache.h"
-#include "engine/text/TextLayouter.h"
+#include "support/UiDrawKit.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDump.h"
 #include "game/framework/widgets/ButtonBase.h"
@@ -40,53 +34,28 @@ const char* kHomePage = R"({
   }]
 })";
 
-class ScreenshotTest : public UiFixture {
+class ScreenshotTest : public UiFixture, protected zxtest::UiDrawKit {
 protected:
     engine::AssetDatabase assets{std::string(ZENTRIX_SOURCE_DIR) + "/assets"};
     std::unique_ptr<game::GameServices::Scope> services;
-    std::unique_ptr<engine::OffscreenBackend> device;
-    std::unique_ptr<engine::TextureCache> textures;
-    std::unique_ptr<engine::FontLibrary> fonts;
-    std::unique_ptr<engine::GlyphCache> glyphs;
-    std::unique_ptr<engine::TextLayouter> layouter;
-    engine::DrawList list;
 
     void SetUp() override {
         UiFixture::SetUp();
         services = std::make_unique<game::GameServices::Scope>(nullptr, &assets);
         templates["Inline/HomePage"] = nlohmann::json::parse(kHomePage);
         zxtest::ServeTemplates(world, templates, &assets);
-        device = engine::OffscreenBackend::Create(540, 960);
-        ASSERT_NE(device, nullptr);
-        textures = std::make_unique<engine::TextureCache>(*device, [this](std::string_view name) {
+        OpenDrawKit(ui, [this](std::string_view name) {
             const auto file = assets.ResolveSprite(name);
             return file ? file->string() : std::string();
         });
-        fonts = std::make_unique<engine::FontLibrary>();
-        glyphs = std::make_unique<engine::GlyphCache>(*device, *fonts);
-        layouter = std::make_unique<engine::TextLayouter>(*fonts);
-        ui.SetResources({textures.get(), fonts.get(), glyphs.get(), layouter.get(), {}});
-        ui.SetScreenSize({540, 960});
     }
     void TearDown() override {
-        list.Clear();
-        glyphs.reset();
-        textures.reset();
-        device.reset();
+        CloseDrawKit();
         UiFixture::TearDown();
     }
-    void Render() {
-        device->SetClearColor(engine::RGBA::Black());
-        device->Clear();
-        list.Clear();
-        ui.Draw(list);
-        list.Render(*device, engine::Camera2D{});
-        device->Present();
-    }
+    void Render() { DrawUi(ui, engine::RGBA::Black()); }
     // Pixel at a point of the 1080 x 1920 reference (y up).
-    engine::RGBA At(float x, float yUp) const {
-        return device->ReadPixel(static_cast<int>(x * 0.5f), static_cast<int>((1920.0f - yUp) * 0.5f));
-    }
+    engine::RGBA At(float x, float yUp) const { return PixelAtReference(x, yUp); }
 };
 
 }  // namespace

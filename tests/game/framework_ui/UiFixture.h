@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 #include "support/GameWorld.h"
+#include "support/UiBoxes.h"
 #include "support/HeadlessUi.h"
 #include "support/TestInput.h"
 #include "support/TestTemplates.h"
@@ -94,11 +95,7 @@ protected:
         return c;
     }
     RectTransform& Box(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size) {
-        SceneObject& o = world.CreateObject<RectTransform>(name, &parent);
-        auto& rt = static_cast<RectTransform&>(o.transform());
-        rt.SetSizeDelta(size);
-        rt.SetAnchoredPosition(position);
-        return rt;
+        return zxtest::PinnedBox(world, parent, name, position, size);
     }
     static RectTransform& RT(SceneObject& o) { return static_cast<RectTransform&>(o.transform()); }
 };

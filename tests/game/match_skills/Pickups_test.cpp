@@ -18,6 +18,13 @@ protected:
         if (item == nullptr) throw std::runtime_error(std::string("no pickup ") + path);
         return item;
     }
+    // One squad's battle, three seconds in (the ship has flown in): its ship, or nullptr.
+    ShipBehaviorBase* OneShipFlying() {
+        GiveSquads(1);
+        ManagerPlayer& squad = StartSceneBattle();
+        Seconds(3.0);
+        return squad.GetShip();
+    }
 };
 
 TEST_F(PickupTest, PowerBoostersSetTheLevelOfEveryShipThatEnters) {
@@ -43,10 +50,7 @@ TEST_F(PickupTest, PowerBoostersSetTheLevelOfEveryShipThatEnters) {
 }
 
 TEST_F(PickupTest, ACoinIsPulledFromInside1Point5AndKeepsHoming) {
-    GiveSquads(1);
-    ManagerPlayer& squad = StartSceneBattle();
-    Seconds(3.0);
-    ShipBehaviorBase* ship = squad.GetShip();
+    ShipBehaviorBase* ship = OneShipFlying();
     ASSERT_NE(ship, nullptr);
     const engine::Vec3 home = ship->transform().position();
     auto still = [&](float distance) {
@@ -122,10 +126,7 @@ TEST_F(PickupTest, TheFirstTutorialDropSlowsTheGameForThreeRealSeconds) {
 }
 
 TEST_F(PickupTest, ATouchedPickupActsAndAnOutOfViewOneIsRecycledUnused) {
-    GiveSquads(1);
-    ManagerPlayer& squad = StartSceneBattle();
-    Seconds(3.0);
-    ShipBehaviorBase* ship = squad.GetShip();
+    ShipBehaviorBase* ship = OneShipFlying();
     ASSERT_NE(ship, nullptr);
     const int level = ship->Level();
     auto* up = Drop<ItemDropInGameBase>("Prefabs/Pickups/ItemLevelUp", ship->transform().position() + engine::Vec3{0, 0.5f, 0});
@@ -147,10 +148,7 @@ TEST_F(PickupTest, ATouchedPickupActsAndAnOutOfViewOneIsRecycledUnused) {
 // The power pickup puts the ship at the super level (10), the max pickup at its rank's top
 // level, each for 5 s of real time.
 TEST_F(PickupTest, ThePowerPickupGivesTheSuperLevelAndTheMaxPickupTheRanksTop) {
-    GiveSquads(1);
-    ManagerPlayer& squad = StartSceneBattle();
-    Seconds(3.0);
-    ShipBehaviorBase* ship = squad.GetShip();
+    ShipBehaviorBase* ship = OneShipFlying();
     ASSERT_NE(ship, nullptr);
     ASSERT_NE(ship->MaxLevelInRank(), RanksAttackData::kSuperLevel);
     std::vector<int> levels;
