@@ -64,18 +64,9 @@ int main(int argc, char** argv) {
     auto runtime = engine::Runtime::Create(options, argv[0]);
     if (!runtime) return 1;
     game::GameProgram::Register(*runtime);
-    game::LaunchBattle battle;
-    if (options.battle) {
-        battle.level = *options.battle;
-        battle.mode = game::LaunchBattle::ModeOf(options.mode).value_or(game::EnumDefine::IDGameMode::Easy);
-        using Kind = engine::LaunchOptions::BattleKind;
-        using Type = game::EnumDefine::IDGameType;
-        battle.type = options.battleKind == Kind::Endless ? Type::Endless
-                      : options.battleKind == Kind::Boss  ? Type::Boss
-                      : options.battleKind == Kind::Event ? Type::Halloween
-                                                          : Type::Normal;
-        runtime->app().world().services().Set<game::LaunchBattle>(battle);
-    }
+    // The services hold the battle by address: it lives as long as the run.
+    std::optional<game::LaunchBattle> battle = game::LaunchBattle::FromOptions(options);
+    if (battle) runtime->app().world().services().Set<game::LaunchBattle>(*battle);
     runtime->app().world().scenes().LoadScene(game::GameProgram::kLoaderScene);
     return runtime->Run();
 }
