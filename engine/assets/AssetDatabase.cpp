@@ -249,4 +249,9 @@ void AssetDatabase::ClearCache() {
     sprites_.clear();
 }
 
+void AssetDatabase::ForgetJson(std::string_view assetPath) {
+    std::lock_guard lock(mutex_);
+    if (auto it = json_.find(assetPath); it != json_.end()) json_.erase(it);
+}
+
 }  // namespace engine

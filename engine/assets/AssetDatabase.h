@@ -10,7 +10,8 @@
 //     engine::AssetDatabase assets(*root);
 //     if (const nlohmann::json* items = assets.LoadJson("Data/ItemsData")) { ... }
 //
-// Loading is safe from several threads; returned pointers stay valid until ClearCache().
+// Loading is safe from several threads; returned pointers stay valid until ClearCache() (or
+// ForgetJson of their path).
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -69,6 +70,10 @@ public:
 
     // Forgets everything loaded (tools that reload content).
     void ClearCache();
+    // Forgets one parsed document: a table read once at start-up and copied into its records
+    // need not stay in memory as a tree. Pointers to it are no longer valid; the next LoadJson
+    // reads the file again.
+    void ForgetJson(std::string_view assetPath);
 
 private:
     std::filesystem::path root_;
