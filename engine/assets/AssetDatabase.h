@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -72,7 +73,8 @@ public:
     void ClearCache();
     // Forgets one parsed document: a table read once at start-up and copied into its records
     // need not stay in memory as a tree. Pointers to it are no longer valid; the next LoadJson
-    // reads the file again.
+    // reads the file again. Taking a large tree apart costs tens of milliseconds, so a worker
+    // at the lowest priority does it while the game goes on.
     void ForgetJson(std::string_view assetPath);
 
 private:
@@ -81,6 +83,7 @@ private:
     std::map<std::string, std::optional<nlohmann::json>, std::less<>> json_;
     std::map<std::string, std::optional<std::string>, std::less<>> text_;
     std::map<std::string, std::optional<std::filesystem::path>, std::less<>> sprites_;
+    std::vector<std::jthread> letGo_;  // the forgotten trees being freed; last: joined first
 };
 
 }  // namespace engine
