@@ -8,6 +8,12 @@
 #include <iterator>
 #include <system_error>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #ifndef ZENTRIX_SOURCE_DIR
 #define ZENTRIX_SOURCE_DIR ""
 #endif
@@ -247,6 +253,22 @@ void AssetDatabase::ClearCache() {
     json_.clear();
     text_.clear();
     sprites_.clear();
+}
+
+void AssetDatabase::ForgetJson(std::string_view assetPath) {
+    std::lock_guard lock(mutex_);
+    auto it = json_.find(assetPath);
+    if (it == json_.end()) return;
+    std::optional<nlohmann::json> tree = std::move(it->second);
+    json_.erase(it);
+    if (!tree || tree->is_primitive()) return;
+    letGo_.emplace_back([tree = std::move(*tree)]() mutable {
+#ifdef __linux__
+        // The lowest priority: the frames come first, even on a single free core.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+#endif
+        const nlohmann::json freed = std::move(tree);
+    });
 }
 
 }  // namespace engine

@@ -10,7 +10,8 @@
 //     engine::AssetDatabase assets(*root);
 //     if (const nlohmann::json* items = assets.LoadJson("Data/ItemsData")) { ... }
 //
-// Loading is safe from several threads; returned pointers stay valid until ClearCache().
+// Loading is safe from several threads; returned pointers stay valid until ClearCache() (or
+// ForgetJson of their path).
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -69,6 +71,11 @@ public:
 
     // Forgets everything loaded (tools that reload content).
     void ClearCache();
+    // Forgets one parsed document: a table read once at start-up and copied into its records
+    // need not stay in memory as a tree. Pointers to it are no longer valid; the next LoadJson
+    // reads the file again. Taking a large tree apart costs tens of milliseconds, so a worker
+    // at the lowest priority does it while the game goes on.
+    void ForgetJson(std::string_view assetPath);
 
 private:
     std::filesystem::path root_;
@@ -76,6 +83,7 @@ private:
     std::map<std::string, std::optional<nlohmann::json>, std::less<>> json_;
     std::map<std::string, std::optional<std::string>, std::less<>> text_;
     std::map<std::string, std::optional<std::filesystem::path>, std::less<>> sprites_;
+    std::vector<std::jthread> letGo_;  // the forgotten trees being freed; last: joined first
 };
 
 }  // namespace engine

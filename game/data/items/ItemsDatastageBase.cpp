@@ -15,6 +15,9 @@ ItemsDatastageBase ItemsDatastageBase::Load(engine::AssetDatabase& assets, const
                                             std::string_view assetPath) {
     ItemsDatastageBase root;
     if (const nlohmann::json* json = assets.LoadJson(assetPath)) root.FillFromJson(*json, assetPath, registry);
+    // The records hold everything the game reads; the parsed catalogue (a tree several times
+    // the size of its 4 MB file) would only sit in memory for the rest of the run.
+    assets.ForgetJson(assetPath);
     root.LoadData();
     return root;
 }

@@ -58,6 +58,21 @@ TEST_F(AssetDatabaseTest, LoadJsonReadsOnceAndKeepsTheDocument) {
     EXPECT_EQ((*assets.LoadJson("Data/ItemsData"))["items"].size(), 0u);
 }
 
+// A forgotten document is read again from its file; the others stay as they were kept.
+TEST_F(AssetDatabaseTest, ForgetJsonDropsOnlyThatDocument) {
+    AssetDatabase assets(root);
+    ASSERT_NE(assets.LoadJson("Data/ItemsData"), nullptr);
+    const nlohmann::json* deep = assets.LoadJson("Data/Sub/Deep");
+    ASSERT_NE(deep, nullptr);
+    Write("Data/ItemsData.json", R"({"items": []})");
+    Write("Data/Sub/Deep.json", "[1]");
+    assets.ForgetJson("Data/ItemsData");
+    assets.ForgetJson("Data/NeverLoaded");
+    EXPECT_EQ((*assets.LoadJson("Data/ItemsData"))["items"].size(), 0u);
+    EXPECT_EQ(assets.LoadJson("Data/Sub/Deep"), deep);
+    EXPECT_EQ(deep->size(), 0u);
+}
+
 TEST_F(AssetDatabaseTest, MissingOrBrokenJsonLogsOneErrorNamingTheFile) {
     struct Case {
         const char* path;

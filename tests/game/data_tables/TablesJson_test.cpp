@@ -141,9 +141,10 @@ TEST(TablesJson, AWaveMissingKeysKeepsItsDefaults) {
 TEST(TablesJson, TheRealTablesRoundTripUnchanged) {
     engine::AssetDatabase assets(zx_test::RealAssets());
     engine::LogCapture log;
+    // Read after the load, which lets its own parsed copy go.
+    game::ItemsDatastageBase root = game::ItemsDatastageBase::Load(assets);
     const nlohmann::json* raw = assets.LoadJson("Data/ItemsData");
     ASSERT_NE(raw, nullptr);
-    game::ItemsDatastageBase root = game::ItemsDatastageBase::Load(assets);
     const nlohmann::ordered_json written = root.ToJson();
     for (const char* key : {"levelData", "levelsRewardsData", "dataBossBattles"})
         EXPECT_EQ(nlohmann::json(written.at(key)), raw->at(key)) << key;
