@@ -277,6 +277,29 @@ void BlendSpanT(std::uint32_t* dst, const std::uint32_t* src, int n, const Facto
     }
 }
 
+// n opaque premultiplied source pixels, tinted by an opaque tint when asked, written over the
+// destination: the pixels blending them there leaves.
+template <int Lanes, bool Tinted>
+void WriteSpan(std::uint32_t* dst, const std::uint32_t* src, int n, const Factors& f) {
+    if constexpr (!Tinted) {
+        std::copy(src, src + n, dst);
+        return;
+    }
+    int i = 0;
+#ifdef ZENTRIX_RASTER_SSE2
+    if constexpr (Lanes > 1) {
+        const __m128i factors = FactorsVector(f), zero = _mm_setzero_si128();
+        for (; i + 4 <= n; i += 4) {
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            const __m128i lo = Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), factors));
+            const __m128i hi = Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), factors));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+        }
+    }
+#endif
+    for (; i < n; ++i) dst[i] = Scale(src[i], f);
+}
+
 // Runs run.operator()<Lanes, Tinted, Additive>() for the loops (8, 4 or 1 pixels a step), tint
 // and blend asked for.
 template <typename Run>
@@ -668,6 +691,24 @@ RasterCoverage RasterCoverage::Of(const std::uint32_t* pixels, int width, int he
     c.rowRuns.push_back(static_cast<std::int32_t>(c.runs.size() / 2));
     c.empty = c.runs.empty();
     if (c.empty) return c;
+    // The long stretches of opaque texels, row by row (none kept for an image without one).
+    c.rowSolids.reserve(static_cast<size_t>(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        c.rowSolids.push_back(static_cast<std::int32_t>(c.solids.size() / 2));
+        const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * width;
+        for (int x = 0; x < width;) {
+            if (row[x] >> 24 != 255) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < width && row[end] >> 24 == 255) ++end;
+            if (end - x >= kSolidLeast) c.solids.push_back(x), c.solids.push_back(end);
+            x = end;
+        }
+    }
+    c.rowSolids.push_back(static_cast<std::int32_t>(c.solids.size() / 2));
+    if (c.solids.empty()) c.rowSolids.clear();
     // The outline and the clear middle follow from the runs: each is a rectangle of texels.
     const auto& dir = kDirections.at;
     std::fill(std::begin(c.reach), std::end(c.reach), -1e30f);
@@ -1100,6 +1141,41 @@ ZENTRIX_AVX2 void TurnedRow8(std::uint32_t* row, const std::uint32_t* texels, co
 }
 #endif
 
+// The column of a turned piece n pixels wide each of m pixels shows, magnified round its middle:
+// pixel i takes the column under (i - half + 1/2) * inverse + middle, kept within 0..n-1. Four
+// at a time where the vector loops are built, with the same float sums as one at a time, so
+// every loop set draws the same pixels.
+void MagnifiedColumns(std::int32_t* at, int m, int half, float inverse, float middle, int n) {
+    const float top = static_cast<float>(n - 1);
+    auto column = [&](int i) {
+        const float x = (static_cast<float>(i - half) + 0.5f) * inverse + middle;
+        return std::clamp(FastFloor(x), 0, n - 1);
+    };
+    int i = 0;
+#ifdef ZENTRIX_RASTER_SSE2
+    // Clamped in floats first (NaN goes to 0, as FastFloor takes it), after which truncating
+    // floors; the whole numbers 0..n-1 are exact in floats, so the clamp gives the same columns.
+    const __m128 half4 = _mm_set1_ps(0.5f), inverse4 = _mm_set1_ps(inverse), middle4 = _mm_set1_ps(middle);
+    const __m128 zero = _mm_setzero_ps(), top4 = _mm_set1_ps(top);
+    __m128i lane = _mm_sub_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(half));
+    for (; i + 4 <= m; i += 4, lane = _mm_add_epi32(lane, _mm_set1_epi32(4))) {
+        const __m128 x = _mm_add_ps(_mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(lane), half4), inverse4), middle4);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(x, zero), top4)));
+    }
+#endif
+    (void)top;
+    for (; i < m; ++i) at[i] = column(i);
+}
+
+// The first of m pixels at or past each column 0..n of a turned piece (m when none is), from the
+// columns the pixels show in order (never falling).
+void FirstPixels(const std::int32_t* at, int m, int n, std::int32_t* firstAt) {
+    int c = 0;
+    for (int i = 0; i < m && c <= n; ++i)
+        for (const int reach = std::min(at[i], n); c <= reach; ++c) firstAt[c] = i;
+    for (; c <= n; ++c) firstAt[c] = m;
+}
+
 }  // namespace
 
 bool SoftwareRaster::Turned(const RasterImage& image, RasterSizes& sizes, RasterSizes::Reading& reading,
@@ -1150,15 +1226,10 @@ bool SoftwareRaster::Turned(const RasterImage& image, RasterSizes& sizes, Raster
     std::vector<std::int32_t>& at = turnedAt_;
     at.resize(static_cast<size_t>(m + 8 + n + 1));
     const float inverse = static_cast<float>(side) / length, middle = 0.5f * static_cast<float>(n);
-    for (int i = 0; i < m; ++i)
-        at[static_cast<size_t>(i)] =
-            std::clamp(FastFloor((static_cast<float>(i - half) + 0.5f) * inverse + middle), 0, n - 1);
+    MagnifiedColumns(at.data(), m, half, inverse, middle, n);
     for (int i = m; i < m + 8; ++i) at[static_cast<size_t>(i)] = at[static_cast<size_t>(m - 1)];
     std::int32_t* const firstAt = at.data() + m + 8;
-    for (int c = 0, i = 0; c <= n; ++c) {
-        while (i < m && at[static_cast<size_t>(i)] < c) ++i;
-        firstAt[c] = i;
-    }
+    FirstPixels(at.data(), m, n, firstAt);
     const Factors f = FactorsOf(tint);
     const std::uint32_t* const targetEnd = TargetEnd();
     const int b0 = cx0 - x0, e0 = cx1 - x0;
@@ -1337,7 +1408,10 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
     // Only the texels that show are blended, each run of them, on wide copies (backdrops, star
     // fields); narrow ones (sprites) blend whole rows, cheaper than finding their runs.
     constexpr int kRunsFrom = 64;  // pixels
-    const RasterCoverage* coverage = n >= kRunsFrom ? image.coverage : nullptr;
+    // Alpha blended with an opaque tint, the image's opaque stretches are written as they are
+    // (tinted), not blended: narrow copies take the runs then too.
+    const bool writes = blend == BlendMode::Alpha && tint.a == 255 && image.coverage && !image.coverage->solids.empty();
+    const RasterCoverage* coverage = n >= kRunsFrom || writes ? image.coverage : nullptr;
     if (!coverage) {
         pixels_ += static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(cy1 - cy0);
 #ifdef ZENTRIX_RASTER_AVX2
@@ -1417,22 +1491,42 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
                 if (runs[at + 1] <= shownLo) r = at + 2, count -= half + 1;
                 else count = half;
             }
-            for (; r < runs.size() && runs[r] <= shownHi; r += 2) {
+            // The texel columns [b, e) of a run, written over the picture (opaque texels) or
+            // blended.
+            auto piece = [&](int b, int e, bool write) {
                 int p0, p1;
-                pixelsOf(runs[r], runs[r + 1], p0, p1);
-                if (p0 >= p1) continue;
+                pixelsOf(b, e, p0, p1);
+                if (p0 >= p1) return;
                 const int m = p1 - p0, mBlocks = (m + 3) & ~3;
                 drawn += static_cast<std::uint64_t>(m);
+                const std::uint32_t* src = nullptr;
                 if (directFits) {
-                    const std::uint32_t* src = texels + directStart + p0;
-                    BlendSpanT<Lanes, Tinted, Additive>(row + p0, src, m, f,
-                                                         row + p0 + mBlocks <= targetEnd && src + mBlocks <= imageEnd);
-                    continue;
+                    src = texels + directStart + p0;
+                } else {
+                    std::uint32_t* out = span_.data();
+                    if (ty != fetched)
+                        for (int i = p0; i < p1; ++i) out[i] = texels[columns[static_cast<size_t>(i)]];
+                    src = out + p0;
                 }
-                std::uint32_t* out = span_.data();
-                if (ty != fetched)
-                    for (int i = p0; i < p1; ++i) out[i] = texels[columns[static_cast<size_t>(i)]];
-                BlendSpanT<Lanes, Tinted, Additive>(row + p0, out + p0, m, f, row + p0 + mBlocks <= targetEnd);
+                if (write) {
+                    WriteSpan<Lanes, Tinted>(row + p0, src, m, f);
+                    return;
+                }
+                const bool whole = row + p0 + mBlocks <= targetEnd && (!directFits || src + mBlocks <= imageEnd);
+                BlendSpanT<Lanes, Tinted, Additive>(row + p0, src, m, f, whole);
+            };
+            const std::span<const std::int32_t> solid = writes ? coverage->Solids(ty) : std::span<const std::int32_t>{};
+            size_t k = 0;
+            for (; r < runs.size() && runs[r] <= shownHi; r += 2) {
+                // Each run's opaque stretches lie inside it.
+                int from = runs[r];
+                while (k < solid.size() && solid[k + 1] <= from) k += 2;
+                for (; k < solid.size() && solid[k] < runs[r + 1]; k += 2) {
+                    piece(from, solid[k], false);
+                    piece(solid[k], solid[k + 1], true);
+                    from = solid[k + 1];
+                }
+                piece(from, runs[r + 1], false);
             }
             fetched = ty;
         }
