@@ -362,6 +362,22 @@ inline void PrefetchCopy(const RasterTarget& target, const RasterVertex (&q)[4],
     if (x0 < x1) PrefetchRows(target, x0, x1, y0, y1);
 }
 
+// Copies larger than PrefetchCopy asks for ask for their rows this many rows ahead of drawing
+// them (particles lie scattered over a picture larger than the caches, and their rows wait on
+// memory more than on the blending).
+constexpr int kRowsAhead = 3;
+
+// Asks for pixels [a, b) from `row` on.
+inline void PrefetchAhead(const std::uint32_t* row, int a, int b) {
+#ifdef ZENTRIX_RASTER_SSE2
+    const auto end = reinterpret_cast<std::uintptr_t>(row + b);
+    for (auto at = reinterpret_cast<std::uintptr_t>(row + a) & ~std::uintptr_t{63}; at < end; at += 64)
+        _mm_prefetch(reinterpret_cast<const char*>(at), _MM_HINT_T0);
+#else
+    (void)row, (void)a, (void)b;
+#endif
+}
+
 // Upright edges snap down to the pixel they start in, as SDL's rectangle copies do, so pictures
 // keep their place whichever renderer draws them (the epsilon absorbs float noise from transforms).
 inline int SnapEdge(float e) { return FastFloor(e + 1e-3f); }
@@ -1097,6 +1113,7 @@ bool SoftwareRaster::Sized(const RasterImage& image, RasterSizes& sizes, RasterS
         std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(cy0) * target_.pitch + x0;
         for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
             const auto j = static_cast<size_t>(y - y0);
+            if (y + kRowsAhead < cy1) PrefetchAhead(row + kRowsAhead * target_.pitch, b0, e0);
             for (std::int32_t r = sized->rowRuns[j]; r < sized->rowRuns[j + 1]; ++r) {
                 const std::int32_t* run = sized->runs.data() + 3 * static_cast<size_t>(r);
                 const int b = std::max(run[0], b0), e = std::min(run[1], e0);
@@ -1239,6 +1256,16 @@ bool SoftwareRaster::Turned(const RasterImage& image, RasterSizes& sizes, Raster
         std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(cy0) * target_.pitch + x0;
         for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
             const auto j = static_cast<size_t>(at[static_cast<size_t>(y - y0)]);
+            if (y + kRowsAhead < cy1) {
+                PrefetchAhead(row + kRowsAhead * target_.pitch, b0, e0);
+                // And the texels of that row's first run, which come after this row's.
+                const auto ahead = static_cast<size_t>(at[static_cast<size_t>(y + kRowsAhead - y0)]);
+                const std::int32_t first = turned->rowRuns[ahead];
+                if (first < turned->rowRuns[ahead + 1]) {
+                    const std::int32_t* run = turned->runs.data() + 3 * static_cast<size_t>(first);
+                    PrefetchAhead(turned->texels.data() + run[2], 0, run[1] - run[0]);
+                }
+            }
             for (std::int32_t r = turned->rowRuns[j]; r < turned->rowRuns[j + 1]; ++r) {
                 const std::int32_t* run = turned->runs.data() + 3 * static_cast<size_t>(r);
                 const int p0 = std::max(firstAt[run[0]], b0), p1 = std::min(firstAt[run[1]], e0);
