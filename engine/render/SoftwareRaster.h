@@ -13,7 +13,9 @@
 //     change: wide upright rows blend only the runs of texels that show; turned copies only
 //     the pixels inside the outline of the texels that show, less a clear middle (rings). The
 //     pixels drawn are the same as without it;
-//   - opaque textures drawn untinted with alpha blending are copied;
+//   - opaque textures drawn untinted with alpha blending are copied; upright copies of other
+//     images alpha blended with an opaque tint write the long stretches of opaque texels
+//     (RasterCoverage::solids) over the picture, tinted, and blend only the rest;
 //   - each span is tinted and blended (alpha or additive) in one pass, eight pixels at a time
 //     with AVX2 where the processor has it, four with SSE2 where the compiler offers it, a
 //     portable loop elsewhere. All give the same pixels. With AVX2, turned copies and scaled
