@@ -352,8 +352,9 @@ inline void PrefetchRows(const RasterTarget& target, int x0, int x1, int y0, int
 // The same for the pixel centres a small copy may cover (within the clip); larger copies ask
 // for their rows as they go in the four-pixel loops (the eight-pixel ones run faster leaving
 // that to the processor).
+constexpr int kPrefetchedWhole = 32;  // pixels of a side
 inline void PrefetchCopy(const RasterTarget& target, const RasterVertex (&q)[4], const RasterClip& clip) {
-    constexpr float kMost = 32.0f;
+    constexpr float kMost = static_cast<float>(kPrefetchedWhole);
     const float minX = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), maxX = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
     const float minY = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), maxY = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
     if (!(maxX - minX <= kMost && maxY - minY <= kMost)) return;
@@ -1108,12 +1109,13 @@ bool SoftwareRaster::Sized(const RasterImage& image, RasterSizes& sizes, RasterS
     const std::uint32_t* const targetEnd = TargetEnd();
     const std::uint32_t* const texelsEnd = sized->texels.data() + sized->texels.size();
     const int b0 = cx0 - x0, e0 = cx1 - x0;
+    const bool ahead = w > kPrefetchedWhole || h > kPrefetchedWhole;  // smaller ones were asked for whole
     std::uint64_t drawn = 0;
     WithLoops(lanes_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<int Lanes, bool Tinted, bool Additive>() {
         std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(cy0) * target_.pitch + x0;
         for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
             const auto j = static_cast<size_t>(y - y0);
-            if (y + kRowsAhead < cy1) PrefetchAhead(row + kRowsAhead * target_.pitch, b0, e0);
+            if (ahead && y + kRowsAhead < cy1) PrefetchAhead(row + kRowsAhead * target_.pitch, b0, e0);
             for (std::int32_t r = sized->rowRuns[j]; r < sized->rowRuns[j + 1]; ++r) {
                 const std::int32_t* run = sized->runs.data() + 3 * static_cast<size_t>(r);
                 const int b = std::max(run[0], b0), e = std::min(run[1], e0);
@@ -1251,17 +1253,18 @@ bool SoftwareRaster::Turned(const RasterImage& image, RasterSizes& sizes, Raster
     const std::uint32_t* const targetEnd = TargetEnd();
     const int b0 = cx0 - x0, e0 = cx1 - x0;
     span_.resize(std::max(span_.size(), static_cast<size_t>(m) + 8));
+    const bool ahead = m > kPrefetchedWhole;  // smaller ones were asked for whole
     std::uint64_t drawn = 0;
     WithLoops(lanes_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<int Lanes, bool Tinted, bool Additive>() {
         std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(cy0) * target_.pitch + x0;
         for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
             const auto j = static_cast<size_t>(at[static_cast<size_t>(y - y0)]);
-            if (y + kRowsAhead < cy1) {
+            if (ahead && y + kRowsAhead < cy1) {
                 PrefetchAhead(row + kRowsAhead * target_.pitch, b0, e0);
                 // And the texels of that row's first run, which come after this row's.
-                const auto ahead = static_cast<size_t>(at[static_cast<size_t>(y + kRowsAhead - y0)]);
-                const std::int32_t first = turned->rowRuns[ahead];
-                if (first < turned->rowRuns[ahead + 1]) {
+                const auto next = static_cast<size_t>(at[static_cast<size_t>(y + kRowsAhead - y0)]);
+                const std::int32_t first = turned->rowRuns[next];
+                if (first < turned->rowRuns[next + 1]) {
                     const std::int32_t* run = turned->runs.data() + 3 * static_cast<size_t>(first);
                     PrefetchAhead(turned->texels.data() + run[2], 0, run[1] - run[0]);
                 }
@@ -1435,10 +1438,10 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
     // Only the texels that show are blended, each run of them, on wide copies (backdrops, star
     // fields); narrow ones (sprites) blend whole rows, cheaper than finding their runs.
     constexpr int kRunsFrom = 64;  // pixels
+    const RasterCoverage* coverage = n >= kRunsFrom ? image.coverage : nullptr;
     // Alpha blended with an opaque tint, the image's opaque stretches are written as they are
-    // (tinted), not blended: narrow copies take the runs then too.
-    const bool writes = blend == BlendMode::Alpha && tint.a == 255 && image.coverage && !image.coverage->solids.empty();
-    const RasterCoverage* coverage = n >= kRunsFrom || writes ? image.coverage : nullptr;
+    // (tinted), not blended.
+    const bool writes = coverage && blend == BlendMode::Alpha && tint.a == 255 && !coverage->solids.empty();
     if (!coverage) {
         pixels_ += static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(cy1 - cy0);
 #ifdef ZENTRIX_RASTER_AVX2
