@@ -13,6 +13,7 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -127,6 +128,50 @@ void BM_RasterParticles(benchmark::State& state) {
     state.counters["pixels"] = static_cast<double>(raster.PixelsDrawn());
 }
 BENCHMARK(BM_RasterParticles)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The rasteriser alone: 3,000 fireballs of 20 to 80 pixels turned every way, fading (alpha
+// blended, tinted), drawn from the copies of their piece kept turned, as an explosion's live
+// particles are. The kept copies are made before the timing starts.
+void BM_RasterTurnedParticles(benchmark::State& state) {
+    constexpr int kSide = 64;
+    std::vector<std::uint32_t> target(540 * 960, 0xFF101830u), texels(kSide * kSide, 0u);
+    // A lopsided soft blob with an opaque core (not round, so it is kept turned).
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - 38.0f, dy = static_cast<float>(y) + 0.5f - 28.0f;
+            const float a = std::clamp(1.6f - std::sqrt(dx * dx + dy * dy) / 18.0f, 0.0f, 1.0f);
+            const auto alpha = static_cast<std::uint32_t>(a * 255.0f + 0.5f);
+            texels[static_cast<size_t>(y * kSide + x)] = alpha << 24 | (alpha * 250 / 255) << 16 | (alpha * 150 / 255) << 8 | alpha * 60 / 255;
+        }
+    SoftwareRaster raster;
+    raster.SetTarget({target.data(), 540, 540, 960});
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> x(0.0f, 540.0f), y(0.0f, 960.0f), a(0.0f, 6.28f), size(20.0f, 80.0f);
+    std::uniform_int_distribution<int> fade(40, 250);
+    std::vector<RasterQuad> quads;
+    for (int i = 0; i < 3000; ++i) {
+        const float cx = x(random), cy = y(random), angle = a(random), h = size(random) * 0.5f;
+        const float c = std::cos(angle) * h, s = std::sin(angle) * h;
+        RasterQuad q;
+        q.corners[0] = {cx - c + s, cy - s - c, 0, 0};
+        q.corners[1] = {cx + c + s, cy + s - c, 1, 0};
+        q.corners[2] = {cx + c - s, cy + s + c, 1, 1};
+        q.corners[3] = {cx - c - s, cy - s + c, 0, 1};
+        q.tint = {255, 255, 255, static_cast<std::uint8_t>(fade(random))};
+        quads.push_back(q);
+    }
+    RasterSizes sizes;
+    const RasterImage image{texels.data(), kSide, kSide, false, nullptr, &sizes};
+    raster.Quads(image, quads, BlendMode::Alpha, {0, 0, 540, 960});
+    for (auto _ : state) {
+        raster.ResetCount();
+        raster.Quads(image, quads, BlendMode::Alpha, {0, 0, 540, 960});
+        benchmark::DoNotOptimize(target.data());
+    }
+    state.counters["pixels"] = static_cast<double>(raster.PixelsDrawn());
+    state.counters["turned_mb"] = static_cast<double>(sizes.TurnedBytes()) / (1 << 20);
+}
+BENCHMARK(BM_RasterTurnedParticles)->Unit(benchmark::kMicrosecond);
 
 void BM_LayoutAndDrawText(benchmark::State& state) {
     auto device = OffscreenBackend::Create(540, 960);

@@ -277,6 +277,29 @@ void BlendSpanT(std::uint32_t* dst, const std::uint32_t* src, int n, const Facto
     }
 }
 
+// n opaque premultiplied source pixels, tinted by an opaque tint when asked, written over the
+// destination: the pixels blending them there leaves.
+template <int Lanes, bool Tinted>
+void WriteSpan(std::uint32_t* dst, const std::uint32_t* src, int n, const Factors& f) {
+    if constexpr (!Tinted) {
+        std::copy(src, src + n, dst);
+        return;
+    }
+    int i = 0;
+#ifdef ZENTRIX_RASTER_SSE2
+    if constexpr (Lanes > 1) {
+        const __m128i factors = FactorsVector(f), zero = _mm_setzero_si128();
+        for (; i + 4 <= n; i += 4) {
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            const __m128i lo = Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), factors));
+            const __m128i hi = Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), factors));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+        }
+    }
+#endif
+    for (; i < n; ++i) dst[i] = Scale(src[i], f);
+}
+
 // Runs run.operator()<Lanes, Tinted, Additive>() for the loops (8, 4 or 1 pixels a step), tint
 // and blend asked for.
 template <typename Run>
@@ -329,14 +352,31 @@ inline void PrefetchRows(const RasterTarget& target, int x0, int x1, int y0, int
 // The same for the pixel centres a small copy may cover (within the clip); larger copies ask
 // for their rows as they go in the four-pixel loops (the eight-pixel ones run faster leaving
 // that to the processor).
+constexpr int kPrefetchedWhole = 32;  // pixels of a side
 inline void PrefetchCopy(const RasterTarget& target, const RasterVertex (&q)[4], const RasterClip& clip) {
-    constexpr float kMost = 32.0f;
+    constexpr float kMost = static_cast<float>(kPrefetchedWhole);
     const float minX = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), maxX = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
     const float minY = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), maxY = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
     if (!(maxX - minX <= kMost && maxY - minY <= kMost)) return;
     const int x0 = std::max(clip.x0, FastCeil(minX - 0.5f)), x1 = std::min(clip.x1, FastCeil(maxX - 0.5f));
     const int y0 = std::max(clip.y0, FastCeil(minY - 0.5f)), y1 = std::min(clip.y1, FastCeil(maxY - 0.5f));
     if (x0 < x1) PrefetchRows(target, x0, x1, y0, y1);
+}
+
+// Copies larger than PrefetchCopy asks for ask for their rows this many rows ahead of drawing
+// them (particles lie scattered over a picture larger than the caches, and their rows wait on
+// memory more than on the blending).
+constexpr int kRowsAhead = 3;
+
+// Asks for pixels [a, b) from `row` on.
+inline void PrefetchAhead(const std::uint32_t* row, int a, int b) {
+#ifdef ZENTRIX_RASTER_SSE2
+    const auto end = reinterpret_cast<std::uintptr_t>(row + b);
+    for (auto at = reinterpret_cast<std::uintptr_t>(row + a) & ~std::uintptr_t{63}; at < end; at += 64)
+        _mm_prefetch(reinterpret_cast<const char*>(at), _MM_HINT_T0);
+#else
+    (void)row, (void)a, (void)b;
+#endif
 }
 
 // Upright edges snap down to the pixel they start in, as SDL's rectangle copies do, so pictures
@@ -668,6 +708,24 @@ RasterCoverage RasterCoverage::Of(const std::uint32_t* pixels, int width, int he
     c.rowRuns.push_back(static_cast<std::int32_t>(c.runs.size() / 2));
     c.empty = c.runs.empty();
     if (c.empty) return c;
+    // The long stretches of opaque texels, row by row (none kept for an image without one).
+    c.rowSolids.reserve(static_cast<size_t>(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        c.rowSolids.push_back(static_cast<std::int32_t>(c.solids.size() / 2));
+        const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * width;
+        for (int x = 0; x < width;) {
+            if (row[x] >> 24 != 255) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < width && row[end] >> 24 == 255) ++end;
+            if (end - x >= kSolidLeast) c.solids.push_back(x), c.solids.push_back(end);
+            x = end;
+        }
+    }
+    c.rowSolids.push_back(static_cast<std::int32_t>(c.solids.size() / 2));
+    if (c.solids.empty()) c.rowSolids.clear();
     // The outline and the clear middle follow from the runs: each is a rectangle of texels.
     const auto& dir = kDirections.at;
     std::fill(std::begin(c.reach), std::end(c.reach), -1e30f);
@@ -1051,11 +1109,13 @@ bool SoftwareRaster::Sized(const RasterImage& image, RasterSizes& sizes, RasterS
     const std::uint32_t* const targetEnd = TargetEnd();
     const std::uint32_t* const texelsEnd = sized->texels.data() + sized->texels.size();
     const int b0 = cx0 - x0, e0 = cx1 - x0;
+    const bool ahead = w > kPrefetchedWhole || h > kPrefetchedWhole;  // smaller ones were asked for whole
     std::uint64_t drawn = 0;
     WithLoops(lanes_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<int Lanes, bool Tinted, bool Additive>() {
         std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(cy0) * target_.pitch + x0;
         for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
             const auto j = static_cast<size_t>(y - y0);
+            if (ahead && y + kRowsAhead < cy1) PrefetchAhead(row + kRowsAhead * target_.pitch, b0, e0);
             for (std::int32_t r = sized->rowRuns[j]; r < sized->rowRuns[j + 1]; ++r) {
                 const std::int32_t* run = sized->runs.data() + 3 * static_cast<size_t>(r);
                 const int b = std::max(run[0], b0), e = std::min(run[1], e0);
@@ -1099,6 +1159,41 @@ ZENTRIX_AVX2 void TurnedRow8(std::uint32_t* row, const std::uint32_t* texels, co
     }
 }
 #endif
+
+// The column of a turned piece n pixels wide each of m pixels shows, magnified round its middle:
+// pixel i takes the column under (i - half + 1/2) * inverse + middle, kept within 0..n-1. Four
+// at a time where the vector loops are built, with the same float sums as one at a time, so
+// every loop set draws the same pixels.
+void MagnifiedColumns(std::int32_t* at, int m, int half, float inverse, float middle, int n) {
+    const float top = static_cast<float>(n - 1);
+    auto column = [&](int i) {
+        const float x = (static_cast<float>(i - half) + 0.5f) * inverse + middle;
+        return std::clamp(FastFloor(x), 0, n - 1);
+    };
+    int i = 0;
+#ifdef ZENTRIX_RASTER_SSE2
+    // Clamped in floats first (NaN goes to 0, as FastFloor takes it), after which truncating
+    // floors; the whole numbers 0..n-1 are exact in floats, so the clamp gives the same columns.
+    const __m128 half4 = _mm_set1_ps(0.5f), inverse4 = _mm_set1_ps(inverse), middle4 = _mm_set1_ps(middle);
+    const __m128 zero = _mm_setzero_ps(), top4 = _mm_set1_ps(top);
+    __m128i lane = _mm_sub_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(half));
+    for (; i + 4 <= m; i += 4, lane = _mm_add_epi32(lane, _mm_set1_epi32(4))) {
+        const __m128 x = _mm_add_ps(_mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(lane), half4), inverse4), middle4);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(x, zero), top4)));
+    }
+#endif
+    (void)top;
+    for (; i < m; ++i) at[i] = column(i);
+}
+
+// The first of m pixels at or past each column 0..n of a turned piece (m when none is), from the
+// columns the pixels show in order (never falling).
+void FirstPixels(const std::int32_t* at, int m, int n, std::int32_t* firstAt) {
+    int c = 0;
+    for (int i = 0; i < m && c <= n; ++i)
+        for (const int reach = std::min(at[i], n); c <= reach; ++c) firstAt[c] = i;
+    for (; c <= n; ++c) firstAt[c] = m;
+}
 
 }  // namespace
 
@@ -1150,24 +1245,30 @@ bool SoftwareRaster::Turned(const RasterImage& image, RasterSizes& sizes, Raster
     std::vector<std::int32_t>& at = turnedAt_;
     at.resize(static_cast<size_t>(m + 8 + n + 1));
     const float inverse = static_cast<float>(side) / length, middle = 0.5f * static_cast<float>(n);
-    for (int i = 0; i < m; ++i)
-        at[static_cast<size_t>(i)] =
-            std::clamp(FastFloor((static_cast<float>(i - half) + 0.5f) * inverse + middle), 0, n - 1);
+    MagnifiedColumns(at.data(), m, half, inverse, middle, n);
     for (int i = m; i < m + 8; ++i) at[static_cast<size_t>(i)] = at[static_cast<size_t>(m - 1)];
     std::int32_t* const firstAt = at.data() + m + 8;
-    for (int c = 0, i = 0; c <= n; ++c) {
-        while (i < m && at[static_cast<size_t>(i)] < c) ++i;
-        firstAt[c] = i;
-    }
+    FirstPixels(at.data(), m, n, firstAt);
     const Factors f = FactorsOf(tint);
     const std::uint32_t* const targetEnd = TargetEnd();
     const int b0 = cx0 - x0, e0 = cx1 - x0;
     span_.resize(std::max(span_.size(), static_cast<size_t>(m) + 8));
+    const bool ahead = m > kPrefetchedWhole;  // smaller ones were asked for whole
     std::uint64_t drawn = 0;
     WithLoops(lanes_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<int Lanes, bool Tinted, bool Additive>() {
         std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(cy0) * target_.pitch + x0;
         for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
             const auto j = static_cast<size_t>(at[static_cast<size_t>(y - y0)]);
+            if (ahead && y + kRowsAhead < cy1) {
+                PrefetchAhead(row + kRowsAhead * target_.pitch, b0, e0);
+                // And the texels of that row's first run, which come after this row's.
+                const auto next = static_cast<size_t>(at[static_cast<size_t>(y + kRowsAhead - y0)]);
+                const std::int32_t first = turned->rowRuns[next];
+                if (first < turned->rowRuns[next + 1]) {
+                    const std::int32_t* run = turned->runs.data() + 3 * static_cast<size_t>(first);
+                    PrefetchAhead(turned->texels.data() + run[2], 0, run[1] - run[0]);
+                }
+            }
             for (std::int32_t r = turned->rowRuns[j]; r < turned->rowRuns[j + 1]; ++r) {
                 const std::int32_t* run = turned->runs.data() + 3 * static_cast<size_t>(r);
                 const int p0 = std::max(firstAt[run[0]], b0), p1 = std::min(firstAt[run[1]], e0);
@@ -1338,6 +1439,9 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
     // fields); narrow ones (sprites) blend whole rows, cheaper than finding their runs.
     constexpr int kRunsFrom = 64;  // pixels
     const RasterCoverage* coverage = n >= kRunsFrom ? image.coverage : nullptr;
+    // Alpha blended with an opaque tint, the image's opaque stretches are written as they are
+    // (tinted), not blended.
+    const bool writes = coverage && blend == BlendMode::Alpha && tint.a == 255 && !coverage->solids.empty();
     if (!coverage) {
         pixels_ += static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(cy1 - cy0);
 #ifdef ZENTRIX_RASTER_AVX2
@@ -1417,22 +1521,42 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
                 if (runs[at + 1] <= shownLo) r = at + 2, count -= half + 1;
                 else count = half;
             }
-            for (; r < runs.size() && runs[r] <= shownHi; r += 2) {
+            // The texel columns [b, e) of a run, written over the picture (opaque texels) or
+            // blended.
+            auto piece = [&](int b, int e, bool write) {
                 int p0, p1;
-                pixelsOf(runs[r], runs[r + 1], p0, p1);
-                if (p0 >= p1) continue;
+                pixelsOf(b, e, p0, p1);
+                if (p0 >= p1) return;
                 const int m = p1 - p0, mBlocks = (m + 3) & ~3;
                 drawn += static_cast<std::uint64_t>(m);
+                const std::uint32_t* src = nullptr;
                 if (directFits) {
-                    const std::uint32_t* src = texels + directStart + p0;
-                    BlendSpanT<Lanes, Tinted, Additive>(row + p0, src, m, f,
-                                                         row + p0 + mBlocks <= targetEnd && src + mBlocks <= imageEnd);
-                    continue;
+                    src = texels + directStart + p0;
+                } else {
+                    std::uint32_t* out = span_.data();
+                    if (ty != fetched)
+                        for (int i = p0; i < p1; ++i) out[i] = texels[columns[static_cast<size_t>(i)]];
+                    src = out + p0;
                 }
-                std::uint32_t* out = span_.data();
-                if (ty != fetched)
-                    for (int i = p0; i < p1; ++i) out[i] = texels[columns[static_cast<size_t>(i)]];
-                BlendSpanT<Lanes, Tinted, Additive>(row + p0, out + p0, m, f, row + p0 + mBlocks <= targetEnd);
+                if (write) {
+                    WriteSpan<Lanes, Tinted>(row + p0, src, m, f);
+                    return;
+                }
+                const bool whole = row + p0 + mBlocks <= targetEnd && (!directFits || src + mBlocks <= imageEnd);
+                BlendSpanT<Lanes, Tinted, Additive>(row + p0, src, m, f, whole);
+            };
+            const std::span<const std::int32_t> solid = writes ? coverage->Solids(ty) : std::span<const std::int32_t>{};
+            size_t k = 0;
+            for (; r < runs.size() && runs[r] <= shownHi; r += 2) {
+                // Each run's opaque stretches lie inside it.
+                int from = runs[r];
+                while (k < solid.size() && solid[k + 1] <= from) k += 2;
+                for (; k < solid.size() && solid[k] < runs[r + 1]; k += 2) {
+                    piece(from, solid[k], false);
+                    piece(solid[k], solid[k + 1], true);
+                    from = solid[k + 1];
+                }
+                piece(from, runs[r + 1], false);
             }
             fetched = ty;
         }

@@ -13,7 +13,9 @@
 //     change: wide upright rows blend only the runs of texels that show; turned copies only
 //     the pixels inside the outline of the texels that show, less a clear middle (rings). The
 //     pixels drawn are the same as without it;
-//   - opaque textures drawn untinted with alpha blending are copied;
+//   - opaque textures drawn untinted with alpha blending are copied; upright copies of other
+//     images alpha blended with an opaque tint write the long stretches of opaque texels
+//     (RasterCoverage::solids) over the picture, tinted, and blend only the rest;
 //   - each span is tinted and blended (alpha or additive) in one pass, eight pixels at a time
 //     with AVX2 where the processor has it, four with SSE2 where the compiler offers it, a
 //     portable loop elsewhere. All give the same pixels. With AVX2, turned copies and scaled
@@ -51,11 +53,22 @@ struct RasterCoverage {
     // The radius of a clear disc round the image's centre, in texels (0 when the middle shows).
     float hole = 0;
     bool empty = true;  // no texel shows
+    // Per texel row, the runs of columns [begin, end) of at least kSolidLeast opaque texels (each
+    // inside a run above): an alpha blended copy whose tint keeps them opaque writes them over
+    // the picture without blending (what blending would leave there).
+    static constexpr int kSolidLeast = 8;
+    std::vector<std::int32_t> rowSolids;  // first solid run of each row, then one past the last row's
+    std::vector<std::int32_t> solids;     // begin, end of each
 
     static RasterCoverage Of(const std::uint32_t* pixels, int width, int height);
     std::span<const std::int32_t> Runs(int row) const {
         return {runs.data() + 2 * rowRuns[static_cast<size_t>(row)],
                 runs.data() + 2 * rowRuns[static_cast<size_t>(row) + 1]};
+    }
+    std::span<const std::int32_t> Solids(int row) const {
+        if (solids.empty()) return {};
+        return {solids.data() + 2 * rowSolids[static_cast<size_t>(row)],
+                solids.data() + 2 * rowSolids[static_cast<size_t>(row) + 1]};
     }
 };
 

@@ -59,6 +59,21 @@ TEST(RasterCoverage, RunsOutlineAndClearMiddle) {
     EXPECT_FALSE(runs.empty);
     EXPECT_EQ(std::vector<std::int32_t>(runs.Runs(0).begin(), runs.Runs(0).end()), (std::vector<std::int32_t>{0, 5, 9, 10}));
     EXPECT_EQ(std::vector<std::int32_t>(runs.Runs(1).begin(), runs.Runs(1).end()), (std::vector<std::int32_t>{11, 12}));
+    EXPECT_TRUE(runs.solids.empty());  // no opaque stretch long enough
+
+    // Opaque stretches of eight texels or more are kept, each inside its run; a see-through
+    // texel ends one.
+    const std::uint32_t h = 0x80402010u;
+    const std::vector<std::uint32_t> solid = {
+        o, o, o, o, o, o, o, o, h, o, o, o, o, o, o, o, o, o, o, 0, 0, 0, 0, 0,  // 8 opaque, 10 opaque
+        o, o, o, o, o, o, o, h, o, o, o, o, o, o, o, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 7 and 7: too short
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, o, o, o, o, o, o, o, o,  // 8 at the row's end
+    };
+    const RasterCoverage stretches = RasterCoverage::Of(solid.data(), 24, 3);
+    auto solidsOf = [&](int y) { return std::vector<std::int32_t>(stretches.Solids(y).begin(), stretches.Solids(y).end()); };
+    EXPECT_EQ(solidsOf(0), (std::vector<std::int32_t>{0, 8, 9, 19}));
+    EXPECT_TRUE(solidsOf(1).empty());
+    EXPECT_EQ(solidsOf(2), (std::vector<std::int32_t>{16, 24}));
 
     // A disc of radius 10 in a 32 x 32 image: it reaches 26 texels right of the image's left
     // edge and 26 down; diagonally the radius past the centre (up to a texel square's corner),
@@ -133,10 +148,22 @@ TEST(RasterCoverage, LeftOutSpansChangeNothing) {
              return std::fmod(std::fabs(x * 7.3f + y * 3.1f), 23.0f) < 1.2f;
          })},
         {"nothing", 16, 16, std::vector<std::uint32_t>(16 * 16, 0u)},
+        // Opaque bodies with soft edges and see-through marks (a ship): the opaque stretches are
+        // written, the rest blended.
+        {"opaque body", 44, 36, [] {
+             std::vector<std::uint32_t> t = Art(44, 36, 12, [](float x, float y) { return x * x / 400 + y * y / 256 <= 1; });
+             for (int y = 0; y < 36; ++y)
+                 for (int x = 0; x < 44; ++x) {
+                     const float dx = (x + 0.5f - 22) / 16, dy = (y + 0.5f - 18) / 12;
+                     if (dx * dx + dy * dy <= 1 && (x + 2 * y) % 13 != 0) t[static_cast<size_t>(y * 44 + x)] |= 0xFF000000u;
+                 }
+             return t;
+         }()},
         // Wider than the whole-number texel lanes hold: turned copies take the float addresses.
         {"wide strip", 16400, 3, Art(16400, 3, 7, [](float x, float) { return std::fmod(std::fabs(x), 9.0f) < 5.0f; })},
     };
-    const RasterTint tints[] = {{}, {255, 200, 90, 170}};
+    // Untinted, tinted see-through, tinted opaque (opaque texels stay opaque).
+    const RasterTint tints[] = {{}, {255, 200, 90, 170}, {120, 200, 90, 255}};
     for (const ArtCase& art : arts) {
         const RasterImage image{art.texels.data(), art.w, art.h, false};
         const RasterCoverage coverage = RasterCoverage::Of(art.texels.data(), art.w, art.h);
