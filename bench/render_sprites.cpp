@@ -89,6 +89,17 @@ BENCHMARK(BM_SubmitAndDrawSprites)
     ->Args({2000, 4, 0})
     ->Unit(benchmark::kMillisecond);
 
+// A square of half side h about (cx, cy), turned by angle, its texture's corners in order.
+RasterQuad TurnedQuad(float cx, float cy, float angle, float h) {
+    const float c = std::cos(angle) * h, s = std::sin(angle) * h;
+    RasterQuad q;
+    q.corners[0] = {cx - c + s, cy - s - c, 0, 0};
+    q.corners[1] = {cx + c + s, cy + s - c, 1, 0};
+    q.corners[2] = {cx + c - s, cy + s + c, 1, 1};
+    q.corners[3] = {cx - c - s, cy - s + c, 0, 1};
+    return q;
+}
+
 // The rasteriser alone: 10,000 turned particles of 4 to 10 pixels (additive), as the live
 // particles of ten emitters are drawn. Argument 0: the one-pass path over their bounds; 1: each
 // as two triangles by spans, for comparison.
@@ -101,12 +112,7 @@ void BM_RasterParticles(benchmark::State& state) {
     std::vector<RasterQuad> quads;
     for (int i = 0; i < 10000; ++i) {
         const float cx = x(random), cy = y(random), angle = a(random), h = size(random) * 0.5f;
-        const float c = std::cos(angle) * h, s = std::sin(angle) * h;
-        RasterQuad q;
-        q.corners[0] = {cx - c + s, cy - s - c, 0, 0};
-        q.corners[1] = {cx + c + s, cy + s - c, 1, 0};
-        q.corners[2] = {cx + c - s, cy + s + c, 1, 1};
-        q.corners[3] = {cx - c - s, cy - s + c, 0, 1};
+        RasterQuad q = TurnedQuad(cx, cy, angle, h);
         q.tint = {255, 200, 120, 200};
         quads.push_back(q);
     }
@@ -151,12 +157,7 @@ void BM_RasterTurnedParticles(benchmark::State& state) {
     std::vector<RasterQuad> quads;
     for (int i = 0; i < 3000; ++i) {
         const float cx = x(random), cy = y(random), angle = a(random), h = size(random) * 0.5f;
-        const float c = std::cos(angle) * h, s = std::sin(angle) * h;
-        RasterQuad q;
-        q.corners[0] = {cx - c + s, cy - s - c, 0, 0};
-        q.corners[1] = {cx + c + s, cy + s - c, 1, 0};
-        q.corners[2] = {cx + c - s, cy + s + c, 1, 1};
-        q.corners[3] = {cx - c - s, cy - s + c, 0, 1};
+        RasterQuad q = TurnedQuad(cx, cy, angle, h);
         q.tint = {255, 255, 255, static_cast<std::uint8_t>(fade(random))};
         quads.push_back(q);
     }
