@@ -2,17 +2,12 @@
 
 #include "engine/json/ParsedJson.h"
 #include "engine/log/Log.h"
+#include "engine/platform/WorkerPriority.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
-
-#ifdef __linux__
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
 
 #ifndef ZENTRIX_SOURCE_DIR
 #define ZENTRIX_SOURCE_DIR ""
@@ -263,10 +258,7 @@ void AssetDatabase::ForgetJson(std::string_view assetPath) {
     json_.erase(it);
     if (!tree || tree->is_primitive()) return;
     letGo_.emplace_back([tree = std::move(*tree)]() mutable {
-#ifdef __linux__
-        // The lowest priority: the frames come first, even on a single free core.
-        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
-#endif
+        YieldToTheGame();  // the frames come first, even on a single free core
         const nlohmann::json freed = std::move(tree);
     });
 }
