@@ -53,11 +53,7 @@ public:
     ZX_COMPONENT_FIELDS(Frame, contentChestNormal_, contentChestUtimate_, chestNormalPrefab_, chestUtimatePrefab_,
                         containsChest_, openChestPanel_, btnBack_)
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnRemove() override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
-    void OnHide(FrameCallback onCompleted, bool instant) override;
+    ZX_FRAME_LIFECYCLE()
 
 private:
     // A card from the template under the parent, set up for the chest; nullptr after an error line.

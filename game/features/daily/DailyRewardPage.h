@@ -88,10 +88,7 @@ public:
         visit("notiGraphic", notiGraphic_.graphic);
     }
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
-    Frame* OnBack() override;
+    ZX_FRAME_HOOKS(OnInitialize, OnShow, OnBack)
 
 private:
     engine::Ref<ButtonBase> btnClose_;

@@ -215,10 +215,7 @@ public:
 
     ZX_COMPONENT_FIELDS(Frame, listMissionTag_, missions_, txtNameMission_, btnClaimAll_)
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
-    void OnRemove() override;
+    ZX_FRAME_HOOKS(OnInitialize, OnShow, OnRemove)
 
 private:
     std::vector<engine::Ref<MissionTag>> listMissionTag_;

@@ -85,10 +85,7 @@ public:
 
     ZX_COMPONENT_FIELDS(Frame, btnClose_, itemPrefab_, contents_)
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
-    Frame* OnBack() override;
+    ZX_FRAME_HOOKS(OnInitialize, OnShow, OnBack)
 
 private:
     std::vector<engine::Ref<OnlineRewardsItem>> listItem_;

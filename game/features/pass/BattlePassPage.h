@@ -175,11 +175,7 @@ public:
         visit("notiGraphicRewardNext", notiGraphicRewardNext_.graphic);
     }
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
-    void OnHide(FrameCallback onCompleted, bool instant) override;
-    void OnRemove() override;
+    ZX_FRAME_LIFECYCLE()
     Frame* OnBack() override;
 
 private:
@@ -223,9 +219,7 @@ public:
 
     ZX_COMPONENT_FIELDS(Frame, btnClose_, btnBuyBattle_, txtPrice_)
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    Frame* OnBack() override;
+    ZX_FRAME_HOOKS(OnInitialize, OnBack)
 
 private:
     const ChapterPassDataBase* dataBase_ = nullptr;

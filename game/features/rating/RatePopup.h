@@ -65,10 +65,7 @@ public:
 
     ZX_COMPONENT_FIELDS(Frame, lstBtnStart_, txtMaybeLate_)
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
-    Frame* OnBack() override;
+    ZX_FRAME_HOOKS(OnInitialize, OnShow, OnBack)
 
 private:
     std::vector<engine::Ref<ButtonRate>> lstBtnStart_;

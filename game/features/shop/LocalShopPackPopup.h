@@ -34,9 +34,7 @@ public:
 
     ZX_COMPONENT_FIELDS(Frame, view_, viewShip_, btnClose_)
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
+    ZX_FRAME_HOOKS(OnInitialize, OnShow)
 
 private:
     void ShowPack(const LocalShopDataBase* pack, LocalShopDataSave* record);

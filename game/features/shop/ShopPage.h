@@ -50,10 +50,7 @@ public:
 
     ZX_COMPONENT_FIELDS(Frame, listShop_, rectView_, content_, coinShop_, gemShop_)
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
-    void OnRemove() override;
+    ZX_FRAME_HOOKS(OnInitialize, OnShow, OnRemove)
 
 private:
     std::vector<engine::Ref<ShopPanel>> listShop_;

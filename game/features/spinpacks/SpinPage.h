@@ -99,9 +99,7 @@ public:
         visit("Items", items_);
     }
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
+    ZX_FRAME_HOOKS(OnInitialize, OnShow)
 
 private:
     std::vector<engine::Ref<SpinItem>> items_;

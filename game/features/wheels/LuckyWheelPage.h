@@ -69,10 +69,7 @@ public:
     ZX_COMPONENT_FIELDS(Frame, btnSpin_, btnAds_, spin_, itemPrefab_, contents_, spinAnim_, keyIdle_, keySpin_,
                         txtAmountSpin_, tfAmountSpin_, imgSelect_, btnSpinNotiGraphic_, btnAdsNotiGraphic_)
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
-    void OnHide(FrameCallback onCompleted, bool instant) override;
+    ZX_FRAME_HOOKS(OnInitialize, OnShow, OnHide)
 
 private:
     void EndSpin();

@@ -23,6 +23,7 @@
 // Template fields: isInitStart (bool), pageType (int), timeTraition (seconds),
 // rectPopup (child path of the sliding rectangle; "" the frame's own object).
 #include "engine/core/FieldList.h"
+#include "engine/json/FieldMacros.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -44,6 +45,23 @@ namespace game {
 class HUD;
 
 using FrameCallback = std::function<void()>;
+
+// Declares the hooks a page refines, by name (each defined in the page's .cpp); leaves the class protected:
+//     ZX_FRAME_HOOKS(OnInitialize, OnShow, OnBack)
+#define ZX_FRAME_HOOKS(...) \
+protected:                  \
+    ZX_JSON_FOR_EACH(ZX_FRAME_HOOK, __VA_ARGS__)
+// The four most pages refine: OnInitialize, OnRemove, OnShow and OnHide.
+#define ZX_FRAME_LIFECYCLE() ZX_FRAME_HOOKS(OnInitialize, OnRemove, OnShow, OnHide)
+
+#define ZX_FRAME_HOOK(name) ZX_FRAME_HOOK_##name
+#define ZX_FRAME_HOOK_OnInitialize void OnInitialize(HUD* hud) override;
+#define ZX_FRAME_HOOK_OnRemove void OnRemove() override;
+#define ZX_FRAME_HOOK_OnShow void OnShow(FrameCallback onCompleted, bool instant) override;
+#define ZX_FRAME_HOOK_OnHide void OnHide(FrameCallback onCompleted, bool instant) override;
+#define ZX_FRAME_HOOK_OnPause void OnPause(FrameCallback onCompleted, bool instant) override;
+#define ZX_FRAME_HOOK_OnResume void OnResume(FrameCallback onCompleted, bool instant) override;
+#define ZX_FRAME_HOOK_OnBack Frame* OnBack() override;
 
 class Frame : public engine::Component {
 public:

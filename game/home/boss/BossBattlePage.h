@@ -98,11 +98,7 @@ public:
     ZX_COMPONENT_FIELDS(Frame, txtLevelGame_, rectBigBossRender_, txtNameBoss_, BossBattleBar_, rewardsPanel_,
                         boostersPanel_, btnStart_, txtNoti_)
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnRemove() override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
-    void OnHide(FrameCallback onCompleted, bool instant) override;
+    ZX_FRAME_LIFECYCLE()
 
 private:
     void ShowPicture();

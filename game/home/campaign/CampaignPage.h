@@ -54,11 +54,7 @@ public:
     ZX_COMPONENT_FIELDS(Frame, Levels_, btnBattlePass_, scrollRect_, txtStarAmount_, imgSelect_, selectRect_, goDot_,
                         contentDot_, bossSelect_)
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnRemove() override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
-    void OnHide(FrameCallback onCompleted, bool instant) override;
+    ZX_FRAME_LIFECYCLE()
 
 private:
     engine::Tween tweenScroll_;

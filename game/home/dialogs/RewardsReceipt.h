@@ -27,9 +27,7 @@ public:
 
     ZX_COMPONENT_FIELDS(Frame, rewardsPanel_, btnClose_, txtTitle_)
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    Frame* OnBack() override;
+    ZX_FRAME_HOOKS(OnInitialize, OnBack)
 
 private:
     engine::Ref<RewardsPanel> rewardsPanel_;

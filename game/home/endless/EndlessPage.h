@@ -50,11 +50,7 @@ public:
                         txtRequire_, rewardsPanel_, boostersPanel_, endlessRewardsPanel_, btnStart_, btnRewards_,
                         btnNextRank_, uNotiRewards_)
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnRemove() override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
-    void OnHide(FrameCallback onCompleted, bool instant) override;
+    ZX_FRAME_LIFECYCLE()
 
 private:
     engine::Ref<engine::Image> imgRank_;

@@ -171,10 +171,7 @@ public:
     ZX_COMPONENT_FIELDS(Frame, btnBack_, imgIcon_, btnClose_, btnPreview_, btnTryit_, itemView_, txtName_,
                         txtDescription_, txtCurClass_, txtNextClass_, txtDebrises_, goDebrises_, rectFrame_)
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
-    void OnHide(FrameCallback onCompleted, bool instant) override;
+    ZX_FRAME_HOOKS(OnInitialize, OnShow, OnHide)
 
 private:
     engine::Ref<engine::Button> btnBack_;

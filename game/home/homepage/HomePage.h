@@ -87,11 +87,7 @@ public:
                         btaDaily_, btnStorage_, btnOnlineRewards_, btnPackSale_, startGameActions_, equipmentViewPanel_,
                         equipmentPanel_)
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnRemove() override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
-    void OnHide(FrameCallback onCompleted, bool instant) override;
+    ZX_FRAME_LIFECYCLE()
 
 private:
     void Wait(float seconds, void (HomePage::*then)());

@@ -42,11 +42,7 @@ public:
 
     ZX_COMPONENT_FIELDS(Frame, txtLevel_, btnBack_, btnPlay_, modePlayPanel_, rewardsPanel_, boostersPanel_)
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnRemove() override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
-    void OnHide(FrameCallback onCompleted, bool instant) override;
+    ZX_FRAME_LIFECYCLE()
     Frame* OnBack() override;
 
 private:

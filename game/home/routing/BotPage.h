@@ -83,11 +83,7 @@ public:
 
     ZX_COMPONENT_FIELDS(Frame, listItem_, bgActive_, bgDeactive_)
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnRemove() override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
-    void OnHide(FrameCallback onCompleted, bool instant) override;
+    ZX_FRAME_LIFECYCLE()
 
 private:
     bool TabShown(const OverlayItem& tab, int pageType) const;

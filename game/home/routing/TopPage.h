@@ -49,11 +49,7 @@ public:
 
     ZX_COMPONENT_FIELDS(Frame, rectButtonBack_, rectProfile_, btnBack_, regenEnergy_, currencyPanel_)
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnRemove() override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
-    void OnHide(FrameCallback onCompleted, bool instant) override;
+    ZX_FRAME_LIFECYCLE()
 
 private:
 

@@ -35,10 +35,7 @@ public:
     ZX_COMPONENT_FIELDS(Frame, btnClose_, btnModeDiff_, btnModeMove_, select_, sliderMusic_, sliderSound_,
                         sliderVibration_, sliderSensitive_)
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
-    Frame* OnBack() override;
+    ZX_FRAME_HOOKS(OnInitialize, OnShow, OnBack)
 
 private:
     void MarkMode(ButtonBase* button);

@@ -56,10 +56,7 @@ public:
 
     ZX_COMPONENT_FIELDS(Frame, contents_, itemPrefab_, btnBack_)
 
-protected:
-    void OnInitialize(HUD* hud) override;
-    void OnShow(FrameCallback onCompleted, bool instant) override;
-    Frame* OnBack() override;
+    ZX_FRAME_HOOKS(OnInitialize, OnShow, OnBack)
 
 private:
     int LoadType(EnumDefine::ItemType type, int first);
