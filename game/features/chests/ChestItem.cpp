@@ -57,7 +57,6 @@ void ChestItem::UpdateView() {
     const ChestDataBase* chest = DataBase();
     ChestDataSave* save = DataSave();
     if (chest == nullptr || save == nullptr) return;
-    noti_ = UNotiGraphic(notiGraphic_);
     LoadIcon();
     SetName(FeatureTexts::Upper(chest->DisplayName()));
     SetText(txtPrice_, PriceText());
@@ -65,11 +64,11 @@ void ChestItem::UpdateView() {
     engine::Ticks left = 0;
     if (!GameHelper::IsTimeCountDown(save->TargetTimeReset(), left)) {
         SetText(txtTimeReset_, "");
-        noti_.SetState(chest->Price().Type() == PriceData::PriceType::Rewards_Video || save->Amount() > 0);
+        notiGraphic_.SetState(chest->Price().Type() == PriceData::PriceType::Rewards_Video || save->Amount() > 0);
         return;
     }
     OnTiktok(left);
-    noti_.SetState(false);
+    notiGraphic_.SetState(false);
     StartCountdown<ChestItem>(save->TargetTimeReset(), [](ChestItem* card) {
         if (card != nullptr) card->UpdateView();
         if (EventDispatcher* bus = EventDispatcher::Instance()) bus->Dispatch(kChannel);

@@ -91,8 +91,7 @@ void ContainsChestPanel::RegisterContains(ChestItem* chestItem) {
     SetText(previewRank_, std::string(EnumNames::Text(save.Rank())));
     SetText(txtButtonBuy_, BuyText());
     if (RewardsPanel* main = mainRewardsPanel_.Get()) main->ShowRewards(ChestRules::Possible(chest), location, false, false);
-    noti_ = UNotiGraphic(notiGraphic_);
-    noti_.SetState(chest.Price().Type() == PriceData::PriceType::Rewards_Video || save.Amount() >= 1);
+    notiGraphic_.SetState(chest.Price().Type() == PriceData::PriceType::Rewards_Video || save.Amount() >= 1);
     Show();
 }
 

@@ -31,6 +31,7 @@
 #include "engine/tween/Tween.h"
 #include "game/data/economy/RewardsData.h"
 #include "game/framework/pages/Panel.h"
+#include "game/features/badges/BadgeFields.h"
 #include "game/framework/badges/UNotiGraphic.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -58,10 +59,10 @@ public:
     ChestItem* chestItem() const { return chestItem_.Get(); }
     RewardsPanel* mainRewardsPanel() const { return mainRewardsPanel_.Get(); }
     std::string BuyText() const;
-    bool NotiShown() const { return noti_.Active(); }
+    bool NotiShown() const { return notiGraphic_.Active(); }
 
-    ZX_COMPONENT_FIELDS(engine::Component, previewIcon_, previewRank_, txtButtonBuy_, rectMain_, btnClose_, btnBuy_,
-                        mainRewardsPanel_, smallRewrdsPanel_, notiGraphic_)
+    ZX_BADGE_FIELDS(engine::Component, previewIcon_, previewRank_, txtButtonBuy_, rectMain_, btnClose_, btnBuy_,
+                    mainRewardsPanel_, smallRewrdsPanel_, notiGraphic_)
 
 protected:
     void OnShow(PanelCallback onComplete) override;
@@ -78,8 +79,7 @@ private:
     engine::Ref<ButtonBase> btnBuy_;
     engine::Ref<RewardsPanel> mainRewardsPanel_;
     engine::Ref<RewardsPanel> smallRewrdsPanel_;
-    engine::Ref<engine::SceneObject> notiGraphic_;
-    UNotiGraphic noti_;
+    UNotiGraphic notiGraphic_;
     bool paying_ = false;
 };
 

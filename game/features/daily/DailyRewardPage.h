@@ -15,6 +15,7 @@
 #include "game/data/economy/PriceData.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
+#include "game/features/badges/BadgeFields.h"
 #include "game/framework/badges/UNotiGraphic.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -77,16 +78,7 @@ public:
     std::vector<DailyRewardItem*> listItem() const;
     const PriceData& x2PriceData() const { return x2PriceData_; }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("btnClose", btnClose_);
-        visit("btnClaim", btnClaim_);
-        visit("btnClaimX2", btnClaimX2_);
-        visit("itemPrefab", itemPrefab_);
-        visit("container", container_);
-        visit("notiGraphic", notiGraphic_.graphic);
-    }
+    ZX_BADGE_FIELDS(Frame, btnClose_, btnClaim_, btnClaimX2_, itemPrefab_, container_, notiGraphic_)
 
     ZX_FRAME_HOOKS(OnInitialize, OnShow, OnBack)
 

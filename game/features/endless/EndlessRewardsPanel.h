@@ -14,6 +14,7 @@
 #include "game/data/core/EnumDefine.h"
 #include "game/framework/pages/Panel.h"
 #include "game/framework/widgets/TagBase.h"
+#include "game/features/badges/BadgeFields.h"
 #include "game/framework/badges/UNotiGraphic.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -30,11 +31,7 @@ class RewardsPanel;
 class EndlessTag : public TagBase<EnumDefine::IDEndlessRewards> {
 public:
     void Initialize(SelectCallback callBack) override;
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        TagBase<EnumDefine::IDEndlessRewards>::ZxVisitComponentFields(visit);
-        visit("uNoti", uNoti_.graphic);
-    }
+    ZX_BADGE_FIELDS(TagBase<EnumDefine::IDEndlessRewards>, uNoti_)
 
 private:
     UNotiGraphic uNoti_;

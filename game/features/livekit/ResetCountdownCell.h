@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/views/ItemViewDefine.h"
 #include "game/features/livekit/FeatureTexts.h"
+#include "game/features/badges/BadgeFields.h"
 #include "game/framework/badges/UNotiGraphic.h"
 #include "game/framework/timers/CountdownTimeReality.h"
 
@@ -25,12 +26,12 @@ public:
     void OnTiktok(engine::Ticks ticksLeft) {
         if (engine::Text* text = txtTimeReset_.Get()) text->SetText("RESET IN " + FeatureTexts::TimeOfDay(ticksLeft));
     }
-    bool NotiShown() const { return noti_.Active(); }
+    bool NotiShown() const { return notiGraphic_.Active(); }
     bool CountdownRunning() const { return countdownTime_.IsRunning(); }
     engine::Text* txtPrice() const { return txtPrice_.Get(); }
     engine::Text* txtTimeReset() const { return txtTimeReset_.Get(); }
 
-    ZX_COMPONENT_FIELDS(ItemViewWidgets, txtPrice_, txtTimeReset_, notiGraphic_)
+    ZX_BADGE_FIELDS(ItemViewWidgets, txtPrice_, txtTimeReset_, notiGraphic_)
 
 protected:
     void OnDestroy() override {
@@ -53,8 +54,7 @@ protected:
     CountdownTimeReality countdownTime_;
     engine::Ref<engine::Text> txtPrice_;
     engine::Ref<engine::Text> txtTimeReset_;
-    engine::Ref<engine::SceneObject> notiGraphic_;
-    UNotiGraphic noti_;
+    UNotiGraphic notiGraphic_;
 };
 
 }  // namespace game

@@ -30,6 +30,7 @@
 #include "game/framework/events/ListenerIdentity.h"
 #include "game/framework/pages/Panel.h"
 #include "game/framework/widgets/TagBase.h"
+#include "game/features/badges/BadgeFields.h"
 #include "game/framework/badges/UNotiGraphic.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -70,19 +71,8 @@ public:
     std::string TitleText() const;
     std::string ProcessText() const;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        visit("imgIcon", imgIcon_);
-        visit("rectProcess", rectProcess_);
-        visit("imgButtonCliam", imgButtonCliam_);
-        visit("txtAmountReward", txtAmountReward_);
-        visit("txtTitle", txtTitle_);
-        visit("txtProcess", txtProcess_);
-        visit("btnClaim", btnClaim_);
-        visit("sprClaim", sprClaim_);
-        visit("sprUnClaim", sprUnClaim_);
-        visit("notiGraphic", notiGraphic_.graphic);
-    }
+    ZX_BADGE_FIELDS(engine::Component, imgIcon_, rectProcess_, imgButtonCliam_, txtAmountReward_, txtTitle_,
+                    txtProcess_, btnClaim_, sprClaim_, sprUnClaim_, notiGraphic_)
 
 private:
     void SetProcessRect(float fraction);

@@ -15,6 +15,7 @@
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/timers/CountdownTimeReality.h"
 #include "game/framework/pages/Frame.h"
+#include "game/features/badges/BadgeFields.h"
 #include "game/framework/badges/UNotiGraphic.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -50,14 +51,7 @@ public:
     bool ClaimedShown() const;
     std::string TimeText() const;
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        visit("reward", reward_);
-        visit("txtTime", txtTime_);
-        visit("goSelected", goSelected_);
-        visit("btnSelect", btnSelect_);
-        visit("notiGraphic", notiGraphic_.graphic);
-    }
+    ZX_BADGE_FIELDS(engine::Component, reward_, txtTime_, goSelected_, btnSelect_, notiGraphic_)
 
 protected:
     void OnDestroy() override;

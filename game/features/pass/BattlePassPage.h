@@ -29,6 +29,7 @@
 #include "game/data/features/PassDataSave.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/pages/Frame.h"
+#include "game/features/badges/BadgeFields.h"
 #include "game/framework/badges/UNotiGraphic.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -153,27 +154,9 @@ public:
     // The cell the last LoadItem scrolled to.
     BattlePassItem* focus() const { return focus_.Get(); }
 
-    template <class V>
-    void ZxVisitComponentFields(V& visit) {
-        Frame::ZxVisitComponentFields(visit);
-        visit("paddingTop", paddingTop_);
-        visit("paddingBot", paddingBot_);
-        visit("spacing", spacing_);
-        visit("itemPrefab", itemPrefab_);
-        visit("contents", contents_);
-        visit("scrollItem", scrollItem_);
-        visit("rectDetail", rectDetail_);
-        visit("rectActive", rectActive_);
-        visit("txtTitleBattle", txtTitleBattle_);
-        visit("txtTitleChapter", txtTitleChapter_);
-        visit("txtTitleActive", txtTitleActive_);
-        visit("imgBackground", imgBackground_);
-        visit("btnPrev", btnPrev_);
-        visit("btnNext", btnNext_);
-        visit("btnBuyBattle", btnBuyBattle_);
-        visit("notiGraphicRewardPrev", notiGraphicRewardPrev_.graphic);
-        visit("notiGraphicRewardNext", notiGraphicRewardNext_.graphic);
-    }
+    ZX_BADGE_FIELDS(Frame, paddingTop_, paddingBot_, spacing_, itemPrefab_, contents_, scrollItem_, rectDetail_,
+                    rectActive_, txtTitleBattle_, txtTitleChapter_, txtTitleActive_, imgBackground_, btnPrev_,
+                    btnNext_, btnBuyBattle_, notiGraphicRewardPrev_, notiGraphicRewardNext_)
 
     ZX_FRAME_LIFECYCLE()
     Frame* OnBack() override;

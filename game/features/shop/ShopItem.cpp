@@ -94,16 +94,15 @@ void ShopItem::UpdateView() {
     const ShopDataBase* entry = DataBase();
     ShopDataSave* save = DataSave();
     if (entry == nullptr || save == nullptr) return;
-    noti_ = UNotiGraphic(notiGraphic_);
     ShowFace();
     if (!IsVideo(entry->Price())) {
-        noti_.SetState(false);
+        notiGraphic_.SetState(false);
         SetText(txtTimeReset_.Get(), "");
         return;
     }
     if (save->RemainTime() > 0) {
         SetText(txtTimeReset_.Get(), fmt::format("RemainTime: {}", save->RemainTime()));
-        noti_.SetState(true);
+        notiGraphic_.SetState(true);
         return;
     }
     engine::Ticks left = 0;
@@ -112,7 +111,7 @@ void ShopItem::UpdateView() {
         return;
     }
     OnTiktok(left);
-    noti_.SetState(false);
+    notiGraphic_.SetState(false);
     StartCountdown<ShopItem>(save->TargetTimeReset(), [](ShopItem* cell) {
         if (cell != nullptr) cell->OnComplete();
     });

@@ -69,7 +69,6 @@ void SpinItem::Initialize(SpinPage* spinPage) {
     spinPage_ = spinPage;
     const SpinDataBase* pack = DataBase();
     if (pack == nullptr) return;
-    noti_ = UNotiGraphic(notiGraphic_);
     RewardsPanel* rewards = rewardsPanel_.Get();
     ProcessPanel* process = processPanel_.Get();
     if (rewards != nullptr) rewards->Initialize(3);
@@ -108,7 +107,7 @@ void SpinItem::UpdateView() {
         daily->SetText(fmt::format("{}/{}", save->AmountWatchAd(), pack->MaxWatchAdInDay()));
     const int videos = pack->Price().Amount();
     if (videos < 1) {
-        noti_.SetState(LuckyWheelPage::VideoSpinAvailable());
+        notiGraphic_.SetState(LuckyWheelPage::VideoSpinAvailable());
         return;
     }
     const bool left = save->AmountWatchAd() < pack->MaxWatchAdInDay();
@@ -116,7 +115,7 @@ void SpinItem::UpdateView() {
     if (videos >= 2)
         if (ProcessPanel* process = processPanel_.Get())
             process->UpdateView(static_cast<float>(save->AmountWatchBuyDone()), static_cast<float>(videos), "");
-    noti_.SetState(left);
+    notiGraphic_.SetState(left);
 }
 
 void SpinItem::ButtonSelect() {

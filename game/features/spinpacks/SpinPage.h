@@ -20,6 +20,7 @@
 #include "game/data/views/ItemViewDefine.h"
 #include "game/framework/pages/Frame.h"
 #include "game/framework/pages/Panel.h"
+#include "game/features/badges/BadgeFields.h"
 #include "game/framework/badges/UNotiGraphic.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -65,12 +66,12 @@ public:
     void OnBuyComplete();
     void OnBuyFail();
 
-    bool NotiShown() const { return noti_.Active(); }
+    bool NotiShown() const { return notiGraphic_.Active(); }
     ProcessPanel* processPanel() const { return processPanel_.Get(); }
     engine::Text* txtAmountEnable() const { return txtAmountEnable_.Get(); }
 
-    ZX_COMPONENT_FIELDS(ItemViewWidgets, imgBackground_, txtContainer_, rewardsPanel_, processPanel_, goAmountEnable_,
-                        txtAmountEnable_, sprButtonWatchAd_, sprButtonUnWatchAd_, sprButtonSpin_, notiGraphic_)
+    ZX_BADGE_FIELDS(ItemViewWidgets, imgBackground_, txtContainer_, rewardsPanel_, processPanel_, goAmountEnable_,
+                    txtAmountEnable_, sprButtonWatchAd_, sprButtonUnWatchAd_, sprButtonSpin_, notiGraphic_)
 
 private:
     void SetButton(const std::string& text, const std::string& sprite);
@@ -85,8 +86,7 @@ private:
     std::string sprButtonWatchAd_;
     std::string sprButtonUnWatchAd_;
     std::string sprButtonSpin_;
-    engine::Ref<engine::SceneObject> notiGraphic_;
-    UNotiGraphic noti_;
+    UNotiGraphic notiGraphic_;
 };
 
 class SpinPage : public Frame {

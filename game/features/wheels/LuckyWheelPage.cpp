@@ -71,8 +71,6 @@ void LuckyWheelPage::OnInitialize(HUD* hud) {
 }
 
 void LuckyWheelPage::Initialize() {
-    spinNoti_ = UNotiGraphic(btnSpinNotiGraphic_);
-    adsNoti_ = UNotiGraphic(btnAdsNotiGraphic_);
     if (const LuckyWheelDatastageBase* wheel = Catalogue())
         listItem_ = BuildWheel<LuckyWheelItem>(*this, itemPrefab_, contents_.Get(), wheel->datastage, kStep);
 }
@@ -136,7 +134,7 @@ void LuckyWheelPage::UpdateView() {
     const LuckyWheelDataSave* save = Save();
     const int owned = save != nullptr ? save->AmountLuckyWheel() : 0;
     if (engine::Text* amount = txtAmountSpin_.Get()) amount->SetText(std::to_string(owned));
-    spinNoti_.SetState(owned >= 1);
+    btnSpinNotiGraphic_.SetState(owned >= 1);
     if (ButtonBase* button = btnSpin_.Get(); button != nullptr && Smalls() != nullptr)
         button->SetSprite(owned >= 1 ? Smalls()->sprButtonGreen : Smalls()->sprButtonNocor);
 }
@@ -165,7 +163,7 @@ void LuckyWheelPage::UpdateButtonSpinAds() {
 
 void LuckyWheelPage::SetupButtonAds(bool active, engine::Ticks target) {
     ButtonCountdown* button = btnAds_.Get();
-    adsNoti_.SetState(active);
+    btnAdsNotiGraphic_.SetState(active);
     if (button == nullptr) return;
     const SmallsData* smalls = Smalls();
     if (active) {

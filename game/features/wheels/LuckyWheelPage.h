@@ -24,6 +24,7 @@
 #include "game/data/economy/PriceData.h"
 #include "game/features/wheels/WheelSpinner.h"
 #include "game/framework/pages/Frame.h"
+#include "game/features/badges/BadgeFields.h"
 #include "game/framework/badges/UNotiGraphic.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -63,11 +64,11 @@ public:
     std::vector<LuckyWheelItem*> listItem() const;
     ButtonCountdown* btnAds() const { return btnAds_.Get(); }
     engine::RectTransform* spin() const { return spin_.Get(); }
-    bool SpinDot() const { return spinNoti_.Active(); }
-    bool AdsDot() const { return adsNoti_.Active(); }
+    bool SpinDot() const { return btnSpinNotiGraphic_.Active(); }
+    bool AdsDot() const { return btnAdsNotiGraphic_.Active(); }
 
-    ZX_COMPONENT_FIELDS(Frame, btnSpin_, btnAds_, spin_, itemPrefab_, contents_, spinAnim_, keyIdle_, keySpin_,
-                        txtAmountSpin_, tfAmountSpin_, imgSelect_, btnSpinNotiGraphic_, btnAdsNotiGraphic_)
+    ZX_BADGE_FIELDS(Frame, btnSpin_, btnAds_, spin_, itemPrefab_, contents_, spinAnim_, keyIdle_, keySpin_,
+                    txtAmountSpin_, tfAmountSpin_, imgSelect_, btnSpinNotiGraphic_, btnAdsNotiGraphic_)
 
     ZX_FRAME_HOOKS(OnInitialize, OnShow, OnHide)
 
@@ -90,10 +91,8 @@ private:
     engine::Ref<engine::Text> txtAmountSpin_;
     engine::Ref<engine::RectTransform> tfAmountSpin_;
     engine::Ref<engine::Image> imgSelect_;
-    engine::Ref<engine::SceneObject> btnSpinNotiGraphic_;
-    engine::Ref<engine::SceneObject> btnAdsNotiGraphic_;
-    UNotiGraphic spinNoti_;
-    UNotiGraphic adsNoti_;
+    UNotiGraphic btnSpinNotiGraphic_;
+    UNotiGraphic btnAdsNotiGraphic_;
     bool locked_ = false;
 };
 

@@ -305,6 +305,28 @@ TEST_F(FeaturesTest, TheWheelPaysItsSlotAsItStartsAndRestsOnItUnderThePointer) {
     EXPECT_FALSE(game::HUDPopup::Instance()->goLockBehavior()->activeSelf());
 }
 
+// The two red dots are the objects the page's template names ("BtnSpin/Noti", "BtnAds/Noti"),
+// shown and hidden with the state the page reports.
+TEST_F(FeaturesTest, TheWheelsRedDotsAreTheTemplatesObjectsAndFollowTheirState) {
+    BootHome();
+    auto* wheel = home->Show<game::LuckyWheelPage>();
+    Seconds(0.5);
+    auto shown = [&](std::string_view path) {
+        engine::Transform* dot = wheel->gameObject().transform().Find(path);
+        EXPECT_NE(dot, nullptr) << path;
+        return dot != nullptr && dot->gameObject().activeSelf();
+    };
+    EXPECT_TRUE(wheel->AdsDot()) << "the video spin is ready at the start";
+    EXPECT_TRUE(shown("BtnAds/Noti"));
+    for (const int spins : {0, 1}) {
+        SCOPED_TRACE(spins);
+        Save().luckyWheelData.AddAmountLuckyWheel(spins - Save().luckyWheelData.AmountLuckyWheel());
+        wheel->UpdateView();
+        EXPECT_EQ(wheel->SpinDot(), spins > 0);
+        EXPECT_EQ(shown("BtnSpin/Noti"), spins > 0);
+    }
+}
+
 // A video spin taken with the clock set back: the next one waits five minutes of the right clock.
 TEST_F(FeaturesTest, AVideoSpinTakenWithTheClockSetBackWaitsFromTheRightTime) {
     BootHome();
