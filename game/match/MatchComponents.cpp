@@ -23,7 +23,6 @@
 #include "game/match/scenery/BackGround.h"
 #include "game/match/screens/DefeatPanel.h"
 #include "game/match/screens/PausePanel.h"
-#include "game/match/screens/ScreensComponents.h"
 #include "game/match/screens/UIIngameManager.h"
 #include "game/match/screens/UIIngamePage.h"
 #include "game/match/screens/VictoriaPanel.h"
@@ -32,7 +31,6 @@
 #include "game/match/ships/ShieldBase.h"
 #include "game/match/ships/ShipBehaviorBase.h"
 #include "game/match/ships/ShipStatsBase.h"
-#include "game/match/skills/SkillComponents.h"
 #include "game/match/squad/ManagerPlayer.h"
 #include "game/match/weapons/ShipAttackerBase.h"
 #include "game/match/weapons/BulletRocket.h"
@@ -50,10 +48,10 @@ void MatchComponents::Register(engine::ComponentRegistry& registry) {
         Collider2DShield, ShipMovementBase, DroneMovementBase, ShipAttackNormalComponent,
         ShipDamagePerSecends, DamPerSeRocketInGame, ShipBulletNormal, BulletMuiltiDirection, ShipBullet07,
         RocketFollow, Drone3Bullet, BulletRocket, BackgroundInGameController, BackGround);
-    SkillComponents::Register(registry);
+    RegisterSkills(registry);
     // The battle screens.
     ZX_REGISTER_COMPONENTS(registry, UIIngameManager, UIIngamePage, PausePanel, VictoriaPanel, DefeatPanel);
-    ScreensComponents::Register(registry);
+    RegisterScreens(registry);
     // The home page stack is a plain stack until its screens arrive; those register their own
     // class under this name in place of this one.
     if (!registry.Contains("UIHomeManager")) registry.Register<HUD>("UIHomeManager");

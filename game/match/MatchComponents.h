@@ -13,6 +13,11 @@ class MatchComponents {
 public:
     MatchComponents() = delete;
     static void Register(engine::ComponentRegistry& registry);
+    // The parts of Register defined beside what they register: the squad's beams, active skills
+    // and their objects, boosters and pickups, and the backgrounds' decor (skills/); the battle
+    // screens' own widgets: the HP bars, the revive panel and the tutorial talk (screens/).
+    static void RegisterSkills(engine::ComponentRegistry& registry);
+    static void RegisterScreens(engine::ComponentRegistry& registry);
 };
 
 }  // namespace game

@@ -54,6 +54,30 @@ def part(w, h, m):
     return Svg(w, h), mirror(w, m)
 
 
+def facing_right(w, h):
+    """Declares a part of w x h drawn facing right: the drawing gets the canvas s, its x mapping X
+    and m; the part, called with m (True mirrors it to face left), returns the canvas."""
+    def declare(draw):
+        def make(m):
+            s, X = part(w, h, m)
+            draw(s, X, m)
+            return s
+        return make
+    return declare
+
+
+def centred(w, h):
+    """Declares a part of w x h drawn about its centre line: the drawing gets the canvas s, the
+    centre x c and the part's own arguments; the part returns the canvas."""
+    def declare(draw):
+        def make(*args, **kwargs):
+            s = Svg(w, h)
+            draw(s, w / 2, *args, **kwargs)
+            return s
+        return make
+    return declare
+
+
 def pts(X, points):
     return [(X(x), y) for x, y in points]
 
@@ -122,13 +146,12 @@ B5 = "#ff3ad2"
 B5_DEEP = "#9a1aff"
 
 
-def b5_wing(m):
-    w, h = 230, 170
-    s, X = part(w, h, m)
+@facing_right(230, 170)
+def b5_wing(s, X, m):
     # two membrane lobes from the root (left edge) outward; drawn facing right
     upper = curve(X, (8, 66), [("C", (60, 4), (170, -2), (226, 30)), ("C", (214, 84), (130, 110), (10, 104))])
     lower = curve(X, (10, 92), [("C", (90, 112), (176, 118), (200, 164)), ("C", (120, 170), (40, 152), (6, 118))])
-    membrane = s.linear(X(0), 0, X(w), 0, [(0, light(B5_DEEP, 0.25)), (1, B5, 0.75)])
+    membrane = s.linear(X(0), 0, X(s.w), 0, [(0, light(B5_DEEP, 0.25)), (1, B5, 0.75)])
     s.path(lower, fill=membrane, stroke=BOSS_OUTLINE, width=3.5, opacity=0.92)
     s.path(upper, fill=membrane, stroke=BOSS_OUTLINE, width=3.5, opacity=0.92)
     for vein in ([(12, 80), (90, 40), (180, 20)], [(12, 84), (110, 70), (210, 44)], [(12, 104), (100, 120), (180, 150)]):
@@ -137,12 +160,10 @@ def b5_wing(m):
         s.circle(X(x), y, 7, fill=light(B5, 0.6), stroke=None, opacity=0.65)
     s.path(curve(X, (20, 66), [("C", (70, 18), (140, 8), (190, 22))], close=False), stroke="#ffffff", width=3,
            opacity=0.45)
-    return s
 
 
-def b5_claw(m):
-    w, h = 90, 150
-    s, X = part(w, h, m)
+@facing_right(90, 150)
+def b5_claw(s, X, m):
     # a mandible hanging from its root at the top, the tip curling inward (toward the centre, -x)
     s.path(curve(X, (44, 6), [("C", (84, 20), (86, 90), (52, 132)), ("L", (18, 146)), ("C", (40, 118), (46, 80), (20, 40)),
                              ("C", (16, 22), (26, 8), (44, 6))]), fill=shade(s, "#d82aff", 6, 146), stroke=BOSS_OUTLINE,
@@ -150,25 +171,20 @@ def b5_claw(m):
     for y in (44, 70, 96):
         s.path(curve(X, (42, y), [("L", (62, y + 8))], close=False), stroke=light(B5, 0.5), width=3)
     s.path(curve(X, (58, 22), [("C", (72, 40), (74, 70), (64, 96))], close=False), stroke="#ffffff", width=3, opacity=0.5)
-    return s
 
 
-def b5_pod(m):
-    w, h = 80, 110
-    s, X = part(w, h, m)
+@facing_right(80, 110)
+def b5_pod(s, X, m):
     s.path(poly(pts(X, regular(40, 48, 34, 6, rot=-90))), fill=shade(s, B5, 14, 82), stroke=BOSS_OUTLINE, width=3.5)
     s.rect(X(40) - 11, 76, 22, 28, rx=5, fill=dark(B5_DEEP, 0.45), stroke=BOSS_OUTLINE, width=3)
     glow_dot(s, 40, 100, 5, light(B5, 0.3))
     s.circle(X(40), 46, 13, fill=s.radial(X(40), 42, 14, [(0, "#ffffff"), (0.5, EYE), (1, "#ff8a1e")]),
              stroke=BOSS_OUTLINE, width=2.5)
     s.shine(X(28), 28, 8, 4, angle=-25 if not m else 25)
-    return s
 
 
-def b5_body(rage=False):
-    w, h = 290, 260
-    s = Svg(w, h)
-    c = w / 2
+@centred(290, 260)
+def b5_body(s, c, rage=False):
     base = "#ff2a4a" if rage else B5
     deep = "#b0102a" if rage else B5_DEEP
     outer = regular(c, 128, 124, 6, rot=0)
@@ -189,32 +205,25 @@ def b5_body(rage=False):
             s.path(f"M{f(x1)} {f(y1)} L{f((x1 + x2) / 2 + 8)} {f((y1 + y2) / 2)} L{f(x2)} {f(y2)}", stroke="#ffe14a",
                    width=4, opacity=0.9)
     s.shine(c - 60, 46, 34, 11, angle=-28)
-    return s
 
 
-def b5_crown():
-    w, h = 210, 90
-    s = Svg(w, h)
-    c = w / 2
+@centred(210, 90)
+def b5_crown(s, c):
     spikes = [(c - 100, 84), (c - 78, 30), (c - 58, 70), (c - 32, 6), (c - 12, 62), (c, 2), (c + 12, 62), (c + 32, 6),
               (c + 58, 70), (c + 78, 30), (c + 100, 84)]
     s.path(poly(spikes), fill=s.linear(0, 0, 0, 84, [(0, "#ffe6fb"), (1, "#d82aff")]), stroke=BOSS_OUTLINE, width=3.5)
     for x in (c - 32, c, c + 32):
         s.circle(x, 44, 5, fill=EYE, stroke=BOSS_OUTLINE, width=2)
-    return s
 
 
-def b5_sac():
-    w, h = 120, 100
-    s = Svg(w, h)
-    c = w / 2
+@centred(120, 100)
+def b5_sac(s, c):
     s.ellipse(c, 52, 56, 44, fill="#ff7af0", stroke=None, opacity=0.25)
     s.ellipse(c, 50, 48, 38, fill=s.radial(c, 44, 48, [(0, "#fff0ff"), (0.5, "#ff7af0"), (1, "#9a1aff")]),
               stroke=BOSS_OUTLINE, width=3.5)
     for x, y, r in ((c - 18, 46, 9), (c + 16, 42, 8), (c, 64, 10), (c + 24, 62, 6), (c - 26, 64, 6)):
         s.circle(x, y, r, fill="#ffe0ff", stroke=dark(B5_DEEP, 0.3), width=2, opacity=0.9)
     s.shine(c - 18, 26, 12, 5, angle=-20)
-    return s
 
 
 def b5_core():
@@ -231,9 +240,8 @@ B6_DEEP = "#8a0f2a"
 STEEL = "#5a4a66"
 
 
-def b6_shield(m):
-    w, h = 150, 240
-    s, X = part(w, h, m)
+@facing_right(150, 240)
+def b6_shield(s, X, m):
     plate = [(10, 20), (96, 4), (144, 60), (138, 196), (90, 236), (14, 210)]
     s.path(poly(pts(X, plate)), fill=shade(s, B6, 4, 236), stroke=BOSS_OUTLINE, width=4)
     s.path(poly(pts(X, [(30, 40), (90, 28), (122, 70), (118, 184), (84, 212), (32, 192)])), fill=dark(B6_DEEP, 0.1),
@@ -244,12 +252,10 @@ def b6_shield(m):
         s.circle(X(x), y, 5, fill="#ffd0a0", stroke=BOSS_OUTLINE, width=2)
     s.path(curve(X, (104, 14), [("L", (136, 62)), ("L", (132, 130))], close=False), stroke="#ffffff", width=4,
            opacity=0.45)
-    return s
 
 
-def b6_cannon(m):
-    w, h = 80, 170
-    s, X = part(w, h, m)
+@facing_right(80, 170)
+def b6_cannon(s, X, m):
     # the mount at the top, the barrel pointing down
     s.circle(X(40), 36, 32, fill=shade(s, STEEL, 4, 68), stroke=BOSS_OUTLINE, width=3.5)
     s.rect(X(40) - 13, 50, 26, 100, rx=6, fill=s.linear(0, 50, 0, 150, [(0, "#9a8aa6"), (1, "#3a2c46")]),
@@ -259,13 +265,10 @@ def b6_cannon(m):
         s.rect(X(40) - 15, y, 30, 6, rx=2, fill=dark(B6, 0.2), stroke=None)
     glow_dot(s, X(40), 36, 8, "#ff7a2a", core=EYE)
     s.shine(X(28), 18, 9, 4, angle=-25 if not m else 25)
-    return s
 
 
-def b6_body(rage=False):
-    w, h = 300, 280
-    s = Svg(w, h)
-    c = w / 2
+@centred(300, 280)
+def b6_body(s, c, rage=False):
     base = "#ff1e2e" if rage else B6
     hull = [(c - 60, 6), (c + 60, 6), (c + 140, 70), (c + 146, 170), (c + 96, 256), (c + 40, 274), (c - 40, 274),
             (c - 96, 256), (c - 146, 170), (c - 140, 70)]
@@ -286,7 +289,6 @@ def b6_body(rage=False):
         for pts_ in ([(c - 30, 40), (c - 52, 90), (c - 40, 130)], [(c + 36, 46), (c + 60, 100), (c + 88, 120)]):
             s.path("M" + " L".join(f"{f(x)} {f(y)}" for x, y in pts_), stroke="#ffe14a", width=4)
     s.shine(c - 70, 40, 40, 10, angle=-22)
-    return s
 
 
 def b6_eye():
@@ -297,29 +299,23 @@ def b6_eye():
     return s
 
 
-def b6_prow():
-    w, h = 130, 120
-    s = Svg(w, h)
-    c = w / 2
+@centred(130, 120)
+def b6_prow(s, c):
     s.path(poly([(c - 60, 8), (c + 60, 8), (c + 40, 70), (c, 114), (c - 40, 70)]), fill=shade(s, STEEL, 8, 114),
            stroke=BOSS_OUTLINE, width=4)
     s.path(poly([(c - 36, 20), (c + 36, 20), (c + 22, 62), (c, 92), (c - 22, 62)]), fill=dark(B6_DEEP, 0.2),
            stroke=BOSS_OUTLINE, width=3)
     glow_dot(s, c, 78, 10, "#ff5a2e", core="#fff2c4")
     s.shine(c - 30, 20, 16, 4, angle=-10)
-    return s
 
 
-def b6_fins():
-    w, h = 230, 100
-    s = Svg(w, h)
-    c = w / 2
+@centred(230, 100)
+def b6_fins(s, c):
     for side in (-1, 1):
         s.path(poly([(c + side * 20, 96), (c + side * 100, 8), (c + side * 110, 22), (c + side * 60, 96)]),
                fill=shade(s, B6, 8, 96), stroke=BOSS_OUTLINE, width=3.5)
         s.circle(c + side * 100, 18, 6, fill=EYE, stroke=BOSS_OUTLINE, width=2)
     s.path(poly([(c - 22, 96), (c, 30), (c + 22, 96)]), fill=dark(STEEL, 0.1), stroke=BOSS_OUTLINE, width=3)
-    return s
 
 
 # ---- boss 7: Acid Colossus (two acid-green halves) ----------------------------------------------
@@ -353,9 +349,8 @@ def b7_shell(m, rage=False):
     return s
 
 
-def b7_arm(m):
-    w, h = 140, 210
-    s, X = part(w, h, m)
+@facing_right(140, 210)
+def b7_arm(s, X, m):
     # shoulder at the top inner corner, a pincer at the bottom
     s.path(curve(X, (20, 20), [("C", (80, 0), (120, 60), (110, 120)), ("L", (88, 130)), ("C", (86, 80), (60, 50), (26, 58))]),
            fill=shade(s, "#6fe83a", 4, 130), stroke=BOSS_OUTLINE, width=4)
@@ -365,7 +360,6 @@ def b7_arm(m):
            fill=shade(s, "#b4ff2a", 124, 206), stroke=BOSS_OUTLINE, width=3.5)
     s.circle(X(96), 126, 14, fill=dark(B7_DEEP, 0.3), stroke=BOSS_OUTLINE, width=3)
     s.path(curve(X, (36, 24), [("C", (80, 14), (104, 50), (102, 96))], close=False), stroke="#ffffff", width=4, opacity=0.4)
-    return s
 
 
 def b7_horn(m):
@@ -407,9 +401,8 @@ B9 = "#ff8a1e"
 B9_DEEP = "#a8300a"
 
 
-def b9_wing(m):
-    w, h = 270, 190
-    s, X = part(w, h, m)
+@facing_right(270, 190)
+def b9_wing(s, X, m):
     blades = [[(6, 60), (200, 4), (266, 14), (150, 70), (10, 96)],
               [(8, 90), (220, 70), (250, 96), (130, 122), (10, 124)],
               [(10, 120), (180, 140), (196, 176), (90, 166), (12, 150)]]
@@ -420,12 +413,10 @@ def b9_wing(m):
     s.path(curve(X, (24, 100), [("L", (210, 80))], close=False), stroke=dark(B9_DEEP, 0.2), width=3)
     for x, y in ((120, 44), (150, 96), (110, 146)):
         s.circle(X(x), y, 6, fill=EYE, stroke=BOSS_OUTLINE, width=2)
-    return s
 
 
-def b9_hand(m):
-    w, h = 120, 160
-    s, X = part(w, h, m)
+@facing_right(120, 160)
+def b9_hand(s, X, m):
     s.path(curve(X, (30, 8), [("C", (90, 0), (114, 50), (96, 88)), ("L", (40, 96)), ("C", (16, 70), (10, 30), (30, 8))]),
            fill=shade(s, B9, 2, 96), stroke=BOSS_OUTLINE, width=4)
     for k, x in enumerate((40, 64, 88)):
@@ -434,13 +425,10 @@ def b9_hand(m):
                fill=s.linear(0, 86, 0, 156, [(0, "#fff0d0"), (1, "#c0a080")]), stroke=BOSS_OUTLINE, width=3)
     glow_dot(s, X(62), 52, 9, "#ff5a2e", core=EYE)
     s.shine(X(44), 24, 14, 5, angle=-20 if not m else 20)
-    return s
 
 
-def b9_body(rage=False):
-    w, h = 230, 310
-    s = Svg(w, h)
-    c = w / 2
+@centred(230, 310)
+def b9_body(s, c, rage=False):
     base = "#ff4a1e" if rage else B9
     torso = [("C", (60, 10), (104, 60), (108, 130)), ("C", (110, 200), (70, 270), (0, 304))]
     from generate_player_art import sym  # noqa: E402  (left-right symmetric path)
@@ -455,13 +443,10 @@ def b9_body(rage=False):
         s.path(f"M{f(c - 20)} 50 L{f(c - 40)} 100 L{f(c - 24)} 140", stroke="#fff36a", width=4)
         s.path(f"M{f(c + 26)} 60 L{f(c + 44)} 120", stroke="#fff36a", width=4)
     s.shine(c - 50, 46, 26, 9, angle=-35)
-    return s
 
 
-def b9_head():
-    w, h = 130, 140
-    s = Svg(w, h)
-    c = w / 2
+@centred(130, 140)
+def b9_head(s, c):
     from generate_player_art import sym  # noqa: E402
     s.path(sym(c, (0, 6), [("C", (40, 6), (60, 30), (56, 62)), ("C", (52, 90), (24, 110), (0, 136))]),
            fill=shade(s, "#ffa22e", 6, 136), stroke=BOSS_OUTLINE, width=4)
@@ -472,7 +457,6 @@ def b9_head():
         s.path(poly([(c + side * 14, 44), (c + side * 44, 34), (c + side * 38, 56)]), fill=EYE, stroke=BOSS_OUTLINE,
                width=2.5)
     s.shine(c - 22, 20, 12, 5, angle=-20)
-    return s
 
 
 def b9_core():
@@ -482,15 +466,12 @@ def b9_core():
     return s
 
 
-def b9_crest():
-    w, h = 180, 110
-    s = Svg(w, h)
-    c = w / 2
+@centred(180, 110)
+def b9_crest(s, c):
     for k, (dx, top) in enumerate(((-60, 20), (-30, 4), (0, 0), (30, 4), (60, 20))):
         s.path(poly([(c + dx - 16, 106), (c + dx * 1.3, top), (c + dx + 16, 106)]),
                fill=shade(s, ["#ff6a1e", "#ff8a1e", "#ffa22e", "#ff8a1e", "#ff6a1e"][k], top, 106),
                stroke=BOSS_OUTLINE, width=3.5)
-    return s
 
 
 # ---- skeletons ----------------------------------------------------------------------------------

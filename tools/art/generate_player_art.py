@@ -187,6 +187,13 @@ def nozzle(s, x, y, w, h):
     s.rect(x - w / 2, y, w, h, rx=2, fill=s.linear(0, y, 0, y + h, [(0, "#5a6a8c"), (1, "#2a3350")]), width=2.5)
 
 
+def engines(s, xs, y, w, flame_h, nozzle_y, nozzle_h, soft=True):
+    """An engine at each x, in order: its flame (lower nozzle edge at y) behind its nozzle (top at nozzle_y)."""
+    for x in xs:
+        flame(s, x, y, w, flame_h, soft=soft)
+        nozzle(s, x, nozzle_y, w, nozzle_h)
+
+
 def cockpit(s, cx, cy, rx, ry, width=2.5):
     g = s.radial(cx - rx * 0.3, cy - ry * 0.4, max(rx, ry) * 1.3, [(0, GLASS_IN), (0.55, "#3c66b8"), (1, GLASS_OUT)])
     s.ellipse(cx, cy, rx, ry, fill=g, width=width)
@@ -206,14 +213,11 @@ def glow_dot(s, x, y, r, colour, core="#ffffff"):
 
 
 # ---- ships (120 x 120, nose up) ----------------------------------------------------------------
+# Each draws on its canvas s in its accent colour a, about the centre line x = c.
 
-def ship_01():
+def ship_01(s, a, c):
     """Nimble starter: a light dart with swept delta wings and one engine."""
-    a = SHIP_ACCENTS[0]
-    s = Svg(120, 120)
-    c = 60
-    flame(s, c, 98, 12, 18)
-    nozzle(s, c, 90, 12, 9)
+    engines(s, (c,), 98, 12, 18, 90, 9)
     fin = [(c + 7, 78), (c + 24, 96), (c + 21, 101), (c + 6, 96)]
     wing = [(c + 8, 42), (c + 48, 78), (c + 50, 88), (c + 30, 88), (c + 9, 86)]
     for pts in (fin, mirror_x(fin, c)):
@@ -231,17 +235,11 @@ def ship_01():
     line(s, c - 6, 62, c + 6, 62)
     cockpit(s, c, 36, 5, 11)
     s.shine(c - 4, 22, 2, 8, 8)
-    return s
 
 
-def ship_02():
+def ship_02(s, a, c):
     """Heavy gunship: a broad hull, twin nose cannons, gun pods under thick wings, two engines."""
-    a = SHIP_ACCENTS[1]
-    s = Svg(120, 120)
-    c = 60
-    for side in (-1, 1):
-        flame(s, c + side * 11, 103, 11, 14)
-        nozzle(s, c + side * 11, 95, 11, 9)
+    engines(s, (c - 11, c + 11), 103, 11, 14, 95, 9)
     wing = [(c + 16, 44), (c + 50, 56), (c + 55, 84), (c + 47, 94), (c + 18, 92)]
     for pts in (wing, mirror_x(wing, c)):
         s.path(poly(pts), fill=accent_fill(s, a, 44, 94))
@@ -265,16 +263,11 @@ def ship_02():
     line(s, c - 30, 58, c - 30, 90)
     cockpit(s, c, 42, 8, 11)
     s.shine(c - 11, 36, 2.5, 9, 10)
-    return s
 
 
-def ship_03():
+def ship_03(s, a, c):
     """Laser ship: a forked nose holding a glowing lens, forward-swept blade wings."""
-    a = SHIP_ACCENTS[2]
-    s = Svg(120, 120)
-    c = 60
-    flame(s, c, 100, 14, 16)
-    nozzle(s, c, 91, 14, 10)
+    engines(s, (c,), 100, 14, 16, 91, 10)
     wing = [(c + 13, 60), (c + 44, 40), (c + 52, 42), (c + 44, 70), (c + 14, 86)]
     for pts in (wing, mirror_x(wing, c)):
         s.path(poly(pts), fill=accent_fill(s, a, 40, 86))
@@ -299,17 +292,11 @@ def ship_03():
     line(s, c - 8, 72, c + 8, 72)
     cockpit(s, c, 48, 6, 10)
     s.shine(c - 9, 40, 2, 9, 4)
-    return s
 
 
-def ship_04():
+def ship_04(s, a, c):
     """Missile carrier: a wide box hull with three missiles racked on each shoulder, twin engines."""
-    a = SHIP_ACCENTS[3]
-    s = Svg(120, 120)
-    c = 60
-    for side in (-1, 1):
-        flame(s, c + side * 9, 104, 10, 13)
-        nozzle(s, c + side * 9, 96, 10, 9)
+    engines(s, (c - 9, c + 9), 104, 10, 13, 96, 9)
     wing = [(c + 13, 36), (c + 50, 46), (c + 55, 54), (c + 54, 86), (c + 46, 92), (c + 15, 90)]
     for pts in (wing, mirror_x(wing, c)):
         s.path(poly(pts), fill=accent_fill(s, a, 36, 92))
@@ -331,18 +318,12 @@ def ship_04():
     line(s, c - 7, 75, c + 7, 75, width=1.5, opacity=0.5)
     cockpit(s, c, 32, 6, 10)
     s.shine(c - 8, 22, 2, 7, 14)
-    return s
 
 
-def ship_05():
+def ship_05(s, a, c):
     """Wide spread-shot ship: a crescent wing with six outward-angled gun points."""
-    a = SHIP_ACCENTS[4]
-    s = Svg(120, 120)
-    c = 60
     flame(s, c, 98, 12, 16)
-    for side in (-1, 1):
-        flame(s, c + side * 30, 78, 7, 10, soft=False)
-        nozzle(s, c + side * 30, 72, 7, 6)
+    engines(s, (c - 30, c + 30), 78, 7, 10, 72, 6, soft=False)
     nozzle(s, c, 89, 12, 10)
     d = sym(c, (0, 36), [("Q", (24, 34), (54, 24)), ("L", (58, 30)), ("Q", (56, 54), (40, 66)),
                          ("Q", (24, 74), (10, 78)), ("L", (0, 80))])
@@ -364,17 +345,12 @@ def ship_05():
         glow_dot(s, c + side * 40, 48, 2.2, "#9fd0ff")
     cockpit(s, c, 40, 5, 10)
     s.shine(c - 4, 24, 1.8, 6, 6)
-    return s
 
 
-def ship_06():
+def ship_06(s, a, c):
     """Stealthy needle: a long thin blade hull, slim swept wings, a slit canopy, cyan running lights."""
-    a = SHIP_ACCENTS[5]
-    s = Svg(120, 120)
-    c = 60
     stealth_top, stealth_bottom = "#c9d5ea", "#6e80a3"
-    flame(s, c, 106, 8, 11)
-    nozzle(s, c, 99, 8, 8)
+    engines(s, (c,), 106, 8, 11, 99, 8)
     wing = [(c + 5, 48), (c + 38, 84), (c + 40, 92), (c + 7, 88)]
     for pts in (wing, mirror_x(wing, c)):
         s.path(poly(pts), fill=s.linear(0, 48, 0, 92, [(0, "#8fa2c4"), (1, "#44557a")]))
@@ -394,17 +370,11 @@ def ship_06():
     for side in (-1, 1):
         glow_dot(s, c + side * 39, 89, 1.6, a)
     s.shine(c - 2, 24, 1, 6, 0, opacity=0.55)
-    return s
 
 
-def ship_07():
+def ship_07(s, a, c):
     """Armoured tank: an eight-sided hull, layered shoulder armour, stubby cannons, four engines."""
-    a = SHIP_ACCENTS[6]
-    s = Svg(120, 120)
-    c = 60
-    for dx in (-21, -8, 8, 21):
-        flame(s, c + dx, 104, 9, 12)
-        nozzle(s, c + dx, 96, 9, 9)
+    engines(s, [c + dx for dx in (-21, -8, 8, 21)], 104, 9, 12, 96, 9)
     shoulder = [(c + 22, 28), (c + 44, 32), (c + 54, 44), (c + 55, 80), (c + 46, 94), (c + 24, 94)]
     for pts in (shoulder, mirror_x(shoulder, c)):
         s.path(poly(pts), fill=accent_fill(s, a, 28, 94), width=3.5)
@@ -429,23 +399,16 @@ def ship_07():
         line(s, c - 10, y, c + 10, y, width=1.5, opacity=0.5)
     cockpit(s, c, 47, 8, 8)
     s.shine(c - 13, 28, 2.5, 8, 30)
-    return s
 
 
-def ship_08():
+def ship_08(s, a, c):
     """Radiant flagship: a long spear hull in a halo ring, two layers of wings with gold trim, a shining
     core and three engines."""
-    a = SHIP_ACCENTS[7]
-    s = Svg(120, 120)
-    c = 60
     # halo ring behind the ship
     s.circle(c, 58, 40, stroke="#bff4ff", width=7, opacity=0.25)
     s.circle(c, 58, 40, stroke="#e8fbff", width=2.5, opacity=0.7)
-    flame(s, c, 104, 12, 13)
-    nozzle(s, c, 95, 12, 10)
-    for side in (-1, 1):
-        flame(s, c + side * 19, 96, 8, 10)
-        nozzle(s, c + side * 19, 89, 8, 8)
+    engines(s, (c,), 104, 12, 13, 95, 10)
+    engines(s, (c - 19, c + 19), 96, 8, 10, 89, 8)
     rear = [(c + 10, 46), (c + 55, 76), (c + 57, 90), (c + 40, 86), (c + 12, 90)]
     for pts in (rear, mirror_x(rear, c)):
         s.path(poly(pts), fill=accent_fill(s, a, 46, 90))
@@ -471,10 +434,10 @@ def ship_08():
         s.path(f"M{f(x1)} {f(y1)} L{f(x2)} {f(y2)}", stroke=GOLD, width=2)
     cockpit(s, c, 36, 5.5, 9)
     s.shine(c - 5, 18, 1.6, 6, 10)
-    return s
 
 
 # ---- drones (60 x 60) --------------------------------------------------------------------------
+# Each draws on its canvas s in its accent colour a.
 
 def pod(s, x, y, r, accent):
     s.circle(x, y, r, fill=s.linear(0, y - r, 0, y + r, [(0, HULL_TOP), (1, HULL_BOTTOM)]), width=2.5)
@@ -497,10 +460,8 @@ def eye(s, x, y, r):
     s.circle(x, y, r * 0.45, fill=FLAME_IN, stroke=None)
 
 
-def drone_01():
+def drone_01(s, a):
     """Orb drone: a round core with three pods and a warm eye."""
-    a = DRONE_ACCENTS[0]
-    s = Svg(60, 60)
     pts = [(30 + 18 * math.cos(math.radians(ang)), 31 + 18 * math.sin(math.radians(ang))) for ang in (-90, 30, 150)]
     for x, y in pts:
         strut(s, 30, 31, x, y)
@@ -509,13 +470,10 @@ def drone_01():
     core(s, 30, 31, 12, a)
     eye(s, 30, 31, 4.5)
     s.shine(25, 25, 3.5, 2, -30)
-    return s
 
 
-def drone_02():
+def drone_02(s, a):
     """Quad drone: a small square body on four thruster rings."""
-    a = DRONE_ACCENTS[1]
-    s = Svg(60, 60)
     pts = [(30 + sx * 16, 30 + sy * 16) for sx, sy in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
     for x, y in pts:
         strut(s, 30, 30, x, y)
@@ -527,13 +485,10 @@ def drone_02():
     s.rect(26, 16, 8, 6, rx=2, fill="#8da0c4", width=2)
     eye(s, 30, 30, 3.8)
     s.shine(25, 24, 3, 1.6, -30)
-    return s
 
 
-def drone_03():
+def drone_03(s, a):
     """Twin-pod drone: two gun pods side by side joined over a flat hull."""
-    a = DRONE_ACCENTS[2]
-    s = Svg(60, 60)
     for side in (-1, 1):
         flame(s, 30 + side * 15, 48, 6, 8, soft=False)
     s.path(poly([(14, 28), (46, 28), (42, 40), (18, 40)]), fill=s.linear(0, 28, 0, 40, [(0, light(a, 0.3)), (1, dark(a, 0.3))]),
@@ -546,13 +501,10 @@ def drone_03():
         s.rect(x - 3, 24, 6, 14, rx=2, fill=a, stroke=None)
     eye(s, 30, 34, 3.5)
     s.shine(13, 20, 1.5, 5, 0)
-    return s
 
 
-def drone_04():
+def drone_04(s, a):
     """Delta drone: a tiny arrowhead fighter with three lit tips."""
-    a = DRONE_ACCENTS[3]
-    s = Svg(60, 60)
     flame(s, 30, 47, 8, 10)
     s.path(sym(30, (0, 6), [("L", (22, 46)), ("L", (14, 50)), ("L", (0, 44))]),
            fill=s.linear(0, 6, 0, 50, [(0, light(a, 0.3)), (1, dark(a, 0.3))]))
@@ -561,13 +513,10 @@ def drone_04():
     for x, y in ((30, 9), (9, 47), (51, 47)):
         glow_dot(s, x, y, 1.6, "#dffbff", core="#ffffff")
     cockpit(s, 30, 30, 3, 5, width=2)
-    return s
 
 
-def drone_05():
+def drone_05(s, a):
     """Ring drone: a halo ring with four nodes around a floating core."""
-    a = DRONE_ACCENTS[4]
-    s = Svg(60, 60)
     s.circle(30, 30, 19, stroke=OUTLINE, width=8)
     s.circle(30, 30, 19, stroke=s.linear(0, 11, 0, 49, [(0, light(a, 0.45)), (1, dark(a, 0.2))]), width=4)
     for ang in (-90, 0, 90, 180):
@@ -577,13 +526,10 @@ def drone_05():
     core(s, 30, 30, 8, a)
     eye(s, 30, 30, 3)
     s.shine(23, 14, 4, 1.6, -25, opacity=0.55)
-    return s
 
 
-def drone_06():
+def drone_06(s, a):
     """Crescent drone: a curved shield blade that guards the ship, two horn tips, an eye in the middle."""
-    a = DRONE_ACCENTS[5]
-    s = Svg(60, 60)
     d = sym(30, (0, 26), [("Q", (16, 25), (25, 7)), ("L", (28, 11)), ("Q", (27, 38), (10, 46)), ("Q", (5, 48), (0, 48))])
     s.path(d, fill=s.linear(0, 7, 0, 48, [(0, light(a, 0.35)), (1, dark(a, 0.3))]), width=2.5)
     s.path(sym(30, (0, 31), [("Q", (15, 30), (23, 17)), ("Q", (20, 38), (0, 42))]), fill=HULL_TOP, stroke=None,
@@ -593,13 +539,10 @@ def drone_06():
     s.circle(30, 36, 7, fill=s.linear(0, 29, 0, 43, [(0, HULL_TOP), (1, HULL_BOTTOM)]), width=2.5)
     eye(s, 30, 36, 3.2)
     s.shine(11, 24, 1.5, 5, 20)
-    return s
 
 
-def drone_07():
+def drone_07(s, a):
     """Prism drone: a tall crystal diamond, lit from inside, with two swept side fins."""
-    a = DRONE_ACCENTS[6]
-    s = Svg(60, 60)
     for side in (-1, 1):
         fin = [(30 + side * 6, 24), (30 + side * 24, 34), (30 + side * 25, 40), (30 + side * 8, 38)]
         s.path(poly(fin), fill=s.linear(0, 24, 0, 40, [(0, HULL_TOP), (1, HULL_BOTTOM)]), width=2.5)
@@ -611,13 +554,10 @@ def drone_07():
     s.path("M19 28 L41 28", stroke=dark(a, 0.35), width=1.5, opacity=0.6)
     glow_dot(s, 30, 28, 3, "#cffaff")
     s.shine(25, 18, 1.6, 6, 25, opacity=0.6)
-    return s
 
 
-def drone_08():
+def drone_08(s, a):
     """Star drone: a four-pointed radiant star that spins, gold-tipped, with a bright heart."""
-    a = DRONE_ACCENTS[7]
-    s = Svg(60, 60)
     s.circle(30, 30, 20, fill="#bff8f0", stroke=None, opacity=0.15)
     s.path(poly(star(30, 30, 20, 9, 4, -45)), fill=s.linear(0, 10, 0, 50, [(0, HULL_TOP), (1, HULL_BOTTOM)]),
            width=2.5)
@@ -628,7 +568,6 @@ def drone_08():
     core(s, 30, 30, 7, a)
     s.circle(30, 30, 3.2, fill="#ffffff", stroke=None)
     s.shine(28, 14, 1.3, 4.5, 10)
-    return s
 
 
 # ---- player bullets (light, slightly see-through) ---------------------------------------------
@@ -881,10 +820,12 @@ def sprites():
     out = {}
     ships = [ship_01, ship_02, ship_03, ship_04, ship_05, ship_06, ship_07, ship_08]
     drones = [drone_01, drone_02, drone_03, drone_04, drone_05, drone_06, drone_07, drone_08]
-    for n, make in enumerate(ships, 1):
-        out[f"Ships/Ship_{n:02d}"] = make()
-    for n, make in enumerate(drones, 1):
-        out[f"Drones/Drone_{n:02d}"] = make()
+    for n, draw in enumerate(ships, 1):
+        s = out[f"Ships/Ship_{n:02d}"] = Svg(120, 120)
+        draw(s, SHIP_ACCENTS[n - 1], 60)
+    for n, draw in enumerate(drones, 1):
+        s = out[f"Drones/Drone_{n:02d}"] = Svg(60, 60)
+        draw(s, DRONE_ACCENTS[n - 1])
     bullets = {
         "Player_Basic": player_basic, "Player_Heavy": player_heavy, "Player_Spread": player_spread,
         "Player_Missile": player_missile, "Player_Laser": player_laser, "Player_Plasma": player_plasma,

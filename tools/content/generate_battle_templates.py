@@ -66,6 +66,12 @@ def shield(name, collider, radius, body, size, colour=None):
     }
 
 
+def engine_glow(y, size):
+    """The engine flame behind a ship or a drone, y below its centre."""
+    return {"name": "EngineGlow", "position": [0, y, 0], "scale": [size, size, 1],
+            "components": [sprite("Sprites/Effects/EngineFlame", "Player", 1, True)]}
+
+
 def skins(y, size):
     """The rank trims: one child per rank, named as the ship's skins; the ship shows its rank's."""
     return {"name": "Skins", "position": [0, y, 0], "scale": [size, size, 1],
@@ -91,20 +97,16 @@ GET_ITEM = {"duration": 0.3, "looping": False, "rateOverTime": 0, "maxParticles"
 
 def ship(n):
     ident = "Ship_%02d" % n
-    return {
-        "name": ident,
-        "components": [
+    return genlib.node(ident, [
             {"type": "ShipBehaviorBase", "idShip": ship_id(n), "skeAnimation": "Body",
              "psFire": "Prefabs/Effects/PlayerFire", "efExplosion": "Prefabs/Effects/PlayerExplode",
              "shipStats": "", "shipMovement": "", "shipCollider": "Hit", "goSuperEf": "SuperEffect",
              "psSuperLoopEf": "SuperEffect/Loop", "psGetItem": "GetItem", "boosterItems": "Boosters", "skins": "Skins"},
             {"type": "ShipStatsBase", "healthBase": SHIP_HEALTH},
             {"type": "ShipMovementBase"},
-        ],
-        "children": [
+        ], [
             {"name": "Body", "components": [sprite("Sprites/Ships/" + ident, "Player", 2)]},
-            {"name": "EngineGlow", "position": [0, -0.55, 0], "scale": [0.8, 0.8, 1],
-             "components": [sprite("Sprites/Effects/EngineFlame", "Player", 1, True)]},
+            engine_glow(-0.55, 0.8),
             {"name": "SuperEffect", "active": False, "scale": [2.2, 2.2, 1],
              "components": [sprite("Sprites/Effects/Glow", "Player", 0, True, "#ffd75aff")],
              "children": [{"name": "Loop", "components": [{"type": "ParticleSystem", "sortingLayer": "Effect",
@@ -118,26 +120,20 @@ def ship(n):
              "components": [{"type": "CircleCollider2D", "radius": 0.3},
                             {"type": "Rigidbody2D", "bodyType": "Dynamic"},
                             {"type": "ShipColliderBase"}]},
-        ],
-    }
+        ])
 
 
 def drone(n):
     ident = "Drone_%02d" % n
-    return {
-        "name": ident,
-        "components": [
+    return genlib.node(ident, [
             {"type": "DroneBehaviorBase", "idShip": drone_id(n), "skeAnimation": "Body",
              "droneMovement": "", "psBottom": "EngineGlow", "skins": "Skins"},
             {"type": "DroneMovementBase", "distancePlayer": 1.0, "speed": 8.0},
-        ],
-        "children": [
+        ], [
             {"name": "Body", "scale": [0.8, 0.8, 1], "components": [sprite("Sprites/Drones/" + ident, "Player", 2)]},
-            {"name": "EngineGlow", "position": [0, -0.35, 0], "scale": [0.5, 0.5, 1],
-             "components": [sprite("Sprites/Effects/EngineFlame", "Player", 1, True)]},
+            engine_glow(-0.35, 0.5),
             skins(-0.3, 0.5),
-        ],
-    }
+        ])
 
 
 # Bullet kinds by id name: the component and the sprite.

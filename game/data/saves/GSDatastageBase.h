@@ -4,7 +4,7 @@
 // spreadsheet the rows came from; the game only reads the authored rows. A lookup that misses
 // logs "Item {0} Not Exist." and answers nullptr.
 //
-// Load one from the assets with DataAssetLoader::Fill(table, assets, "Data/...").
+// Load one from the assets with ResourceLogger::Fill(table, assets, "Data/...").
 #include "game/data/saves/KeyedRows.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/data/saves/DataAssetLoader.h"
+#include "game/framework/records/ResourceLogger.h"
 #include "game/data/saves/DataClock.h"
 #include "game/framework/helpers/EnumNames.h"
 #include "game/data/core/INoticeBoard.h"
@@ -57,7 +57,7 @@ void ManagerData::LoadData(engine::AssetDatabase& assets, engine::PreferenceStor
 
     // 1. The small tables (the daily victory videos among them).
     smallsData = SmallsData();
-    DataAssetLoader::Fill(smallsData, assets, SmallsData::kAssetPath);
+    ResourceLogger::Fill(smallsData, assets, SmallsData::kAssetPath);
 
     // 2. The configuration root.
     dataBase = ItemsDatastageBase::Load(assets);

@@ -86,9 +86,6 @@ void EachWith(const nlohmann::json& node, const std::set<std::string>& types, st
 
 }  // namespace
 
-BackgroundTemplatesValidator::BackgroundTemplatesValidator(engine::AssetDatabase& assets, AssetValidator& report)
-    : assets_(assets), report_(report) {}
-
 bool BackgroundTemplatesValidator::ValidateAll() {
     const nlohmann::json* scene = assets_.LoadJson(kScene);
     if (scene == nullptr) return true;

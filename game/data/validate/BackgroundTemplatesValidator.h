@@ -12,30 +12,22 @@
 //
 //     Prefabs/Backgrounds/Background_02.json: layer 1 'Tile2' is no child drawing a sprite
 //     (rule: battle backgrounds draw both tiles)
+#include "game/data/validate/ValidatorFamily.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
 
-namespace engine {
-class AssetDatabase;
-}
-
 namespace game {
 
-class AssetValidator;
-
-class BackgroundTemplatesValidator {
+class BackgroundTemplatesValidator : public ValidatorFamily {
 public:
-    BackgroundTemplatesValidator(engine::AssetDatabase& assets, AssetValidator& report);
+    using ValidatorFamily::ValidatorFamily;
 
     // The battle scene's list and every background on it. True when no error was added.
     bool ValidateAll();
     // One background template given as JSON, reported under `name`.
     bool ValidateBackground(const std::string& name, const nlohmann::json& root);
-
-private:
-    engine::AssetDatabase& assets_;
-    AssetValidator& report_;
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "game/data/levels/EnemiesData.h"
 #include "game/data/levels/FormationGrid.h"
 #include "game/data/items/ItemsDatastageBase.h"
-#include "game/data/saves/DataAssetLoader.h"
+#include "game/framework/records/ResourceLogger.h"
 #include "game/data/levels/ModesPlayData.h"
 #include "game/data/levels/PathsData.h"
 #include "game/data/attacks/RanksAttackData.h"
@@ -130,7 +130,7 @@ private:
     std::optional<ModesPlayData> LoadModes() {
         SmallsData smalls;
         LoadErrors quiet;
-        if (DataAssetLoader::Fill(smalls, assets_, SmallsData::kAssetPath)) return smalls.modesPlay;
+        if (ResourceLogger::Fill(smalls, assets_, SmallsData::kAssetPath)) return smalls.modesPlay;
         report_.AddError(fmt::format("{}.json: the mode table is missing or does not parse (rule: the table exists)",
                                      SmallsData::kAssetPath));
         return std::nullopt;
@@ -560,9 +560,6 @@ private:
 };
 
 }  // namespace
-
-BattleTablesValidator::BattleTablesValidator(engine::AssetDatabase& assets, AssetValidator& report)
-    : assets_(assets), report_(report) {}
 
 bool BattleTablesValidator::ValidateAll() {
     const std::size_t before = report_.Errors().size();

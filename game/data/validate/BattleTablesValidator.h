@@ -8,27 +8,19 @@
 //     (rule: cells inside the 7 x 7 grid)
 //
 // AssetValidator::ValidateAll runs it; it reports through the validator it is given.
+#include "game/data/validate/ValidatorFamily.h"
+
 #include <string>
 #include <string_view>
 
-namespace engine {
-class AssetDatabase;
-}
-
 namespace game {
 
-class AssetValidator;
-
-class BattleTablesValidator {
+class BattleTablesValidator : public ValidatorFamily {
 public:
-    BattleTablesValidator(engine::AssetDatabase& assets, AssetValidator& report);
+    using ValidatorFamily::ValidatorFamily;
 
     // Every rule below. True when no error was added.
     bool ValidateAll();
-
-private:
-    engine::AssetDatabase& assets_;
-    AssetValidator& report_;
 };
 
 }  // namespace game

@@ -153,9 +153,6 @@ void CheckParts(const nlohmann::json& root, const nlohmann::json& body, const st
 
 }  // namespace
 
-BossTemplatesValidator::BossTemplatesValidator(engine::AssetDatabase& assets, AssetValidator& report)
-    : assets_(assets), report_(report) {}
-
 bool BossTemplatesValidator::ValidateAll() {
     bool ok = true;
     const std::filesystem::path folder = assets_.Root() / "Prefabs/Bosses";

@@ -8,30 +8,22 @@
 // colliders.
 //
 //     BossTemplatesValidator(assets, report).ValidateAll();
+#include "game/data/validate/ValidatorFamily.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
 
-namespace engine {
-class AssetDatabase;
-}
-
 namespace game {
 
-class AssetValidator;
-
-class BossTemplatesValidator {
+class BossTemplatesValidator : public ValidatorFamily {
 public:
-    BossTemplatesValidator(engine::AssetDatabase& assets, AssetValidator& report);
+    using ValidatorFamily::ValidatorFamily;
 
     // Every template in Prefabs/Bosses. True when no error was added.
     bool ValidateAll();
     // One boss template given as JSON, reported under `name`.
     bool ValidateBoss(const std::string& name, const nlohmann::json& root);
-
-private:
-    engine::AssetDatabase& assets_;
-    AssetValidator& report_;
 };
 
 }  // namespace game

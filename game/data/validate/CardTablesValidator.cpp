@@ -30,9 +30,6 @@ constexpr CardType kCardKinds[] = {CardType::CombatPower, CardType::Shield,   Ca
 
 }  // namespace
 
-CardTablesValidator::CardTablesValidator(engine::AssetDatabase& assets, AssetValidator& report)
-    : assets_(assets), report_(report) {}
-
 bool CardTablesValidator::ValidateCardData(std::string_view assetPath) {
     const std::size_t before = report_.Errors().size();
     const std::string file = std::string(assetPath) + ".json";

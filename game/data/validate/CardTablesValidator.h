@@ -10,27 +10,19 @@
 //     effects are numbers and variances are not negative)
 //
 // AssetValidator::ValidateAll runs it; it reports through the validator it is given.
-#include <string_view>
+#include "game/data/validate/ValidatorFamily.h"
 
-namespace engine {
-class AssetDatabase;
-}
+#include <string_view>
 
 namespace game {
 
-class AssetValidator;
-
-class CardTablesValidator {
+class CardTablesValidator : public ValidatorFamily {
 public:
-    CardTablesValidator(engine::AssetDatabase& assets, AssetValidator& report);
+    using ValidatorFamily::ValidatorFamily;
 
     // True when no error was added.
     bool ValidateAll() { return ValidateCardData(); }
     bool ValidateCardData(std::string_view assetPath = "Database/CardData");
-
-private:
-    engine::AssetDatabase& assets_;
-    AssetValidator& report_;
 };
 
 }  // namespace game

@@ -64,9 +64,6 @@ void TemplateNames(const nlohmann::json& value, const std::string& at,
 
 }  // namespace
 
-ContentLimitsValidator::ContentLimitsValidator(engine::AssetDatabase& assets, AssetValidator& report)
-    : assets_(assets), report_(report) {}
-
 bool ContentLimitsValidator::ValidateAll() {
     const std::size_t before = report_.Errors().size();
     ValidateSoundRecipes();

@@ -13,23 +13,19 @@
 //     Data/ShipBulletsData.json bullets[3].bulletPrefab: template "Prefabs/Bullets/X" is not built yet
 //
 // AssetValidator::ValidateAll runs it; it reports through the validator it is given.
-#include <cstddef>
+#include "game/data/validate/ValidatorFamily.h"
 
-namespace engine {
-class AssetDatabase;
-}
+#include <cstddef>
 
 namespace game {
 
-class AssetValidator;
-
-class ContentLimitsValidator {
+class ContentLimitsValidator : public ValidatorFamily {
 public:
     static constexpr std::size_t kMaxSoundLayers = 64;
     static constexpr double kMaxSoundSeconds = 60.0;
     static constexpr std::size_t kMaxTableRows = 4096;
 
-    ContentLimitsValidator(engine::AssetDatabase& assets, AssetValidator& report);
+    using ValidatorFamily::ValidatorFamily;
 
     // Both families below. True when no error was added.
     bool ValidateAll();
@@ -37,10 +33,6 @@ public:
     bool ValidateTableSizes();
     // Warnings only; true when every named template exists.
     bool ValidateTemplateReferences();
-
-private:
-    engine::AssetDatabase& assets_;
-    AssetValidator& report_;
 };
 
 }  // namespace game

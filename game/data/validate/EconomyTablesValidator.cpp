@@ -10,7 +10,7 @@
 #include "game/data/bosses/BossBattleEditData.h"
 #include "game/data/shop/ChestsDataBase.h"
 #include "game/data/features/DailiesLoginDataBase.h"
-#include "game/data/saves/DataAssetLoader.h"
+#include "game/framework/records/ResourceLogger.h"
 #include "game/data/items/ItemsDatastageBase.h"
 #include "game/data/shop/LuckyWheelDatastageBase.h"
 #include "game/data/shop/ShopsDataBase.h"
@@ -252,9 +252,6 @@ void CheckStartingKit(Checker& check, const ItemsDatastageBase& root) {
 
 }  // namespace
 
-EconomyTablesValidator::EconomyTablesValidator(engine::AssetDatabase& assets, AssetValidator& report)
-    : assets_(assets), report_(report) {}
-
 bool EconomyTablesValidator::ValidateAll() {
     const std::size_t before = report_.Errors().size();
     ValidateSmallsData();
@@ -268,7 +265,7 @@ bool EconomyTablesValidator::ValidateBossEditData(std::string_view assetPath) {
     const std::size_t before = report_.Errors().size();
     BossBattleEditData edit;
     LoadErrors errors;
-    const bool found = DataAssetLoader::Fill(edit, assets_, assetPath);
+    const bool found = ResourceLogger::Fill(edit, assets_, assetPath);
     for (const std::string& line : errors.Lines()) report_.AddError(line + " (rule: the table loads cleanly)");
     if (!found) report_.AddError(fmt::format("{}.json: the boss tuning is missing (rule: the table exists)", assetPath));
     return report_.Errors().size() == before;
@@ -281,7 +278,7 @@ bool EconomyTablesValidator::ValidateSmallsData(std::string_view assetPath) {
     bool found = false;
     {
         LoadErrors errors;
-        found = DataAssetLoader::Fill(smalls, assets_, assetPath);
+        found = ResourceLogger::Fill(smalls, assets_, assetPath);
         for (const std::string& line : errors.Lines()) report_.AddError(line + " (rule: the table loads cleanly)");
     }
     if (!found) {
@@ -336,7 +333,7 @@ bool EconomyTablesValidator::ValidateBorderPowerData(std::string_view assetPath,
     bool found = false;
     {
         LoadErrors errors;
-        found = DataAssetLoader::Fill(looks, assets_, assetPath);
+        found = ResourceLogger::Fill(looks, assets_, assetPath);
         for (const std::string& line : errors.Lines()) report_.AddError(line + " (rule: the table loads cleanly)");
     }
     if (!found) {

@@ -10,20 +10,15 @@
 //     holds a reward)
 //
 // AssetValidator::ValidateAll runs it; it reports through the validator it is given.
-#include <string_view>
+#include "game/data/validate/ValidatorFamily.h"
 
-namespace engine {
-class AssetDatabase;
-}
+#include <string_view>
 
 namespace game {
 
-class AssetValidator;
-class ItemsDatastageBase;
-
-class EconomyTablesValidator {
+class EconomyTablesValidator : public ValidatorFamily {
 public:
-    EconomyTablesValidator(engine::AssetDatabase& assets, AssetValidator& report);
+    using ValidatorFamily::ValidatorFamily;
 
     // Every family below. True when no error was added.
     bool ValidateAll();
@@ -35,10 +30,6 @@ public:
                                  std::string_view itemsPath = "Data/ItemsData");
     // The boss tuning records load with every field of its type.
     bool ValidateBossEditData(std::string_view assetPath = "Data/BossBattleEditData");
-
-private:
-    engine::AssetDatabase& assets_;
-    AssetValidator& report_;
 };
 
 }  // namespace game

@@ -168,9 +168,6 @@ struct QuietLoad : engine::LogCapture {
 
 }  // namespace
 
-EnemyWavesValidator::EnemyWavesValidator(engine::AssetDatabase& assets, AssetValidator& report)
-    : assets_(assets), report_(report) {}
-
 bool EnemyWavesValidator::ValidateAll() {
     std::optional<ItemsDatastageBase> root;
     {

@@ -8,30 +8,23 @@
 // counts it as defeated at once.
 //
 //     EnemyWavesValidator(assets, report).ValidateAll();
+#include "game/data/validate/ValidatorFamily.h"
+
 #include <string>
 #include <string_view>
 
-namespace engine {
-class AssetDatabase;
-}
-
 namespace game {
 
-class AssetValidator;
 class ItemsDatastageBase;
 
-class EnemyWavesValidator {
+class EnemyWavesValidator : public ValidatorFamily {
 public:
-    EnemyWavesValidator(engine::AssetDatabase& assets, AssetValidator& report);
+    using ValidatorFamily::ValidatorFamily;
 
     // The rules over the level table of "Data/ItemsData". True when no error was added.
     bool ValidateAll();
     // The same over a given level table.
     bool ValidateLevels(const ItemsDatastageBase& root);
-
-private:
-    engine::AssetDatabase& assets_;
-    AssetValidator& report_;
 };
 
 }  // namespace game

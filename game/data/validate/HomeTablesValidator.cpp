@@ -39,8 +39,6 @@ int CampaignLevelCount(const nlohmann::json& items) {
 
 }  // namespace
 
-HomeTablesValidator::HomeTablesValidator(engine::AssetDatabase& assets, AssetValidator& report) : assets_(assets), report_(report) {}
-
 bool HomeTablesValidator::ValidateAll() {
     const bool map = ValidateCampaignMap();
     const bool pictures = ValidateBossPictures();

@@ -7,28 +7,20 @@
 //     one level button per campaign level)
 //
 // AssetValidator::ValidateAll runs it; it reports through the validator it is given.
-#include <string_view>
+#include "game/data/validate/ValidatorFamily.h"
 
-namespace engine {
-class AssetDatabase;
-}
+#include <string_view>
 
 namespace game {
 
-class AssetValidator;
-
-class HomeTablesValidator {
+class HomeTablesValidator : public ValidatorFamily {
 public:
-    HomeTablesValidator(engine::AssetDatabase& assets, AssetValidator& report);
+    using ValidatorFamily::ValidatorFamily;
 
     // Both rules. True when no error was added.
     bool ValidateAll();
     bool ValidateCampaignMap(std::string_view mapPath = "Prefabs/Home/CampaignPage", std::string_view itemsPath = "Data/ItemsData");
     bool ValidateBossPictures(std::string_view itemsPath = "Data/ItemsData");
-
-private:
-    engine::AssetDatabase& assets_;
-    AssetValidator& report_;
 };
 
 }  // namespace game

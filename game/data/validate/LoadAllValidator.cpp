@@ -42,7 +42,7 @@ bool IsBlank(std::string_view text) {
 }  // namespace
 
 LoadAllValidator::LoadAllValidator(engine::AssetDatabase& assets, AssetValidator& report, Registration registration)
-    : assets_(assets), report_(report), registration_(std::move(registration)) {}
+    : ValidatorFamily(assets, report), registration_(std::move(registration)) {}
 
 bool LoadAllValidator::ValidateAll() {
     const std::size_t before = report_.Errors().size();

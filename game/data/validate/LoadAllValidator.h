@@ -13,20 +13,19 @@
 // - every file under Database/ is not empty, and its JSON files parse.
 // Sound recipes are read by ContentLimitsValidator. AssetValidator's caller runs this after
 // ValidateAll(); it reports through the validator it is given.
+#include "game/data/validate/ValidatorFamily.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace engine {
-class AssetDatabase;
 class ComponentRegistry;
-}  // namespace engine
+}
 
 namespace game {
 
-class AssetValidator;
-
-class LoadAllValidator {
+class LoadAllValidator : public ValidatorFamily {
 public:
     using Registration = std::function<void(engine::ComponentRegistry&)>;
 
@@ -43,8 +42,6 @@ public:
     static std::string SvgProblem(std::string_view text);
 
 private:
-    engine::AssetDatabase& assets_;
-    AssetValidator& report_;
     Registration registration_;
 };
 

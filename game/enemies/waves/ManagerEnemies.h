@@ -22,11 +22,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
-
 namespace game {
 
 class IBattleSide;

@@ -27,11 +27,6 @@
 #include <unordered_map>
 #include <vector>
 
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
-
 namespace game {
 
 class PoolManager : public SingletonFreeAlive<PoolManager> {

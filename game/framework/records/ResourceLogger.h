@@ -8,6 +8,11 @@
 // A record is constructed first and then filled, so a key missing from the asset keeps its
 // default. A missing asset yields nullopt (LoadAll: an empty list); the asset database logs
 // its own error line for it.
+//
+// Fill reads one asset into a record the caller holds, from a database it names, untimed:
+//
+//     SmallsData smalls;
+//     ResourceLogger::Fill(smalls, assets, "Data/SmallsData");
 #include "engine/assets/AssetDatabase.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/log/CompositeFormat.h"
@@ -26,6 +31,16 @@ namespace game {
 class ResourceLogger {
 public:
     ResourceLogger() = delete;
+
+    // True when the asset was found and read as a whole. A missing or unparsable asset leaves
+    // the record as it was; a field of the wrong type logs the path and the field and keeps
+    // that field's value.
+    template <engine::JsonRecord T>
+    static bool Fill(T& record, engine::AssetDatabase& assets, std::string_view assetPath) {
+        const nlohmann::json* json = assets.LoadJson(assetPath);
+        if (json == nullptr) return false;
+        return engine::FillFromJson(record, *json, assetPath);
+    }
 
     template <engine::JsonRecord T>
     static std::optional<T> Load(std::string_view path) {
@@ -64,10 +79,9 @@ private:
     template <engine::JsonRecord T>
     static std::optional<T> Read(std::string_view path) {
         engine::AssetDatabase* db = GameServices::Assets();
-        const nlohmann::json* json = db ? db->LoadJson(path) : nullptr;
-        if (json == nullptr) return std::nullopt;
+        if (db == nullptr) return std::nullopt;
         T asset{};
-        if (!engine::FillFromJson(asset, *json, path)) return std::nullopt;
+        if (!Fill(asset, *db, path)) return std::nullopt;
         return asset;
     }
 

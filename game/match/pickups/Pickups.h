@@ -32,11 +32,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
-
 namespace game {
 
 class ItemDropInGameBase : public engine::Component {

@@ -1,4 +1,4 @@
-#include "game/match/screens/ScreensComponents.h"
+#include "game/match/MatchComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
@@ -17,11 +17,11 @@
 #include "game/match/screens/TutorialPage.h"
 #include "game/match/screens/WarningPanel.h"
 
-namespace game::ScreensComponents {
+namespace game {
 
-void Register(engine::ComponentRegistry& registry) {
+void MatchComponents::RegisterScreens(engine::ComponentRegistry& registry) {
     ZX_REGISTER_COMPONENTS(registry, HpBarManager, HpBarInGame, RevivePanel, TextTalkBase, TutorialPage,
         WarningPanel, ActiveBase, IngameShipInfo, ScoreJump, TextCollectItem, NPCBase, SkeletonText);
 }
 
-}  // namespace game::ScreensComponents
+}  // namespace game

@@ -10,7 +10,7 @@
 #include "game/data/saves/ManagerData.h"
 #include "game/data/ships/SkillDataBase.h"
 #include "game/data/ships/SkillDataSave.h"
-#include "game/data/saves/DataAssetLoader.h"
+#include "game/framework/records/ResourceLogger.h"
 #include "game/framework/widgets/ButtonBase.h"
 #include "game/framework/timers/CountDownCircle.h"
 #include "game/framework/timers/CountDownTime.h"
@@ -116,7 +116,7 @@ void SkillViewPower::ButtonSelect() {
 void BorderSupper::Awake() {
     looks_ = BorderPowerData();
     if (engine::AssetDatabase* assets = GameServices::Assets(); assets != nullptr && !borderPowerData.empty())
-        DataAssetLoader::Fill(looks_, *assets, borderPowerData);
+        ResourceLogger::Fill(looks_, *assets, borderPowerData);
 }
 
 engine::SceneObject* BorderSupper::BotContent() const { return botContent.Get(); }

@@ -1,4 +1,4 @@
-#include "game/match/skills/SkillComponents.h"
+#include "game/match/MatchComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
@@ -21,7 +21,7 @@
 
 namespace game {
 
-void SkillComponents::Register(engine::ComponentRegistry& registry) {
+void MatchComponents::RegisterSkills(engine::ComponentRegistry& registry) {
     // Beams.
     ZX_REGISTER_COMPONENTS(registry, ShipAttackLaserComponent, ShipBulletLaser, ShipBulletLaserRotate,
         Drone5BulletLaser, ShipLaserGloble, GunLaser);

@@ -10,25 +10,12 @@ std::shared_ptr<InterstitialAdUnit> InterstitialAdUnit::Create(engine::AdNetwork
     return unit;
 }
 
-void InterstitialAdUnit::Initialize() {
-    if (network_ == nullptr) return;
-    network_->AddUnit(AdUnitId(), engine::AdKind::Interstitial, Callbacks());
-    created_ = true;
-}
+InterstitialAdUnit::InterstitialAdUnit(engine::AdNetwork* network, std::string id, Type type)
+    : FullScreenAdUnit(network, std::move(id), type, engine::AdKind::Interstitial) {}
 
 void InterstitialAdUnit::OnRequest() {
     Initialize();
     if (network_ != nullptr) network_->Load(AdUnitId());
-}
-
-bool InterstitialAdUnit::IsLoaded() {
-    if (created_ && network_ != nullptr && network_->IsReady(AdUnitId())) return true;
-    Request();
-    return false;
-}
-
-void InterstitialAdUnit::OnShow() {
-    if (IsLoaded()) network_->Show(AdUnitId());
 }
 
 }  // namespace game

@@ -11,21 +11,10 @@ std::shared_ptr<RewardedAdUnit> RewardedAdUnit::Create(engine::AdNetwork* networ
     return unit;
 }
 
-void RewardedAdUnit::Initialize() {
-    if (network_ != nullptr) network_->AddUnit(AdUnitId(), engine::AdKind::RewardedVideo, Callbacks());
-}
+RewardedAdUnit::RewardedAdUnit(engine::AdNetwork* network, std::string id, Type type)
+    : FullScreenAdUnit(network, std::move(id), type, engine::AdKind::RewardedVideo) {}
 
 void RewardedAdUnit::OnRequest() { network_->Load(AdUnitId()); }
-
-bool RewardedAdUnit::IsLoaded() {
-    if (network_ != nullptr && network_->IsReady(AdUnitId())) return true;
-    Request();
-    return false;
-}
-
-void RewardedAdUnit::OnShow() {
-    if (IsLoaded()) network_->Show(AdUnitId());
-}
 
 void RewardedAdUnit::OnAdOpened() { getRewarded_ = false; }
 

@@ -1,6 +1,6 @@
 // Keyed lists: lookups in list order, the miss behaviour of each base, duplicate refusal, and
 // the JSON form (field names are the save format).
-#include "game/data/saves/DataAssetLoader.h"
+#include "game/framework/records/ResourceLogger.h"
 #include "game/data/saves/DatastageBase.h"
 #include "game/data/saves/DatastageBaseEnum.h"
 #include "game/data/saves/DatastageSaveEnum.h"
@@ -147,13 +147,13 @@ TEST(TableBases, AssetTablesLoadThroughTheAssetDatabaseAndKeepDefaultsOfBrokenFi
     engine::LogCapture log;
 
     game::GSDatastageBaseEnum<ModeRow, Mode> modes;
-    ASSERT_TRUE(game::DataAssetLoader::Fill(modes, assets, "Data/Modes"));
+    ASSERT_TRUE(game::ResourceLogger::Fill(modes, assets, "Data/Modes"));
     ASSERT_EQ(modes.Datastage().size(), 2u);
     EXPECT_EQ(modes.GetItemData(Mode::Hard)->energy, 5);  // the default: the text was no number
     EXPECT_TRUE(log.Contains("datastage[1].energy"));
 
     game::GSDatastageBaseEnum<ModeRow, Mode> missing;
-    EXPECT_FALSE(game::DataAssetLoader::Fill(missing, assets, "Data/Nothing"));
+    EXPECT_FALSE(game::ResourceLogger::Fill(missing, assets, "Data/Nothing"));
     EXPECT_TRUE(missing.Datastage().empty());
 }
 

@@ -14,7 +14,6 @@
 #include "game/data/views/RewardsPanel.h"
 #include "game/match/screens/DefeatPanel.h"
 #include "game/match/screens/PausePanel.h"
-#include "game/match/screens/ScreensComponents.h"
 #include "game/match/screens/UIIngameManager.h"
 #include "game/match/screens/UIIngamePage.h"
 #include "game/match/screens/VictoriaPanel.h"
