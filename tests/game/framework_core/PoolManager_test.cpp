@@ -91,8 +91,9 @@ TEST_F(PoolTest, TheCopiesInPlayAreCountedPerTemplateAsTheyComeAndGo) {
     pools->RegisterPool(kRock, 2);
     EXPECT_EQ(pools->InPlayCount(kRock), 0u);
     EXPECT_EQ(pools->InPlayCount("Prefabs/Unknown"), 0u);
-    Ref<SceneObject> a = Spawn(kRock), b = Spawn(kRock), c = Spawn(kRock);  // the third is built
-    Ref<SceneObject> other = Spawn(kBullet);
+    const Ref<SceneObject> a = Spawn(kRock), b = Spawn(kRock), c = Spawn(kRock);  // the third is built
+    ASSERT_TRUE(a && b && c);
+    ASSERT_NE(Spawn(kBullet), nullptr);
     EXPECT_EQ(pools->InPlayCount(kRock), 3u);
     EXPECT_EQ(pools->InPlayCount(kBullet), 1u);
     pools->Recycle(*b);
