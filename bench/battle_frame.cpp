@@ -24,9 +24,10 @@
 // Its two arguments are the bullets and particles kept in flight: the peak (2,000 and 10,000),
 // twice the bullets, and twice the particles. median_draw_ms is the middle frame's drawing and
 // over_16ms the share of frames whose drawing takes more than 16.7 ms; median_sim_ms and p99_sim_ms
-// are the same for the simulated part. The measured frames begin once start-up's tunes are
-// rendered (music_wait_frames counts the frames that waited for them). ZX_BENCH_PAINT_THREADS=1
-// paints on one thread.
+// are the same for the simulated part, and median_sim_run_ms and p99_sim_run_ms those of the time
+// the main thread ran in it (a core shared with other programs stretches the first, not the
+// second). The measured frames begin once start-up's tunes are rendered (music_wait_frames counts
+// the frames that waited for them). ZX_BENCH_PAINT_THREADS=1 paints on one thread.
 //
 // BM_PlainSdlUprightSprites and BM_EngineUprightSprites draw the same upright sprites of a
 // battle frame (the drones and bullets, at the sizes they are shown) with plain SDL rectangle
@@ -113,6 +114,7 @@
 #include "game/match/ships/ShipBehaviorBase.h"
 
 #include <cstdlib>
+#include <ctime>
 
 using namespace engine;
 
@@ -451,7 +453,16 @@ struct MeasuredFrame {
     double sim = 0.0, draw = 0.0;
     bool boss = false;
     double prep = 0.0;  // of draw: everything but painting the recorded frame's pixels
+    double simRun = 0.0;  // of sim: the time the main thread ran (its CPU time), where measured
 };
+
+// The main thread's CPU time in milliseconds: it stands still while the thread waits for the
+// core, so a frame's share of it is the frame's own work, whatever else the core ran meanwhile.
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1.0e6;
+}
 using MeasuredPart = double MeasuredFrame::*;
 
 double TotalSeconds(const std::vector<MeasuredFrame>& frames) {
@@ -671,12 +682,11 @@ const char* const kPeakExplosion = "Prefabs/Effects/EnemyExplode";
 // The crowd of the peak frame, run inside the frame as the battle's own spawners are: bodies that
 // died or were taken back by their pool are spawned again, and the bodies' guns fire real enemy
 // bullets down until 2,000 are in flight again (bullets go back to their pool when they leave).
+// The bullets in flight are the copies of the bullet templates their pools have handed out and
+// not had back (the wave's own guns, firing the same bullets, count among them): a count the
+// pools keep, so the crowd's bookkeeping costs the frame nothing a battle would not spend.
 struct PeakCrowd : Component {
     std::vector<Ref<game::EnemyBase>> bodies;
-    // The bullets fired and still in flight, each with its object as it was when fired: the
-    // handle says whether it is still there, the pointer lets the next few load ahead (a
-    // hint only: a copy gone meanwhile is never read through it).
-    std::vector<std::pair<Ref<SceneObject>, const SceneObject*>> bullets;
     std::mt19937 random{17};
     int spawnedBodies = 0;
     int bulletsWanted = kPeakBullets;
@@ -698,23 +708,21 @@ struct PeakCrowd : Component {
         ++spawnedBodies;
         return body;
     }
+    static int BulletsInFlight() {
+        const game::PoolManager* pools = game::PoolManager::Instance();
+        std::size_t n = 0;
+        for (const char* path : kPeakBulletTemplates) n += pools != nullptr ? pools->InPlayCount(path) : 0;
+        return static_cast<int>(n);
+    }
     void Update() override {
         if (bodies.size() < kPeakEnemies) bodies.resize(kPeakEnemies);
         for (int i = 0; i < kPeakEnemies; ++i)
             if (!Alive(bodies[i].Get()))
                 if (game::EnemyBase* body = SpawnBody(i)) bodies[i] = Ref<game::EnemyBase>(*body);
-        constexpr std::size_t kAhead = 16;
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < bullets.size(); ++i) {
-            if (i + kAhead < bullets.size()) __builtin_prefetch(bullets[i + kAhead].second);
-            const SceneObject* b = bullets[i].first.Get();
-            if (b == nullptr || !b->activeInHierarchy()) continue;
-            bullets[kept++] = std::move(bullets[i]);
-        }
-        bullets.resize(kept);
         std::uniform_int_distribution<int> gun(0, kPeakEnemies - 1), kind(0, 2);
         std::uniform_real_distribution<float> angle(-110.0f, -70.0f), speed(3.0f, 6.0f);
-        for (int tries = 0; static_cast<int>(bullets.size()) < bulletsWanted && tries < bulletsWanted * 2; ++tries) {
+        int inFlight = BulletsInFlight();
+        for (int tries = 0; inFlight < bulletsWanted && tries < bulletsWanted * 2; ++tries) {
             const game::EnemyBase* muzzle = bodies[gun(random)].Get();
             if (!Alive(muzzle)) continue;
             auto* b = game::PoolExtensions::Spawn<game::BulletBase>(kPeakBulletTemplates[kind(random)],
@@ -723,7 +731,7 @@ struct PeakCrowd : Component {
             b->SetDirect(angle(random));
             b->SetSpeed(speed(random));
             b->Init();
-            bullets.emplace_back(Ref<SceneObject>(b->gameObject()), &b->gameObject());
+            ++inFlight;
         }
     }
     int LiveBodies() const {
@@ -775,6 +783,10 @@ void BM_PeakRealBattle(benchmark::State& state) {
         }
         Application& app = runtime->app();
         World& world = app.world();
+        double renderRunStart = 0.0, renderRunEnd = 0.0;
+        const auto runHook = app.NewHookOwner();
+        app.AddStageCallback(FrameStage::Render, runHook, [&](const Time&) { renderRunStart = ThreadMs(); }, -999999);
+        app.AddStageCallback(FrameStage::Render, runHook, [&](const Time&) { renderRunEnd = ThreadMs(); }, 999999);
         // The owned ships at rank S and the top level of that rank, in the save the battle reads.
         bool saved = false;
         PeakCrowd* crowd = nullptr;
@@ -822,14 +834,17 @@ void BM_PeakRealBattle(benchmark::State& state) {
                 ++musicWaitFrames;
                 warm = frame + 1;
             }
+            const double runStart = ThreadMs();
             const Clock::time_point start = Clock::now();
             app.RunFrame();
             const Clock::time_point end = Clock::now();
+            const double runEnd = ThreadMs();
             if (warm < 0 || frame < warm) continue;
             const double draw = std::chrono::duration<double, std::milli>(renderEnd - renderStart).count();
             const RenderSystem* render = RenderSystem::Find(world);
             const double paint = render ? render->lastPaintSeconds() * 1000.0 : 0.0;
-            frames.push_back({std::chrono::duration<double, std::milli>(end - start).count() - draw, draw, false, draw - paint});
+            frames.push_back({std::chrono::duration<double, std::milli>(end - start).count() - draw, draw, false, draw - paint,
+                              (runEnd - runStart) - (renderRunEnd - renderRunStart)});
             if (frames.size() % 30 != 1) continue;
             // Counted between frames, outside the measured time: the smallest count seen.
             int bullets = 0, particles = 0, bodies = 0;
@@ -869,6 +884,10 @@ void BM_PeakRealBattle(benchmark::State& state) {
     state.counters["prep_ms"] = MeanMs(frames, &MeasuredFrame::prep);
     state.counters["p99_sim_ms"] = P99Ms(frames, &MeasuredFrame::sim);
     state.counters["median_sim_ms"] = MedianMs(frames, &MeasuredFrame::sim);
+    // The same for the time the main thread ran in the simulated part: a p99_sim_ms far above
+    // p99_sim_run_ms is the core taken by other programs, not the game's own work.
+    state.counters["p99_sim_run_ms"] = P99Ms(frames, &MeasuredFrame::simRun);
+    state.counters["median_sim_run_ms"] = MedianMs(frames, &MeasuredFrame::simRun);
     state.counters["p99_draw_ms"] = P99Ms(frames, &MeasuredFrame::draw);
     state.counters["median_draw_ms"] = MedianMs(frames, &MeasuredFrame::draw);
     // Frames held back from the measure while start-up's tunes were still rendering.

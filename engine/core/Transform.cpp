@@ -93,6 +93,7 @@ void Transform::SetSiblingIndex(int index) {
         } else {
             std::rotate(t + to, t + from, t + from + 1);
         }
+        parent_->ChildListChanged();
     }
     siblingHint_ = static_cast<std::size_t>(to);
     if (parent_ != nullptr) parent_->OnChildrenChanged();
@@ -141,7 +142,7 @@ Transform& Transform::root() {
 void Transform::SetLocalPosition(Vec3 p) {
     if (Same(localPosition_, p)) return;
     localPosition_ = p;
-    Moved();
+    Translated();
 }
 
 void Transform::SetLocalRotation(float degrees) {
@@ -183,6 +184,7 @@ Mat3 Transform::LocalMatrix() const {
 
 void Transform::SetChangeWatch(std::vector<std::uint32_t>* queue, std::uint32_t token) {
     watchQueue_ = queue;
+    watched_ = queue != nullptr;
     watchToken_ = token;
     watchMarked_ = false;
 }
@@ -194,7 +196,7 @@ void Transform::MarkDirty() {
     NoteWatchedChange();
     if (dirty_) return;  // a stale transform has stale descendants already
     dirty_ = true;
-    for (Transform* child : childTransforms_) child->MarkDirty();
+    ForEachChild([](Transform* child) { child->MarkDirty(); });
 }
 
 void Transform::Moved() {
@@ -204,22 +206,72 @@ void Transform::Moved() {
     if (dirty_) return;
     if (parent_ != nullptr && parent_->dirty_) {
         dirty_ = true;
-        for (Transform* child : childTransforms_) child->MarkDirty();
+        ForEachChild([](Transform* child) { child->MarkDirty(); });
         return;
     }
     Recompute();
-    for (Transform* child : childTransforms_) child->ParentMoved();
+    ForEachChild([](Transform* child) { child->ParentMoved(); });
 }
 
 void Transform::ParentMoved() {
     NoteWatchedChange();
     if (dirty_) return;
-    if (!childTransforms_.empty()) {
+    if (firstChild_ != nullptr) {
         dirty_ = true;
-        for (Transform* child : childTransforms_) child->MarkDirty();
+        ForEachChild([](Transform* child) { child->MarkDirty(); });
         return;
     }
     Recompute();
+}
+
+// A clean transform's world matrix is its parent's times its local one as they are now, so
+// when only the local position changed, the rotation and scale part is what it was and the
+// translation is what Recompute's product gives: the parent's matrix applied to the position.
+void Transform::PlaceTranslation() const {
+    if (parent_ != nullptr) {
+        const Vec2 t = parent_->world_.TransformPoint(localPosition_.xy());
+        world_.tx = t.x;
+        world_.ty = t.y;
+        worldZ_ = parent_->worldZ_ + localPosition_.z;
+    } else {
+        world_.tx = localPosition_.x;
+        world_.ty = localPosition_.y;
+        worldZ_ = localPosition_.z;
+    }
+}
+
+void Transform::Translated() {
+    NoteWatchedChange();
+    if (dirty_) return;
+    if (parent_ != nullptr && parent_->dirty_) {
+        dirty_ = true;
+        ForEachChild([](Transform* child) { child->MarkDirty(); });
+        return;
+    }
+    PlaceTranslation();
+    ForEachChild([](Transform* child) { child->ParentTranslated(); });
+}
+
+void Transform::ParentTranslated() {
+    NoteWatchedChange();
+    if (dirty_) return;
+    if (firstChild_ != nullptr) {
+        dirty_ = true;
+        ForEachChild([](Transform* child) { child->MarkDirty(); });
+        return;
+    }
+    PlaceTranslation();
+}
+
+bool Transform::PlaceRootUnwatched(Vec2 p, float rotation) {
+    if (parent_ != nullptr || !(localRotation_ == rotation)) return false;
+    const Vec3 to{p.x, p.y, localPosition_.z};
+    if (Same(localPosition_, to)) return true;
+    localPosition_ = to;
+    if (dirty_) return true;  // its descendants are stale already
+    PlaceTranslation();
+    ForEachChild([](Transform* child) { child->ParentTranslated(); });
+    return true;
 }
 
 // ---- world ----

@@ -99,21 +99,24 @@ public:
 
     // Hints that start loading a transform a loop will come to: what reading its world pose
     // reads, and what a move (SetPosition and the like) reads and writes.
-    void PrefetchWorld() const {
-        __builtin_prefetch(&world_);
-        __builtin_prefetch(&dirty_);
-    }
+    void PrefetchWorld() const { __builtin_prefetch(&world_); }
     void PrefetchMove() const {
         __builtin_prefetch(&world_, 1);
-        __builtin_prefetch(&childTransforms_, 1);
         __builtin_prefetch(&sin_, 1);
     }
-    // What a move reaches in the first children (their world matrices follow it); best asked
-    // a little after PrefetchMove, once this transform is at hand.
+    // A move of the position alone (a body's pose written back) reads and writes less.
+    void PrefetchTranslate() const { __builtin_prefetch(&world_, 1); }
+    // What a move reaches in the first child (its world matrix follows it); best asked a
+    // little after PrefetchMove, once this transform is at hand.
     void PrefetchChildMoves() const {
-        const std::size_t n = childTransforms_.size() < 2 ? childTransforms_.size() : 2;
-        for (std::size_t i = 0; i < n; ++i) childTransforms_[i]->PrefetchMove();
+        if (firstChild_ != nullptr) firstChild_->PrefetchTranslate();
     }
+
+    // A move the watcher makes itself (the physics writing a body's pose back): a root whose
+    // rotation is `rotation` takes the world position p (its z kept), and the watcher hears
+    // nothing of it, as it knows the pose already (a change noted before stays noted). Returns
+    // false, having done nothing, for a transform under a parent or turned otherwise.
+    bool PlaceRootUnwatched(Vec2 p, float rotation);
 
     const Mat3& LocalToWorld() const {
         if (dirty_) Recompute();
@@ -146,27 +149,54 @@ private:
     // The parent's world matrix was just brought up to date: the same for this transform
     // when it has no children, else it is marked with its descendants.
     void ParentMoved();
+    // The same after a change of the local position alone: the rotation and scale of the
+    // world matrix stay, only its translation follows (bit for bit what Recompute gives).
+    void Translated();
+    void ParentTranslated();
+    void PlaceTranslation() const;
+    // f(child) for each child's transform, in order; a single child is reached without the list.
+    template <class F>
+    void ForEachChild(F&& f) const {
+        if (firstChild_ == nullptr) return;
+        if (!moreChildren_) {
+            f(firstChild_);
+            return;
+        }
+        for (Transform* child : childTransforms_) f(child);
+    }
+    // After any change to childTransforms_.
+    void ChildListChanged() {
+        firstChild_ = childTransforms_.empty() ? nullptr : childTransforms_.front();
+        moreChildren_ = childTransforms_.size() > 1;
+    }
     // Notes a change for the watcher, once until it clears the mark.
     void NoteWatchedChange() {
-        if (watchQueue_ == nullptr || watchMarked_) return;
+        if (!watched_ || watchMarked_) return;
         watchMarked_ = true;
         watchQueue_->push_back(watchToken_);
     }
 
-    // What every move reads or writes comes first, together.
-    mutable Mat3 world_;
+    // What a move of its position reads or writes fills one cache line of its own (the
+    // transform is aligned to it): the world pose, the flags, the local position and rotation,
+    // the parent and the first child. A bullet moved by its body, and its picture, each touch
+    // this line alone.
+    alignas(64) mutable Mat3 world_;
     mutable float worldZ_ = 0.0f;
     mutable bool dirty_ = true;
     bool watchMarked_ = false;
+    bool watched_ = false;        // watchQueue_ is set
+    bool moreChildren_ = false;   // more than firstChild_: the rest are in childTransforms_
+    Vec3 localPosition_{};
+    float localRotation_ = 0.0f;
+    Transform* parent_ = nullptr;      // back-pointer; the parent owns us
+    Transform* firstChild_ = nullptr;  // childTransforms_'s first, or nullptr
+    // The rest.
     bool keepsChildOrder_ = true;
     std::uint32_t watchToken_ = 0;
     std::vector<std::uint32_t>* watchQueue_ = nullptr;
-    Transform* parent_ = nullptr;  // back-pointer; the parent owns us
     // The children's transforms, in step with children_: a move reaches them without
     // going through their objects.
     std::vector<Transform*> childTransforms_;
-    Vec3 localPosition_{};
-    float localRotation_ = 0.0f;
     float localTurn_ = 0.0f;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
     // The cosine and sine of sinCosOf_ (degrees), for the local matrix.

@@ -199,6 +199,7 @@ std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
         siblings.pop_back();
         parent->childTransforms_[index] = parent->childTransforms_.back();
         parent->childTransforms_.pop_back();
+        parent->ChildListChanged();
     } else {
         // The later siblings move down one place, pointer by pointer (the place each one takes
         // was just emptied, so no move has anything to free: quicker than a vector's erase).
@@ -209,8 +210,10 @@ std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
             at[i].reset(next);
         }
         siblings.pop_back();
-        if (parent != nullptr)
+        if (parent != nullptr) {
             parent->childTransforms_.erase(parent->childTransforms_.begin() + static_cast<std::ptrdiff_t>(index));
+            parent->ChildListChanged();
+        }
     }
     object.transform_->parent_ = nullptr;
     if (parent != nullptr) parent->OnChildrenChanged();
@@ -223,9 +226,11 @@ void World::Attach(std::unique_ptr<SceneObject> object, Transform* parent, std::
     auto& siblings = parent != nullptr ? parent->children_ : roots_;
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
-    if (parent != nullptr)
+    if (parent != nullptr) {
         parent->childTransforms_.insert(parent->childTransforms_.begin() + static_cast<std::ptrdiff_t>(index),
                                         o.transform_);
+        parent->ChildListChanged();
+    }
     o.transform_->siblingHint_ = index;
     o.transform_->MarkDirty();
     if (parent != nullptr) parent->OnChildrenChanged();

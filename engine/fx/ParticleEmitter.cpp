@@ -158,6 +158,11 @@ void ParticleEmitter::EmitOverFrame(float dt) {
 }
 
 void ParticleEmitter::EmitAt(double emissionTime, double frameEnd, float dt) {
+    // A full emitter drops it (as Spawn would) before its place along the frame's move is worked out.
+    if (count_ >= capacity_) {
+        ++dropped_;
+        return;
+    }
     const float age = static_cast<float>(std::max(0.0, frameEnd - emissionTime));
     const float along = dt > 0.0f ? std::clamp(1.0f - age / dt, 0.0f, 1.0f) : 1.0f;
     Spawn(previous_.Lerp(current_, along), std::min(age, dt));

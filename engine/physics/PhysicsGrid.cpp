@@ -179,6 +179,34 @@ void PhysicsGrid::Relink(std::uint32_t id, const CellRange& r) {
     layerEntries_[p.layer] += added;
 }
 
+void PhysicsGrid::MarkRelinkDue(std::uint32_t id) {
+    Proxy& p = proxies_[id];
+    if (p.relinkDue) return;
+    p.relinkDue = true;
+    std::vector<std::uint32_t>& due = relinkDue_[p.layer];
+    // Proxies removed or relinked since they were marked leave their ids behind: the list is
+    // swept of them before it outgrows the layer.
+    if (due.size() >= 2 * byLayer_[p.layer].size() + 64) {
+        std::erase_if(due, [&](std::uint32_t other) {
+            const Proxy& o = proxies_[other];
+            return !o.live || !o.relinkDue || o.layer != p.layer;
+        });
+    }
+    due.push_back(id);
+}
+
+void PhysicsGrid::RelinkDue(std::uint32_t layer) {
+    std::vector<std::uint32_t>& due = relinkDue_[layer];
+    for (const std::uint32_t id : due) {
+        Proxy& p = proxies_[id];
+        if (!p.live || !p.relinkDue || p.layer != layer) continue;
+        p.relinkDue = false;
+        const CellRange r = RangeOf(p.box);
+        if (!(r == p.range)) Relink(id, r);
+    }
+    due.clear();
+}
+
 void PhysicsGrid::Set(std::uint32_t id, const PhysicsAabb& box, int layer) {
     const auto l = static_cast<std::uint32_t>(layer) & 31u;
     if (id >= proxies_.size()) proxies_.resize(id + 1);
@@ -194,6 +222,10 @@ void PhysicsGrid::Set(std::uint32_t id, const PhysicsAabb& box, int layer) {
             return;
         }
         const CellRange r = RangeOf(box);
+        if (p.relinkDue && !r.large) {
+            p.box = box;  // its cells follow when a query walks them
+            return;
+        }
         if (r == p.range || (r.large && p.range.large)) {
             p.box = box;
             p.range = r;
@@ -201,7 +233,7 @@ void PhysicsGrid::Set(std::uint32_t id, const PhysicsAabb& box, int layer) {
         }
         if (r.large == p.range.large) {
             p.box = box;
-            Relink(id, r);  // neither is large here
+            MarkRelinkDue(id);  // neither is large here
             return;
         }
     }
@@ -222,6 +254,7 @@ void PhysicsGrid::Remove(std::uint32_t id) {
     if (!Contains(id)) return;
     Proxy& p = proxies_[id];
     Unlink(id);
+    p.relinkDue = false;
     std::vector<std::uint32_t>& list = p.range.large ? large_ : byLayer_[p.layer];
     const std::uint32_t moved = list.back();
     list[p.slot] = moved;
@@ -343,10 +376,45 @@ const std::vector<PhysicsGrid::Pair>& PhysicsGrid::FindPairs(const LayerMasks& l
         const auto layer = static_cast<std::uint32_t>(std::countr_zero(present));
         if ((layerMasks[layer] & layers_) != 0) taking |= 1u << layer;
     }
+    // Two layers of which one holds a handful of proxies (the ship among the enemy bullets)
+    // meet without cells: each of the few is tried against the other layer's boxes. A layer
+    // is listed by cell only for the partners (itself included) it meets the other way.
+    const auto fewAgainst = [&](std::uint32_t layer, std::uint32_t other) {
+        if (layer == other) return false;
+        const std::size_t a = byLayer_[layer].size(), b = byLayer_[other].size();
+        return std::min(a, b) * std::max(a, b) <= 4 * (a + b);
+    };
+    // Pairs name the lower layer's proxy first, as PairsBetween's do.
+    const auto pairsOfFew = [&](std::uint32_t layer, std::uint32_t other) {
+        const std::vector<std::uint32_t>& lower = byLayer_[layer];
+        const std::vector<std::uint32_t>& upper = byLayer_[other];
+        if (lower.size() <= upper.size()) {
+            for (const std::uint32_t few : lower) {
+                const PhysicsAabb box = proxies_[few].box;
+                for (const std::uint32_t id : upper) {
+                    if (BoxesMeet(box, proxies_[id].box)) pairs_.push_back(Pair{few, id});
+                }
+            }
+        } else {
+            for (const std::uint32_t few : upper) {
+                const PhysicsAabb box = proxies_[few].box;
+                for (const std::uint32_t id : lower) {
+                    if (BoxesMeet(proxies_[id].box, box)) pairs_.push_back(Pair{id, few});
+                }
+            }
+        }
+    };
+    std::uint32_t listing = 0;
+    for (std::uint32_t rest = taking; rest != 0; rest &= rest - 1) {
+        const auto layer = static_cast<std::uint32_t>(std::countr_zero(rest));
+        for (std::uint32_t others = layerMasks[layer] & taking; others != 0; others &= others - 1) {
+            if (!fewAgainst(layer, static_cast<std::uint32_t>(std::countr_zero(others)))) listing |= 1u << layer;
+        }
+    }
     // The cells each box covers now (never more than it is linked in), and one numbering
     // of the cells they span.
     std::int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    for (std::uint32_t rest = taking; rest != 0; rest &= rest - 1) {
+    for (std::uint32_t rest = listing; rest != 0; rest &= rest - 1) {
         const auto layer = static_cast<std::uint32_t>(std::countr_zero(rest));
         for (const std::uint32_t id : byLayer_[layer]) {
             const CellRange r = RangeOf(proxies_[id].box);
@@ -363,7 +431,7 @@ const std::vector<PhysicsGrid::Pair>& PhysicsGrid::FindPairs(const LayerMasks& l
     numberWidth_ = static_cast<std::uint64_t>(std::int64_t{x1} - x0 + 1);
     const std::uint64_t largest = CellNumber(x1, y1);
     std::size_t tight = 0;
-    for (std::uint32_t rest = taking; rest != 0; rest &= rest - 1) {
+    for (std::uint32_t rest = listing; rest != 0; rest &= rest - 1) {
         tight = ListCells(static_cast<std::uint32_t>(std::countr_zero(rest)), tight, largest);
     }
     for (std::uint32_t rest = taking; rest != 0; rest &= rest - 1) {
@@ -373,6 +441,8 @@ const std::vector<PhysicsGrid::Pair>& PhysicsGrid::FindPairs(const LayerMasks& l
             const auto other = static_cast<std::uint32_t>(std::countr_zero(others));
             if (other == layer) {
                 PairsWithin(itemsBegin_[layer], itemsEnd_[layer]);
+            } else if (fewAgainst(layer, other)) {
+                pairsOfFew(layer, other);
             } else {
                 PairsBetween(itemsBegin_[layer], itemsEnd_[layer], itemsBegin_[other], itemsEnd_[other]);
             }
@@ -392,7 +462,7 @@ const std::vector<PhysicsGrid::Pair>& PhysicsGrid::FindPairs(const LayerMasks& l
     return pairs_;
 }
 
-void PhysicsGrid::Query(const PhysicsAabb& box, std::uint32_t layerMask, std::vector<std::uint32_t>& out) const {
+void PhysicsGrid::Query(const PhysicsAabb& box, std::uint32_t layerMask, std::vector<std::uint32_t>& out) {
     const CellRange r = RangeOf(box);
     const std::int64_t cells = (std::int64_t{r.x1} - r.x0 + 1) * (std::int64_t{r.y1} - r.y0 + 1);
     for (std::uint32_t wanted = layerMask & layers_; wanted != 0; wanted &= wanted - 1) {
@@ -407,6 +477,7 @@ void PhysicsGrid::Query(const PhysicsAabb& box, std::uint32_t layerMask, std::ve
             }
             continue;
         }
+        if (!relinkDue_[layer].empty()) RelinkDue(layer);
         for (std::int32_t cy = r.y0; cy <= r.y1; ++cy) {
             for (std::int32_t cx = r.x0; cx <= r.x1; ++cx) {
                 for (std::uint32_t k = heads_[Bucket(cx, cy, layer)]; k != kEnd;) {

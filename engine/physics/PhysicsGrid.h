@@ -4,7 +4,9 @@
 // A proxy is one body's box with the body's layer, keyed by a small id (the
 // world's body slot). The grid is kept up to date as proxies move: a box that
 // stays within its cells is only rewritten, one that leaves them gives up the
-// cells it left and is linked into those it entered.
+// cells it left and is linked into those it entered. Only queries walk the
+// cells, so that is done when a query next walks the proxy's layer: a layer no
+// query walks (the enemy bullets) never pays for its bullets crossing cells.
 //
 // Pair finding asks the layer matrix before anything else, so layers that never
 // meet (bullets among bullets) cost nothing. It does not walk the buckets: each
@@ -58,8 +60,8 @@ public:
     // list is the grid's own and lives until the next FindPairs.
     const std::vector<Pair>& FindPairs(const LayerMasks& layerMasks);
     // Appends every proxy whose box overlaps `box` and whose layer is in
-    // layerMask, once each.
-    void Query(const PhysicsAabb& box, std::uint32_t layerMask, std::vector<std::uint32_t>& out) const;
+    // layerMask, once each (in no particular order).
+    void Query(const PhysicsAabb& box, std::uint32_t layerMask, std::vector<std::uint32_t>& out);
 
 private:
     struct CellRange {
@@ -78,6 +80,7 @@ private:
         std::uint32_t firstEntry = 0;  // its entries, chained by nextOfProxy
         std::uint32_t slot = 0;        // its place in byLayer_[layer] (or in large_)
         bool live = false;
+        bool relinkDue = false;        // box has left range, the cells it is linked in (never large)
     };
     // One proxy in one cell, chained into its bucket and into its proxy's list. The box
     // stays with the proxy: a move within its cells (most moves) leaves the entries alone.
@@ -104,6 +107,10 @@ private:
     // Moves a proxy that is not large to the cells of r (not large either): the cells both
     // ranges share keep their entries.
     void Relink(std::uint32_t id, const CellRange& r);
+    // Links the layer's proxies whose boxes left their cells into the cells they cover now.
+    void RelinkDue(std::uint32_t layer);
+    // Notes that the proxy's box left its cells (RelinkDue links it).
+    void MarkRelinkDue(std::uint32_t id);
     void Rehash(std::size_t buckets);
     // One cell a proxy covers, for pair finding: the cell by its number in this
     // FindPairs' numbering.
@@ -141,6 +148,8 @@ private:
     std::size_t liveEntries_ = 0;
     std::uint32_t bucketMask_ = 0;
     std::vector<Pair> pairs_;
+    // Per layer, the proxies marked relinkDue (and some that were, since removed or relinked).
+    std::array<std::vector<std::uint32_t>, kLayers> relinkDue_;
 
     // Pair finding's scratch, kept so a step does not allocate.
     std::vector<CellItem> items_, sortScratch_;

@@ -703,18 +703,17 @@ void Physics2DSystem::WriteBack() {
     }
     physics_->PositionsOf(writeBodies_.data(), writeBodies_.size(), writePositions_.data());
     // The transforms lie all over the heap, and a move reaches their first children (a bullet's
-    // picture) through each one's list of children, which has to be read before the children
-    // can be loaded. So the bodies go in blocks: the transforms two blocks on are loaded, the
-    // children of the next block (their lists read side by side, so the reads overlap), then
-    // the block is written.
+    // picture), which are named in the transform's own first line. So the bodies go in blocks:
+    // the transforms two blocks on are loaded, the first children of the next block, then the
+    // block is written.
     constexpr std::size_t kBlock = 16;
     const std::size_t n = movers_.size();
     const Mover* movers = movers_.data();
-    for (std::size_t k = 0; k < std::min(n, 2 * kBlock); ++k) movers[k].transform->PrefetchMove();
+    for (std::size_t k = 0; k < std::min(n, 2 * kBlock); ++k) movers[k].transform->PrefetchTranslate();
     for (std::size_t k = 0; k < std::min(n, kBlock); ++k) movers[k].transform->PrefetchChildMoves();
     for (std::size_t k = 0; k < n; ++k) {
         if (k % kBlock == 0) {
-            for (std::size_t j = k + 2 * kBlock; j < std::min(n, k + 3 * kBlock); ++j) movers[j].transform->PrefetchMove();
+            for (std::size_t j = k + 2 * kBlock; j < std::min(n, k + 3 * kBlock); ++j) movers[j].transform->PrefetchTranslate();
             for (std::size_t j = k + kBlock; j < std::min(n, k + 2 * kBlock); ++j) movers[j].transform->PrefetchChildMoves();
         }
         const Mover& m = movers[k];
@@ -722,6 +721,12 @@ void Physics2DSystem::WriteBack() {
         if (p == m.position) continue;
         Record& r = records_[m.place];
         Transform& t = *m.transform;
+        // A root (nearly every bullet) takes the pose as the body has it, so the next sync
+        // has nothing to do for it: the move is not queued for it at all.
+        if (p.x == p.x && p.y == p.y && t.PlaceRootUnwatched(p, m.angle)) {
+            r.position = p;
+            continue;
+        }
         const std::size_t queued = changed_.size();
         t.SetPosition(Vec3{p.x, p.y, t.position().z});
         r.position = p;

@@ -10,7 +10,9 @@
 #include "game/enemies/bullets/BulletAngles.h"
 #include "game/framework/pools/PoolExtensions.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <typeinfo>
 
 namespace game {
@@ -96,7 +98,13 @@ void BulletBase::FaceAlong(engine::Vec2 along) {
         facedRotation_ = BulletAngles::FacingRotation(along);
         faced_ = true;
     }
-    Own().SetRotation(facedRotation_);
+    engine::Transform& own = Own();
+    // A root already turned so (a bullet in flight, every frame) is left alone, as SetRotation
+    // would leave it, without the call.
+    if (own.parent() == nullptr &&
+        std::bit_cast<std::uint32_t>(own.localRotation()) == std::bit_cast<std::uint32_t>(facedRotation_))
+        return;
+    own.SetRotation(facedRotation_);
 }
 
 void BulletBase::RecycleBullet() {

@@ -25,11 +25,11 @@ void PoolManager::RegisterPool(std::string_view templatePath, int initialPoolSiz
     if (templatePath.empty()) return;
     auto it = pooledObjects_.find(templatePath);
     if (it == pooledObjects_.end()) it = pooledObjects_.emplace(std::string(templatePath), Pool{}).first;
-    while (static_cast<int>(it->second.size()) < initialPoolSize) {
+    while (static_cast<int>(it->second.idle.size()) < initialPoolSize) {
         engine::SceneObject* copy = world().templates().Instantiate(templatePath, &gameObject());
         if (copy == nullptr) return;  // the template library has logged the missing template
         copy->SetActive(false);
-        it->second.emplace_back(*copy);
+        it->second.idle.emplace_back(*copy);
     }
 }
 
@@ -46,9 +46,9 @@ engine::SceneObject* PoolManager::Spawn(std::string_view templatePath, engine::T
     if (it != pooledObjects_.end()) {
         track = true;
         Pool& pool = it->second;
-        while (!pool.empty() && copy == nullptr) {
-            engine::Ref<engine::SceneObject> front = pool.front();
-            pool.pop_front();
+        while (!pool.idle.empty() && copy == nullptr) {
+            engine::Ref<engine::SceneObject> front = pool.idle.front();
+            pool.idle.pop_front();
             if (Usable(front)) copy = front.Get();  // copies destroyed by other code are dropped
         }
     } else {
@@ -72,6 +72,7 @@ engine::SceneObject* PoolManager::Spawn(std::string_view templatePath, engine::T
     copy->SetActive(true);
     if (track && !spawnedObjects_.contains(copy->id())) {
         spawnedObjects_.emplace(copy->id(), Spawned{&it->first, &it->second, nextOrder_++});
+        ++it->second.inPlay;
     }
     if (IPoolable* poolable = copy->GetComponent<IPoolable>()) poolable->OnSpawnCallback();
     return copy;
@@ -92,7 +93,8 @@ void PoolManager::Recycle(engine::SceneObject& copy) {
     if (it != spawnedObjects_.end()) {
         Pool& pool = *it->second.pool;
         spawnedObjects_.erase(it);
-        pool.emplace_back(copy);
+        --pool.inPlay;
+        pool.idle.emplace_back(copy);
         copy.transform().SetParent(&transform());
         if (IPoolable* poolable = copy.GetComponent<IPoolable>()) poolable->OnRecycleCallback();
         copy.SetActive(false);
@@ -110,7 +112,7 @@ void PoolManager::Recycle(engine::SceneObject& copy) {
 bool PoolManager::IsIdle(const engine::SceneObject& copy) const {
     const engine::ObjectId id = copy.id();
     for (const auto& [path, pool] : pooledObjects_) {
-        for (const auto& ref : pool) {
+        for (const auto& ref : pool.idle) {
             if (ref.id() == id) return true;
         }
     }
@@ -121,6 +123,7 @@ std::vector<engine::Ref<engine::SceneObject>> PoolManager::TrackedCopies(const s
     std::vector<std::pair<std::uint64_t, engine::ObjectId>> picked;
     for (auto it = spawnedObjects_.begin(); it != spawnedObjects_.end();) {
         if (engine::ResolveObject(it->first) == nullptr) {
+            --it->second.pool->inPlay;
             it = spawnedObjects_.erase(it);  // destroyed by other code: nothing to give back
             continue;
         }
@@ -172,7 +175,12 @@ bool PoolManager::HasSpawned(const engine::SceneObject& copy) const { return spa
 std::size_t PoolManager::IdleCount(std::string_view templatePath) const {
     auto it = pooledObjects_.find(templatePath);
     if (it == pooledObjects_.end()) return 0;
-    return static_cast<std::size_t>(std::count_if(it->second.begin(), it->second.end(), Usable));
+    return static_cast<std::size_t>(std::count_if(it->second.idle.begin(), it->second.idle.end(), Usable));
+}
+
+std::size_t PoolManager::InPlayCount(std::string_view templatePath) const {
+    auto it = pooledObjects_.find(templatePath);
+    return it == pooledObjects_.end() ? 0 : it->second.inPlay;
 }
 
 void PoolManager::UnRegisterPool(std::string_view templatePath) {
@@ -184,8 +192,8 @@ void PoolManager::UnRegisterPool(std::string_view templatePath) {
 void PoolManager::DestroyPooled(std::string_view templatePath) {
     auto it = pooledObjects_.find(templatePath);
     if (it == pooledObjects_.end()) return;
-    Pool idle = std::move(it->second);
-    it->second.clear();
+    std::deque<engine::Ref<engine::SceneObject>> idle = std::move(it->second.idle);
+    it->second.idle.clear();
     for (const auto& ref : idle) {
         if (Usable(ref)) world().Destroy(*ref.Get());
     }

@@ -66,6 +66,10 @@ public:
     bool HasSpawned(const engine::SceneObject& copy) const;
     std::size_t IdleCount(std::string_view templatePath) const;
     std::size_t SpawnedCount() const { return spawnedObjects_.size(); }
+    // The tracked copies of the template handed out and not given back, without a look at
+    // each. A copy destroyed by other code counts until the manager next goes over its
+    // copies (RecycleAll, DestroyAll).
+    std::size_t InPlayCount(std::string_view templatePath) const;
 
     // Recycles the template's copies and destroys its idle ones (if it is registered).
     void UnRegisterPool(std::string_view templatePath);
@@ -81,7 +85,10 @@ protected:
     void OnAwake() override;
 
 private:
-    using Pool = std::deque<engine::Ref<engine::SceneObject>>;
+    struct Pool {
+        std::deque<engine::Ref<engine::SceneObject>> idle;
+        std::size_t inPlay = 0;  // its tracked copies out of the pool
+    };
     // A tracked copy's pool and the path that names it (the key in pooledObjects_: pools are
     // never removed, so both stay put), and when it was spawned.
     struct Spawned {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -263,6 +266,82 @@ TEST(Transform, CachedWorldMatricesFollowEveryEditOfTheHierarchy) {
             for (std::size_t i = 0; i < world.rootCount(); ++i)
                 ASSERT_EQ(world.rootAt(i).transform().GetSiblingIndex(), static_cast<int>(i)) << "step " << step;
         }
+    }
+}
+
+TEST(Transform, MovesOfThePositionAloneGiveTheMatricesOfAFullRecomputeBitForBit) {
+    // Two copies of one hierarchy, turned, scaled and squeezed: one is only moved (roots,
+    // children and leaves, read in between so that the moves find them up to date), the other
+    // is given the same final values and then made to compute every matrix from its local
+    // values, top down. Their world matrices must be the very same numbers.
+    struct Copy {
+        World world;
+        SceneObject* root = nullptr;
+        std::vector<SceneObject*> all;  // parents before their children
+        Copy() {
+            root = &world.CreateObject("root");
+            SceneObject& arm = world.CreateObject("arm", root);
+            SceneObject& picture = world.CreateObject("picture", root);
+            SceneObject& hand = world.CreateObject("hand", &arm);
+            SceneObject& finger = world.CreateObject("finger", &hand);
+            SceneObject& flag = world.CreateObject("flag", &arm);
+            all = {root, &arm, &picture, &hand, &finger, &flag};
+            const float rotations[] = {33.0f, -71.5f, 12.25f, 190.0f, 5.0f, -3.0f};
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                Transform& t = all[i]->transform();
+                t.SetLocalRotation(rotations[i]);
+                t.SetLocalScale({1.0f + 0.37f * static_cast<float>(i), 0.6f + 0.11f * static_cast<float>(i), 1.0f});
+                t.SetLocalTurn(7.0f * static_cast<float>(i));
+            }
+            flag.transform().SetAsFirstSibling();  // the arm's first child changes
+        }
+    };
+    // One World at a time: the moved copy's results are kept, then the fresh copy is built.
+    std::vector<Vec3> positions;
+    std::vector<std::array<std::uint32_t, 7>> movedBits;
+    const auto bits = [](const Transform& t) {
+        const Mat3 m = t.LocalToWorld();
+        const float z = t.position().z;
+        return std::array<std::uint32_t, 7>{std::bit_cast<std::uint32_t>(m.a),  std::bit_cast<std::uint32_t>(m.b),
+                                            std::bit_cast<std::uint32_t>(m.c),  std::bit_cast<std::uint32_t>(m.d),
+                                            std::bit_cast<std::uint32_t>(m.tx), std::bit_cast<std::uint32_t>(m.ty),
+                                            std::bit_cast<std::uint32_t>(z)};
+    };
+    {
+        Copy moved;
+        std::mt19937 random(3);
+        std::uniform_real_distribution<float> value(-3.0f, 3.0f);
+        std::uniform_int_distribution<int> pick(0, 5);
+        for (int step = 0; step < 200; ++step) {
+            Transform& t = moved.all[static_cast<std::size_t>(pick(random))]->transform();
+            const Vec3 p{value(random), value(random), value(random)};
+            if (step % 2 == 0) {
+                t.SetLocalPosition(p);
+            } else {
+                t.SetPosition(p);
+            }
+            if (step % 5 != 0) {
+                for (SceneObject* o : moved.all) (void)o->transform().position();
+            }
+        }
+        for (SceneObject* o : moved.all) {
+            positions.push_back(o->transform().localPosition());
+            movedBits.push_back(bits(o->transform()));
+        }
+    }
+    Copy fresh;
+    for (std::size_t i = 0; i < fresh.all.size(); ++i) {
+        Transform& t = fresh.all[i]->transform();
+        t.SetLocalPosition(positions[i]);
+        // A change of rotation makes it compute its matrix (and its children's) afresh.
+        const float r = t.localRotation();
+        t.SetLocalRotation(r + 1.0f);
+        t.SetLocalRotation(r);
+        (void)t.position();
+    }
+    for (std::size_t i = 0; i < fresh.all.size(); ++i) {
+        SCOPED_TRACE(fresh.all[i]->name());
+        EXPECT_EQ(bits(fresh.all[i]->transform()), movedBits[i]);
     }
 }
 

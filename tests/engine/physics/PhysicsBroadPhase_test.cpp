@@ -254,6 +254,41 @@ TEST(PhysicsBroadPhase, BodiesMovedByTheirVelocitiesTouchWhereTheirShapesAre) {
     }
 }
 
+// A layer of a handful of bodies (the ship and its wingmen among the enemy bullets) meets the
+// crowd's layers without the cells; whichever of two layers is the smaller, the pairs are the
+// same as by brute force, and the crowd's own layers still meet one another by cell.
+TEST(PhysicsBroadPhase, AFewBodiesOnALayerOfTheirOwnMeetTheCrowdLayersExactly) {
+    for (const std::size_t few : {std::size_t{1}, std::size_t{3}, std::size_t{4}, std::size_t{6}}) {
+        SCOPED_TRACE(testing::Message() << few << " on the sparse layers");
+        Crowd crowd(1.0f, 123);
+        // Layer 5 sits above the crowd's layers; layer 0 below them is thinned out to `few`
+        // besides its boss-sized box and its far-off pair.
+        for (std::size_t k = 0; k < few; ++k) {
+            Crowd::Member& m = crowd.members[10 + k];
+            m.layer = 5;
+            ASSERT_TRUE(crowd.world.SetLayer(m.handle, 5));
+        }
+        std::size_t onZero = 0;
+        for (std::size_t i = 3; i < crowd.members.size(); ++i) {
+            Crowd::Member& m = crowd.members[i];
+            if (m.layer != 0) continue;
+            if (onZero++ < few) continue;
+            m.layer = 2;
+            ASSERT_TRUE(crowd.world.SetLayer(m.handle, 2));
+        }
+        crowd.world.SetLayerCollision(5, 3, false);
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE(testing::Message() << "round " << round);
+            crowd.world.Step(1.0f / 60.0f);
+            const auto expected = crowd.ExpectedPairs();
+            ASSERT_FALSE(expected.empty());
+            EXPECT_EQ(crowd.TouchingPairs(), expected);
+            EXPECT_EQ(crowd.world.TouchingPairCount(), expected.size());
+            crowd.Shuffle();
+        }
+    }
+}
+
 TEST(PhysicsBroadPhase, ChangingTheCellSizeKeepsEveryContactAndRejectsBadSizes) {
     Crowd crowd(1.0f, 5);
     crowd.world.Step(1.0f / 60.0f);

@@ -87,6 +87,28 @@ TEST_F(PoolTest, SpawningReusesTheOldestIdleCopyFirst) {
     EXPECT_EQ(Spawn(kRock), c.Get());
 }
 
+TEST_F(PoolTest, TheCopiesInPlayAreCountedPerTemplateAsTheyComeAndGo) {
+    pools->RegisterPool(kRock, 2);
+    EXPECT_EQ(pools->InPlayCount(kRock), 0u);
+    EXPECT_EQ(pools->InPlayCount("Prefabs/Unknown"), 0u);
+    const Ref<SceneObject> a = Spawn(kRock), b = Spawn(kRock), c = Spawn(kRock);  // the third is built
+    ASSERT_TRUE(a && b && c);
+    ASSERT_NE(Spawn(kBullet), nullptr);
+    EXPECT_EQ(pools->InPlayCount(kRock), 3u);
+    EXPECT_EQ(pools->InPlayCount(kBullet), 1u);
+    pools->Recycle(*b);
+    EXPECT_EQ(pools->InPlayCount(kRock), 2u);
+    EXPECT_EQ(Spawn(kRock), b.Get());
+    EXPECT_EQ(pools->InPlayCount(kRock), 3u);
+    // A copy destroyed by other code counts until the manager next goes over its copies.
+    world.DestroyImmediate(*c);
+    pools->RecycleAll(kRock);
+    EXPECT_EQ(pools->InPlayCount(kRock), 0u);
+    EXPECT_EQ(pools->InPlayCount(kBullet), 1u);
+    pools->DestroyAll();
+    EXPECT_EQ(pools->InPlayCount(kBullet), 0u);
+}
+
 TEST_F(PoolTest, RegisteringFillsUpToTheSizeOnly) {
     struct Case {
         std::vector<int> sizes;
