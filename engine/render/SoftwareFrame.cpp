@@ -653,10 +653,11 @@ bool FramePainter::FindChangedRows(const SoftwareFrame& before, SoftwareFrame& n
 namespace {
 
 // The largest rectangle of opaque pixels of a width x height picture (premultiplied ARGB), by
-// the tallest column of opaque pixels ending at each row; empty when it is too small to be worth
-// drawing round.
+// the tallest column of opaque pixels ending at every few rows (a panel loses at most a few rows
+// at its foot); empty when it is too small to be worth drawing round.
 RasterClip OpaqueRectangle(const std::uint32_t* pixels, int width, int height) {
     constexpr int kLeast = 64;  // pixels of each side
+    constexpr int kEvery = 8;   // rows
     std::vector<int> tall(static_cast<size_t>(width) + 1, 0);
     std::vector<int> open;  // columns of rising heights, left to right
     RasterClip best;
@@ -665,6 +666,7 @@ RasterClip OpaqueRectangle(const std::uint32_t* pixels, int width, int height) {
         const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * width;
         for (int x = 0; x < width; ++x)
             tall[static_cast<size_t>(x)] = (row[x] >> 24) == 255 ? tall[static_cast<size_t>(x)] + 1 : 0;
+        if ((y + 1) % kEvery != 0 && y + 1 != height) continue;
         open.clear();
         for (int x = 0; x <= width; ++x) {
             const int h = tall[static_cast<size_t>(x)];  // tall[width] stays 0: closes every column
