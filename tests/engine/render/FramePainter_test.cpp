@@ -814,7 +814,7 @@ TEST_F(FramePainterTest, AnOpaquePanelOfAStillPageLeavesOutTheGameBehindIt) {
         record(painter.Next(), k, 255);
         record(oneThread.Next(), k, 255);
         record(inPart.Next(), k, 255);
-        record(seeThrough.Next(), k, 254);
+        record(seeThrough.Next(), k, 200);
         ASSERT_TRUE(reference.Paint(*whole));
         ASSERT_TRUE(painter.Paint(*painted));
         ASSERT_TRUE(oneThread.Paint(*devices[0]));
@@ -826,9 +826,10 @@ TEST_F(FramePainterTest, AnOpaquePanelOfAStillPageLeavesOutTheGameBehindIt) {
         EXPECT_EQ(seeThrough.LayerCalls(), layered ? 4u : 0u) << what;
         ExpectSame(*devices[0], *painted, what + " on one thread");
         ExpectSame(*devices[1], *painted, what + " drawn in part");
-        // The panel's 420 x 560 pixels are neither blended by the layer nor drawn by the game's
-        // backdrop behind it.
-        if (layered) EXPECT_LE(oneThread.PixelsDrawn() + 420u * 560u, seeThrough.PixelsDrawn()) << what;
+        // The game's backdrop is not drawn behind the panel's 420 x 560 pixels.
+        if (layered) {
+            EXPECT_LE(oneThread.PixelsDrawn() + 420u * 560u, seeThrough.PixelsDrawn()) << what;
+        }
         const SDL_Surface *a = painted->Surface(), *b = whole->Surface();
         int worst = 0;
         for (int y = 0; y < kHeight; ++y)
