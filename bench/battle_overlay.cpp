@@ -9,6 +9,7 @@
 // measured first, then the victory panel is opened over it (as the last wave's end opens it) and,
 // once it has come in, its frames are measured. draw_ms and p99_draw_ms are the panel's frames,
 // battle_draw_ms the battle's before it; share is the first over the second (1 or less is the aim).
+// ZX_BENCH_SHOT=file.png keeps the last panel frame.
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Application.h"
@@ -35,6 +36,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -160,6 +162,8 @@ void BM_VictoryOverlay(benchmark::State& state) {
         manager->OnVictoria();
         run.runtime->app().RunFrames(120);  // the panel in
         victory = DrawFrames(run, 600);
+        if (const char* shot = std::getenv("ZX_BENCH_SHOT"); shot != nullptr && *shot != '\0')
+            run.runtime->device().Screenshot(shot);
         double total = 0.0;
         for (double ms : victory) total += ms;
         state.SetIterationTime(total / 1000.0);

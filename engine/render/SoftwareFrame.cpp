@@ -59,6 +59,7 @@ void SoftwareFrame::Clear() {
     backdropRows_.clear();
     layer_ = nullptr;
     layerFrom_ = 0;
+    layerOpaque_ = {};
 }
 
 SoftwareFrame::Call& SoftwareFrame::Add(Kind kind, const std::shared_ptr<Texture>& texture, RasterTint tint,
@@ -227,8 +228,11 @@ bool SoftwareFrame::Same(const Call& a, const SoftwareFrame& other, const Call& 
 }
 
 void SoftwareFrame::DrawCall(SoftwareRaster& raster, const Call& call, const RasterImage& image, int y0, int y1,
-                             std::uint32_t alphaMask) const {
-    const RasterClip& clip = call.clip;
+                             std::uint32_t alphaMask, const RasterClip* within) const {
+    const RasterClip clip = within ? RasterClip{std::max(call.clip.x0, within->x0), std::max(call.clip.y0, within->y0),
+                                                std::min(call.clip.x1, within->x1), std::min(call.clip.y1, within->y1)}
+                                   : call.clip;
+    if (within && clip.Empty()) return;
     switch (call.kind) {
         case Kind::Fill: {
             // As SDL fills a surface: the colour's bytes in the target's places.
@@ -283,6 +287,54 @@ std::size_t SoftwareFrame::VeilAt(int width, int height) const {
     return calls_.size();
 }
 
+void SoftwareFrame::DrawUnder(SoftwareRaster& raster, const Call& call, const RasterImage& image, int y0, int y1,
+                              std::uint32_t alphaMask) const {
+    const RasterClip& hole = layerOpaque_;
+    if (hole.Empty() || call.clip.x1 <= hole.x0 || call.clip.x0 >= hole.x1 || call.clip.y1 <= hole.y0 ||
+        call.clip.y0 >= hole.y1) {
+        DrawCall(raster, call, image, y0, y1, alphaMask);
+        return;
+    }
+    // The pixels the call may write.
+    RasterClip area = call.clip;
+    bool split = call.kind == Kind::Fill;
+    if (call.kind == Kind::Quad || call.kind == Kind::Triangle) {
+        const RasterVertex* p = corners_.data() + call.first;
+        float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+        for (std::uint32_t k = 1; k < call.count; ++k)
+            minX = std::min(minX, p[k].x), maxX = std::max(maxX, p[k].x), minY = std::min(minY, p[k].y),
+            maxY = std::max(maxY, p[k].y);
+        if (std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY) &&
+            minX >= -1.0e6f && maxX <= 1.0e6f && minY >= -1.0e6f && maxY <= 1.0e6f) {
+            // A pixel or two of room round the corners: edges snap and centres round.
+            area = {std::max(area.x0, static_cast<int>(std::floor(minX)) - 1),
+                    std::max(area.y0, static_cast<int>(std::floor(minY)) - 1),
+                    std::min(area.x1, static_cast<int>(std::ceil(maxX)) + 2),
+                    std::min(area.y1, static_cast<int>(std::ceil(maxY)) + 2)};
+        }
+        RasterVertex q[4];
+        RasterClip upright;
+        if (call.kind == Kind::Quad) {
+            std::copy_n(corners_.begin() + call.first, 4, q);
+            split = SoftwareRaster::UprightArea(q, call.clip, upright);
+        }
+    }
+    // Wholly under the rectangle: whatever it draws is replaced.
+    if (area.x0 >= hole.x0 && area.x1 <= hole.x1 && area.y0 >= hole.y0 && area.y1 <= hole.y1) return;
+    if (!split) {
+        DrawCall(raster, call, image, y0, y1, alphaMask);
+        return;
+    }
+    // Drawn round the rectangle: above, below, then left and right of it. An upright copy picks
+    // each pixel's texel from its own edges, whatever the clip, so the pixels are the same.
+    constexpr int kFar = 1 << 30;
+    const RasterClip round[4] = {{-kFar, -kFar, kFar, hole.y0},
+                                 {-kFar, hole.y1, kFar, kFar},
+                                 {-kFar, hole.y0, hole.x0, hole.y1},
+                                 {hole.x1, hole.y0, kFar, hole.y1}};
+    for (const RasterClip& part : round) DrawCall(raster, call, image, y0, y1, alphaMask, &part);
+}
+
 void SoftwareFrame::DrawLayer(SoftwareRaster& raster) const {
     const float w = static_cast<float>(layer_->width), h = static_cast<float>(layer_->height);
     const RasterVertex q[4] = {{0, 0, 0, 0}, {w, 0, 1, 0}, {w, h, 1, 1}, {0, h, 0, 1}};
@@ -298,7 +350,8 @@ void SoftwareFrame::Draw(SoftwareRaster& raster, int y0, int y1, std::uint32_t a
         const Call& call = calls_[i];
         if (rowsFound_ && (call.y1 <= y0 || call.y0 >= y1)) continue;
         if (call.clip.Empty() || call.clip.y1 <= y0 || call.clip.y0 >= y1) continue;
-        DrawCall(raster, call, ImageOf(call), y0, y1, alphaMask);
+        if (layer_) DrawUnder(raster, call, ImageOf(call), y0, y1, alphaMask);
+        else DrawCall(raster, call, ImageOf(call), y0, y1, alphaMask);
     }
     if (layer_) DrawLayer(raster);
 }
@@ -361,7 +414,8 @@ void SoftwareFrame::DrawBand(SoftwareRaster& raster, Band& band, int y0, int y1,
         const Call& call = calls_[item.call];
         const RasterImage& image = images_[item.call];
         if (call.kind != Kind::Quads) {
-            DrawCall(raster, call, image, y0, y1, alphaMask);
+            if (layer_) DrawUnder(raster, call, image, y0, y1, alphaMask);
+            else DrawCall(raster, call, image, y0, y1, alphaMask);
             continue;
         }
         band.gathered.resize(item.count);
@@ -596,6 +650,44 @@ bool FramePainter::FindChangedRows(const SoftwareFrame& before, SoftwareFrame& n
     return !nearlyAll() && runs <= kMostRuns;
 }
 
+namespace {
+
+// The largest rectangle of opaque pixels of a width x height picture (premultiplied ARGB), by
+// the tallest column of opaque pixels ending at every few rows (a panel loses at most a few rows
+// at its foot); empty when it is too small to be worth drawing round.
+RasterClip OpaqueRectangle(const std::uint32_t* pixels, int width, int height) {
+    constexpr int kLeast = 64;  // pixels of each side
+    constexpr int kEvery = 8;   // rows
+    std::vector<int> tall(static_cast<size_t>(width) + 1, 0);
+    std::vector<int> open;  // columns of rising heights, left to right
+    RasterClip best;
+    std::int64_t bestArea = 0;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * width;
+        for (int x = 0; x < width; ++x)
+            tall[static_cast<size_t>(x)] = (row[x] >> 24) == 255 ? tall[static_cast<size_t>(x)] + 1 : 0;
+        if ((y + 1) % kEvery != 0 && y + 1 != height) continue;
+        open.clear();
+        for (int x = 0; x <= width; ++x) {
+            const int h = tall[static_cast<size_t>(x)];  // tall[width] stays 0: closes every column
+            while (!open.empty() && tall[static_cast<size_t>(open.back())] >= h) {
+                const int top = tall[static_cast<size_t>(open.back())];
+                open.pop_back();
+                const int left = open.empty() ? 0 : open.back() + 1;
+                const std::int64_t area = static_cast<std::int64_t>(top) * (x - left);
+                if (area > bestArea && top >= kLeast && x - left >= kLeast) {
+                    bestArea = area;
+                    best = {left, y + 1 - top, x, y + 1};
+                }
+            }
+            open.push_back(x);
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 void FramePainter::KeepStillPage(SoftwareFrame& now, const SoftwareFrame& before, std::uint32_t alphaMask) {
     layerCalls_ = 0;
     const std::size_t veil = stillPages_ ? now.VeilAt(width_, height_) : now.calls_.size();
@@ -612,7 +704,7 @@ void FramePainter::KeepStillPage(SoftwareFrame& now, const SoftwareFrame& before
         layerKept_ = false;
         // Room for the layer while a page shows, none once it has gone.
         if (veilBefore_ > 0) layer_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
-        else if (!layer_.empty()) std::vector<std::uint32_t>().swap(layer_);
+        else if (!layer_.empty()) std::vector<std::uint32_t>().swap(layer_), layerCoverage_ = {};
         return;
     }
     if (!layerKept_) {
@@ -625,9 +717,11 @@ void FramePainter::KeepStillPage(SoftwareFrame& now, const SoftwareFrame& before
             if (!call.clip.Empty()) now.DrawCall(raster, call, now.ImageOf(call), 0, height_, alphaMask);
         }
         layerKept_ = true;
-        layerImage_ = {layer_.data(), width_, height_, false, nullptr, nullptr};
+        layerCoverage_ = RasterCoverage::Of(layer_.data(), width_, height_);
+        layerOpaque_ = OpaqueRectangle(layer_.data(), width_, height_);
+        layerImage_ = {layer_.data(), width_, height_, false, &layerCoverage_, nullptr};
     }
-    now.DrawAsLayer(veil, &layerImage_);
+    now.DrawAsLayer(veil, &layerImage_, layerOpaque_);
     layerCalls_ = tail;
 }
 

@@ -98,8 +98,13 @@ public:
     std::size_t VeilAt(int width, int height) const;
     // From now on the calls from `from` on are drawn as the layer: a picture of the whole target,
     // premultiplied, the same size, that they drew over clear pixels (FramePainter's still pages);
-    // null: every call is drawn.
-    void DrawAsLayer(std::size_t from, const RasterImage* layer) { layerFrom_ = from, layer_ = layer; }
+    // null: every call is drawn. `opaque` is a rectangle where every pixel of the layer is opaque
+    // (a panel): the calls under the layer leave out the pixels there, which the layer replaces
+    // (fills and upright copies are drawn round it, calls inside it are left out, other calls
+    // are drawn whole, since turned copies may step differently from another first column).
+    void DrawAsLayer(std::size_t from, const RasterImage* layer, RasterClip opaque = {}) {
+        layerFrom_ = from, layer_ = layer, layerOpaque_ = layer ? opaque : RasterClip{};
+    }
 
 private:
     friend class FramePainter;
@@ -118,7 +123,10 @@ private:
     Call& Add(Kind kind, const std::shared_ptr<Texture>& texture, RasterTint tint, BlendMode blend, RasterClip clip);
     RasterImage ImageOf(const Call& call) const;
     void DrawCall(SoftwareRaster& raster, const Call& call, const RasterImage& image, int y0, int y1,
-                  std::uint32_t alphaMask) const;
+                  std::uint32_t alphaMask, const RasterClip* within = nullptr) const;
+    // A call under the layer, leaving out the layer's opaque rectangle where it may.
+    void DrawUnder(SoftwareRaster& raster, const Call& call, const RasterImage& image, int y0, int y1,
+                   std::uint32_t alphaMask) const;
     bool Same(const Call& a, const SoftwareFrame& other, const Call& b) const;
     // Rows [y0, y1) a call may change, within its clip.
     static void RowsOf(const RasterVertex* points, int count, const RasterClip& clip, int& y0, int& y1);
@@ -135,6 +143,7 @@ private:
     std::vector<RowSpan> backdropRows_;  // rows the backdrops cover from side to side, in order
     std::size_t layerFrom_ = 0;          // with layer_: the calls it stands for
     const RasterImage* layer_ = nullptr;
+    RasterClip layerOpaque_;             // with layer_: where every pixel of it is opaque
     // Draws the layer over rows [y0, y1).
     void DrawLayer(SoftwareRaster& raster) const;
     std::vector<std::uint32_t> bandOfRow_;  // of the last sort into bands
@@ -166,7 +175,9 @@ public:
     // which draw the calls before the veil and then blend that layer: a page whose every call
     // costs as much as the game behind it costs one blend a frame. The pixels are those of
     // drawing the calls in turn to within the rounding of blending in another order (a level or
-    // two). A page with a fill of the target keeps drawing its calls. On by default.
+    // two). The layer writes its opaque stretches rather than blending them, and the game behind
+    // its largest opaque rectangle (the panel) is left out there, as the layer replaces it. A
+    // page with a fill of the target keeps drawing its calls. On by default.
     void SetStillPages(bool on) { stillPages_ = on; }
     // The calls the last Paint drew as the layer (0: none).
     std::size_t LayerCalls() const { return layerCalls_; }
@@ -227,6 +238,8 @@ private:
     std::vector<std::uint32_t> layer_;  // the still page drawn over clear pixels, when layerKept_
     bool layerKept_ = false;
     RasterImage layerImage_;
+    RasterCoverage layerCoverage_;  // of the layer: its opaque stretches are written, not blended
+    RasterClip layerOpaque_;        // the largest rectangle of the layer's opaque pixels
     std::size_t layerCalls_ = 0;
     class Crew;
     std::unique_ptr<Crew> crew_;  // the worker threads, started when first needed

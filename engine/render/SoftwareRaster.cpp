@@ -368,6 +368,10 @@ inline void PrefetchCopy(const RasterTarget& target, const RasterVertex (&q)[4],
 // memory more than on the blending).
 constexpr int kRowsAhead = 3;
 
+// Texels of the next turned copy's piece asked for while one is drawn (at most: the rest come
+// by rows, as for the larger copies).
+constexpr int kTexelsAhead = 1024;
+
 // Asks for pixels [a, b) from `row` on.
 inline void PrefetchAhead(const std::uint32_t* row, int a, int b) {
 #ifdef ZENTRIX_RASTER_SSE2
@@ -912,10 +916,14 @@ void RasterSizes::MakeTurned(const RasterImage& image, const Piece& piece, int t
     out.rowRuns.push_back(static_cast<std::int32_t>(out.runs.size() / 3));
 }
 
+const RasterSizes::Turned* RasterSizes::FindTurned(const Piece& piece, int turn, int side, bool mirrored) const {
+    const auto found = piece.turned.find(TurnedKey(turn, side, mirrored));
+    return found != piece.turned.end() ? found->second.get() : nullptr;
+}
+
 const RasterSizes::Turned* RasterSizes::GetTurned(Reading& reading, const RasterImage& image, const Piece& piece,
                                                   int turn, int side, bool mirrored, Turned& scratch) {
-    const std::uint32_t key = static_cast<std::uint32_t>(turn) | static_cast<std::uint32_t>(side) << 8 |
-                              (mirrored ? 1u << 24 : 0u);
+    const std::uint32_t key = TurnedKey(turn, side, mirrored);
     if (auto found = piece.turned.find(key); found != piece.turned.end()) return found->second.get();
     auto turned = std::make_unique<Turned>();
     MakeTurned(image, piece, turn, side, mirrored, *turned);
@@ -1071,15 +1079,37 @@ void SoftwareRaster::Quads(const RasterImage& image, std::span<const RasterQuad>
         if (sides.u0 < sides.u1 && sides.v0 < sides.v1)
             piece = &sizes->PieceOf(reading, image, sides.u0, sides.v0, sides.u1, sides.v1);
     }
+    // Turned copies of a piece kept turned wait on its texels more than on anything else: the
+    // next copy's turned piece is looked up while this one is drawn, and its texels asked for.
+    const bool turning = piece && !piece->round;
+    TurnedPlan plans[2];
+    bool planned[2] = {false, false};  // plans[i & 1] holds copy i's
+    auto plan = [&](size_t i) {
+        TurnedPlan& p = plans[i & 1];
+        const RasterQuad& quad = quads[i];
+        planned[i & 1] = quad.tint.a != 0 && SidesOf(quad.corners) == sides && PlanTurned(image, *piece, quad.corners, p);
+        if (!planned[i & 1]) return;
+        // Only a piece already kept: one made now would be made before the copies drawn first.
+        p.turned = sizes->FindTurned(*piece, p.turn, p.side, p.mirrored);
+        if (p.turned && !p.turned->texels.empty())
+            PrefetchAhead(p.turned->texels.data(), 0,
+                          std::min(static_cast<int>(p.turned->texels.size()), kTexelsAhead));
+    };
+    if (turning && !quads.empty()) plan(0);
     for (size_t i = 0; i < quads.size(); ++i) {
-        if (i + 1 < quads.size()) PrefetchCopy(target_, quads[i + 1].corners, rows);
+        if (i + 1 < quads.size()) {
+            PrefetchCopy(target_, quads[i + 1].corners, rows);
+            if (turning) plan(i + 1);
+        }
         const RasterQuad& quad = quads[i];
         if (quad.tint.a == 0) continue;
         if (piece && SidesOf(quad.corners) == sides) {
             RasterVertex upright[4];
             const RasterVertex(&q)[4] = piece->round && UprightSquare(quad.corners, *piece, upright) ? upright : quad.corners;
             if (Sized(image, *sizes, reading, *piece, q, quad.tint, blend, rows)) continue;
-            if (!piece->round && Turned(image, *sizes, reading, *piece, q, quad.tint, blend, rows)) continue;
+            if (turning && Turned(image, *sizes, reading, *piece, q, quad.tint, blend, rows,
+                                  planned[i & 1] ? &plans[i & 1] : nullptr))
+                continue;
             QuadIn(image, q, quad.tint, blend, clip);
             continue;
         }
@@ -1138,7 +1168,7 @@ namespace {
 // texels, eight at a time (a block's texels lie within eight of its first: the copy is drawn at
 // least as large as the turned piece), loaded once and put in place.
 template <bool Tinted, bool Additive>
-ZENTRIX_AVX2 void TurnedRow8(std::uint32_t* row, const std::uint32_t* texels, const std::int32_t* at, int first,
+ZENTRIX_AVX2 inline void TurnedRow8(std::uint32_t* row, const std::uint32_t* texels, const std::int32_t* at, int first,
                              int p0, int p1, const std::uint32_t* targetEnd, const Factors& f) {
     const __m256i factors = FactorsWide<Additive>(f);
     for (int i = p0; i < p1; i += 8) {
@@ -1157,6 +1187,53 @@ ZENTRIX_AVX2 void TurnedRow8(std::uint32_t* row, const std::uint32_t* texels, co
         s = _mm256_and_si256(s, tail);
         BlendLast8<Tinted, Additive>(dst, targetEnd, s, tail, factors);
     }
+}
+
+// The rows of a turned copy, each row's runs of the turned piece by TurnedRow8, in one pass
+// (the piece's tables read through locals, kept in registers from row to row).
+struct TurnedRows {
+    std::uint32_t* row;  // the first row's pixel of the copy's left edge
+    std::ptrdiff_t pitch;
+    int from, to, y0;  // rows drawn, and the copy's top row
+    int b0, e0;        // pixels of each row drawn, from the copy's left edge
+    bool ahead;        // rows (and their texels) asked for a few rows ahead
+    const std::int32_t* at;       // per pixel: the column (or row) of the turned piece
+    const std::int32_t* firstAt;  // per column of the piece: the first pixel at or past it
+    const std::int32_t* rowRuns;
+    const std::int32_t* runs;
+    const std::uint32_t* texels;
+    const std::uint32_t* targetEnd;
+};
+
+template <bool Tinted, bool Additive>
+ZENTRIX_AVX2 std::uint64_t TurnedRows8(const TurnedRows& c, const Factors& f) {
+    std::uint64_t drawn = 0;
+    std::uint32_t* row = c.row;
+    const std::int32_t* const at = c.at;
+    const std::int32_t* const firstAt = c.firstAt;
+    const std::int32_t* const rowRuns = c.rowRuns;
+    const std::int32_t* const runs = c.runs;
+    for (int y = c.from; y < c.to; ++y, row += c.pitch) {
+        const auto j = static_cast<size_t>(at[y - c.y0]);
+        if (c.ahead && y + kRowsAhead < c.to) {
+            PrefetchAhead(row + kRowsAhead * c.pitch, c.b0, c.e0);
+            // And the texels of that row's first run, which come after this row's.
+            const auto next = static_cast<size_t>(at[y + kRowsAhead - c.y0]);
+            const std::int32_t first = rowRuns[next];
+            if (first < rowRuns[next + 1]) {
+                const std::int32_t* run = runs + 3 * static_cast<size_t>(first);
+                PrefetchAhead(c.texels + run[2], 0, run[1] - run[0]);
+            }
+        }
+        for (std::int32_t r = rowRuns[j], last = rowRuns[j + 1]; r < last; ++r) {
+            const std::int32_t* run = runs + 3 * static_cast<size_t>(r);
+            const int p0 = std::max(firstAt[run[0]], c.b0), p1 = std::min(firstAt[run[1]], c.e0);
+            if (p0 >= p1) continue;
+            drawn += static_cast<std::uint64_t>(p1 - p0);
+            TurnedRow8<Tinted, Additive>(row, c.texels + run[2], at, run[0], p0, p1, c.targetEnd, f);
+        }
+    }
+    return drawn;
 }
 #endif
 
@@ -1197,9 +1274,8 @@ void FirstPixels(const std::int32_t* at, int m, int n, std::int32_t* firstAt) {
 
 }  // namespace
 
-bool SoftwareRaster::Turned(const RasterImage& image, RasterSizes& sizes, RasterSizes::Reading& reading,
-                            const RasterSizes::Piece& piece, const RasterVertex (&q)[4], RasterTint tint,
-                            BlendMode blend, const RasterClip& clip) {
+bool SoftwareRaster::PlanTurned(const RasterImage& image, const RasterSizes::Piece& piece, const RasterVertex (&q)[4],
+                                TurnedPlan& plan) {
     constexpr int kLeast = RasterSizes::kTurnedSides[0], kMost = 512;  // pixels of a side
     UprightSides upright;
     if (!image.pixels || UprightOf(q, upright)) return false;  // upright copies are drawn exactly
@@ -1216,22 +1292,35 @@ bool SoftwareRaster::Turned(const RasterImage& image, RasterSizes& sizes, Raster
     if (!(l1 >= static_cast<float>(kLeast * kLeast)) || !(l1 <= static_cast<float>(kMost * kMost))) return false;
     // A square: sides of one length, at right angles, its fourth corner opposite the first.
     if (std::fabs(l1 - l2) > 1e-3f * l1 || std::fabs(e1x * e2x + e1y * e2y) > 1e-3f * l1) return false;
-    const float cx = 0.5f * (b->x + d->x), cy = 0.5f * (b->y + d->y);
     for (const RasterVertex& c : q)
         if (&c != a && &c != b && &c != d && (!Near(c.x, b->x + d->x - a->x) || !Near(c.y, b->y + d->y - a->y)))
             return false;
-    const bool mirrored = e1x * e2y - e1y * e2x < 0.0f;
+    plan.cx = 0.5f * (b->x + d->x), plan.cy = 0.5f * (b->y + d->y);
+    plan.mirrored = e1x * e2y - e1y * e2x < 0.0f;
     // The nearest of the directions kept, and the largest side kept not above the copy's (nor
     // above the piece's own texels, beyond which a larger side shows nothing more).
-    const float length = std::sqrt(l1);
+    plan.length = std::sqrt(l1);
     const float turns = std::atan2(e1y, e1x) * static_cast<float>(RasterSizes::kTurns / (2.0 * 3.14159265358979323846));
-    const int turn = ((FastFloor(turns + 0.5f) % RasterSizes::kTurns) + RasterSizes::kTurns) % RasterSizes::kTurns;
+    plan.turn = ((FastFloor(turns + 0.5f) % RasterSizes::kTurns) + RasterSizes::kTurns) % RasterSizes::kTurns;
     const float W = static_cast<float>(image.width), H = static_cast<float>(image.height);
     const float texels = std::max((piece.u1 - piece.u0) * W, (piece.v1 - piece.v0) * H);
-    int side = kLeast;
+    plan.side = kLeast;
     for (const int s : RasterSizes::kTurnedSides)
-        if (static_cast<float>(s) <= length && (s == kLeast || static_cast<float>(s) <= texels)) side = s;
-    const RasterSizes::Turned* turned = sizes.GetTurned(reading, image, piece, turn, side, mirrored, turnedScratch_);
+        if (static_cast<float>(s) <= plan.length && (s == kLeast || static_cast<float>(s) <= texels)) plan.side = s;
+    plan.turned = nullptr;
+    return true;
+}
+
+bool SoftwareRaster::Turned(const RasterImage& image, RasterSizes& sizes, RasterSizes::Reading& reading,
+                            const RasterSizes::Piece& piece, const RasterVertex (&q)[4], RasterTint tint,
+                            BlendMode blend, const RasterClip& clip, const TurnedPlan* planned) {
+    TurnedPlan plan;
+    if (planned) plan = *planned;
+    else if (!PlanTurned(image, piece, q, plan)) return false;
+    const RasterSizes::Turned* turned =
+        plan.turned ? plan.turned : sizes.GetTurned(reading, image, piece, plan.turn, plan.side, plan.mirrored, turnedScratch_);
+    const int side = plan.side;
+    const float length = plan.length, cx = plan.cx, cy = plan.cy;
     // Magnified from the turned piece's n pixels to m (even), round the pixel corner nearest the centre.
     const int n = turned->side;
     const float scale = length / static_cast<float>(side);
@@ -1255,6 +1344,17 @@ bool SoftwareRaster::Turned(const RasterImage& image, RasterSizes& sizes, Raster
     span_.resize(std::max(span_.size(), static_cast<size_t>(m) + 8));
     const bool ahead = m > kPrefetchedWhole;  // smaller ones were asked for whole
     std::uint64_t drawn = 0;
+#ifdef ZENTRIX_RASTER_AVX2
+    if (lanes_ == 8) {
+        const TurnedRows rows{target_.pixels + static_cast<std::ptrdiff_t>(cy0) * target_.pitch + x0,
+                              target_.pitch, cy0, cy1, y0, b0, e0, ahead, at.data(), firstAt,
+                              turned->rowRuns.data(), turned->runs.data(), turned->texels.data(), targetEnd};
+        const bool tinted = !tint.IsWhite(), additive = blend == BlendMode::Additive;
+        pixels_ += tinted ? (additive ? TurnedRows8<true, true>(rows, f) : TurnedRows8<true, false>(rows, f))
+                          : (additive ? TurnedRows8<false, true>(rows, f) : TurnedRows8<false, false>(rows, f));
+        return true;
+    }
+#endif
     WithLoops(lanes_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<int Lanes, bool Tinted, bool Additive>() {
         std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(cy0) * target_.pitch + x0;
         for (int y = cy0; y < cy1; ++y, row += target_.pitch) {

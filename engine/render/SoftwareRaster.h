@@ -134,11 +134,16 @@ public:
                             bool mirrored, Turned& scratch);
     static void MakeTurned(const RasterImage& image, const Piece& piece, int turn, int side, bool mirrored,
                            Turned& out);
+    // The piece kept turned so, if it is (never made here); under Read().
+    const Turned* FindTurned(const Piece& piece, int turn, int side, bool mirrored) const;
     void Clear();
     std::size_t Bytes() const;
     std::size_t TurnedBytes() const;
 
 private:
+    static std::uint32_t TurnedKey(int turn, int side, bool mirrored) {
+        return static_cast<std::uint32_t>(turn) | static_cast<std::uint32_t>(side) << 8 | (mirrored ? 1u << 24 : 0u);
+    }
     mutable std::shared_mutex mutex_;
     std::vector<std::unique_ptr<Piece>> pieces_;
     std::size_t bytes_ = 0;
@@ -242,11 +247,22 @@ private:
     bool Sized(const RasterImage& image, RasterSizes& sizes, RasterSizes::Reading& reading,
                const RasterSizes::Piece& piece, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
                const RasterClip& clip);
-    // A turned square copy of the piece drawn from the piece kept turned (RasterSizes); false
-    // when it is not one (upright, sheared, too small or too large).
+    // How a turned square copy of a piece is drawn from the piece kept turned: its direction,
+    // the side kept and the copy's centre; the kept piece when it was looked up ahead.
+    struct TurnedPlan {
+        const RasterSizes::Turned* turned = nullptr;
+        int turn = 0, side = 0;
+        bool mirrored = false;
+        float length = 0, cx = 0, cy = 0;
+    };
+    // False when the copy is not one (upright, sheared, too small or too large).
+    static bool PlanTurned(const RasterImage& image, const RasterSizes::Piece& piece, const RasterVertex (&q)[4],
+                           TurnedPlan& plan);
+    // A turned square copy of the piece drawn from the piece kept turned (RasterSizes), by the
+    // plan made for it ahead when given; false when it is not one.
     bool Turned(const RasterImage& image, RasterSizes& sizes, RasterSizes::Reading& reading,
                 const RasterSizes::Piece& piece, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
-                const RasterClip& clip);
+                const RasterClip& clip, const TurnedPlan* planned = nullptr);
     void Convex(const RasterImage& image, const RasterVertex* points, int count, RasterTint tint, BlendMode blend,
                 RasterClip clip);
     RasterClip Bound(RasterClip clip) const;

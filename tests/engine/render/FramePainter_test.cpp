@@ -755,3 +755,90 @@ TEST_F(FramePainterTest, AStillPageOverTheGameIsBlendedFromALayer) {
         EXPECT_LE(worst, layered ? 3 : 0) << what;
     }
 }
+
+// A still page whose panel is opaque hides the game behind it: the game's fills and upright
+// copies are drawn round the panel and what lies wholly under it is left out, so the frame costs
+// less than the same page over a panel that lets the game show, and it shows what drawing every
+// call shows, within the layer's rounding, on any number of threads and drawn in part or whole.
+TEST_F(FramePainterTest, AnOpaquePanelOfAStillPageLeavesOutTheGameBehindIt) {
+    const RasterClip all{0, 0, kWidth, kHeight};
+    auto quad = [](float x0, float y0, float x1, float y1) {
+        return std::array<RasterVertex, 4>{{{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}}};
+    };
+    auto add = [&](SoftwareFrame& frame, const std::shared_ptr<Texture>& t, const std::array<RasterVertex, 4>& q,
+                   RasterTint tint, BlendMode blend = BlendMode::Alpha) {
+        const RasterVertex corners[4] = {q[0], q[1], q[2], q[3]};
+        frame.Quad(t, corners, tint, blend, all);
+    };
+    // Frame k: the game (a scaled backdrop, a sprite crossing the panel's edge, one under it, a
+    // turned one and a few turned sparks) and, from frame 1, the page: a veil, the panel, a
+    // button on it, a second veil.
+    auto record = [&](SoftwareFrame& frame, int k, std::uint8_t panelAlpha) {
+        const float dx = 9.1f * static_cast<float>(k);
+        frame.Fill(RGBA::FromBytes(5, 8, 24));
+        add(frame, pattern, quad(-10.0f, 0.0f, 550.0f, 960.0f), {});
+        add(frame, pattern, quad(20.0f + dx, 300.0f, 116.0f + dx, 364.0f), {});
+        add(frame, spark, quad(200.0f + dx, 400.0f, 300.0f + dx, 480.0f), {200, 255, 255, 255});
+        const float c = std::cos(0.4f + 0.1f * static_cast<float>(k)), s = std::sin(0.4f + 0.1f * static_cast<float>(k));
+        const RasterVertex turned[4] = {{270.0f - 40 * c + 30 * s, 640.0f - 40 * s - 30 * c, 0, 0},
+                                        {270.0f + 40 * c + 30 * s, 640.0f + 40 * s - 30 * c, 1, 0},
+                                        {270.0f + 40 * c - 30 * s, 640.0f + 40 * s + 30 * c, 1, 1},
+                                        {270.0f - 40 * c - 30 * s, 640.0f - 40 * s + 30 * c, 0, 1}};
+        frame.Quad(pattern, turned, {}, BlendMode::Alpha, all);
+        RasterQuad* sparks = frame.Quads(spark, 3, BlendMode::Additive, all);
+        for (int i = 0; i < 3; ++i) {
+            const float x = 150.0f + 100.0f * static_cast<float>(i) + dx, y = 500.0f + 20.0f * static_cast<float>(i);
+            sparks[i] = {{{x - 8 * c + 8 * s, y - 8 * s - 8 * c, 0, 0}, {x + 8 * c + 8 * s, y + 8 * s - 8 * c, 1, 0},
+                          {x + 8 * c - 8 * s, y + 8 * s + 8 * c, 1, 1}, {x - 8 * c - 8 * s, y - 8 * s + 8 * c, 0, 1}},
+                         {255, 220, 160, 255}};
+        }
+        if (k < 1) return;
+        add(frame, nullptr, quad(0, 0, kWidth, kHeight), {5, 8, 26, 204});
+        add(frame, bar, quad(60.0f, 200.0f, 480.0f, 760.0f), {255, 255, 255, panelAlpha});
+        add(frame, pattern, quad(170.0f, 600.0f, 370.0f, 660.0f), {});
+        add(frame, nullptr, quad(0, 0, kWidth, kHeight), {5, 6, 26, 120});
+    };
+    FramePainter oneThread, inPart, seeThrough;
+    oneThread.SetThreads(1);
+    oneThread.SetRepaintChangesOnly(false);
+    inPart.SetThreads(1);
+    seeThrough.SetThreads(1);
+    seeThrough.SetRepaintChangesOnly(false);
+    reference.SetStillPages(false);
+    painter.SetThreads(4);
+    painter.SetRepaintChangesOnly(false);
+    std::vector<std::unique_ptr<OffscreenBackend>> devices;
+    for (int i = 0; i < 3; ++i) devices.push_back(OffscreenBackend::Create(kWidth, kHeight));
+    for (int k = 0; k < 6; ++k) {
+        record(reference.Next(), k, 255);
+        record(painter.Next(), k, 255);
+        record(oneThread.Next(), k, 255);
+        record(inPart.Next(), k, 255);
+        record(seeThrough.Next(), k, 200);
+        ASSERT_TRUE(reference.Paint(*whole));
+        ASSERT_TRUE(painter.Paint(*painted));
+        ASSERT_TRUE(oneThread.Paint(*devices[0]));
+        ASSERT_TRUE(inPart.Paint(*devices[1]));
+        ASSERT_TRUE(seeThrough.Paint(*devices[2]));
+        const std::string what = "frame " + std::to_string(k);
+        const bool layered = k >= 2;
+        EXPECT_EQ(oneThread.LayerCalls(), layered ? 4u : 0u) << what;
+        EXPECT_EQ(seeThrough.LayerCalls(), layered ? 4u : 0u) << what;
+        ExpectSame(*devices[0], *painted, what + " on one thread");
+        ExpectSame(*devices[1], *painted, what + " drawn in part");
+        // The game's backdrop is not drawn behind the panel's 420 x 560 pixels.
+        if (layered) {
+            EXPECT_LE(oneThread.PixelsDrawn() + 420u * 560u, seeThrough.PixelsDrawn()) << what;
+        }
+        const SDL_Surface *a = painted->Surface(), *b = whole->Surface();
+        int worst = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const Uint32 p = static_cast<const Uint32*>(a->pixels)[y * a->pitch / 4 + x];
+                const Uint32 q = static_cast<const Uint32*>(b->pixels)[y * b->pitch / 4 + x];
+                for (int shift = 0; shift < 32; shift += 8)
+                    worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
+            }
+        EXPECT_LE(worst, layered ? 3 : 0) << what;
+    }
+}

@@ -246,7 +246,8 @@ namespace {
 
 // Squares of the pieces that are not round, turned every way at many sizes, each drawn from the
 // piece kept turned: near the exact turned copy, the same with every set of loops, in bands of
-// rows and whether the turned piece is kept or made again once the budget is spent.
+// rows, one at a time or in a batch, and whether the turned piece is kept or made again once
+// the budget is spent.
 TEST(RasterSizes, TurnedSquaresOfOtherPiecesComeFromThePieceKeptTurned) {
     const Page page;
     const RasterClip clip{5, 3, 290, 297};
@@ -276,6 +277,10 @@ TEST(RasterSizes, TurnedSquaresOfOtherPiecesComeFromThePieceKeptTurned) {
                 banded.raster.Quads(page.Image(&sizes), quads, blend, clip);
             }
             EXPECT_TRUE(banded.pixels == kept.pixels) << what;
+            // One copy at a time (nothing looked up ahead of it), with the pieces kept by now.
+            Picture alone(RasterLoops::Wide, true);
+            for (const RasterQuad& quad : quads) alone.raster.Quads(page.Image(&sizes), {&quad, 1}, blend, clip);
+            EXPECT_TRUE(alone.pixels == kept.pixels) << what << ": one at a time";
             for (const RasterLoops loops : {RasterLoops::Vector, RasterLoops::Portable}) {
                 Picture other(loops, true);
                 other.raster.Quads(page.Image(&sizes), quads, blend, clip);
