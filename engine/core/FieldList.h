@@ -57,12 +57,16 @@
 
 // Declares the template fields of the enclosing component class, after those of Base.
 // Leaves the class in its public section.
-#define ZX_COMPONENT_FIELDS(Base, ...)                                                   \
+#define ZX_COMPONENT_FIELDS(Base, ...) ZX_COMPONENT_FIELDS_VISITED_BY(ZX_COMPONENT_VISIT_FIELD, Base, __VA_ARGS__)
+
+// The same, each field handed to Visit(field) (a macro with zxVisit in scope): for a game's own
+// kinds of field that read their template value in a way of their own.
+#define ZX_COMPONENT_FIELDS_VISITED_BY(Visit, Base, ...)                                 \
 public:                                                                                  \
     template <class ZxVisitor>                                                           \
     void ZxVisitComponentFields(ZxVisitor& zxVisit) {                                    \
         Base::ZxVisitComponentFields(zxVisit);                                           \
-        ZX_JSON_FOR_EACH(ZX_COMPONENT_VISIT_FIELD, __VA_ARGS__)                          \
+        ZX_JSON_FOR_EACH(Visit, __VA_ARGS__)                                             \
     }
 
 // Names the values of an enum for template fields (read by name; records still read numbers too):

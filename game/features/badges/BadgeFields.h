@@ -12,13 +12,7 @@
 #define ZX_BADGE_VISIT_FIELD(field) ::game::VisitBadgeField(zxVisit, ::engine::ComponentFieldKey(#field), field);
 
 // Leaves the class in its public section.
-#define ZX_BADGE_FIELDS(Base, ...)                                                                   \
-public:                                                                                              \
-    template <class ZxVisitor>                                                                       \
-    void ZxVisitComponentFields(ZxVisitor& zxVisit) {                                                \
-        Base::ZxVisitComponentFields(zxVisit);                                                       \
-        ZX_JSON_FOR_EACH(ZX_BADGE_VISIT_FIELD, __VA_ARGS__)                                          \
-    }
+#define ZX_BADGE_FIELDS(Base, ...) ZX_COMPONENT_FIELDS_VISITED_BY(ZX_BADGE_VISIT_FIELD, Base, __VA_ARGS__)
 
 namespace game {
 
