@@ -1,0 +1,725 @@
+#include "engine/render/FlatSvg.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+// Colour steps of a gradient's table: finer than 8-bit output, so no banding comes from it.
+constexpr int kRamp = 1024;
+
+struct Attr {
+    std::string_view name;
+    std::string_view value;
+};
+
+struct Tag {
+    std::string_view name;
+    std::vector<Attr> attrs;
+    bool closing = false;      // </name>
+    bool selfClosing = false;  // <name ... />
+};
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Reads the tag starting at text[at] == '<'; false when it is not one we read.
+bool ReadTag(std::string_view text, std::size_t& at, Tag& tag) {
+    const std::size_t end = text.find('>', at);
+    if (end == std::string_view::npos) return false;
+    std::string_view body = text.substr(at + 1, end - at - 1);
+    at = end + 1;
+    tag = Tag{};
+    if (!body.empty() && body.front() == '/') {
+        tag.closing = true;
+        body.remove_prefix(1);
+    }
+    if (!body.empty() && body.back() == '/') {
+        tag.selfClosing = true;
+        body.remove_suffix(1);
+    }
+    std::size_t i = 0;
+    while (i < body.size() && !IsSpace(body[i])) ++i;
+    tag.name = body.substr(0, i);
+    if (tag.name.empty()) return false;
+    for (;;) {
+        while (i < body.size() && IsSpace(body[i])) ++i;
+        if (i >= body.size()) return true;
+        const std::size_t nameStart = i;
+        while (i < body.size() && body[i] != '=' && !IsSpace(body[i])) ++i;
+        const std::string_view name = body.substr(nameStart, i - nameStart);
+        while (i < body.size() && IsSpace(body[i])) ++i;
+        if (i + 1 >= body.size() || body[i] != '=') return false;
+        ++i;
+        while (i < body.size() && IsSpace(body[i])) ++i;
+        if (i >= body.size() || (body[i] != '"' && body[i] != '\'')) return false;
+        const char quote = body[i];
+        const std::size_t close = body.find(quote, i + 1);
+        if (close == std::string_view::npos) return false;
+        tag.attrs.push_back({name, body.substr(i + 1, close - i - 1)});
+        i = close + 1;
+    }
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// A plain number or one in px; with `percent`, "50%" reads as 0.5.
+std::optional<float> Number(std::string_view s, bool* percent = nullptr) {
+    s = Trim(s);
+    float v = 0.0f;
+    const auto [rest, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc{} || !std::isfinite(v)) return std::nullopt;
+    const std::string_view unit(rest, static_cast<std::size_t>(s.data() + s.size() - rest));
+    if (percent != nullptr) *percent = false;
+    if (unit.empty() || unit == "px") return v;
+    if (unit == "%" && percent != nullptr) {
+        *percent = true;
+        return v / 100.0f;
+    }
+    return std::nullopt;
+}
+
+struct Rgba {
+    float r = 0.0f, g = 0.0f, b = 0.0f, a = 1.0f;
+};
+
+int Hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<Rgba> Colour(std::string_view s) {
+    s = Trim(s);
+    if (s == "black") return Rgba{0.0f, 0.0f, 0.0f, 1.0f};
+    if (s == "white") return Rgba{1.0f, 1.0f, 1.0f, 1.0f};
+    if (s.size() != 4 && s.size() != 7) return std::nullopt;
+    if (s.front() != '#') return std::nullopt;
+    int v[6] = {};
+    for (std::size_t i = 1; i < s.size(); ++i)
+        if ((v[i - 1] = Hex(s[i])) < 0) return std::nullopt;
+    auto channel = [&](int hi, int lo) { return static_cast<float>(hi * 16 + lo) / 255.0f; };
+    if (s.size() == 4) return Rgba{channel(v[0], v[0]), channel(v[1], v[1]), channel(v[2], v[2]), 1.0f};
+    return Rgba{channel(v[0], v[1]), channel(v[2], v[3]), channel(v[4], v[5]), 1.0f};
+}
+
+struct Gradient {
+    bool radial = false;
+    bool userSpace = false;
+    // linear: x1 y1 x2 y2; radial: cx cy r
+    float x1 = 0.0f, y1 = 0.0f, x2 = 1.0f, y2 = 0.0f;
+    float cx = 0.5f, cy = 0.5f, r = 0.5f;
+    std::vector<std::pair<float, Rgba>> stops;
+    std::vector<Rgba> ramp;  // kRamp steps from offset 0 to 1, straight alpha
+
+    void BuildRamp() {
+        ramp.assign(kRamp, Rgba{0.0f, 0.0f, 0.0f, 0.0f});
+        if (stops.empty()) return;  // no stops: paints nothing
+        for (int i = 0; i < kRamp; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(kRamp - 1);
+            if (t <= stops.front().first) {
+                ramp[static_cast<std::size_t>(i)] = stops.front().second;
+                continue;
+            }
+            if (t >= stops.back().first) {
+                ramp[static_cast<std::size_t>(i)] = stops.back().second;
+                continue;
+            }
+            std::size_t k = 1;
+            while (k < stops.size() && stops[k].first < t) ++k;
+            const auto& [o0, c0] = stops[k - 1];
+            const auto& [o1, c1] = stops[k];
+            const float u = o1 > o0 ? (t - o0) / (o1 - o0) : 1.0f;
+            ramp[static_cast<std::size_t>(i)] = Rgba{c0.r + (c1.r - c0.r) * u, c0.g + (c1.g - c0.g) * u,
+                                                     c0.b + (c1.b - c0.b) * u, c0.a + (c1.a - c0.a) * u};
+        }
+    }
+};
+
+struct Point {
+    float x = 0.0f, y = 0.0f;
+};
+
+struct Shape {
+    std::vector<std::vector<Point>> contours;  // user units, closed
+    bool round = false;                        // an ellipse, flattened once the scale is known
+    float cx = 0.0f, cy = 0.0f, rx = 0.0f, ry = 0.0f;
+    std::string_view fill = "black";
+    float opacity = 1.0f;  // opacity times fill-opacity
+};
+
+// Straight-edged path data: M L H V Z, absolute or relative.
+bool ReadPath(std::string_view d, std::vector<std::vector<Point>>& contours) {
+    std::size_t i = 0;
+    char command = 0;
+    Point at, start;
+    auto skip = [&] {
+        while (i < d.size() && (IsSpace(d[i]) || d[i] == ',')) ++i;
+    };
+    auto number = [&](float& out) {
+        skip();
+        const auto [rest, ec] = std::from_chars(d.data() + i, d.data() + d.size(), out);
+        if (ec != std::errc{} || !std::isfinite(out)) return false;
+        i = static_cast<std::size_t>(rest - d.data());
+        return true;
+    };
+    for (;;) {
+        skip();
+        if (i >= d.size()) return true;
+        const char c = d[i];
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            command = c;
+            ++i;
+        } else if (command == 0 || command == 'Z' || command == 'z') {
+            return false;
+        }
+        switch (command) {
+            case 'M':
+            case 'm': {
+                Point p;
+                if (!number(p.x) || !number(p.y)) return false;
+                if (command == 'm') p = {at.x + p.x, at.y + p.y};
+                contours.push_back({p});
+                at = start = p;
+                command = command == 'M' ? 'L' : 'l';  // later pairs are lines
+                break;
+            }
+            case 'L':
+            case 'l': {
+                Point p;
+                if (!number(p.x) || !number(p.y) || contours.empty()) return false;
+                if (command == 'l') p = {at.x + p.x, at.y + p.y};
+                contours.back().push_back(p);
+                at = p;
+                break;
+            }
+            case 'H':
+            case 'h':
+            case 'V':
+            case 'v': {
+                float v = 0.0f;
+                if (!number(v) || contours.empty()) return false;
+                Point p = at;
+                if (command == 'H') p.x = v;
+                if (command == 'h') p.x += v;
+                if (command == 'V') p.y = v;
+                if (command == 'v') p.y += v;
+                contours.back().push_back(p);
+                at = p;
+                break;
+            }
+            case 'Z':
+            case 'z':
+                at = start;
+                break;
+            default:
+                return false;  // curves and arcs: the general rasteriser draws them
+        }
+    }
+}
+
+// Accumulated signed area per pixel of one shape's box: each edge adds what it covers to the
+// right of it, and a running sum along a row gives the coverage.
+class Coverage {
+public:
+    void Reset(int width, int height) {
+        w_ = width;
+        h_ = height;
+        cells_.assign(static_cast<std::size_t>(w_ + 2) * static_cast<std::size_t>(h_), 0.0f);
+    }
+    float* Row(int y) { return cells_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w_ + 2); }
+
+    // An edge in box pixels (any place: clipped here).
+    void Edge(Point p0, Point p1) {
+        float dir = 1.0f;
+        if (p0.y > p1.y) {
+            std::swap(p0, p1);
+            dir = -1.0f;
+        }
+        const float top = 0.0f, bottom = static_cast<float>(h_);
+        if (p1.y <= top || p0.y >= bottom || p1.y - p0.y <= 1e-9f) return;
+        const float dxdy = (p1.x - p0.x) / (p1.y - p0.y);
+        if (p0.y < top) p0 = {p0.x + (top - p0.y) * dxdy, top};
+        if (p1.y > bottom) p1 = {p1.x - (p1.y - bottom) * dxdy, bottom};
+        // Split where the edge crosses the box's sides: left of the box it covers all of the row
+        // (an edge along the left side), right of it nothing shown.
+        const float right = static_cast<float>(w_);
+        Point pieces[4] = {p0};
+        int n = 1;
+        for (const float side : {0.0f, right}) {
+            const float lo = std::min(p0.x, p1.x), hi = std::max(p0.x, p1.x);
+            if (side > lo && side < hi) {
+                const float y = p0.y + (side - p0.x) / (p1.x - p0.x) * (p1.y - p0.y);
+                pieces[n++] = {side, y};
+            }
+        }
+        pieces[n++] = p1;
+        if (n == 4 && pieces[2].y < pieces[1].y) std::swap(pieces[1], pieces[2]);  // in order along the edge
+        for (int k = 0; k + 1 < n; ++k) {
+            Point a = pieces[k], b = pieces[k + 1];
+            a.x = std::clamp(a.x, 0.0f, right);
+            b.x = std::clamp(b.x, 0.0f, right);
+            Line(a, b, dir);
+        }
+    }
+
+private:
+    // a.y <= b.y, both within the box.
+    void Line(Point a, Point b, float dir) {
+        if (b.y - a.y <= 1e-9f) return;
+        const float dxdy = (b.x - a.x) / (b.y - a.y);
+        float x = a.x;
+        const int yStart = std::max(0, static_cast<int>(a.y));
+        const int yEnd = std::min(h_, static_cast<int>(std::ceil(b.y)));
+        for (int y = yStart; y < yEnd; ++y) {
+            float* row = Row(y);
+            const float dy = std::min(static_cast<float>(y + 1), b.y) - std::max(static_cast<float>(y), a.y);
+            const float xNext = x + dxdy * dy;
+            const float d = dy * dir;
+            const float x0 = std::min(x, xNext), x1 = std::max(x, xNext);
+            const float x0Floor = std::floor(x0);
+            const int x0i = static_cast<int>(x0Floor);
+            const float x1Ceil = std::ceil(x1);
+            const int x1i = static_cast<int>(x1Ceil);
+            if (x1i <= x0i + 1) {
+                const float xmf = 0.5f * (x + xNext) - x0Floor;
+                row[x0i] += d - d * xmf;
+                row[x0i + 1] += d * xmf;
+            } else {
+                const float s = 1.0f / (x1 - x0);
+                const float x0f = x0 - x0Floor;
+                const float a0 = 0.5f * s * (1.0f - x0f) * (1.0f - x0f);
+                const float x1f = x1 - x1Ceil + 1.0f;
+                const float am = 0.5f * s * x1f * x1f;
+                row[x0i] += d * a0;
+                if (x1i == x0i + 2) {
+                    row[x0i + 1] += d * (1.0f - a0 - am);
+                } else {
+                    const float a1 = s * (1.5f - x0f);
+                    row[x0i + 1] += d * (a1 - a0);
+                    for (int xi = x0i + 2; xi < x1i - 1; ++xi) row[xi] += d * s;
+                    const float a2 = a1 + static_cast<float>(x1i - x0i - 3) * s;
+                    row[x1i - 1] += d * (1.0f - a2 - am);
+                }
+                row[x1i] += d * am;
+            }
+            x = xNext;
+        }
+    }
+
+    int w_ = 0, h_ = 0;
+    std::vector<float> cells_;
+};
+
+struct Document {
+    float width = 0.0f, height = 0.0f;  // the root's size in px
+    float boxWidth = 0.0f, boxHeight = 0.0f;
+    std::map<std::string_view, std::unique_ptr<Gradient>> gradients;
+    std::vector<Shape> shapes;
+};
+
+bool ReadGradientAttr(Gradient& g, const Attr& a, std::string_view& id) {
+    if (a.name == "id") {
+        id = a.value;
+        return true;
+    }
+    if (a.name == "gradientUnits") {
+        if (a.value == "userSpaceOnUse") g.userSpace = true;
+        else if (a.value != "objectBoundingBox") return false;
+        return true;
+    }
+    float* slot = nullptr;
+    if (g.radial) {
+        if (a.name == "cx") slot = &g.cx;
+        else if (a.name == "cy") slot = &g.cy;
+        else if (a.name == "r") slot = &g.r;
+    } else {
+        if (a.name == "x1") slot = &g.x1;
+        else if (a.name == "y1") slot = &g.y1;
+        else if (a.name == "x2") slot = &g.x2;
+        else if (a.name == "y2") slot = &g.y2;
+    }
+    if (slot == nullptr) return false;  // a focus, a transform, a spread, a link: not ours
+    bool percent = false;
+    const auto v = Number(a.value, &percent);
+    if (!v) return false;
+    *slot = *v;
+    return !(percent && g.userSpace);  // a share of the viewport: not ours (units may come later)
+}
+
+// Percent values of a user-space gradient are refused after all its attributes are read.
+bool HasPercent(const Tag& tag) {
+    for (const Attr& a : tag.attrs)
+        if (a.value.find('%') != std::string_view::npos) return true;
+    return false;
+}
+
+bool ReadShape(const Tag& tag, Shape& shape) {
+    float fillOpacity = 1.0f, opacity = 1.0f;
+    float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
+    std::string_view d;
+    bool hasD = false;
+    for (const Attr& a : tag.attrs) {
+        if (a.name == "id") continue;
+        if (a.name == "fill") {
+            shape.fill = Trim(a.value);
+            continue;
+        }
+        if (a.name == "stroke" || a.name == "stroke-width" || a.name == "stroke-opacity") {
+            if (a.name == "stroke" && Trim(a.value) == "none") continue;
+            return false;
+        }
+        if (a.name == "fill-rule") {
+            if (Trim(a.value) != "nonzero") return false;
+            continue;
+        }
+        if (a.name == "d" && tag.name == "path") {
+            d = a.value;
+            hasD = true;
+            continue;
+        }
+        const auto v = Number(a.value);
+        if (!v) return false;
+        if (a.name == "opacity") opacity = std::clamp(*v, 0.0f, 1.0f);
+        else if (a.name == "fill-opacity") fillOpacity = std::clamp(*v, 0.0f, 1.0f);
+        else if (tag.name == "circle" && a.name == "cx") shape.cx = *v;
+        else if (tag.name == "circle" && a.name == "cy") shape.cy = *v;
+        else if (tag.name == "circle" && a.name == "r") shape.rx = shape.ry = *v;
+        else if (tag.name == "ellipse" && a.name == "cx") shape.cx = *v;
+        else if (tag.name == "ellipse" && a.name == "cy") shape.cy = *v;
+        else if (tag.name == "ellipse" && a.name == "rx") shape.rx = *v;
+        else if (tag.name == "ellipse" && a.name == "ry") shape.ry = *v;
+        else if (tag.name == "rect" && a.name == "x") x = *v;
+        else if (tag.name == "rect" && a.name == "y") y = *v;
+        else if (tag.name == "rect" && a.name == "width") w = *v;
+        else if (tag.name == "rect" && a.name == "height") h = *v;
+        else if (tag.name == "rect" && (a.name == "rx" || a.name == "ry")) {
+            if (*v != 0.0f) return false;  // rounded corners: the general rasteriser
+        } else {
+            return false;
+        }
+    }
+    shape.opacity = opacity * fillOpacity;
+    if (tag.name == "circle" || tag.name == "ellipse") {
+        shape.round = true;
+        return shape.rx >= 0.0f && shape.ry >= 0.0f;
+    }
+    if (tag.name == "rect") {
+        if (w < 0.0f || h < 0.0f) return false;
+        shape.contours.push_back({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+        return true;
+    }
+    return hasD && ReadPath(d, shape.contours);
+}
+
+std::optional<Document> Read(std::string_view text) {
+    Document doc;
+    bool inSvg = false, inDefs = false, done = false;
+    Gradient* gradient = nullptr;  // open gradient taking stops
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t lt = text.find('<', at);
+        if (!Trim(text.substr(at, lt == std::string_view::npos ? std::string_view::npos : lt - at)).empty())
+            return std::nullopt;  // text content: not ours
+        if (lt == std::string_view::npos) break;
+        at = lt;
+        if (text.compare(at, 4, "<!--") == 0) {
+            const std::size_t end = text.find("-->", at + 4);
+            if (end == std::string_view::npos) return std::nullopt;
+            at = end + 3;
+            continue;
+        }
+        if (text.compare(at, 2, "<?") == 0) {
+            const std::size_t end = text.find("?>", at + 2);
+            if (end == std::string_view::npos) return std::nullopt;
+            at = end + 2;
+            continue;
+        }
+        Tag tag;
+        if (!ReadTag(text, at, tag) || done) return std::nullopt;
+        if (tag.closing) {
+            if (tag.name == "svg" && inSvg && !inDefs && gradient == nullptr) done = true;
+            else if (tag.name == "defs" && inDefs && gradient == nullptr) inDefs = false;
+            else if ((tag.name == "radialGradient" || tag.name == "linearGradient") && gradient != nullptr) gradient = nullptr;
+            else return std::nullopt;
+            continue;
+        }
+        if (tag.name == "svg") {
+            if (inSvg || tag.selfClosing) return std::nullopt;
+            inSvg = true;
+            bool hasBox = false;
+            for (const Attr& a : tag.attrs) {
+                if (a.name == "xmlns" || a.name == "version") continue;
+                if (a.name == "width" || a.name == "height") {
+                    const auto v = Number(a.value);
+                    if (!v || *v <= 0.0f) return std::nullopt;
+                    (a.name == "width" ? doc.width : doc.height) = *v;
+                } else if (a.name == "viewBox") {
+                    float box[4] = {};
+                    const char* p = a.value.data();
+                    const char* end = a.value.data() + a.value.size();
+                    for (float& b : box) {
+                        while (p < end && (IsSpace(*p) || *p == ',')) ++p;
+                        const auto r = std::from_chars(p, end, b);
+                        if (r.ec != std::errc{}) return std::nullopt;
+                        p = r.ptr;
+                    }
+                    if (box[0] != 0.0f || box[1] != 0.0f || box[2] <= 0.0f || box[3] <= 0.0f) return std::nullopt;
+                    doc.boxWidth = box[2];
+                    doc.boxHeight = box[3];
+                    hasBox = true;
+                } else {
+                    return std::nullopt;
+                }
+            }
+            if (!hasBox) {
+                doc.boxWidth = doc.width;
+                doc.boxHeight = doc.height;
+            }
+            if (doc.width <= 0.0f || doc.height <= 0.0f) {
+                if (!hasBox || doc.width > 0.0f || doc.height > 0.0f) return std::nullopt;
+                doc.width = doc.boxWidth;
+                doc.height = doc.boxHeight;
+            }
+            // One scale on both axes only (no letterboxing of a stretched view box).
+            if (std::abs(doc.width / doc.boxWidth - doc.height / doc.boxHeight) > 1e-4f * (doc.height / doc.boxHeight))
+                return std::nullopt;
+            continue;
+        }
+        if (!inSvg) return std::nullopt;
+        if (tag.name == "defs") {
+            if (inDefs || gradient != nullptr) return std::nullopt;
+            if (!tag.attrs.empty()) return std::nullopt;
+            if (!tag.selfClosing) inDefs = true;
+            continue;
+        }
+        if (tag.name == "radialGradient" || tag.name == "linearGradient") {
+            if (!inDefs || gradient != nullptr) return std::nullopt;
+            auto g = std::make_unique<Gradient>();
+            g->radial = tag.name == "radialGradient";
+            std::string_view id;
+            for (const Attr& a : tag.attrs)
+                if (a.name == "gradientUnits" && a.value == "userSpaceOnUse") g->userSpace = true;
+            for (const Attr& a : tag.attrs)
+                if (!ReadGradientAttr(*g, a, id)) return std::nullopt;
+            if (g->userSpace && HasPercent(tag)) return std::nullopt;
+            if (id.empty() || doc.gradients.count(id) != 0) return std::nullopt;
+            Gradient* raw = g.get();
+            doc.gradients.emplace(id, std::move(g));
+            if (!tag.selfClosing) gradient = raw;
+            continue;
+        }
+        if (tag.name == "stop") {
+            if (gradient == nullptr || !tag.selfClosing) return std::nullopt;
+            float offset = 0.0f, stopOpacity = 1.0f;
+            Rgba colour{0.0f, 0.0f, 0.0f, 1.0f};
+            for (const Attr& a : tag.attrs) {
+                if (a.name == "offset") {
+                    bool percent = false;
+                    const auto v = Number(a.value, &percent);
+                    if (!v) return std::nullopt;
+                    offset = std::clamp(*v, 0.0f, 1.0f);
+                } else if (a.name == "stop-color") {
+                    const auto c = Colour(a.value);
+                    if (!c) return std::nullopt;
+                    colour = *c;
+                } else if (a.name == "stop-opacity") {
+                    const auto v = Number(a.value);
+                    if (!v) return std::nullopt;
+                    stopOpacity = std::clamp(*v, 0.0f, 1.0f);
+                } else {
+                    return std::nullopt;
+                }
+            }
+            // Offsets never go back (a smaller one is taken as the one before it).
+            if (!gradient->stops.empty()) offset = std::max(offset, gradient->stops.back().first);
+            colour.a *= stopOpacity;
+            gradient->stops.push_back({offset, colour});
+            continue;
+        }
+        if (tag.name == "circle" || tag.name == "ellipse" || tag.name == "rect" || tag.name == "path") {
+            if (inDefs || gradient != nullptr || !tag.selfClosing) return std::nullopt;
+            Shape shape;
+            if (!ReadShape(tag, shape)) return std::nullopt;
+            doc.shapes.push_back(std::move(shape));
+            continue;
+        }
+        return std::nullopt;  // groups, text, images, uses, filters...: not ours
+    }
+    if (!done) return std::nullopt;
+    for (auto& [id, g] : doc.gradients) g->BuildRamp();
+    return doc;
+}
+
+// The paint of one shape, its colour as a function of the user-space point.
+struct Paint {
+    Rgba solid;
+    const Gradient* gradient = nullptr;
+    // objectBoundingBox: the shape's box in user units (origin and size)
+    float ox = 0.0f, oy = 0.0f, sx = 1.0f, sy = 1.0f;
+
+    Rgba At(float ux, float uy) const {
+        if (gradient == nullptr) return solid;
+        const Gradient& g = *gradient;
+        if (!g.userSpace) {
+            ux = (ux - ox) / sx;
+            uy = (uy - oy) / sy;
+        }
+        float t = 0.0f;
+        if (g.radial) {
+            const float dx = ux - g.cx, dy = uy - g.cy;
+            t = g.r > 0.0f ? std::sqrt(dx * dx + dy * dy) / g.r : 1.0f;
+        } else {
+            const float vx = g.x2 - g.x1, vy = g.y2 - g.y1;
+            const float len = vx * vx + vy * vy;
+            t = len > 0.0f ? ((ux - g.x1) * vx + (uy - g.y1) * vy) / len : 0.0f;
+        }
+        const int i = static_cast<int>(std::clamp(t, 0.0f, 1.0f) * static_cast<float>(kRamp - 1) + 0.5f);
+        return g.ramp[static_cast<std::size_t>(i)];
+    }
+};
+
+}  // namespace
+
+std::optional<FlatSvg::Picture> FlatSvg::Rasterise(std::string_view text, int height) {
+    std::optional<Document> doc = Read(text);
+    if (!doc) return std::nullopt;
+    // The sizes the general rasteriser gives: its own size truncated, or the asked height with
+    // the width rounded up.
+    Picture picture;
+    float scale = 1.0f;  // px per root px
+    if (height <= 0) {
+        picture.width = static_cast<int>(doc->width);
+        picture.height = static_cast<int>(doc->height);
+    } else {
+        scale = static_cast<float>(height) / doc->height;
+        picture.width = static_cast<int>(std::ceil(doc->width * scale));
+        picture.height = height;
+    }
+    if (picture.width <= 0 || picture.height <= 0 || picture.width > 16384 || picture.height > 16384) return std::nullopt;
+    const float unit = scale * doc->width / doc->boxWidth;  // output px per user unit
+    const int W = picture.width, H = picture.height;
+
+    std::vector<float> image(static_cast<std::size_t>(W) * static_cast<std::size_t>(H) * 4u, 0.0f);  // premultiplied
+    Coverage coverage;
+    std::vector<std::vector<Point>> round(1);
+    for (const Shape& shape : doc->shapes) {
+        if (shape.fill == "none" || shape.opacity <= 0.0f) continue;
+        Paint paint;
+        if (shape.fill.substr(0, 5) == "url(#" && shape.fill.back() == ')') {
+            const auto it = doc->gradients.find(shape.fill.substr(5, shape.fill.size() - 6));
+            if (it == doc->gradients.end()) return std::nullopt;  // a paint defined nowhere: leave it to the general way
+            paint.gradient = it->second.get();
+        } else {
+            const auto c = Colour(shape.fill);
+            if (!c) return std::nullopt;
+            paint.solid = *c;
+        }
+        const std::vector<std::vector<Point>>* contours = &shape.contours;
+        if (shape.round) {
+            if (shape.rx <= 0.0f || shape.ry <= 0.0f) continue;
+            // Flattened finely enough that no edge strays 1/40 px from the curve.
+            const float r = std::max(shape.rx, shape.ry) * unit;
+            const float step = 2.0f * std::acos(std::max(-1.0f, 1.0f - 0.025f / std::max(r, 0.025f)));
+            const int n = std::clamp(static_cast<int>(std::ceil(2.0f * kPi / step)), 8, 2048);
+            // Corners pushed out by half the sagitta, so the polygon's area matches the ellipse's.
+            const float out = 1.0f / std::cos(kPi / static_cast<float>(n));
+            const float grow = 0.5f * (1.0f + out);
+            round[0].resize(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i) {
+                const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(n);
+                round[0][static_cast<std::size_t>(i)] = {shape.cx + shape.rx * grow * std::cos(a),
+                                                         shape.cy + shape.ry * grow * std::sin(a)};
+            }
+            contours = &round;
+        }
+        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+        for (const auto& c : *contours)
+            for (const Point& p : c) {
+                minX = std::min(minX, p.x);
+                minY = std::min(minY, p.y);
+                maxX = std::max(maxX, p.x);
+                maxY = std::max(maxY, p.y);
+            }
+        if (minX > maxX) continue;
+        if (paint.gradient != nullptr && !paint.gradient->userSpace) {
+            if (shape.round) {
+                paint.ox = shape.cx - shape.rx;
+                paint.oy = shape.cy - shape.ry;
+                paint.sx = 2.0f * shape.rx;
+                paint.sy = 2.0f * shape.ry;
+            } else {
+                paint.ox = minX;
+                paint.oy = minY;
+                paint.sx = maxX - minX;
+                paint.sy = maxY - minY;
+            }
+            if (paint.sx <= 0.0f || paint.sy <= 0.0f) continue;
+        }
+        const int bx0 = std::clamp(static_cast<int>(std::floor(minX * unit)), 0, W);
+        const int by0 = std::clamp(static_cast<int>(std::floor(minY * unit)), 0, H);
+        const int bx1 = std::clamp(static_cast<int>(std::ceil(maxX * unit)) + 1, 0, W);
+        const int by1 = std::clamp(static_cast<int>(std::ceil(maxY * unit)) + 1, 0, H);
+        if (bx1 <= bx0 || by1 <= by0) continue;
+        const int bw = bx1 - bx0, bh = by1 - by0;
+        coverage.Reset(bw, bh);
+        for (const auto& c : *contours) {
+            for (std::size_t i = 0; i < c.size(); ++i) {
+                const Point& a = c[i];
+                const Point& b = c[(i + 1) % c.size()];
+                coverage.Edge({a.x * unit - static_cast<float>(bx0), a.y * unit - static_cast<float>(by0)},
+                              {b.x * unit - static_cast<float>(bx0), b.y * unit - static_cast<float>(by0)});
+            }
+        }
+        const float toUser = 1.0f / unit;
+        for (int y = 0; y < bh; ++y) {
+            const float* row = coverage.Row(y);
+            float* out = image.data() + (static_cast<std::size_t>(by0 + y) * static_cast<std::size_t>(W) +
+                                         static_cast<std::size_t>(bx0)) * 4u;
+            const float uy = (static_cast<float>(by0 + y) + 0.5f) * toUser;
+            float sum = 0.0f;
+            for (int x = 0; x < bw; ++x, out += 4) {
+                sum += row[x];
+                const float cover = std::min(1.0f, std::abs(sum));
+                if (cover <= 1e-5f) continue;
+                const Rgba c = paint.At((static_cast<float>(bx0 + x) + 0.5f) * toUser, uy);
+                const float a = c.a * shape.opacity * cover;
+                const float keep = 1.0f - a;
+                out[0] = c.r * a + out[0] * keep;
+                out[1] = c.g * a + out[1] * keep;
+                out[2] = c.b * a + out[2] * keep;
+                out[3] = a + out[3] * keep;
+            }
+        }
+    }
+
+    picture.pixels.resize(static_cast<std::size_t>(W) * static_cast<std::size_t>(H));
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        const float* p = image.data() + i * 4u;
+        const float a = std::clamp(p[3], 0.0f, 1.0f);
+        const auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        const std::uint32_t alpha = byte(a);
+        if (alpha == 0) {
+            picture.pixels[i] = 0;
+            continue;
+        }
+        const float inv = 1.0f / a;
+        picture.pixels[i] = (alpha << 24) | (byte(p[0] * inv) << 16) | (byte(p[1] * inv) << 8) | byte(p[2] * inv);
+    }
+    return picture;
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+// The quick rasteriser of our flat scenery art draws what SDL_image draws (within rounding),
+// at the same size, for the game's own backgrounds and for shapes cut by the picture's edges;
+// whatever it does not know it leaves to SDL_image.
+#include "engine/render/FlatSvg.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+using engine::FlatSvg;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Difference {
+    double mean = 0.0;    // premultiplied channel levels, over every channel of every pixel
+    double far = 0.0;     // share of pixels with a channel more than 8 levels apart
+    std::string size;     // "" when the sizes agree, else both sizes
+};
+
+// Compares with SDL_image's raster of the same text at the same height (0: own size).
+Difference AgainstSdlImage(const std::string& text, int height) {
+    Difference d;
+    const auto picture = FlatSvg::Rasterise(text, height);
+    if (!picture) {
+        d.size = "refused";
+        return d;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> sdl(
+        height > 0 ? IMG_LoadSizedSVG_RW(rw, 0, height) : IMG_LoadSVG_RW(rw), &SDL_FreeSurface);
+    SDL_RWclose(rw);
+    if (!sdl) {
+        d.size = "SDL_image failed";
+        return d;
+    }
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> argb(
+        SDL_ConvertSurfaceFormat(sdl.get(), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
+    if (argb->w != picture->width || argb->h != picture->height) {
+        d.size = std::to_string(picture->width) + "x" + std::to_string(picture->height) + " against " +
+                 std::to_string(argb->w) + "x" + std::to_string(argb->h);
+        return d;
+    }
+    double total = 0.0;
+    long farPixels = 0;
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            const Uint32 a = row[x], b = picture->pixels[static_cast<std::size_t>(y * argb->w + x)];
+            const double aa = (a >> 24) / 255.0, ba = (b >> 24) / 255.0;
+            double worst = std::abs(aa - ba) * 255.0;
+            total += worst;
+            for (int shift : {16, 8, 0}) {
+                const double ca = ((a >> shift) & 0xFF) * aa, cb = ((b >> shift) & 0xFF) * ba;
+                total += std::abs(ca - cb);
+                worst = std::max(worst, std::abs(ca - cb));
+            }
+            if (worst > 8.0) ++farPixels;
+        }
+    }
+    const double pixels = static_cast<double>(argb->w) * argb->h;
+    d.mean = total / (pixels * 4.0);
+    d.far = static_cast<double>(farPixels) / pixels;
+    return d;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+// Every picture of the game the quick way takes, at its own size and at a sprite's size; the
+// generated backgrounds must be among them (they are what start-up waits for).
+TEST(FlatSvg, DrawsTheGamesArtAsSdlImageDoes) {
+    const fs::path sprites = fs::path(ZENTRIX_SOURCE_DIR) / "assets" / "Sprites";
+    int taken = 0;
+    bool homeDust = false, battle = false;
+    for (const auto& entry : fs::recursive_directory_iterator(sprites)) {
+        if (entry.path().extension() != ".svg") continue;
+        const std::string text = ReadFile(entry.path());
+        if (!FlatSvg::Rasterise(text, 64)) continue;
+        ++taken;
+        homeDust |= entry.path().stem() == "HomeDust";
+        battle |= entry.path().stem() == "Battle_01";
+        for (const int height : {0, 160, 608}) {
+            const Difference d = AgainstSdlImage(text, height);
+            EXPECT_EQ(d.size, "") << entry.path() << " at " << height;
+            EXPECT_LT(d.mean, 0.5) << entry.path() << " at " << height;
+            EXPECT_LT(d.far, 0.002) << entry.path() << " at " << height;
+        }
+    }
+    EXPECT_TRUE(homeDust);
+    EXPECT_TRUE(battle);
+    EXPECT_GT(taken, 5);
+}
+
+// Shapes of every kind the quick way knows, cut by the picture's edges, with both kinds of
+// gradient in both kinds of units.
+TEST(FlatSvg, ShapesCutByThePicturesEdges) {
+    const char* head = R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80" viewBox="0 0 240 160">)";
+    const std::pair<const char*, const char*> cases[] = {
+        {"circle off the top left", R"(<circle cx="10" cy="-5" r="60" fill="#3aa0ff" opacity="0.8"/>)"},
+        {"ellipse off the right", R"(<ellipse cx="230" cy="90" rx="70" ry="30" fill="#ff4fa3" fill-opacity="0.6"/>)"},
+        {"tiny dots", R"(<circle cx="20.3" cy="30.7" r="0.6" fill="#fff"/><circle cx="50.5" cy="60.5" r="1.3" fill="#ffffff" opacity="0.5"/>)"},
+        {"star path off the bottom", R"(<path d="M120 120 L130 150 L160 160 L130 170 L120 200 L110 170 L80 160 L110 150 Z" fill="#cfe0ff"/>)"},
+        {"relative path", R"(<path d="m20 20 h100 v40 h-100 z" fill="#123456"/>)"},
+        {"user-space radial", R"(<defs><radialGradient id="g" gradientUnits="userSpaceOnUse" cx="100" cy="70" r="80"><stop offset="0" stop-color="#7a5cff"/><stop offset="1" stop-color="#7a5cff" stop-opacity="0.3"/></radialGradient></defs><circle cx="100" cy="70" r="80" fill="url(#g)"/>)"},
+        {"box linear over a rect", R"(<defs><linearGradient id="s" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#050818"/><stop offset="0.55" stop-color="#101a4a"/><stop offset="1" stop-color="#2a1352"/></linearGradient></defs><rect width="240" height="160" fill="url(#s)"/>)"},
+        {"box radial over an ellipse", R"(<defs><radialGradient id="n" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="#1fb6ff" stop-opacity="0.5"/><stop offset="1" stop-color="#1fb6ff" stop-opacity="0"/></radialGradient></defs><ellipse cx="60" cy="150" rx="120" ry="60" fill="url(#n)"/>)"},
+    };
+    for (const auto& [name, body] : cases) {
+        const std::string text = std::string(head) + body + "</svg>";
+        for (const int height : {0, 40, 200}) {
+            const Difference d = AgainstSdlImage(text, height);
+            EXPECT_EQ(d.size, "") << name << " at " << height;
+            EXPECT_LT(d.mean, 0.5) << name << " at " << height;
+            EXPECT_LT(d.far, 0.01) << name << " at " << height;
+        }
+    }
+}
+
+// What it does not draw is left to SDL_image, never drawn half.
+TEST(FlatSvg, LeavesWhatItDoesNotKnowToSdlImage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"stroke", R"(<svg width="10" height="10"><circle cx="5" cy="5" r="3" fill="#fff" stroke="#000" stroke-width="1"/></svg>)"},
+        {"curve", R"(<svg width="10" height="10"><path d="M0 0 Q5 10 10 0 Z" fill="#fff"/></svg>)"},
+        {"group", R"(<svg width="10" height="10"><g><circle cx="5" cy="5" r="3"/></g></svg>)"},
+        {"transform", R"(<svg width="10" height="10"><rect width="5" height="5" transform="rotate(45)"/></svg>)"},
+        {"rounded rect", R"(<svg width="10" height="10"><rect width="5" height="5" rx="2"/></svg>)"},
+        {"style", R"(<svg width="10" height="10"><rect width="5" height="5" style="fill:red"/></svg>)"},
+        {"named colour", R"(<svg width="10" height="10"><rect width="5" height="5" fill="red"/></svg>)"},
+        {"unknown paint", R"(<svg width="10" height="10"><rect width="5" height="5" fill="url(#nowhere)"/></svg>)"},
+        {"focus", R"(<svg width="10" height="10"><defs><radialGradient id="g" fx="0.2"><stop offset="0" stop-color="#fff"/></radialGradient></defs><rect width="5" height="5" fill="url(#g)"/></svg>)"},
+        {"viewport share", R"(<svg width="10" height="10"><defs><radialGradient id="g" gradientUnits="userSpaceOnUse" cx="50%"><stop offset="0" stop-color="#fff"/></radialGradient></defs><rect width="5" height="5" fill="url(#g)"/></svg>)"},
+        {"stretched view box", R"(<svg width="10" height="10" viewBox="0 0 20 10"><rect width="5" height="5"/></svg>)"},
+        {"text", R"(<svg width="10" height="10"><text>hi</text></svg>)"},
+        {"never closed", R"(<svg width="10" height="10"><rect width="5" height="5"/>)"},
+        {"not svg", R"(<html></html>)"},
+    };
+    for (const auto& [name, text] : cases) EXPECT_FALSE(FlatSvg::Rasterise(text, 20)) << name;
+    EXPECT_TRUE(FlatSvg::Rasterise(R"(<svg width="10" height="10"><rect width="5" height="5" fill="#fff"/></svg>)", 20));
+}
