@@ -14,8 +14,6 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-// Colour steps of a gradient's table: finer than 8-bit output, so no banding comes from it.
-constexpr int kRamp = 1024;
 
 struct Attr {
     std::string_view name;
@@ -91,9 +89,29 @@ std::optional<float> Number(std::string_view s, bool* percent = nullptr) {
     return std::nullopt;
 }
 
-struct Rgba {
-    float r = 0.0f, g = 0.0f, b = 0.0f, a = 1.0f;
-};
+// A colour as bytes, packed red | green << 8 | blue << 16 | alpha << 24.
+using Rgba = std::uint32_t;
+constexpr Rgba kOpaque = 0xFF000000u;
+
+Rgba WithAlpha(Rgba c, float alpha) {
+    return (c & 0x00FFFFFFu) | (static_cast<Rgba>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f) << 24);
+}
+// Scales the alpha by an opacity in 1/256 steps.
+Rgba ApplyOpacity(Rgba c, float opacity) {
+    const int iu = static_cast<int>(std::clamp(opacity, 0.0f, 1.0f) * 256.0f);
+    const int a = ((static_cast<int>(c >> 24) & 0xFF) * iu) >> 8;
+    return (c & 0x00FFFFFFu) | (static_cast<Rgba>(a) << 24);
+}
+Rgba Lerp(Rgba c0, Rgba c1, float u) {
+    const int iu = static_cast<int>(std::clamp(u, 0.0f, 1.0f) * 256.0f);
+    Rgba out = 0;
+    for (const int shift : {0, 8, 16, 24}) {
+        const int a = static_cast<int>(c0 >> shift) & 0xFF, b = static_cast<int>(c1 >> shift) & 0xFF;
+        out |= static_cast<Rgba>((a * (256 - iu) + b * iu) >> 8) << shift;
+    }
+    return out;
+}
+int Div255(int x) { return ((x + 1) * 257) >> 16; }
 
 int Hex(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -104,16 +122,16 @@ int Hex(char c) {
 
 std::optional<Rgba> Colour(std::string_view s) {
     s = Trim(s);
-    if (s == "black") return Rgba{0.0f, 0.0f, 0.0f, 1.0f};
-    if (s == "white") return Rgba{1.0f, 1.0f, 1.0f, 1.0f};
+    if (s == "black") return kOpaque;
+    if (s == "white") return 0xFFFFFFFFu;
     if (s.size() != 4 && s.size() != 7) return std::nullopt;
     if (s.front() != '#') return std::nullopt;
     int v[6] = {};
     for (std::size_t i = 1; i < s.size(); ++i)
         if ((v[i - 1] = Hex(s[i])) < 0) return std::nullopt;
-    auto channel = [&](int hi, int lo) { return static_cast<float>(hi * 16 + lo) / 255.0f; };
-    if (s.size() == 4) return Rgba{channel(v[0], v[0]), channel(v[1], v[1]), channel(v[2], v[2]), 1.0f};
-    return Rgba{channel(v[0], v[1]), channel(v[2], v[3]), channel(v[4], v[5]), 1.0f};
+    auto channel = [&](int hi, int lo) { return static_cast<Rgba>(hi * 16 + lo); };
+    if (s.size() == 4) return kOpaque | channel(v[0], v[0]) | channel(v[1], v[1]) << 8 | channel(v[2], v[2]) << 16;
+    return kOpaque | channel(v[0], v[1]) | channel(v[2], v[3]) << 8 | channel(v[4], v[5]) << 16;
 }
 
 struct Gradient {
@@ -123,29 +141,37 @@ struct Gradient {
     float x1 = 0.0f, y1 = 0.0f, x2 = 1.0f, y2 = 0.0f;
     float cx = 0.5f, cy = 0.5f, r = 0.5f;
     std::vector<std::pair<float, Rgba>> stops;
-    std::vector<Rgba> ramp;  // kRamp steps from offset 0 to 1, straight alpha
 
-    void BuildRamp() {
-        ramp.assign(kRamp, Rgba{0.0f, 0.0f, 0.0f, 0.0f});
-        if (stops.empty()) return;  // no stops: paints nothing
-        for (int i = 0; i < kRamp; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(kRamp - 1);
-            if (t <= stops.front().first) {
-                ramp[static_cast<std::size_t>(i)] = stops.front().second;
-                continue;
-            }
-            if (t >= stops.back().first) {
-                ramp[static_cast<std::size_t>(i)] = stops.back().second;
-                continue;
-            }
-            std::size_t k = 1;
-            while (k < stops.size() && stops[k].first < t) ++k;
-            const auto& [o0, c0] = stops[k - 1];
-            const auto& [o1, c1] = stops[k];
-            const float u = o1 > o0 ? (t - o0) / (o1 - o0) : 1.0f;
-            ramp[static_cast<std::size_t>(i)] = Rgba{c0.r + (c1.r - c0.r) * u, c0.g + (c1.g - c0.g) * u,
-                                                     c0.b + (c1.b - c0.b) * u, c0.a + (c1.a - c0.a) * u};
+    // 256 steps from offset 0 to 1, with the shape's opacity in their alpha.
+    void Ramp(float opacity, std::array<Rgba, 256>& ramp) const {
+        if (stops.empty()) {  // no stops: paints nothing
+            ramp.fill(0);
+            return;
         }
+        if (stops.size() == 1) {
+            ramp.fill(ApplyOpacity(stops.front().second, opacity));
+            return;
+        }
+        Rgba ca = ApplyOpacity(stops.front().second, opacity), cb = ca;
+        const float ua = std::clamp(stops.front().first, 0.0f, 1.0f);
+        const int ia = static_cast<int>(ua * 255.0f);
+        for (int i = 0; i < ia; ++i) ramp[static_cast<std::size_t>(i)] = ca;
+        int ib = ia;
+        for (std::size_t k = 0; k + 1 < stops.size(); ++k) {
+            ca = ApplyOpacity(stops[k].second, opacity);
+            cb = ApplyOpacity(stops[k + 1].second, opacity);
+            const int i0 = static_cast<int>(std::clamp(stops[k].first, 0.0f, 1.0f) * 255.0f);
+            ib = static_cast<int>(std::clamp(stops[k + 1].first, 0.0f, 1.0f) * 255.0f);
+            const int count = ib - i0;
+            if (count <= 0) continue;
+            float u = 0.0f;
+            const float du = 1.0f / static_cast<float>(count);
+            for (int j = 0; j < count; ++j) {
+                ramp[static_cast<std::size_t>(i0 + j)] = Lerp(ca, cb, u);
+                u += du;
+            }
+        }
+        for (int i = ib; i < 256; ++i) ramp[static_cast<std::size_t>(i)] = cb;
     }
 };
 
@@ -158,7 +184,9 @@ struct Shape {
     bool round = false;                        // an ellipse, flattened once the scale is known
     float cx = 0.0f, cy = 0.0f, rx = 0.0f, ry = 0.0f;
     std::string_view fill = "black";
-    float opacity = 1.0f;  // opacity times fill-opacity
+    float opacity = 1.0f;
+    float fillOpacity = 1.0f;  // of a plain colour (a gradient refuses it)
+    bool hasFillOpacity = false;
 };
 
 // Straight-edged path data: M L H V Z, absolute or relative.
@@ -368,7 +396,7 @@ bool HasPercent(const Tag& tag) {
 }
 
 bool ReadShape(const Tag& tag, Shape& shape) {
-    float fillOpacity = 1.0f, opacity = 1.0f;
+    float opacity = 1.0f;
     float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
     std::string_view d;
     bool hasD = false;
@@ -394,7 +422,10 @@ bool ReadShape(const Tag& tag, Shape& shape) {
         const auto v = Number(a.value);
         if (!v) return false;
         if (a.name == "opacity") opacity = std::clamp(*v, 0.0f, 1.0f);
-        else if (a.name == "fill-opacity") fillOpacity = std::clamp(*v, 0.0f, 1.0f);
+        else if (a.name == "fill-opacity") {
+            shape.fillOpacity = std::clamp(*v, 0.0f, 1.0f);
+            shape.hasFillOpacity = true;
+        }
         else if (tag.name == "circle" && a.name == "cx") shape.cx = *v;
         else if (tag.name == "circle" && a.name == "cy") shape.cy = *v;
         else if (tag.name == "circle" && a.name == "r") shape.rx = shape.ry = *v;
@@ -412,7 +443,7 @@ bool ReadShape(const Tag& tag, Shape& shape) {
             return false;
         }
     }
-    shape.opacity = opacity * fillOpacity;
+    shape.opacity = opacity;
     if (tag.name == "circle" || tag.name == "ellipse") {
         shape.round = true;
         return shape.rx >= 0.0f && shape.ry >= 0.0f;
@@ -515,7 +546,8 @@ std::optional<Document> Read(std::string_view text) {
                 if (a.name == "gradientUnits" && a.value == "userSpaceOnUse") g->userSpace = true;
             for (const Attr& a : tag.attrs)
                 if (!ReadGradientAttr(*g, a, id)) return std::nullopt;
-            if (g->userSpace && HasPercent(tag)) return std::nullopt;
+            // Shares of a shape's box or of the viewport: left to the general rasteriser.
+            if (!g->userSpace || HasPercent(tag)) return std::nullopt;
             if (id.empty() || doc.gradients.count(id) != 0) return std::nullopt;
             Gradient* raw = g.get();
             doc.gradients.emplace(id, std::move(g));
@@ -525,7 +557,7 @@ std::optional<Document> Read(std::string_view text) {
         if (tag.name == "stop") {
             if (gradient == nullptr || !tag.selfClosing) return std::nullopt;
             float offset = 0.0f, stopOpacity = 1.0f;
-            Rgba colour{0.0f, 0.0f, 0.0f, 1.0f};
+            Rgba colour = kOpaque;
             for (const Attr& a : tag.attrs) {
                 if (a.name == "offset") {
                     bool percent = false;
@@ -546,7 +578,7 @@ std::optional<Document> Read(std::string_view text) {
             }
             // Offsets never go back (a smaller one is taken as the one before it).
             if (!gradient->stops.empty()) offset = std::max(offset, gradient->stops.back().first);
-            colour.a *= stopOpacity;
+            colour = WithAlpha(colour, stopOpacity);
             gradient->stops.push_back({offset, colour});
             continue;
         }
@@ -560,35 +592,30 @@ std::optional<Document> Read(std::string_view text) {
         return std::nullopt;  // groups, text, images, uses, filters...: not ours
     }
     if (!done) return std::nullopt;
-    for (auto& [id, g] : doc.gradients) g->BuildRamp();
     return doc;
 }
 
-// The paint of one shape, its colour as a function of the user-space point.
+// The paint of one shape, its colour as a function of the user-space point (taken at the
+// pixel's corner, as the general rasteriser does).
 struct Paint {
-    Rgba solid;
+    Rgba solid = kOpaque;
     const Gradient* gradient = nullptr;
-    // objectBoundingBox: the shape's box in user units (origin and size)
-    float ox = 0.0f, oy = 0.0f, sx = 1.0f, sy = 1.0f;
+    std::array<Rgba, 256> ramp{};
 
     Rgba At(float ux, float uy) const {
         if (gradient == nullptr) return solid;
         const Gradient& g = *gradient;
-        if (!g.userSpace) {
-            ux = (ux - ox) / sx;
-            uy = (uy - oy) / sy;
-        }
         float t = 0.0f;
         if (g.radial) {
-            const float dx = ux - g.cx, dy = uy - g.cy;
-            t = g.r > 0.0f ? std::sqrt(dx * dx + dy * dy) / g.r : 1.0f;
+            const float inv = 1.0f / g.r;
+            const float gx = ux * inv - g.cx * inv, gy = uy * inv - g.cy * inv;
+            t = std::sqrt(gx * gx + gy * gy);
         } else {
             const float vx = g.x2 - g.x1, vy = g.y2 - g.y1;
             const float len = vx * vx + vy * vy;
             t = len > 0.0f ? ((ux - g.x1) * vx + (uy - g.y1) * vy) / len : 0.0f;
         }
-        const int i = static_cast<int>(std::clamp(t, 0.0f, 1.0f) * static_cast<float>(kRamp - 1) + 0.5f);
-        return g.ramp[static_cast<std::size_t>(i)];
+        return ramp[static_cast<std::size_t>(std::clamp(t * 255.0f, 0.0f, 255.0f))];
     }
 };
 
@@ -613,7 +640,9 @@ std::optional<FlatSvg::Picture> FlatSvg::Rasterise(std::string_view text, int he
     const float unit = scale * doc->width / doc->boxWidth;  // output px per user unit
     const int W = picture.width, H = picture.height;
 
-    std::vector<float> image(static_cast<std::size_t>(W) * static_cast<std::size_t>(H) * 4u, 0.0f);  // premultiplied
+    // Premultiplied bytes R G B A, blended as the general rasteriser blends them, so a picture
+    // of many faint layers comes out as it always has.
+    std::vector<std::uint8_t> image(static_cast<std::size_t>(W) * static_cast<std::size_t>(H) * 4u, 0);
     Coverage coverage;
     std::vector<std::vector<Point>> round(1);
     for (const Shape& shape : doc->shapes) {
@@ -622,11 +651,13 @@ std::optional<FlatSvg::Picture> FlatSvg::Rasterise(std::string_view text, int he
         if (shape.fill.substr(0, 5) == "url(#" && shape.fill.back() == ')') {
             const auto it = doc->gradients.find(shape.fill.substr(5, shape.fill.size() - 6));
             if (it == doc->gradients.end()) return std::nullopt;  // a paint defined nowhere: leave it to the general way
+            if (shape.hasFillOpacity) return std::nullopt;
             paint.gradient = it->second.get();
+            paint.gradient->Ramp(shape.opacity, paint.ramp);
         } else {
             const auto c = Colour(shape.fill);
             if (!c) return std::nullopt;
-            paint.solid = *c;
+            paint.solid = ApplyOpacity(WithAlpha(*c, shape.fillOpacity), shape.opacity);
         }
         const std::vector<std::vector<Point>>* contours = &shape.contours;
         if (shape.round) {
@@ -655,20 +686,6 @@ std::optional<FlatSvg::Picture> FlatSvg::Rasterise(std::string_view text, int he
                 maxY = std::max(maxY, p.y);
             }
         if (minX > maxX) continue;
-        if (paint.gradient != nullptr && !paint.gradient->userSpace) {
-            if (shape.round) {
-                paint.ox = shape.cx - shape.rx;
-                paint.oy = shape.cy - shape.ry;
-                paint.sx = 2.0f * shape.rx;
-                paint.sy = 2.0f * shape.ry;
-            } else {
-                paint.ox = minX;
-                paint.oy = minY;
-                paint.sx = maxX - minX;
-                paint.sy = maxY - minY;
-            }
-            if (paint.sx <= 0.0f || paint.sy <= 0.0f) continue;
-        }
         const int bx0 = std::clamp(static_cast<int>(std::floor(minX * unit)), 0, W);
         const int by0 = std::clamp(static_cast<int>(std::floor(minY * unit)), 0, H);
         const int bx1 = std::clamp(static_cast<int>(std::ceil(maxX * unit)) + 1, 0, W);
@@ -687,37 +704,63 @@ std::optional<FlatSvg::Picture> FlatSvg::Rasterise(std::string_view text, int he
         const float toUser = 1.0f / unit;
         for (int y = 0; y < bh; ++y) {
             const float* row = coverage.Row(y);
-            float* out = image.data() + (static_cast<std::size_t>(by0 + y) * static_cast<std::size_t>(W) +
-                                         static_cast<std::size_t>(bx0)) * 4u;
-            const float uy = (static_cast<float>(by0 + y) + 0.5f) * toUser;
+            std::uint8_t* out = image.data() + (static_cast<std::size_t>(by0 + y) * static_cast<std::size_t>(W) +
+                                                static_cast<std::size_t>(bx0)) * 4u;
+            const float uy = static_cast<float>(by0 + y) * toUser;
             float sum = 0.0f;
             for (int x = 0; x < bw; ++x, out += 4) {
                 sum += row[x];
-                const float cover = std::min(1.0f, std::abs(sum));
-                if (cover <= 1e-5f) continue;
-                const Rgba c = paint.At((static_cast<float>(bx0 + x) + 0.5f) * toUser, uy);
-                const float a = c.a * shape.opacity * cover;
-                const float keep = 1.0f - a;
-                out[0] = c.r * a + out[0] * keep;
-                out[1] = c.g * a + out[1] * keep;
-                out[2] = c.b * a + out[2] * keep;
-                out[3] = a + out[3] * keep;
+                const int cover = static_cast<int>(std::min(1.0f, std::abs(sum)) * 255.0f + 0.5f);
+                if (cover == 0) continue;
+                const Rgba c = paint.At(static_cast<float>(bx0 + x) * toUser, uy);
+                const int a = Div255(cover * static_cast<int>(c >> 24));
+                const int keep = 255 - a;
+                out[0] = static_cast<std::uint8_t>(Div255(static_cast<int>(c & 0xFF) * a) + Div255(keep * out[0]));
+                out[1] = static_cast<std::uint8_t>(Div255(static_cast<int>((c >> 8) & 0xFF) * a) + Div255(keep * out[1]));
+                out[2] = static_cast<std::uint8_t>(Div255(static_cast<int>((c >> 16) & 0xFF) * a) + Div255(keep * out[2]));
+                out[3] = static_cast<std::uint8_t>(a + Div255(keep * out[3]));
             }
         }
     }
 
+    // Straight alpha; a clear pixel takes the colour of its coloured neighbours (no dark fringe
+    // where a filter reads it).
+    const std::size_t stride = static_cast<std::size_t>(W) * 4u;
+    for (std::size_t i = 0; i < image.size(); i += 4) {
+        const int a = image[i + 3];
+        if (a == 0) continue;
+        for (std::size_t k = 0; k < 3; ++k) image[i + k] = static_cast<std::uint8_t>(std::min(255, image[i + k] * 255 / a));
+    }
     picture.pixels.resize(static_cast<std::size_t>(W) * static_cast<std::size_t>(H));
-    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-        const float* p = image.data() + i * 4u;
-        const float a = std::clamp(p[3], 0.0f, 1.0f);
-        const auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-        const std::uint32_t alpha = byte(a);
-        if (alpha == 0) {
-            picture.pixels[i] = 0;
-            continue;
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            const std::uint8_t* p = image.data() + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x) * 4u;
+            int r = p[0], g = p[1], b = p[2];
+            const int a = p[3];
+            if (a == 0) {
+                int n = 0;
+                r = g = b = 0;
+                auto take = [&](const std::uint8_t* q) {
+                    if (q[3] == 0) return;
+                    r += q[0];
+                    g += q[1];
+                    b += q[2];
+                    ++n;
+                };
+                if (x - 1 > 0) take(p - 4);
+                if (x + 1 < W) take(p + 4);
+                if (y - 1 > 0) take(p - stride);
+                if (y + 1 < H) take(p + stride);
+                if (n > 0) {
+                    r /= n;
+                    g /= n;
+                    b /= n;
+                }
+            }
+            picture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(W) + static_cast<std::size_t>(x)] =
+                (static_cast<std::uint32_t>(a) << 24) | (static_cast<std::uint32_t>(r) << 16) |
+                (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
         }
-        const float inv = 1.0f / a;
-        picture.pixels[i] = (alpha << 24) | (byte(p[0] * inv) << 16) | (byte(p[1] * inv) << 8) | byte(p[2] * inv);
     }
     return picture;
 }

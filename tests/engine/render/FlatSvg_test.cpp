@@ -1,4 +1,4 @@
-// The quick rasteriser of our flat scenery art draws what SDL_image draws (within rounding),
+// The quick rasteriser of our flat scenery art draws what SDL_image draws (but for the edges),
 // at the same size, for the game's own backgrounds and for shapes cut by the picture's edges;
 // whatever it does not know it leaves to SDL_image.
 #include "engine/render/FlatSvg.h"
@@ -107,8 +107,8 @@ TEST(FlatSvg, DrawsTheGamesArtAsSdlImageDoes) {
     EXPECT_GT(taken, 5);
 }
 
-// Shapes of every kind the quick way knows, cut by the picture's edges, with both kinds of
-// gradient in both kinds of units.
+// Shapes of every kind the quick way knows, cut by the picture's edges, both kinds of
+// gradient, and faint layers over one another (where 8-bit blending shows).
 TEST(FlatSvg, ShapesCutByThePicturesEdges) {
     const char* head = R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80" viewBox="0 0 240 160">)";
     const std::pair<const char*, const char*> cases[] = {
@@ -118,8 +118,8 @@ TEST(FlatSvg, ShapesCutByThePicturesEdges) {
         {"star path off the bottom", R"(<path d="M120 120 L130 150 L160 160 L130 170 L120 200 L110 170 L80 160 L110 150 Z" fill="#cfe0ff"/>)"},
         {"relative path", R"(<path d="m20 20 h100 v40 h-100 z" fill="#123456"/>)"},
         {"user-space radial", R"(<defs><radialGradient id="g" gradientUnits="userSpaceOnUse" cx="100" cy="70" r="80"><stop offset="0" stop-color="#7a5cff"/><stop offset="1" stop-color="#7a5cff" stop-opacity="0.3"/></radialGradient></defs><circle cx="100" cy="70" r="80" fill="url(#g)"/>)"},
-        {"box linear over a rect", R"(<defs><linearGradient id="s" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#050818"/><stop offset="0.55" stop-color="#101a4a"/><stop offset="1" stop-color="#2a1352"/></linearGradient></defs><rect width="240" height="160" fill="url(#s)"/>)"},
-        {"box radial over an ellipse", R"(<defs><radialGradient id="n" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="#1fb6ff" stop-opacity="0.5"/><stop offset="1" stop-color="#1fb6ff" stop-opacity="0"/></radialGradient></defs><ellipse cx="60" cy="150" rx="120" ry="60" fill="url(#n)"/>)"},
+        {"user-space linear over a rect", R"(<defs><linearGradient id="s" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="40" y2="160"><stop offset="0" stop-color="#050818"/><stop offset="0.55" stop-color="#101a4a"/><stop offset="1" stop-color="#2a1352"/></linearGradient></defs><rect width="240" height="160" fill="url(#s)"/>)"},
+        {"faint layers", R"(<defs><radialGradient id="a" gradientUnits="userSpaceOnUse" cx="90" cy="80" r="70"><stop offset="0" stop-color="#7a5cff"/><stop offset="1" stop-color="#7a5cff" stop-opacity="0.3"/></radialGradient></defs><circle cx="90" cy="80" r="70" fill="url(#a)" opacity="0.08"/><circle cx="90" cy="80" r="50" fill="url(#a)" opacity="0.08"/><circle cx="100" cy="70" r="60" fill="url(#a)" opacity="0.08"/><circle cx="90" cy="80" r="30" fill="url(#a)" opacity="0.08"/>)"},
     };
     for (const auto& [name, body] : cases) {
         const std::string text = std::string(head) + body + "</svg>";
@@ -144,6 +144,8 @@ TEST(FlatSvg, LeavesWhatItDoesNotKnowToSdlImage) {
         {"named colour", R"(<svg width="10" height="10"><rect width="5" height="5" fill="red"/></svg>)"},
         {"unknown paint", R"(<svg width="10" height="10"><rect width="5" height="5" fill="url(#nowhere)"/></svg>)"},
         {"focus", R"(<svg width="10" height="10"><defs><radialGradient id="g" fx="0.2"><stop offset="0" stop-color="#fff"/></radialGradient></defs><rect width="5" height="5" fill="url(#g)"/></svg>)"},
+        {"share of the box", R"(<svg width="10" height="10"><defs><radialGradient id="g" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="#fff"/></radialGradient></defs><rect width="5" height="5" fill="url(#g)"/></svg>)"},
+        {"gradient with fill-opacity", R"(<svg width="10" height="10"><defs><radialGradient id="g" gradientUnits="userSpaceOnUse" r="5"><stop offset="0" stop-color="#fff"/></radialGradient></defs><rect width="5" height="5" fill="url(#g)" fill-opacity="0.5"/></svg>)"},
         {"viewport share", R"(<svg width="10" height="10"><defs><radialGradient id="g" gradientUnits="userSpaceOnUse" cx="50%"><stop offset="0" stop-color="#fff"/></radialGradient></defs><rect width="5" height="5" fill="url(#g)"/></svg>)"},
         {"stretched view box", R"(<svg width="10" height="10" viewBox="0 0 20 10"><rect width="5" height="5"/></svg>)"},
         {"text", R"(<svg width="10" height="10"><text>hi</text></svg>)"},
