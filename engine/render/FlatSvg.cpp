@@ -10,6 +10,10 @@
 #include <string>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -547,7 +551,7 @@ std::optional<Document> Read(std::string_view text) {
             for (const Attr& a : tag.attrs)
                 if (!ReadGradientAttr(*g, a, id)) return std::nullopt;
             // Shares of a shape's box or of the viewport: left to the general rasteriser.
-            if (!g->userSpace || HasPercent(tag)) return std::nullopt;
+            if (!g->userSpace || HasPercent(tag) || (g->radial && !(g->r > 0.0f))) return std::nullopt;
             if (id.empty() || doc.gradients.count(id) != 0) return std::nullopt;
             Gradient* raw = g.get();
             doc.gradients.emplace(id, std::move(g));
@@ -602,20 +606,43 @@ struct Paint {
     const Gradient* gradient = nullptr;
     std::array<Rgba, 256> ramp{};
 
-    Rgba At(float ux, float uy) const {
-        if (gradient == nullptr) return solid;
+    // The ramp steps of `count` pixels of a row, from pixel x0 (gradients only; four at a time
+    // where the processor can, with the same arithmetic as one at a time).
+    void Steps(int x0, int count, float toUser, float uy, std::uint8_t* steps) const {
         const Gradient& g = *gradient;
-        float t = 0.0f;
+        int x = 0;
         if (g.radial) {
             const float inv = 1.0f / g.r;
-            const float gx = ux * inv - g.cx * inv, gy = uy * inv - g.cy * inv;
-            t = std::sqrt(gx * gx + gy * gy);
-        } else {
-            const float vx = g.x2 - g.x1, vy = g.y2 - g.y1;
-            const float len = vx * vx + vy * vy;
-            t = len > 0.0f ? ((ux - g.x1) * vx + (uy - g.y1) * vy) / len : 0.0f;
+            const float cx = g.cx * inv;
+            const float gy = uy * inv - g.cy * inv;
+            const float gy2 = gy * gy;
+#if defined(__SSE2__)
+            const __m128 vInv = _mm_set1_ps(inv), vCx = _mm_set1_ps(cx), vGy2 = _mm_set1_ps(gy2);
+            const __m128 vTo = _mm_set1_ps(toUser), v255 = _mm_set1_ps(255.0f), vZero = _mm_setzero_ps();
+            for (; x + 4 <= count; x += 4) {
+                const __m128i xi = _mm_add_epi32(_mm_set1_epi32(x0 + x), _mm_setr_epi32(0, 1, 2, 3));
+                const __m128 gx = _mm_sub_ps(_mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(xi), vTo), vInv), vCx);
+                const __m128 t = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(gx, gx), vGy2));
+                const __m128i si = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(_mm_mul_ps(t, v255), vZero), v255));
+                alignas(16) std::int32_t lanes[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(lanes), si);
+                for (int k = 0; k < 4; ++k) steps[x + k] = static_cast<std::uint8_t>(lanes[k]);
+            }
+#endif
+            for (; x < count; ++x) {
+                const float gx = static_cast<float>(x0 + x) * toUser * inv - cx;
+                const float t = std::sqrt(gx * gx + gy2);
+                steps[x] = static_cast<std::uint8_t>(std::min(std::max(t * 255.0f, 0.0f), 255.0f));
+            }
+            return;
         }
-        return ramp[static_cast<std::size_t>(std::clamp(t * 255.0f, 0.0f, 255.0f))];
+        const float vx = g.x2 - g.x1, vy = g.y2 - g.y1;
+        const float len = vx * vx + vy * vy;
+        for (; x < count; ++x) {
+            const float ux = static_cast<float>(x0 + x) * toUser;
+            const float t = len > 0.0f ? ((ux - g.x1) * vx + (uy - g.y1) * vy) / len : 0.0f;
+            steps[x] = static_cast<std::uint8_t>(std::min(std::max(t * 255.0f, 0.0f), 255.0f));
+        }
     }
 };
 
@@ -644,6 +671,8 @@ std::optional<FlatSvg::Picture> FlatSvg::Rasterise(std::string_view text, int he
     // of many faint layers comes out as it always has.
     std::vector<std::uint8_t> image(static_cast<std::size_t>(W) * static_cast<std::size_t>(H) * 4u, 0);
     Coverage coverage;
+    std::vector<std::uint8_t> steps(static_cast<std::size_t>(W));
+    std::array<Rgba, 256> full{};  // each step's premultiplied colour where a pixel is all inside
     std::vector<std::vector<Point>> round(1);
     for (const Shape& shape : doc->shapes) {
         if (shape.fill == "none" || shape.opacity <= 0.0f) continue;
@@ -702,17 +731,37 @@ std::optional<FlatSvg::Picture> FlatSvg::Rasterise(std::string_view text, int he
             }
         }
         const float toUser = 1.0f / unit;
+        const std::size_t colours = paint.gradient != nullptr ? 256u : 1u;
+        for (std::size_t i = 0; i < colours; ++i) {
+            const Rgba c = paint.gradient != nullptr ? paint.ramp[i] : paint.solid;
+            const int a = Div255(255 * static_cast<int>(c >> 24));
+            full[i] = static_cast<Rgba>(Div255(static_cast<int>(c & 0xFF) * a)) |
+                      static_cast<Rgba>(Div255(static_cast<int>((c >> 8) & 0xFF) * a)) << 8 |
+                      static_cast<Rgba>(Div255(static_cast<int>((c >> 16) & 0xFF) * a)) << 16 | static_cast<Rgba>(a) << 24;
+        }
         for (int y = 0; y < bh; ++y) {
             const float* row = coverage.Row(y);
             std::uint8_t* out = image.data() + (static_cast<std::size_t>(by0 + y) * static_cast<std::size_t>(W) +
                                                 static_cast<std::size_t>(bx0)) * 4u;
             const float uy = static_cast<float>(by0 + y) * toUser;
+            if (paint.gradient != nullptr) paint.Steps(bx0, bw, toUser, uy, steps.data());
             float sum = 0.0f;
             for (int x = 0; x < bw; ++x, out += 4) {
                 sum += row[x];
                 const int cover = static_cast<int>(std::min(1.0f, std::abs(sum)) * 255.0f + 0.5f);
                 if (cover == 0) continue;
-                const Rgba c = paint.At(static_cast<float>(bx0 + x) * toUser, uy);
+                const std::size_t step = paint.gradient != nullptr ? steps[static_cast<std::size_t>(x)] : 0u;
+                if (cover == 255) {
+                    // Inside the shape: the premultiplied colour is the same for every pixel of a step.
+                    const Rgba p = full[step];
+                    const int keep = 255 - static_cast<int>(p >> 24);
+                    out[0] = static_cast<std::uint8_t>(static_cast<int>(p & 0xFF) + Div255(keep * out[0]));
+                    out[1] = static_cast<std::uint8_t>(static_cast<int>((p >> 8) & 0xFF) + Div255(keep * out[1]));
+                    out[2] = static_cast<std::uint8_t>(static_cast<int>((p >> 16) & 0xFF) + Div255(keep * out[2]));
+                    out[3] = static_cast<std::uint8_t>(static_cast<int>(p >> 24) + Div255(keep * out[3]));
+                    continue;
+                }
+                const Rgba c = paint.gradient != nullptr ? paint.ramp[step] : paint.solid;
                 const int a = Div255(cover * static_cast<int>(c >> 24));
                 const int keep = 255 - a;
                 out[0] = static_cast<std::uint8_t>(Div255(static_cast<int>(c & 0xFF) * a) + Div255(keep * out[0]));
@@ -726,10 +775,17 @@ std::optional<FlatSvg::Picture> FlatSvg::Rasterise(std::string_view text, int he
     // Straight alpha; a clear pixel takes the colour of its coloured neighbours (no dark fringe
     // where a filter reads it).
     const std::size_t stride = static_cast<std::size_t>(W) * 4u;
+    // v * 255 / a by a multiply: with m = ceil(2^32 / a) the quotient is exact for every v * 255
+    // below 2^16.
+    std::array<std::uint64_t, 256> reciprocal{};
+    for (std::uint64_t a = 1; a < 256; ++a) reciprocal[a] = ((std::uint64_t{1} << 32) + a - 1) / a;
     for (std::size_t i = 0; i < image.size(); i += 4) {
         const int a = image[i + 3];
-        if (a == 0) continue;
-        for (std::size_t k = 0; k < 3; ++k) image[i + k] = static_cast<std::uint8_t>(std::min(255, image[i + k] * 255 / a));
+        if (a == 0 || a == 255) continue;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::uint64_t q = (std::uint64_t{image[i + k]} * 255u * reciprocal[static_cast<std::size_t>(a)]) >> 32;
+            image[i + k] = static_cast<std::uint8_t>(std::min<std::uint64_t>(255u, q));
+        }
     }
     picture.pixels.resize(static_cast<std::size_t>(W) * static_cast<std::size_t>(H));
     for (int y = 0; y < H; ++y) {
