@@ -184,17 +184,21 @@ struct Point {
 };
 
 struct Shape {
-    std::vector<std::vector<Point>> contours;  // user units, closed
+    std::vector<std::vector<Point>> contours;  // user units (filled as closed)
+    bool closedPath = false;                   // a path with a Z (its outline has joins all round)
     bool round = false;                        // an ellipse, flattened once the scale is known
     float cx = 0.0f, cy = 0.0f, rx = 0.0f, ry = 0.0f;
     std::string_view fill = "black";
     float opacity = 1.0f;
     float fillOpacity = 1.0f;  // of a plain colour (a gradient refuses it)
     bool hasFillOpacity = false;
+    std::string_view stroke;  // empty: none (a plain colour only)
+    float strokeWidth = 1.0f;
+    float strokeOpacity = 1.0f;
 };
 
 // Straight-edged path data: M L H V Z, absolute or relative.
-bool ReadPath(std::string_view d, std::vector<std::vector<Point>>& contours) {
+bool ReadPath(std::string_view d, std::vector<std::vector<Point>>& contours, bool& closed) {
     std::size_t i = 0;
     char command = 0;
     Point at, start;
@@ -253,12 +257,31 @@ bool ReadPath(std::string_view d, std::vector<std::vector<Point>>& contours) {
                 at = p;
                 break;
             }
+            case 'Q':
+            case 'q': {
+                Point c, p;
+                if (!number(c.x) || !number(c.y) || !number(p.x) || !number(p.y) || contours.empty()) return false;
+                if (command == 'q') {
+                    c = {at.x + c.x, at.y + c.y};
+                    p = {at.x + p.x, at.y + p.y};
+                }
+                // Our curves are gentle: 32 straight pieces keep within a hair of them.
+                constexpr int kPieces = 32;
+                for (int k = 1; k <= kPieces; ++k) {
+                    const float t = static_cast<float>(k) / kPieces, u = 1.0f - t;
+                    contours.back().push_back({u * u * at.x + 2.0f * u * t * c.x + t * t * p.x,
+                                               u * u * at.y + 2.0f * u * t * c.y + t * t * p.y});
+                }
+                at = p;
+                break;
+            }
             case 'Z':
             case 'z':
                 at = start;
+                closed = true;
                 break;
             default:
-                return false;  // curves and arcs: the general rasteriser draws them
+                return false;  // cubic curves and arcs: the general rasteriser draws them
         }
     }
 }
@@ -389,7 +412,8 @@ bool ReadGradientAttr(Gradient& g, const Attr& a, std::string_view& id) {
     const auto v = Number(a.value, &percent);
     if (!v) return false;
     *slot = *v;
-    return !(percent && g.userSpace);  // a share of the viewport: not ours (units may come later)
+    // A share of the viewport, or a plain number in a box's units: not ours.
+    return percent != g.userSpace;
 }
 
 // Percent values of a user-space gradient are refused after all its attributes are read.
@@ -410,9 +434,15 @@ bool ReadShape(const Tag& tag, Shape& shape) {
             shape.fill = Trim(a.value);
             continue;
         }
-        if (a.name == "stroke" || a.name == "stroke-width" || a.name == "stroke-opacity") {
-            if (a.name == "stroke" && Trim(a.value) == "none") continue;
-            return false;
+        if (a.name == "stroke") {
+            shape.stroke = Trim(a.value) == "none" ? std::string_view() : Trim(a.value);
+            continue;
+        }
+        if (a.name == "stroke-width" || a.name == "stroke-opacity") {
+            const auto v = Number(a.value);
+            if (!v || *v < 0.0f) return false;
+            (a.name == "stroke-width" ? shape.strokeWidth : shape.strokeOpacity) = a.name == "stroke-width" ? *v : std::min(*v, 1.0f);
+            continue;
         }
         if (a.name == "fill-rule") {
             if (Trim(a.value) != "nonzero") return false;
@@ -448,6 +478,8 @@ bool ReadShape(const Tag& tag, Shape& shape) {
         }
     }
     shape.opacity = opacity;
+    // Outlines of round shapes and of open gentle paths only (no corners to join or cap).
+    if (!shape.stroke.empty() && tag.name == "rect") return false;
     if (tag.name == "circle" || tag.name == "ellipse") {
         shape.round = true;
         return shape.rx >= 0.0f && shape.ry >= 0.0f;
@@ -457,7 +489,8 @@ bool ReadShape(const Tag& tag, Shape& shape) {
         shape.contours.push_back({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
         return true;
     }
-    return hasD && ReadPath(d, shape.contours);
+    if (!hasD || !ReadPath(d, shape.contours, shape.closedPath)) return false;
+    return shape.stroke.empty() || !shape.closedPath;
 }
 
 std::optional<Document> Read(std::string_view text) {
@@ -550,8 +583,8 @@ std::optional<Document> Read(std::string_view text) {
                 if (a.name == "gradientUnits" && a.value == "userSpaceOnUse") g->userSpace = true;
             for (const Attr& a : tag.attrs)
                 if (!ReadGradientAttr(*g, a, id)) return std::nullopt;
-            // Shares of a shape's box or of the viewport: left to the general rasteriser.
-            if (!g->userSpace || HasPercent(tag) || (g->radial && !(g->r > 0.0f))) return std::nullopt;
+            // Shares of the viewport: left to the general rasteriser.
+            if ((g->userSpace && HasPercent(tag)) || (g->radial && !(g->r > 0.0f))) return std::nullopt;
             if (id.empty() || doc.gradients.count(id) != 0) return std::nullopt;
             Gradient* raw = g.get();
             doc.gradients.emplace(id, std::move(g));
@@ -673,102 +706,185 @@ std::optional<FlatSvg::Picture> FlatSvg::Rasterise(std::string_view text, int he
     Coverage coverage;
     std::vector<std::uint8_t> steps(static_cast<std::size_t>(W));
     std::array<Rgba, 256> full{};  // each step's premultiplied colour where a pixel is all inside
-    std::vector<std::vector<Point>> round(1);
-    for (const Shape& shape : doc->shapes) {
-        if (shape.fill == "none" || shape.opacity <= 0.0f) continue;
-        Paint paint;
-        if (shape.fill.substr(0, 5) == "url(#" && shape.fill.back() == ')') {
-            const auto it = doc->gradients.find(shape.fill.substr(5, shape.fill.size() - 6));
-            if (it == doc->gradients.end()) return std::nullopt;  // a paint defined nowhere: leave it to the general way
-            if (shape.hasFillOpacity) return std::nullopt;
-            paint.gradient = it->second.get();
-            paint.gradient->Ramp(shape.opacity, paint.ramp);
-        } else {
-            const auto c = Colour(shape.fill);
-            if (!c) return std::nullopt;
-            paint.solid = ApplyOpacity(WithAlpha(*c, shape.fillOpacity), shape.opacity);
+    // Fills contours (user units, each closed) with a paint, the winding's coverage clamped to 1.
+    auto fillContours = [&](const std::vector<std::vector<Point>>& contours, const Paint& paint) {
+            float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+            for (const auto& c : contours)
+                for (const Point& p : c) {
+                    minX = std::min(minX, p.x);
+                    minY = std::min(minY, p.y);
+                    maxX = std::max(maxX, p.x);
+                    maxY = std::max(maxY, p.y);
+                }
+            if (minX > maxX) return;
+            const int bx0 = std::clamp(static_cast<int>(std::floor(minX * unit)), 0, W);
+            const int by0 = std::clamp(static_cast<int>(std::floor(minY * unit)), 0, H);
+            const int bx1 = std::clamp(static_cast<int>(std::ceil(maxX * unit)) + 1, 0, W);
+            const int by1 = std::clamp(static_cast<int>(std::ceil(maxY * unit)) + 1, 0, H);
+            if (bx1 <= bx0 || by1 <= by0) return;
+            const int bw = bx1 - bx0, bh = by1 - by0;
+            coverage.Reset(bw, bh);
+            for (const auto& c : contours) {
+                for (std::size_t i = 0; i < c.size(); ++i) {
+                    const Point& a = c[i];
+                    const Point& b = c[(i + 1) % c.size()];
+                    coverage.Edge({a.x * unit - static_cast<float>(bx0), a.y * unit - static_cast<float>(by0)},
+                                  {b.x * unit - static_cast<float>(bx0), b.y * unit - static_cast<float>(by0)});
+                }
+            }
+            const float toUser = 1.0f / unit;
+            const std::size_t colours = paint.gradient != nullptr ? 256u : 1u;
+            for (std::size_t i = 0; i < colours; ++i) {
+                const Rgba c = paint.gradient != nullptr ? paint.ramp[i] : paint.solid;
+                const int a = Div255(255 * static_cast<int>(c >> 24));
+                full[i] = static_cast<Rgba>(Div255(static_cast<int>(c & 0xFF) * a)) |
+                          static_cast<Rgba>(Div255(static_cast<int>((c >> 8) & 0xFF) * a)) << 8 |
+                          static_cast<Rgba>(Div255(static_cast<int>((c >> 16) & 0xFF) * a)) << 16 | static_cast<Rgba>(a) << 24;
+            }
+            for (int y = 0; y < bh; ++y) {
+                const float* row = coverage.Row(y);
+                std::uint8_t* out = image.data() + (static_cast<std::size_t>(by0 + y) * static_cast<std::size_t>(W) +
+                                                    static_cast<std::size_t>(bx0)) * 4u;
+                const float uy = static_cast<float>(by0 + y) * toUser;
+                if (paint.gradient != nullptr) paint.Steps(bx0, bw, toUser, uy, steps.data());
+                float sum = 0.0f;
+                for (int x = 0; x < bw; ++x, out += 4) {
+                    sum += row[x];
+                    const int cover = static_cast<int>(std::min(1.0f, std::abs(sum)) * 255.0f + 0.5f);
+                    if (cover == 0) continue;
+                    const std::size_t step = paint.gradient != nullptr ? steps[static_cast<std::size_t>(x)] : 0u;
+                    if (cover == 255) {
+                        // Inside the shape: the premultiplied colour is the same for every pixel of a step.
+                        const Rgba p = full[step];
+                        const int keep = 255 - static_cast<int>(p >> 24);
+                        out[0] = static_cast<std::uint8_t>(static_cast<int>(p & 0xFF) + Div255(keep * out[0]));
+                        out[1] = static_cast<std::uint8_t>(static_cast<int>((p >> 8) & 0xFF) + Div255(keep * out[1]));
+                        out[2] = static_cast<std::uint8_t>(static_cast<int>((p >> 16) & 0xFF) + Div255(keep * out[2]));
+                        out[3] = static_cast<std::uint8_t>(static_cast<int>(p >> 24) + Div255(keep * out[3]));
+                        continue;
+                    }
+                    const Rgba c = paint.gradient != nullptr ? paint.ramp[step] : paint.solid;
+                    const int a = Div255(cover * static_cast<int>(c >> 24));
+                    const int keep = 255 - a;
+                    out[0] = static_cast<std::uint8_t>(Div255(static_cast<int>(c & 0xFF) * a) + Div255(keep * out[0]));
+                    out[1] = static_cast<std::uint8_t>(Div255(static_cast<int>((c >> 8) & 0xFF) * a) + Div255(keep * out[1]));
+                    out[2] = static_cast<std::uint8_t>(Div255(static_cast<int>((c >> 16) & 0xFF) * a) + Div255(keep * out[2]));
+                    out[3] = static_cast<std::uint8_t>(a + Div255(keep * out[3]));
+                }
+            }
+    };
+    // An ellipse flattened finely enough that no edge strays 1/40 px from the curve, its corners
+    // pushed out by half the sagitta so the polygon's area matches the ellipse's; `backwards`
+    // winds it the other way (a hole).
+    auto ellipse = [&](float cx, float cy, float rx, float ry, bool backwards) {
+        const float r = std::max(rx, ry) * unit;
+        const float step = 2.0f * std::acos(std::max(-1.0f, 1.0f - 0.025f / std::max(r, 0.025f)));
+        const int n = std::clamp(static_cast<int>(std::ceil(2.0f * kPi / step)), 8, 2048);
+        const float grow = 0.5f * (1.0f + 1.0f / std::cos(kPi / static_cast<float>(n)));
+        std::vector<Point> points(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const float a = (backwards ? -2.0f : 2.0f) * kPi * static_cast<float>(i) / static_cast<float>(n);
+            points[static_cast<std::size_t>(i)] = {cx + rx * grow * std::cos(a), cy + ry * grow * std::sin(a)};
         }
-        const std::vector<std::vector<Point>>* contours = &shape.contours;
+        return points;
+    };
+    for (const Shape& shape : doc->shapes) {
+        if (shape.opacity <= 0.0f) continue;
+        std::vector<std::vector<Point>> round;
         if (shape.round) {
             if (shape.rx <= 0.0f || shape.ry <= 0.0f) continue;
-            // Flattened finely enough that no edge strays 1/40 px from the curve.
-            const float r = std::max(shape.rx, shape.ry) * unit;
-            const float step = 2.0f * std::acos(std::max(-1.0f, 1.0f - 0.025f / std::max(r, 0.025f)));
-            const int n = std::clamp(static_cast<int>(std::ceil(2.0f * kPi / step)), 8, 2048);
-            // Corners pushed out by half the sagitta, so the polygon's area matches the ellipse's.
-            const float out = 1.0f / std::cos(kPi / static_cast<float>(n));
-            const float grow = 0.5f * (1.0f + out);
-            round[0].resize(static_cast<std::size_t>(n));
-            for (int i = 0; i < n; ++i) {
-                const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(n);
-                round[0][static_cast<std::size_t>(i)] = {shape.cx + shape.rx * grow * std::cos(a),
-                                                         shape.cy + shape.ry * grow * std::sin(a)};
-            }
-            contours = &round;
+            round.push_back(ellipse(shape.cx, shape.cy, shape.rx, shape.ry, false));
         }
-        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-        for (const auto& c : *contours)
-            for (const Point& p : c) {
-                minX = std::min(minX, p.x);
-                minY = std::min(minY, p.y);
-                maxX = std::max(maxX, p.x);
-                maxY = std::max(maxY, p.y);
-            }
-        if (minX > maxX) continue;
-        const int bx0 = std::clamp(static_cast<int>(std::floor(minX * unit)), 0, W);
-        const int by0 = std::clamp(static_cast<int>(std::floor(minY * unit)), 0, H);
-        const int bx1 = std::clamp(static_cast<int>(std::ceil(maxX * unit)) + 1, 0, W);
-        const int by1 = std::clamp(static_cast<int>(std::ceil(maxY * unit)) + 1, 0, H);
-        if (bx1 <= bx0 || by1 <= by0) continue;
-        const int bw = bx1 - bx0, bh = by1 - by0;
-        coverage.Reset(bw, bh);
-        for (const auto& c : *contours) {
-            for (std::size_t i = 0; i < c.size(); ++i) {
-                const Point& a = c[i];
-                const Point& b = c[(i + 1) % c.size()];
-                coverage.Edge({a.x * unit - static_cast<float>(bx0), a.y * unit - static_cast<float>(by0)},
-                              {b.x * unit - static_cast<float>(bx0), b.y * unit - static_cast<float>(by0)});
-            }
-        }
-        const float toUser = 1.0f / unit;
-        const std::size_t colours = paint.gradient != nullptr ? 256u : 1u;
-        for (std::size_t i = 0; i < colours; ++i) {
-            const Rgba c = paint.gradient != nullptr ? paint.ramp[i] : paint.solid;
-            const int a = Div255(255 * static_cast<int>(c >> 24));
-            full[i] = static_cast<Rgba>(Div255(static_cast<int>(c & 0xFF) * a)) |
-                      static_cast<Rgba>(Div255(static_cast<int>((c >> 8) & 0xFF) * a)) << 8 |
-                      static_cast<Rgba>(Div255(static_cast<int>((c >> 16) & 0xFF) * a)) << 16 | static_cast<Rgba>(a) << 24;
-        }
-        for (int y = 0; y < bh; ++y) {
-            const float* row = coverage.Row(y);
-            std::uint8_t* out = image.data() + (static_cast<std::size_t>(by0 + y) * static_cast<std::size_t>(W) +
-                                                static_cast<std::size_t>(bx0)) * 4u;
-            const float uy = static_cast<float>(by0 + y) * toUser;
-            if (paint.gradient != nullptr) paint.Steps(bx0, bw, toUser, uy, steps.data());
-            float sum = 0.0f;
-            for (int x = 0; x < bw; ++x, out += 4) {
-                sum += row[x];
-                const int cover = static_cast<int>(std::min(1.0f, std::abs(sum)) * 255.0f + 0.5f);
-                if (cover == 0) continue;
-                const std::size_t step = paint.gradient != nullptr ? steps[static_cast<std::size_t>(x)] : 0u;
-                if (cover == 255) {
-                    // Inside the shape: the premultiplied colour is the same for every pixel of a step.
-                    const Rgba p = full[step];
-                    const int keep = 255 - static_cast<int>(p >> 24);
-                    out[0] = static_cast<std::uint8_t>(static_cast<int>(p & 0xFF) + Div255(keep * out[0]));
-                    out[1] = static_cast<std::uint8_t>(static_cast<int>((p >> 8) & 0xFF) + Div255(keep * out[1]));
-                    out[2] = static_cast<std::uint8_t>(static_cast<int>((p >> 16) & 0xFF) + Div255(keep * out[2]));
-                    out[3] = static_cast<std::uint8_t>(static_cast<int>(p >> 24) + Div255(keep * out[3]));
-                    continue;
+        const std::vector<std::vector<Point>>& contours = shape.round ? round : shape.contours;
+        if (shape.fill != "none") {
+            Paint paint;
+            Gradient placed;  // the gradient in user units
+            if (shape.fill.substr(0, 5) == "url(#" && shape.fill.back() == ')') {
+                const auto it = doc->gradients.find(shape.fill.substr(5, shape.fill.size() - 6));
+                if (it == doc->gradients.end()) return std::nullopt;  // a paint defined nowhere: leave it to the general way
+                if (shape.hasFillOpacity) return std::nullopt;
+                placed = *it->second;
+                if (!placed.userSpace) {
+                    // Shares of the shape's box (a radial one's radius of its mean side, as the
+                    // general rasteriser takes it).
+                    float ox = shape.cx - shape.rx, oy = shape.cy - shape.ry, sw = 2.0f * shape.rx, sh = 2.0f * shape.ry;
+                    if (!shape.round) {
+                        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+                        for (const auto& c : contours)
+                            for (const Point& p : c) {
+                                minX = std::min(minX, p.x);
+                                minY = std::min(minY, p.y);
+                                maxX = std::max(maxX, p.x);
+                                maxY = std::max(maxY, p.y);
+                            }
+                        ox = minX;
+                        oy = minY;
+                        sw = maxX - minX;
+                        sh = maxY - minY;
+                    }
+                    if (!(sw > 0.0f) || !(sh > 0.0f)) continue;
+                    placed.x1 = ox + placed.x1 * sw;
+                    placed.x2 = ox + placed.x2 * sw;
+                    placed.y1 = oy + placed.y1 * sh;
+                    placed.y2 = oy + placed.y2 * sh;
+                    placed.cx = ox + placed.cx * sw;
+                    placed.cy = oy + placed.cy * sh;
+                    placed.r = placed.r * std::sqrt(sw * sw + sh * sh) / std::sqrt(2.0f);
+                    if (placed.radial && !(placed.r > 0.0f)) continue;
                 }
-                const Rgba c = paint.gradient != nullptr ? paint.ramp[step] : paint.solid;
-                const int a = Div255(cover * static_cast<int>(c >> 24));
-                const int keep = 255 - a;
-                out[0] = static_cast<std::uint8_t>(Div255(static_cast<int>(c & 0xFF) * a) + Div255(keep * out[0]));
-                out[1] = static_cast<std::uint8_t>(Div255(static_cast<int>((c >> 8) & 0xFF) * a) + Div255(keep * out[1]));
-                out[2] = static_cast<std::uint8_t>(Div255(static_cast<int>((c >> 16) & 0xFF) * a) + Div255(keep * out[2]));
-                out[3] = static_cast<std::uint8_t>(a + Div255(keep * out[3]));
+                paint.gradient = &placed;
+                placed.Ramp(shape.opacity, paint.ramp);
+            } else {
+                const auto c = Colour(shape.fill);
+                if (!c) return std::nullopt;
+                paint.solid = ApplyOpacity(WithAlpha(*c, shape.fillOpacity), shape.opacity);
             }
+            fillContours(contours, paint);
+        }
+        if (!shape.stroke.empty() && shape.strokeWidth > 0.0f) {
+            const auto c = Colour(shape.stroke);
+            if (!c) return std::nullopt;
+            Paint paint;
+            paint.solid = ApplyOpacity(WithAlpha(*c, shape.strokeOpacity), shape.opacity);
+            const float half = 0.5f * shape.strokeWidth;
+            std::vector<std::vector<Point>> outline;
+            if (shape.round) {
+                outline.push_back(ellipse(shape.cx, shape.cy, shape.rx + half, shape.ry + half, false));
+                if (shape.rx > half && shape.ry > half)
+                    outline.push_back(ellipse(shape.cx, shape.cy, shape.rx - half, shape.ry - half, true));
+            } else {
+                // An open line: a band either side of it, square at its ends, mitred where it bends
+                // (gently: a sharp corner would need a join of its own).
+                for (const auto& line : shape.contours) {
+                    std::vector<Point> pts;
+                    for (const Point& p : line)
+                        if (pts.empty() || std::hypot(p.x - pts.back().x, p.y - pts.back().y) > 1e-4f) pts.push_back(p);
+                    if (pts.size() < 2) continue;
+                    std::vector<Point> normals(pts.size() - 1);
+                    for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+                        const float dx = pts[i + 1].x - pts[i].x, dy = pts[i + 1].y - pts[i].y;
+                        const float len = std::hypot(dx, dy);
+                        normals[i] = {-dy / len, dx / len};
+                    }
+                    std::vector<Point> band(pts.size() * 2);
+                    for (std::size_t i = 0; i < pts.size(); ++i) {
+                        Point n = normals[std::min(i, normals.size() - 1)];
+                        float reach = half;
+                        if (i > 0 && i < normals.size()) {
+                            const Point& a = normals[i - 1];
+                            const Point& b = normals[i];
+                            if (a.x * b.x + a.y * b.y < 0.94f) return std::nullopt;
+                            const float mx = a.x + b.x, my = a.y + b.y, ml = std::hypot(mx, my);
+                            n = {mx / ml, my / ml};
+                            reach = half / (n.x * b.x + n.y * b.y);
+                        }
+                        band[i] = {pts[i].x + n.x * reach, pts[i].y + n.y * reach};
+                        band[band.size() - 1 - i] = {pts[i].x - n.x * reach, pts[i].y - n.y * reach};
+                    }
+                    outline.push_back(std::move(band));
+                }
+            }
+            fillContours(outline, paint);
         }
     }
 

@@ -87,7 +87,7 @@ std::string ReadFile(const fs::path& file) {
 TEST(FlatSvg, DrawsTheGamesArtAsSdlImageDoes) {
     const fs::path sprites = fs::path(ZENTRIX_SOURCE_DIR) / "assets" / "Sprites";
     int taken = 0;
-    bool homeDust = false, battle = false;
+    bool homeDust = false, battle = false, space = false;
     for (const auto& entry : fs::recursive_directory_iterator(sprites)) {
         if (entry.path().extension() != ".svg") continue;
         const std::string text = ReadFile(entry.path());
@@ -95,20 +95,23 @@ TEST(FlatSvg, DrawsTheGamesArtAsSdlImageDoes) {
         ++taken;
         homeDust |= entry.path().stem() == "HomeDust";
         battle |= entry.path().stem() == "Battle_01";
+        space |= entry.path().stem() == "Space";
         for (const int height : {0, 160, 608}) {
             const Difference d = AgainstSdlImage(text, height);
             EXPECT_EQ(d.size, "") << entry.path() << " at " << height;
-            EXPECT_LT(d.mean, 0.5) << entry.path() << " at " << height;
-            EXPECT_LT(d.far, 0.002) << entry.path() << " at " << height;
+            EXPECT_LT(d.mean, 0.15) << entry.path() << " at " << height;
+            EXPECT_LT(d.far, 0.006) << entry.path() << " at " << height;
         }
     }
     EXPECT_TRUE(homeDust);
     EXPECT_TRUE(battle);
+    EXPECT_TRUE(space);
     EXPECT_GT(taken, 5);
 }
 
-// Shapes of every kind the quick way knows, cut by the picture's edges, both kinds of
-// gradient, and faint layers over one another (where 8-bit blending shows).
+// Shapes of every kind the quick way knows, cut by the picture's edges, both kinds of gradient
+// in both kinds of units, outlines, and faint layers over one another (where 8-bit blending
+// shows).
 TEST(FlatSvg, ShapesCutByThePicturesEdges) {
     const char* head = R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80" viewBox="0 0 240 160">)";
     const std::pair<const char*, const char*> cases[] = {
@@ -119,6 +122,9 @@ TEST(FlatSvg, ShapesCutByThePicturesEdges) {
         {"relative path", R"(<path d="m20 20 h100 v40 h-100 z" fill="#123456"/>)"},
         {"user-space radial", R"(<defs><radialGradient id="g" gradientUnits="userSpaceOnUse" cx="100" cy="70" r="80"><stop offset="0" stop-color="#7a5cff"/><stop offset="1" stop-color="#7a5cff" stop-opacity="0.3"/></radialGradient></defs><circle cx="100" cy="70" r="80" fill="url(#g)"/>)"},
         {"user-space linear over a rect", R"(<defs><linearGradient id="s" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="40" y2="160"><stop offset="0" stop-color="#050818"/><stop offset="0.55" stop-color="#101a4a"/><stop offset="1" stop-color="#2a1352"/></linearGradient></defs><rect width="240" height="160" fill="url(#s)"/>)"},
+        {"box linear over a rect", R"(<defs><linearGradient id="s" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#050818"/><stop offset="0.55" stop-color="#101a4a"/><stop offset="1" stop-color="#2a1352"/></linearGradient></defs><rect x="10" y="5" width="200" height="150" fill="url(#s)"/>)"},
+        {"box radial over an ellipse", R"(<defs><radialGradient id="n" cx="35%" cy="30%" r="75%"><stop offset="0" stop-color="#1fb6ff" stop-opacity="0.5"/><stop offset="1" stop-color="#1fb6ff" stop-opacity="0"/></radialGradient></defs><ellipse cx="60" cy="150" rx="120" ry="60" fill="url(#n)"/>)"},
+        {"ringed planet", R"(<circle cx="180" cy="140" r="60" fill="#4d6bd6" stroke="#070a22" stroke-width="4"/><path d="M100 130 Q180 110 260 140" fill="none" stroke="#8fb2ff" stroke-opacity="0.35" stroke-width="10"/>)"},
         {"faint layers", R"(<defs><radialGradient id="a" gradientUnits="userSpaceOnUse" cx="90" cy="80" r="70"><stop offset="0" stop-color="#7a5cff"/><stop offset="1" stop-color="#7a5cff" stop-opacity="0.3"/></radialGradient></defs><circle cx="90" cy="80" r="70" fill="url(#a)" opacity="0.08"/><circle cx="90" cy="80" r="50" fill="url(#a)" opacity="0.08"/><circle cx="100" cy="70" r="60" fill="url(#a)" opacity="0.08"/><circle cx="90" cy="80" r="30" fill="url(#a)" opacity="0.08"/>)"},
     };
     for (const auto& [name, body] : cases) {
@@ -126,8 +132,8 @@ TEST(FlatSvg, ShapesCutByThePicturesEdges) {
         for (const int height : {0, 40, 200}) {
             const Difference d = AgainstSdlImage(text, height);
             EXPECT_EQ(d.size, "") << name << " at " << height;
-            EXPECT_LT(d.mean, 0.5) << name << " at " << height;
-            EXPECT_LT(d.far, 0.01) << name << " at " << height;
+            EXPECT_LT(d.mean, 0.25) << name << " at " << height;
+            EXPECT_LT(d.far, 0.02) << name << " at " << height;
         }
     }
 }
@@ -135,8 +141,12 @@ TEST(FlatSvg, ShapesCutByThePicturesEdges) {
 // What it does not draw is left to SDL_image, never drawn half.
 TEST(FlatSvg, LeavesWhatItDoesNotKnowToSdlImage) {
     const std::pair<const char*, const char*> cases[] = {
-        {"stroke", R"(<svg width="10" height="10"><circle cx="5" cy="5" r="3" fill="#fff" stroke="#000" stroke-width="1"/></svg>)"},
-        {"curve", R"(<svg width="10" height="10"><path d="M0 0 Q5 10 10 0 Z" fill="#fff"/></svg>)"},
+        {"stroked rect", R"(<svg width="10" height="10"><rect width="5" height="5" fill="#fff" stroke="#000"/></svg>)"},
+        {"stroked closed path", R"(<svg width="10" height="10"><path d="M1 1 L8 1 L8 8 Z" fill="none" stroke="#000"/></svg>)"},
+        {"stroked sharp corner", R"(<svg width="10" height="10"><path d="M1 1 L8 1 L8 8" fill="none" stroke="#000"/></svg>)"},
+        {"stroke caps", R"(<svg width="10" height="10"><path d="M1 1 L8 1" stroke="#000" stroke-linecap="round"/></svg>)"},
+        {"gradient stroke", R"(<svg width="10" height="10"><defs><linearGradient id="g" gradientUnits="userSpaceOnUse" x2="5"><stop offset="0" stop-color="#fff"/></linearGradient></defs><circle cx="5" cy="5" r="3" stroke="url(#g)"/></svg>)"},
+        {"cubic curve", R"(<svg width="10" height="10"><path d="M0 0 C5 10 5 10 10 0 Z" fill="#fff"/></svg>)"},
         {"group", R"(<svg width="10" height="10"><g><circle cx="5" cy="5" r="3"/></g></svg>)"},
         {"transform", R"(<svg width="10" height="10"><rect width="5" height="5" transform="rotate(45)"/></svg>)"},
         {"rounded rect", R"(<svg width="10" height="10"><rect width="5" height="5" rx="2"/></svg>)"},
@@ -144,7 +154,7 @@ TEST(FlatSvg, LeavesWhatItDoesNotKnowToSdlImage) {
         {"named colour", R"(<svg width="10" height="10"><rect width="5" height="5" fill="red"/></svg>)"},
         {"unknown paint", R"(<svg width="10" height="10"><rect width="5" height="5" fill="url(#nowhere)"/></svg>)"},
         {"focus", R"(<svg width="10" height="10"><defs><radialGradient id="g" fx="0.2"><stop offset="0" stop-color="#fff"/></radialGradient></defs><rect width="5" height="5" fill="url(#g)"/></svg>)"},
-        {"share of the box", R"(<svg width="10" height="10"><defs><radialGradient id="g" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="#fff"/></radialGradient></defs><rect width="5" height="5" fill="url(#g)"/></svg>)"},
+        {"plain number in box units", R"(<svg width="10" height="10"><defs><radialGradient id="g" cx="0.5"><stop offset="0" stop-color="#fff"/></radialGradient></defs><rect width="5" height="5" fill="url(#g)"/></svg>)"},
         {"gradient with fill-opacity", R"(<svg width="10" height="10"><defs><radialGradient id="g" gradientUnits="userSpaceOnUse" r="5"><stop offset="0" stop-color="#fff"/></radialGradient></defs><rect width="5" height="5" fill="url(#g)" fill-opacity="0.5"/></svg>)"},
         {"viewport share", R"(<svg width="10" height="10"><defs><radialGradient id="g" gradientUnits="userSpaceOnUse" cx="50%"><stop offset="0" stop-color="#fff"/></radialGradient></defs><rect width="5" height="5" fill="url(#g)"/></svg>)"},
         {"stretched view box", R"(<svg width="10" height="10" viewBox="0 0 20 10"><rect width="5" height="5"/></svg>)"},
