@@ -692,9 +692,10 @@ std::optional<FlatSvg::Picture> FlatSvg::Rasterise(std::string_view text, int he
         picture.width = static_cast<int>(doc->width);
         picture.height = static_cast<int>(doc->height);
     } else {
+        // Both sides rounded up in floats (a height asked may come out a pixel taller).
         scale = static_cast<float>(height) / doc->height;
         picture.width = static_cast<int>(std::ceil(doc->width * scale));
-        picture.height = height;
+        picture.height = static_cast<int>(std::ceil(doc->height * scale));
     }
     if (picture.width <= 0 || picture.height <= 0 || picture.width > 16384 || picture.height > 16384) return std::nullopt;
     const float unit = scale * doc->width / doc->boxWidth;  // output px per user unit

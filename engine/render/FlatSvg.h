@@ -9,7 +9,8 @@
 //
 // It takes only what it knows: any other element, attribute, unit, transform, stroke or paint
 // gives nothing, and the caller rasterises the file the general way. The numbers are expected
-// to have passed SvgNumbers already.
+// to have passed SvgNumbers already. Edges can sit a fraction of a pixel from the general
+// rasteriser's (it samples five rows a pixel), which shows on thin spikes drawn large.
 //
 //     if (auto picture = FlatSvg::Rasterise(text, 960)) ...picture->pixels (ARGB, straight alpha)
 #include <cstdint>
@@ -22,6 +23,11 @@ namespace engine {
 class FlatSvg {
 public:
     FlatSvg() = delete;
+
+    // Smaller pictures rasterise quickly enough the general way, and their edges, which are
+    // most of them, stay exactly as they were: the quick way is for pictures of this many pixels
+    // and more.
+    static constexpr long long kSmallest = 128 * 1024;
 
     struct Picture {
         int width = 0;

@@ -333,7 +333,8 @@ std::shared_ptr<const Sprite> TextureCache::Build(const std::string& name, int b
             if (!loaded) {
                 // Our flat scenery art rasterises the quick way; anything else the general way.
                 const bool ownSize = height == static_cast<int>(std::lround(authored->y));
-                flatPicture = FlatSvg::Rasterise(text, ownSize ? 0 : height);
+                if (width * height >= static_cast<double>(FlatSvg::kSmallest))
+                    flatPicture = FlatSvg::Rasterise(text, ownSize ? 0 : height);
                 if (flatPicture) {
                     loaded = MakeSurface(SDL_CreateRGBSurfaceWithFormatFrom(
                         flatPicture->pixels.data(), flatPicture->width, flatPicture->height, 32,
