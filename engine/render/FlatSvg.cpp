@@ -800,6 +800,7 @@ std::optional<FlatSvg::Picture> FlatSvg::Rasterise(std::string_view text, int he
         if (shape.fill != "none") {
             Paint paint;
             Gradient placed;  // the gradient in user units
+            bool flat = false;  // a gradient over a box with no width or height paints nothing
             if (shape.fill.substr(0, 5) == "url(#" && shape.fill.back() == ')') {
                 const auto it = doc->gradients.find(shape.fill.substr(5, shape.fill.size() - 6));
                 if (it == doc->gradients.end()) return std::nullopt;  // a paint defined nowhere: leave it to the general way
@@ -823,7 +824,7 @@ std::optional<FlatSvg::Picture> FlatSvg::Rasterise(std::string_view text, int he
                         sw = maxX - minX;
                         sh = maxY - minY;
                     }
-                    if (!(sw > 0.0f) || !(sh > 0.0f)) continue;
+                    flat = !(sw > 0.0f) || !(sh > 0.0f);
                     placed.x1 = ox + placed.x1 * sw;
                     placed.x2 = ox + placed.x2 * sw;
                     placed.y1 = oy + placed.y1 * sh;
@@ -831,16 +832,16 @@ std::optional<FlatSvg::Picture> FlatSvg::Rasterise(std::string_view text, int he
                     placed.cx = ox + placed.cx * sw;
                     placed.cy = oy + placed.cy * sh;
                     placed.r = placed.r * std::sqrt(sw * sw + sh * sh) / std::sqrt(2.0f);
-                    if (placed.radial && !(placed.r > 0.0f)) continue;
                 }
                 paint.gradient = &placed;
                 placed.Ramp(shape.opacity, paint.ramp);
+                flat = flat || (placed.radial && !(placed.r > 0.0f));
             } else {
                 const auto c = Colour(shape.fill);
                 if (!c) return std::nullopt;
                 paint.solid = ApplyOpacity(WithAlpha(*c, shape.fillOpacity), shape.opacity);
             }
-            fillContours(contours, paint);
+            if (!flat) fillContours(contours, paint);
         }
         if (!shape.stroke.empty() && shape.strokeWidth > 0.0f) {
             const auto c = Colour(shape.stroke);
