@@ -23,7 +23,7 @@ static_assert(std::endian::native == std::endian::little);
 
 // Bump when the pictures change for the same source (the rasteriser's settings): every kept
 // picture is then rasterised again. The SVG library's own version is part of the key as well.
-constexpr std::string_view kRasterVersion = "zentrix-raster-1";
+constexpr std::string_view kRasterVersion = "zentrix-raster-2";
 constexpr std::array<char, 8> kMagic{'Z', 'X', 'A', 'R', 'G', 'B', '0', '1'};
 constexpr std::size_t kHeaderSize = kMagic.size() + 8 + 8 + 4 + 4;
 constexpr int kLargestSide = 16384;

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/FlatSvg.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SvgNumbers.h"
 #include "engine/render/Texture.h"
@@ -283,6 +284,7 @@ std::shared_ptr<const Sprite> TextureCache::Build(const std::string& name, int b
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) return fail("cannot open the file");
     std::optional<PictureCache::Picture> keptPicture;  // the pixels `loaded` shows when read back
+    std::optional<FlatSvg::Picture> flatPicture;       // the pixels `loaded` shows when drawn the quick way
     SurfacePtr loaded = MakeSurface(nullptr);
     int keepHeight = 0;  // rasterised now at this height: kept for the next run
     std::uint64_t keepKey = 0;
@@ -329,9 +331,17 @@ std::shared_ptr<const Sprite> TextureCache::Build(const std::string& name, int b
                 if (!loaded && keepKey != 0) keepHeight = height;
             }
             if (!loaded) {
-                loaded = MakeSurface(height == static_cast<int>(std::lround(authored->y))
-                                         ? IMG_LoadSVG_RW(rw)
-                                         : IMG_LoadSizedSVG_RW(rw, 0, height));
+                // Our flat scenery art rasterises the quick way; anything else the general way.
+                const bool ownSize = height == static_cast<int>(std::lround(authored->y));
+                if (width * height >= static_cast<double>(FlatSvg::kSmallest))
+                    flatPicture = FlatSvg::Rasterise(text, ownSize ? 0 : height);
+                if (flatPicture) {
+                    loaded = MakeSurface(SDL_CreateRGBSurfaceWithFormatFrom(
+                        flatPicture->pixels.data(), flatPicture->width, flatPicture->height, 32,
+                        flatPicture->width * 4, SDL_PIXELFORMAT_ARGB8888));
+                } else {
+                    loaded = MakeSurface(ownSize ? IMG_LoadSVG_RW(rw) : IMG_LoadSizedSVG_RW(rw, 0, height));
+                }
             }
         }
         if (loaded && authored && authored->y > 0.0f)
