@@ -142,25 +142,25 @@ Transform& Transform::root() {
 void Transform::SetLocalPosition(Vec3 p) {
     if (Same(localPosition_, p)) return;
     localPosition_ = p;
-    Translated();
+    Changed(true);
 }
 
 void Transform::SetLocalRotation(float degrees) {
     if (Same(localRotation_, degrees)) return;
     localRotation_ = degrees;
-    Moved();
+    Changed(false);
 }
 
 void Transform::SetLocalTurn(float degrees) {
     if (Same(localTurn_, degrees)) return;
     localTurn_ = degrees;
-    Moved();
+    Changed(false);
 }
 
 void Transform::SetLocalScale(Vec3 s) {
     if (Same(localScale_, s)) return;
     localScale_ = s;
-    Moved();
+    Changed(false);
 }
 
 Mat3 Transform::LocalMatrix() const {
@@ -199,7 +199,7 @@ void Transform::MarkDirty() {
     ForEachChild([](Transform* child) { child->MarkDirty(); });
 }
 
-void Transform::Moved() {
+void Transform::Changed(bool onlyPosition) {
     // The watch and the early return work as in MarkDirty; a clean parent means every
     // ancestor is clean (a stale transform has stale descendants).
     NoteWatchedChange();
@@ -209,11 +209,11 @@ void Transform::Moved() {
         ForEachChild([](Transform* child) { child->MarkDirty(); });
         return;
     }
-    Recompute();
-    ForEachChild([](Transform* child) { child->ParentMoved(); });
+    Place(onlyPosition);
+    ForEachChild([onlyPosition](Transform* child) { child->ParentChanged(onlyPosition); });
 }
 
-void Transform::ParentMoved() {
+void Transform::ParentChanged(bool onlyPosition) {
     NoteWatchedChange();
     if (dirty_) return;
     if (firstChild_ != nullptr) {
@@ -221,7 +221,15 @@ void Transform::ParentMoved() {
         ForEachChild([](Transform* child) { child->MarkDirty(); });
         return;
     }
-    Recompute();
+    Place(onlyPosition);
+}
+
+void Transform::Place(bool onlyPosition) const {
+    if (onlyPosition) {
+        PlaceTranslation();
+    } else {
+        Recompute();
+    }
 }
 
 // A clean transform's world matrix is its parent's times its local one as they are now, so
@@ -240,29 +248,6 @@ void Transform::PlaceTranslation() const {
     }
 }
 
-void Transform::Translated() {
-    NoteWatchedChange();
-    if (dirty_) return;
-    if (parent_ != nullptr && parent_->dirty_) {
-        dirty_ = true;
-        ForEachChild([](Transform* child) { child->MarkDirty(); });
-        return;
-    }
-    PlaceTranslation();
-    ForEachChild([](Transform* child) { child->ParentTranslated(); });
-}
-
-void Transform::ParentTranslated() {
-    NoteWatchedChange();
-    if (dirty_) return;
-    if (firstChild_ != nullptr) {
-        dirty_ = true;
-        ForEachChild([](Transform* child) { child->MarkDirty(); });
-        return;
-    }
-    PlaceTranslation();
-}
-
 bool Transform::PlaceRootUnwatched(Vec2 p, float rotation) {
     if (parent_ != nullptr || !(localRotation_ == rotation)) return false;
     const Vec3 to{p.x, p.y, localPosition_.z};
@@ -270,7 +255,7 @@ bool Transform::PlaceRootUnwatched(Vec2 p, float rotation) {
     localPosition_ = to;
     if (dirty_) return true;  // its descendants are stale already
     PlaceTranslation();
-    ForEachChild([](Transform* child) { child->ParentTranslated(); });
+    ForEachChild([](Transform* child) { child->ParentChanged(true); });
     return true;
 }
 

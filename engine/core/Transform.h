@@ -144,15 +144,14 @@ private:
     // Computes the world matrix from the parent's (recomputing stale ancestors first).
     void Recompute() const;
     // After a change of the local values: the world matrix follows at once when the
-    // ancestors are up to date, else this and the descendants are marked.
-    void Moved();
+    // ancestors are up to date, else this and the descendants are marked. After a change of
+    // the local position alone (onlyPosition), the rotation and scale of the world matrix
+    // stay and only its translation follows (bit for bit what Recompute gives).
+    void Changed(bool onlyPosition);
     // The parent's world matrix was just brought up to date: the same for this transform
     // when it has no children, else it is marked with its descendants.
-    void ParentMoved();
-    // The same after a change of the local position alone: the rotation and scale of the
-    // world matrix stay, only its translation follows (bit for bit what Recompute gives).
-    void Translated();
-    void ParentTranslated();
+    void ParentChanged(bool onlyPosition);
+    void Place(bool onlyPosition) const;
     void PlaceTranslation() const;
     // f(child) for each child's transform, in order; a single child is reached without the list.
     template <class F>
