@@ -183,6 +183,23 @@ struct Point {
     float x = 0.0f, y = 0.0f;
 };
 
+// The box around contours' points; empty (min above max) when there are none.
+struct Bounds {
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+};
+
+Bounds BoundsOf(const std::vector<std::vector<Point>>& contours) {
+    Bounds b;
+    for (const auto& c : contours)
+        for (const Point& p : c) {
+            b.minX = std::min(b.minX, p.x);
+            b.minY = std::min(b.minY, p.y);
+            b.maxX = std::max(b.maxX, p.x);
+            b.maxY = std::max(b.maxY, p.y);
+        }
+    return b;
+}
+
 struct Shape {
     std::vector<std::vector<Point>> contours;  // user units (filled as closed)
     bool closedPath = false;                   // a path with a Z (its outline has joins all round)
@@ -709,14 +726,7 @@ std::optional<FlatSvg::Picture> FlatSvg::Rasterise(std::string_view text, int he
     std::array<Rgba, 256> full{};  // each step's premultiplied colour where a pixel is all inside
     // Fills contours (user units, each closed) with a paint, the winding's coverage clamped to 1.
     auto fillContours = [&](const std::vector<std::vector<Point>>& contours, const Paint& paint) {
-            float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-            for (const auto& c : contours)
-                for (const Point& p : c) {
-                    minX = std::min(minX, p.x);
-                    minY = std::min(minY, p.y);
-                    maxX = std::max(maxX, p.x);
-                    maxY = std::max(maxY, p.y);
-                }
+            const auto [minX, minY, maxX, maxY] = BoundsOf(contours);
             if (minX > maxX) return;
             const int bx0 = std::clamp(static_cast<int>(std::floor(minX * unit)), 0, W);
             const int by0 = std::clamp(static_cast<int>(std::floor(minY * unit)), 0, H);
@@ -811,14 +821,7 @@ std::optional<FlatSvg::Picture> FlatSvg::Rasterise(std::string_view text, int he
                     // general rasteriser takes it).
                     float ox = shape.cx - shape.rx, oy = shape.cy - shape.ry, sw = 2.0f * shape.rx, sh = 2.0f * shape.ry;
                     if (!shape.round) {
-                        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-                        for (const auto& c : contours)
-                            for (const Point& p : c) {
-                                minX = std::min(minX, p.x);
-                                minY = std::min(minY, p.y);
-                                maxX = std::max(maxX, p.x);
-                                maxY = std::max(maxY, p.y);
-                            }
+                        const auto [minX, minY, maxX, maxY] = BoundsOf(contours);
                         ox = minX;
                         oy = minY;
                         sw = maxX - minX;
