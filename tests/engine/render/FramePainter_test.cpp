@@ -167,6 +167,19 @@ public:
         Paint(painter, *painted, s);
         ExpectSame(*painted, *whole, what);
     }
+    // The largest difference of one channel of one pixel between the two targets.
+    static int WorstChannelDifference(const OffscreenBackend& a, const OffscreenBackend& b) {
+        const SDL_Surface *sa = a.Surface(), *sb = b.Surface();
+        int worst = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const Uint32 p = static_cast<const Uint32*>(sa->pixels)[y * sa->pitch / 4 + x];
+                const Uint32 q = static_cast<const Uint32*>(sb->pixels)[y * sb->pitch / 4 + x];
+                for (int shift = 0; shift < 32; shift += 8)
+                    worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
+            }
+        return worst;
+    }
     static void ExpectSame(const OffscreenBackend& a, const OffscreenBackend& b, const std::string& what) {
         const SDL_Surface *sa = a.Surface(), *sb = b.Surface();
         ASSERT_EQ(sa->w, sb->w);
@@ -743,16 +756,7 @@ TEST_F(FramePainterTest, AStillPageOverTheGameIsBlendedFromALayer) {
         EXPECT_EQ(reference.LayerCalls(), 0u) << what;
         ExpectSame(*devices[0], *painted, what + " on one thread");
         ExpectSame(*devices[1], *painted, what + " drawn in part");
-        const SDL_Surface *a = painted->Surface(), *b = whole->Surface();
-        int worst = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const Uint32 p = static_cast<const Uint32*>(a->pixels)[y * a->pitch / 4 + x];
-                const Uint32 q = static_cast<const Uint32*>(b->pixels)[y * b->pitch / 4 + x];
-                for (int shift = 0; shift < 32; shift += 8)
-                    worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
-            }
-        EXPECT_LE(worst, layered ? 3 : 0) << what;
+        EXPECT_LE(WorstChannelDifference(*painted, *whole), layered ? 3 : 0) << what;
     }
 }
 
@@ -830,15 +834,6 @@ TEST_F(FramePainterTest, AnOpaquePanelOfAStillPageLeavesOutTheGameBehindIt) {
         if (layered) {
             EXPECT_LE(oneThread.PixelsDrawn() + 420u * 560u, seeThrough.PixelsDrawn()) << what;
         }
-        const SDL_Surface *a = painted->Surface(), *b = whole->Surface();
-        int worst = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const Uint32 p = static_cast<const Uint32*>(a->pixels)[y * a->pitch / 4 + x];
-                const Uint32 q = static_cast<const Uint32*>(b->pixels)[y * b->pitch / 4 + x];
-                for (int shift = 0; shift < 32; shift += 8)
-                    worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
-            }
-        EXPECT_LE(worst, layered ? 3 : 0) << what;
+        EXPECT_LE(WorstChannelDifference(*painted, *whole), layered ? 3 : 0) << what;
     }
 }
