@@ -86,6 +86,7 @@
 
 #include "ProgramRun.h"
 
+#include "LiveBullets.h"
 #include "StillSquad.h"
 
 #include <SDL2/SDL.h>
@@ -162,19 +163,7 @@ struct BulletStream : Component {
         where.push_back(&b->transform());
     }
     void Update() override {
-        constexpr size_t kAhead = 16;
-        for (size_t i = 0; i < live.size();) {
-            if (i + kAhead < where.size()) where[i + kAhead]->PrefetchWorld();
-            if (where[i]->position().y > -kHalfHeight - 0.5f) {
-                ++i;
-                continue;
-            }
-            game::PoolManager::Instance()->Recycle(*live[i]);
-            live[i] = live.back();
-            live.pop_back();
-            where[i] = where.back();
-            where.pop_back();
-        }
+        zxbench::RecycleLeaving(live, where, [](const engine::Vec3& p) { return p.y > -kHalfHeight - 0.5f; });
         while (static_cast<int>(live.size()) < kBullets) Spawn();
     }
 };
@@ -487,6 +476,19 @@ double P99Ms(const std::vector<MeasuredFrame>& frames, MeasuredPart part) {
     return v[std::min(v.size() - 1, v.size() * 99 / 100)];
 }
 
+// The frames measured and their mean simulate and draw times; false (the case skipped with an
+// error) when no battle frame was measured.
+bool CountFrames(benchmark::State& state, const std::vector<MeasuredFrame>& frames) {
+    if (frames.empty()) {
+        state.SkipWithError("the battle did not start");
+        return false;
+    }
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["sim_ms"] = MeanMs(frames, &MeasuredFrame::sim);
+    state.counters["draw_ms"] = MeanMs(frames, &MeasuredFrame::draw);
+    return true;
+}
+
 double MedianMs(const std::vector<MeasuredFrame>& frames, MeasuredPart part) {
     std::vector<double> v;
     for (const MeasuredFrame& f : frames) v.push_back(f.*part);
@@ -555,13 +557,7 @@ void BM_RealBattle(benchmark::State& state) {
         world.services().Remove<game::LaunchBattle>();
         state.SetIterationTime(TotalSeconds(frames));
     }
-    if (frames.empty()) {
-        state.SkipWithError("the battle did not start");
-        return;
-    }
-    state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["sim_ms"] = MeanMs(frames, &MeasuredFrame::sim);
-    state.counters["draw_ms"] = MeanMs(frames, &MeasuredFrame::draw);
+    if (!CountFrames(state, frames)) return;
     state.counters["boss_sim_ms"] = MeanMs(frames, &MeasuredFrame::sim, true);
     state.counters["boss_draw_ms"] = MeanMs(frames, &MeasuredFrame::draw, true);
     state.counters["p99_sim_ms"] = P99Ms(frames, &MeasuredFrame::sim);
@@ -874,13 +870,7 @@ void BM_PeakRealBattle(benchmark::State& state) {
         world.services().Remove<game::LaunchBattle>();
         state.SetIterationTime(TotalSeconds(frames));
     }
-    if (frames.empty()) {
-        state.SkipWithError("the battle did not start");
-        return;
-    }
-    state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["sim_ms"] = MeanMs(frames, &MeasuredFrame::sim);
-    state.counters["draw_ms"] = MeanMs(frames, &MeasuredFrame::draw);
+    if (!CountFrames(state, frames)) return;
     state.counters["prep_ms"] = MeanMs(frames, &MeasuredFrame::prep);
     state.counters["p99_sim_ms"] = P99Ms(frames, &MeasuredFrame::sim);
     state.counters["median_sim_ms"] = MedianMs(frames, &MeasuredFrame::sim);

@@ -30,6 +30,7 @@
 #include "game/framework/pools/PoolManager.h"
 #include "game/framework/pools/PoolExtensions.h"
 
+#include "LiveBullets.h"
 #include "StillSquad.h"
 
 #include <benchmark/benchmark.h>
@@ -69,19 +70,7 @@ struct SquadGuns : engine::Component {
         if (frame++ % 30 == 0) bossBullets = static_cast<int>(world().FindObjectsOfType<game::BulletBase>().size());
     }
     void Update() override {
-        constexpr std::size_t kAhead = 16;
-        for (std::size_t i = 0; i < live.size();) {
-            if (i + kAhead < where.size()) where[i + kAhead]->PrefetchWorld();
-            if (where[i]->position().y < kHalfHeight + 0.5f) {
-                ++i;
-                continue;
-            }
-            game::PoolManager::Instance()->Recycle(*live[i]);
-            live[i] = live.back();
-            live.pop_back();
-            where[i] = where.back();
-            where.pop_back();
-        }
+        zxbench::RecycleLeaving(live, where, [](const engine::Vec3& p) { return p.y < kHalfHeight + 0.5f; });
         std::uniform_real_distribution<float> x(-2.5f, 2.5f), y(-kHalfHeight, kHalfHeight);
         while (static_cast<int>(live.size()) + bossBullets < kBullets) {
             engine::SceneObject* shot =

@@ -12,15 +12,18 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void FloatTweens(benchmark::State& state) {
+// range(0) float tweens looping to and fro: on the eases in turn (everyEase), or all of them on
+// the library's default ease.
+void RunFloatTweens(benchmark::State& state, bool everyEase) {
     const auto count = static_cast<std::size_t>(state.range(0));
     TweenManager tweens;
     std::vector<float> values(count, 0.0f);
     for (std::size_t i = 0; i < count; ++i) {
         float* v = &values[i];
-        tweens.To<float>([v] { return *v; }, [v](const float& x) { *v = x; }, 1.0f, 0.5f + 0.0001f * static_cast<float>(i))
-            .SetEase(static_cast<Ease>(i % static_cast<std::size_t>(Ease::Count)))
-            .SetLoops(-1, LoopType::Yoyo);
+        auto tween = tweens.To<float>([v] { return *v; }, [v](const float& x) { *v = x; }, 1.0f,
+                                      0.5f + 0.0001f * static_cast<float>(i));
+        if (everyEase) tween.SetEase(static_cast<Ease>(i % static_cast<std::size_t>(Ease::Count)));
+        tween.SetLoops(-1, LoopType::Yoyo);
     }
     for (auto _ : state) {
         tweens.Update(kFrame, kFrame);
@@ -28,6 +31,8 @@ void FloatTweens(benchmark::State& state) {
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(count));
 }
+
+void FloatTweens(benchmark::State& state) { RunFloatTweens(state, true); }
 BENCHMARK(FloatTweens)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void VectorTweensWithTargetsAndCallbacks(benchmark::State& state) {
@@ -94,20 +99,6 @@ BENCHMARK(PathsAtConstantSpeed)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 namespace {
 // The common case: every tween on the library's default ease.
-void FloatTweensOneEase(benchmark::State& state) {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    TweenManager tweens;
-    std::vector<float> values(count, 0.0f);
-    for (std::size_t i = 0; i < count; ++i) {
-        float* v = &values[i];
-        tweens.To<float>([v] { return *v; }, [v](const float& x) { *v = x; }, 1.0f, 0.5f + 0.0001f * static_cast<float>(i))
-            .SetLoops(-1, LoopType::Yoyo);
-    }
-    for (auto _ : state) {
-        tweens.Update(kFrame, kFrame);
-        benchmark::DoNotOptimize(values.data());
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(count));
-}
+void FloatTweensOneEase(benchmark::State& state) { RunFloatTweens(state, false); }
 BENCHMARK(FloatTweensOneEase)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 }  // namespace
