@@ -167,6 +167,16 @@ public:
         Paint(painter, *painted, s);
         ExpectSame(*painted, *whole, what);
     }
+    // The corners of an upright rectangle, the whole texture over it.
+    static std::array<RasterVertex, 4> Corners(float x0, float y0, float x1, float y1) {
+        return std::array<RasterVertex, 4>{{{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}}};
+    }
+    // A copy of the texture (or a fill, with none) onto those corners, clipped to the target.
+    static void AddQuad(SoftwareFrame& frame, const std::shared_ptr<Texture>& t, const std::array<RasterVertex, 4>& q,
+                        RasterTint tint, BlendMode blend = BlendMode::Alpha) {
+        const RasterVertex corners[4] = {q[0], q[1], q[2], q[3]};
+        frame.Quad(t, corners, tint, blend, RasterClip{0, 0, kWidth, kHeight});
+    }
     // The largest difference of one channel of one pixel between the two targets.
     static int WorstChannelDifference(const OffscreenBackend& a, const OffscreenBackend& b) {
         const SDL_Surface *sa = a.Surface(), *sb = b.Surface();
@@ -709,27 +719,18 @@ TEST_F(FramePainterTest, BackdropTilesOverTheFillDrawThePixelsOfBlendingThem) {
 // within a level or two of drawing its calls in turn, the same on any number of threads and
 // drawn in part or whole, and drawn call by call again as soon as it changes.
 TEST_F(FramePainterTest, AStillPageOverTheGameIsBlendedFromALayer) {
-    const RasterClip all{0, 0, kWidth, kHeight};
-    auto quad = [](float x0, float y0, float x1, float y1) {
-        return std::array<RasterVertex, 4>{{{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}}};
-    };
-    auto add = [&](SoftwareFrame& frame, const std::shared_ptr<Texture>& t, const std::array<RasterVertex, 4>& q,
-                   RasterTint tint, BlendMode blend = BlendMode::Alpha) {
-        const RasterVertex corners[4] = {q[0], q[1], q[2], q[3]};
-        frame.Quad(t, corners, tint, blend, all);
-    };
     // Frame k: the game (a backdrop and a sprite that moves) and, from frame 2, the page; its
     // button turns another colour at frame 6.
     auto record = [&](SoftwareFrame& frame, int k) {
         frame.Fill(RGBA::FromBytes(5, 8, 24));
-        add(frame, pattern, quad(-10.0f, 0.0f, 550.0f, 960.0f), {});
-        add(frame, pattern, quad(40.0f + 7.3f * static_cast<float>(k), 300.0f, 136.0f + 7.3f * static_cast<float>(k), 364.0f), {});
+        AddQuad(frame, pattern, Corners(-10.0f, 0.0f, 550.0f, 960.0f), {});
+        AddQuad(frame, pattern, Corners(40.0f + 7.3f * static_cast<float>(k), 300.0f, 136.0f + 7.3f * static_cast<float>(k), 364.0f), {});
         if (k < 2) return;
-        add(frame, nullptr, quad(0, 0, kWidth, kHeight), {5, 8, 26, 204});
-        add(frame, pattern, quad(60.0f, 200.0f, 480.0f, 760.0f), {255, 255, 255, 230});
-        add(frame, spark, quad(100.0f, 220.0f, 160.0f, 280.0f), {255, 230, 160, 255}, BlendMode::Additive);
-        add(frame, nullptr, quad(0, 0, kWidth, kHeight), {5, 6, 26, 204});
-        add(frame, bar, quad(170.0f, 600.0f, 370.0f, 660.0f), k < 6 ? RasterTint{} : RasterTint{255, 120, 120, 255});
+        AddQuad(frame, nullptr, Corners(0, 0, kWidth, kHeight), {5, 8, 26, 204});
+        AddQuad(frame, pattern, Corners(60.0f, 200.0f, 480.0f, 760.0f), {255, 255, 255, 230});
+        AddQuad(frame, spark, Corners(100.0f, 220.0f, 160.0f, 280.0f), {255, 230, 160, 255}, BlendMode::Additive);
+        AddQuad(frame, nullptr, Corners(0, 0, kWidth, kHeight), {5, 6, 26, 204});
+        AddQuad(frame, bar, Corners(170.0f, 600.0f, 370.0f, 660.0f), k < 6 ? RasterTint{} : RasterTint{255, 120, 120, 255});
     };
     FramePainter oneThread, inPart;
     oneThread.SetThreads(1);
@@ -766,23 +767,15 @@ TEST_F(FramePainterTest, AStillPageOverTheGameIsBlendedFromALayer) {
 // call shows, within the layer's rounding, on any number of threads and drawn in part or whole.
 TEST_F(FramePainterTest, AnOpaquePanelOfAStillPageLeavesOutTheGameBehindIt) {
     const RasterClip all{0, 0, kWidth, kHeight};
-    auto quad = [](float x0, float y0, float x1, float y1) {
-        return std::array<RasterVertex, 4>{{{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}}};
-    };
-    auto add = [&](SoftwareFrame& frame, const std::shared_ptr<Texture>& t, const std::array<RasterVertex, 4>& q,
-                   RasterTint tint, BlendMode blend = BlendMode::Alpha) {
-        const RasterVertex corners[4] = {q[0], q[1], q[2], q[3]};
-        frame.Quad(t, corners, tint, blend, all);
-    };
     // Frame k: the game (a scaled backdrop, a sprite crossing the panel's edge, one under it, a
     // turned one and a few turned sparks) and, from frame 1, the page: a veil, the panel, a
     // button on it, a second veil.
     auto record = [&](SoftwareFrame& frame, int k, std::uint8_t panelAlpha) {
         const float dx = 9.1f * static_cast<float>(k);
         frame.Fill(RGBA::FromBytes(5, 8, 24));
-        add(frame, pattern, quad(-10.0f, 0.0f, 550.0f, 960.0f), {});
-        add(frame, pattern, quad(20.0f + dx, 300.0f, 116.0f + dx, 364.0f), {});
-        add(frame, spark, quad(200.0f + dx, 400.0f, 300.0f + dx, 480.0f), {200, 255, 255, 255});
+        AddQuad(frame, pattern, Corners(-10.0f, 0.0f, 550.0f, 960.0f), {});
+        AddQuad(frame, pattern, Corners(20.0f + dx, 300.0f, 116.0f + dx, 364.0f), {});
+        AddQuad(frame, spark, Corners(200.0f + dx, 400.0f, 300.0f + dx, 480.0f), {200, 255, 255, 255});
         const float c = std::cos(0.4f + 0.1f * static_cast<float>(k)), s = std::sin(0.4f + 0.1f * static_cast<float>(k));
         const RasterVertex turned[4] = {{270.0f - 40 * c + 30 * s, 640.0f - 40 * s - 30 * c, 0, 0},
                                         {270.0f + 40 * c + 30 * s, 640.0f + 40 * s - 30 * c, 1, 0},
@@ -797,10 +790,10 @@ TEST_F(FramePainterTest, AnOpaquePanelOfAStillPageLeavesOutTheGameBehindIt) {
                          {255, 220, 160, 255}};
         }
         if (k < 1) return;
-        add(frame, nullptr, quad(0, 0, kWidth, kHeight), {5, 8, 26, 204});
-        add(frame, bar, quad(60.0f, 200.0f, 480.0f, 760.0f), {255, 255, 255, panelAlpha});
-        add(frame, pattern, quad(170.0f, 600.0f, 370.0f, 660.0f), {});
-        add(frame, nullptr, quad(0, 0, kWidth, kHeight), {5, 6, 26, 120});
+        AddQuad(frame, nullptr, Corners(0, 0, kWidth, kHeight), {5, 8, 26, 204});
+        AddQuad(frame, bar, Corners(60.0f, 200.0f, 480.0f, 760.0f), {255, 255, 255, panelAlpha});
+        AddQuad(frame, pattern, Corners(170.0f, 600.0f, 370.0f, 660.0f), {});
+        AddQuad(frame, nullptr, Corners(0, 0, kWidth, kHeight), {5, 6, 26, 120});
     };
     FramePainter oneThread, inPart, seeThrough;
     oneThread.SetThreads(1);
