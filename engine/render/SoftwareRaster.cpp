@@ -790,9 +790,9 @@ namespace {
 
 // Splits a row of texels into runs of covered ones ({begin, end, where its texels start}, clear
 // gaps of up to three texels kept inside a run, as RasterCoverage keeps them) and appends the
-// runs' texels to the copy, each run followed by `pad` clear texels.
+// runs' texels to the copy, one run after another.
 template <class Copy>
-void AppendRowRuns(const std::vector<std::uint32_t>& row, Copy& out, std::size_t pad) {
+void AppendRowRuns(const std::vector<std::uint32_t>& row, Copy& out) {
     constexpr int kGap = 3;
     const int n = static_cast<int>(row.size());
     const size_t first = out.runs.size();
@@ -815,7 +815,6 @@ void AppendRowRuns(const std::vector<std::uint32_t>& row, Copy& out, std::size_t
     for (size_t r = first; r < out.runs.size(); r += 3) {
         out.runs[r + 2] = static_cast<std::int32_t>(out.texels.size());
         out.texels.insert(out.texels.end(), row.begin() + out.runs[r], row.begin() + out.runs[r + 1]);
-        out.texels.insert(out.texels.end(), pad, 0u);
     }
 }
 
@@ -868,7 +867,7 @@ const RasterSizes::Sized* RasterSizes::Get(Reading& reading, const RasterImage& 
         const int ty = std::clamp(FastFloor(sT + (static_cast<float>(y) + 0.5f) * stepY), vlo, vhi);
         const std::uint32_t* texels = image.pixels + static_cast<std::ptrdiff_t>(ty) * image.width;
         for (int i = 0; i < width; ++i) row[static_cast<size_t>(i)] = texels[columns[static_cast<size_t>(i)]];
-        AppendRowRuns(row, *sized, 0);
+        AppendRowRuns(row, *sized);
     }
     sized->rowRuns.push_back(static_cast<std::int32_t>(sized->runs.size() / 3));
     sized->texels.resize(sized->texels.size() + kSizedPad, 0);
@@ -911,9 +910,12 @@ void RasterSizes::MakeTurned(const RasterImage& image, const Piece& piece, int t
             }
             row[static_cast<size_t>(x)] = texel;
         }
-        AppendRowRuns(row, out, kTurnedPad);
+        AppendRowRuns(row, out);
     }
     out.rowRuns.push_back(static_cast<std::int32_t>(out.runs.size() / 3));
+    // A block read from a run's last texels runs on into the next run's (the lanes past the run
+    // are never shown): only the last run needs clear texels after it.
+    out.texels.insert(out.texels.end(), kTurnedPad, 0u);
 }
 
 const RasterSizes::Turned* RasterSizes::FindTurned(const Piece& piece, int turn, int side, bool mirrored) const {

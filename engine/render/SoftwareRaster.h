@@ -107,7 +107,7 @@ public:
         std::vector<std::uint32_t> texels;  // the runs' texels one after another, then a clear block
     };
     // A piece turned: `side` x `side` pixels round the turned square's centre (at side / 2, a
-    // pixel corner), by runs as a Sized; each run's texels are followed by kTurnedPad clear ones.
+    // pixel corner), by runs as a Sized; the last run's texels are followed by kTurnedPad clear ones.
     static constexpr int kTurnedPad = 8;
     struct Turned : Sized {
         int side = 0;
