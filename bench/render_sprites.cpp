@@ -174,6 +174,43 @@ void BM_RasterTurnedParticles(benchmark::State& state) {
 }
 BENCHMARK(BM_RasterTurnedParticles)->Unit(benchmark::kMicrosecond);
 
+// The rasteriser alone: 6,000 glows of 8 to 40 pixels (a soft disc, so drawn upright from the
+// copies of their piece kept at each size), tinted and added, as the sparks and glows of an
+// explosion are. The kept sizes are made before the timing starts.
+void BM_RasterSizedParticles(benchmark::State& state) {
+    constexpr int kSide = 32;
+    std::vector<std::uint32_t> target(540 * 960, 0xFF101830u), texels(kSide * kSide, 0u);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - 16.0f, dy = static_cast<float>(y) + 0.5f - 16.0f;
+            const float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy) / 16.0f, 0.0f, 1.0f);
+            const auto alpha = static_cast<std::uint32_t>(a * a * 255.0f + 0.5f);
+            texels[static_cast<size_t>(y * kSide + x)] = alpha << 24 | alpha << 16 | alpha << 8 | alpha;
+        }
+    SoftwareRaster raster;
+    raster.SetTarget({target.data(), 540, 540, 960});
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(0.0f, 540.0f), y(0.0f, 960.0f), a(0.0f, 6.28f);
+    std::uniform_int_distribution<int> size(8, 40), fade(40, 250);
+    std::vector<RasterQuad> quads;
+    for (int i = 0; i < 6000; ++i) {
+        RasterQuad q = TurnedQuad(x(random), y(random), a(random), 0.5f * static_cast<float>(size(random)));
+        q.tint = {255, 180, 90, static_cast<std::uint8_t>(fade(random))};
+        quads.push_back(q);
+    }
+    RasterSizes sizes;
+    const RasterImage image{texels.data(), kSide, kSide, false, nullptr, &sizes};
+    raster.Quads(image, quads, BlendMode::Additive, {0, 0, 540, 960});
+    for (auto _ : state) {
+        raster.ResetCount();
+        raster.Quads(image, quads, BlendMode::Additive, {0, 0, 540, 960});
+        benchmark::DoNotOptimize(target.data());
+    }
+    state.counters["pixels"] = static_cast<double>(raster.PixelsDrawn());
+    state.counters["sized_mb"] = static_cast<double>(sizes.Bytes()) / (1 << 20);
+}
+BENCHMARK(BM_RasterSizedParticles)->Unit(benchmark::kMicrosecond);
+
 void BM_LayoutAndDrawText(benchmark::State& state) {
     auto device = OffscreenBackend::Create(540, 960);
     FontLibrary fonts;

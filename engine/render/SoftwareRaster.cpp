@@ -1119,6 +1119,61 @@ void SoftwareRaster::Quads(const RasterImage& image, std::span<const RasterQuad>
     }
 }
 
+namespace {
+
+#ifdef ZENTRIX_RASTER_AVX2
+// The rows of an upright copy at a kept size, each run of the kept copy blended eight pixels at
+// a time in one AVX2 function (runs of particles are mostly shorter than the ones worth a call
+// into the span loops): the last block of a run blends a clear texel past its end. A block read
+// from the kept texels stays within them (the last run is followed by a clear block).
+struct SizedRows {
+    std::uint32_t* row;  // the first row's pixel of the copy's left edge
+    std::ptrdiff_t pitch;
+    int from, to, y0;  // rows drawn, and the copy's top row
+    int b0, e0;        // pixels of each row drawn, from the copy's left edge
+    bool ahead;        // rows asked for a few rows ahead
+    const std::int32_t* rowRuns;
+    const std::int32_t* runs;
+    const std::uint32_t* texels;
+    const std::uint32_t* targetEnd;
+};
+
+template <bool Tinted, bool Additive>
+ZENTRIX_AVX2 std::uint64_t SizedRows8(const SizedRows& c, const Factors& f) {
+    const __m256i factors = FactorsWide<Additive>(f);
+    std::uint64_t drawn = 0;
+    std::uint32_t* row = c.row;
+    const std::int32_t* const rowRuns = c.rowRuns;
+    const std::int32_t* const runs = c.runs;
+    for (int y = c.from; y < c.to; ++y, row += c.pitch) {
+        const auto j = static_cast<size_t>(y - c.y0);
+        if (c.ahead && y + kRowsAhead < c.to) PrefetchAhead(row + kRowsAhead * c.pitch, c.b0, c.e0);
+        for (std::int32_t r = rowRuns[j], last = rowRuns[j + 1]; r < last; ++r) {
+            const std::int32_t* run = runs + 3 * static_cast<size_t>(r);
+            const int b = std::max(run[0], c.b0), e = std::min(run[1], c.e0);
+            if (b >= e) continue;
+            drawn += static_cast<std::uint64_t>(e - b);
+            const std::uint32_t* src = c.texels + run[2] + (b - run[0]);
+            std::uint32_t* dst = row + b;
+            int i = 0;
+            for (const int n = e - b; i + 8 <= n; i += 8) {
+                const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+                const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), Blend8<Tinted, Additive>(s, d, factors));
+            }
+            if (b + i < e) {
+                const __m256i tail = FirstLanes8(e - b - i);
+                const __m256i s = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), tail);
+                BlendLast8<Tinted, Additive>(dst + i, c.targetEnd, s, tail, factors);
+            }
+        }
+    }
+    return drawn;
+}
+#endif
+
+}  // namespace
+
 bool SoftwareRaster::Sized(const RasterImage& image, RasterSizes& sizes, RasterSizes::Reading& reading,
                            const RasterSizes::Piece& piece, const RasterVertex (&q)[4], RasterTint tint,
                            BlendMode blend, const RasterClip& clip) {
@@ -1142,6 +1197,17 @@ bool SoftwareRaster::Sized(const RasterImage& image, RasterSizes& sizes, RasterS
     const std::uint32_t* const texelsEnd = sized->texels.data() + sized->texels.size();
     const int b0 = cx0 - x0, e0 = cx1 - x0;
     const bool ahead = w > kPrefetchedWhole || h > kPrefetchedWhole;  // smaller ones were asked for whole
+#ifdef ZENTRIX_RASTER_AVX2
+    if (lanes_ == 8) {
+        const SizedRows rows{target_.pixels + static_cast<std::ptrdiff_t>(cy0) * target_.pitch + x0,
+                             target_.pitch, cy0, cy1, y0, b0, e0, ahead,
+                             sized->rowRuns.data(), sized->runs.data(), sized->texels.data(), targetEnd};
+        const bool tinted = !tint.IsWhite(), additive = blend == BlendMode::Additive;
+        pixels_ += tinted ? (additive ? SizedRows8<true, true>(rows, f) : SizedRows8<true, false>(rows, f))
+                          : (additive ? SizedRows8<false, true>(rows, f) : SizedRows8<false, false>(rows, f));
+        return true;
+    }
+#endif
     std::uint64_t drawn = 0;
     WithLoops(lanes_, !tint.IsWhite(), blend == BlendMode::Additive, [&]<int Lanes, bool Tinted, bool Additive>() {
         std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(cy0) * target_.pitch + x0;
