@@ -202,6 +202,10 @@ TEST(RasterLoops, UprightAndLargeCopiesAlike) {
         upright(5, 30, 10.5f, 44),      // scaled, narrower than a block of eight
         upright(20, 30.5f, 36, 40),     // scaled, two whole blocks of eight
         upright(44, 14, 54.5f, 22),     // minified: a block's texels lie further apart than eight
+        upright(48, 36, 61, 47),        // one texel a pixel, ending at the target's and the image's last pixels
+        // One texel a pixel, narrower than a block: the image's bottom-right texels, over the bottom edge.
+        std::array<RasterVertex, 4>{RasterVertex{20, 40, 8.0f / 13, 4.0f / 11}, {25, 40, 1, 4.0f / 11}, {25, 47, 1, 1},
+                                    {20, 47, 8.0f / 13, 1}},
     };
     for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive})
         for (const RasterTint tint : {RasterTint{}, RasterTint{90, 255, 30, 170}}) {

@@ -296,3 +296,40 @@ TEST(RasterSizes, TurnedSquaresOfOtherPiecesComeFromThePieceKeptTurned) {
 }
 
 }  // namespace
+
+namespace {
+
+// Kept copies (upright at a kept size, and turned) over the last pixels of a target that ends
+// with them: every set of loops draws the same pixels and none past the target's end (the
+// target is exactly its pixels, so a block written whole past it shows under the sanitizer).
+TEST(RasterSizes, KeptCopiesAtTheTargetsEndStayInside) {
+    constexpr int kW = 61, kH = 37;  // rows not a whole number of blocks
+    const Page page;
+    const RasterTint tints[] = {{}, {255, 190, 80, 150}};
+    for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive})
+        for (const RasterTint& tint : tints)
+            for (const int piece : {0, 3}) {  // a round one (kept sizes) and one kept turned
+                const std::vector<RasterQuad> quads = {Copy(piece, kW - 6.3f, kH - 5.2f, 23.0f, 23.0f, 0.0f, tint),
+                                                       Copy(piece, kW - 9.6f, kH - 8.1f, 29.0f, 29.0f, 0.7f, tint),
+                                                       Copy(piece, 3.4f, kH - 2.2f, 17.0f, 17.0f, 2.1f, tint)};
+                const std::string what = "piece " + std::to_string(piece) + " blend " +
+                                         std::to_string(static_cast<int>(blend)) + " tinted " + std::to_string(!tint.IsWhite());
+                std::vector<std::uint32_t> first;
+                for (const RasterLoops loops : {RasterLoops::Wide, RasterLoops::Vector, RasterLoops::Portable}) {
+                    std::vector<std::uint32_t> pixels(static_cast<size_t>(kW * kH));
+                    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+                    const std::vector<std::uint32_t> before = pixels;
+                    SoftwareRaster raster;
+                    raster.SetTarget({pixels.data(), kW, kW, kH});
+                    raster.SetLoops(loops);
+                    RasterSizes sizes;
+                    raster.Quads(page.Image(&sizes), quads, blend, {0, 0, kW, kH});
+                    EXPECT_GT(sizes.Bytes() + sizes.TurnedBytes(), 0u) << what;
+                    EXPECT_NE(pixels.back(), before.back()) << what << ": the last pixel is drawn";
+                    if (first.empty()) first = pixels;
+                    else EXPECT_TRUE(pixels == first) << what << " loops " << static_cast<int>(loops);
+                }
+            }
+}
+
+}  // namespace
