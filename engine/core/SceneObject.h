@@ -104,9 +104,13 @@ public:
     // may): a stay to an object that hears none need not be looked into.
     bool HearsTriggerStay() const { return triggerHearers_[1] != 0 || components_.size() > kHookBits; }
     // Starts loading the component that hears exits, once this object is at hand: a batch of
-    // exits calls this a few objects ahead of the one it sends to.
+    // exits calls this a few objects ahead of the one it sends to. Its first 64 bytes: the
+    // component's own fields begin past the base part, mostly on the line after its start.
     void PrefetchExitHearer() const {
-        if (const Component* c = soleHearers_[2]) __builtin_prefetch(c);
+        if (const Component* c = soleHearers_[2]) {
+            __builtin_prefetch(c);
+            __builtin_prefetch(reinterpret_cast<const char*>(c) + 63);
+        }
     }
 
 private:

@@ -562,6 +562,10 @@ void Physics2DSystem::SendExits(const EndedPairs& batch) {
         SceneObject* other = ObjectOf(exit);
         if ((exit & kOtherHeard) != 0 && there(other) && there(self)) other->SendTriggerExit2D(*self);
     };
+    // The first ones start loading before the first exit goes out, or those would each wait in
+    // turn (after a step, nothing of them is in the cache).
+    for (std::size_t k = 0; k < std::min(n, 2 * kAhead); ++k) __builtin_prefetch(ObjectOf(order[k]));
+    for (std::size_t k = 0; k < std::min(n, kAhead); ++k) ObjectOf(order[k])->PrefetchExitHearer();
     for (std::size_t k = 0; k < batch.below; ++k) hear(k);
     // The owner itself is mostly inactive by now (it left), and then hears nothing.
     if (there(self) && self->activeInHierarchy() && !self->destroying()) {
