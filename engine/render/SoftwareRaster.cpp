@@ -1135,6 +1135,11 @@ void SoftwareRaster::Quads(const RasterImage& image, std::span<const RasterQuad>
         }
         const RasterQuad& quad = quads[i];
         if (quad.tint.a == 0) continue;
+        // Planned: a turned square of the piece (neither upright nor round), drawn turned.
+        if (turning && planned[i & 1]) {
+            Turned(image, *sizes, reading, *piece, quad.corners, quad.tint, blend, rows, &plans[i & 1]);
+            continue;
+        }
         if (piece && SidesOf(quad.corners) == sides) {
             RasterVertex upright[4];
             const RasterVertex(&q)[4] = piece->round && UprightSquare(quad.corners, *piece, upright) ? upright : quad.corners;
