@@ -114,6 +114,7 @@
 #include "game/framework/pools/AutoRecycle.h"
 #include "game/match/ships/ShipBehaviorBase.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -443,6 +444,7 @@ struct MeasuredFrame {
     bool boss = false;
     double prep = 0.0;  // of draw: everything but painting the recorded frame's pixels
     double simRun = 0.0;  // of sim: the time the main thread ran (its CPU time), where measured
+    double drawRun = 0.0;  // of draw: the same
 };
 
 // The main thread's CPU time in milliseconds: it stands still while the thread waits for the
@@ -840,7 +842,7 @@ void BM_PeakRealBattle(benchmark::State& state) {
             const RenderSystem* render = RenderSystem::Find(world);
             const double paint = render ? render->lastPaintSeconds() * 1000.0 : 0.0;
             frames.push_back({std::chrono::duration<double, std::milli>(end - start).count() - draw, draw, false, draw - paint,
-                              (runEnd - runStart) - (renderRunEnd - renderRunStart)});
+                              (runEnd - runStart) - (renderRunEnd - renderRunStart), renderRunEnd - renderRunStart});
             if (frames.size() % 30 != 1) continue;
             // Counted between frames, outside the measured time: the smallest count seen.
             int bullets = 0, particles = 0, bodies = 0;
@@ -861,6 +863,16 @@ void BM_PeakRealBattle(benchmark::State& state) {
             ownedLevel = owned ? owned->Level() : -1;
             superLevel = ship && ship->IsSuper() ? game::RanksAttackData::kSuperLevel : -1;
         }
+        // ZX_BENCH_FRAMES=FILE writes each measured frame's simulated, drawn and prepared
+        // milliseconds and the main thread's time in the drawing, one frame a line, to find what
+        // the slow ones do.
+        if (const char* out = std::getenv("ZX_BENCH_FRAMES"); out != nullptr && *out != '\0') {
+            if (std::FILE* file = std::fopen(out, "w")) {
+                for (const MeasuredFrame& f : frames)
+                    std::fprintf(file, "%.3f %.3f %.3f %.3f\n", f.sim, f.draw, f.prep, f.drawRun);
+                std::fclose(file);
+            }
+        }
         const SizeI size = runtime->device().OutputSize();
         width = size.w;
         height = size.h;
@@ -880,6 +892,9 @@ void BM_PeakRealBattle(benchmark::State& state) {
     state.counters["median_sim_run_ms"] = MedianMs(frames, &MeasuredFrame::simRun);
     state.counters["p99_draw_ms"] = P99Ms(frames, &MeasuredFrame::draw);
     state.counters["median_draw_ms"] = MedianMs(frames, &MeasuredFrame::draw);
+    // The main thread's time in the drawing (which it paints with one painter thread): a
+    // p99_draw_ms far above p99_draw_run_ms is time the core gave to other threads.
+    state.counters["p99_draw_run_ms"] = P99Ms(frames, &MeasuredFrame::drawRun);
     // Frames held back from the measure while start-up's tunes were still rendering.
     state.counters["music_wait_frames"] = musicWaitFrames;
     // The share of frames drawn in more than a 60 Hz frame's 16.7 ms.

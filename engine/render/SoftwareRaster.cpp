@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareRaster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <mutex>
 
@@ -918,23 +919,54 @@ void RasterSizes::MakeTurned(const RasterImage& image, const Piece& piece, int t
     out.texels.insert(out.texels.end(), kTurnedPad, 0u);
 }
 
+std::size_t RasterSizes::TurnedSlot(int turn, int side, bool mirrored) {
+    // The sides kept by their place in kTurnedSides.
+    static constexpr auto kPlaces = [] {
+        std::array<std::int8_t, kTurnedSides[kTurnedSideCount - 1] + 1> places{};
+        places.fill(-1);
+        for (int i = 0; i < kTurnedSideCount; ++i) places[static_cast<size_t>(kTurnedSides[i])] = static_cast<std::int8_t>(i);
+        return places;
+    }();
+    if (turn < 0 || turn >= kTurns || side < 0 || side >= static_cast<int>(kPlaces.size())) return kTurnedSlots;
+    const int place = kPlaces[static_cast<size_t>(side)];
+    if (place < 0) return kTurnedSlots;
+    return (static_cast<std::size_t>(place) * 2 + (mirrored ? 1 : 0)) * kTurns + static_cast<std::size_t>(turn);
+}
+
 const RasterSizes::Turned* RasterSizes::FindTurned(const Piece& piece, int turn, int side, bool mirrored) const {
-    const auto found = piece.turned.find(TurnedKey(turn, side, mirrored));
-    return found != piece.turned.end() ? found->second.get() : nullptr;
+    const std::size_t slot = TurnedSlot(turn, side, mirrored);
+    return slot < piece.turned.size() ? piece.turned[slot].get() : nullptr;
 }
 
 const RasterSizes::Turned* RasterSizes::GetTurned(Reading& reading, const RasterImage& image, const Piece& piece,
                                                   int turn, int side, bool mirrored, Turned& scratch) {
-    const std::uint32_t key = TurnedKey(turn, side, mirrored);
-    if (auto found = piece.turned.find(key); found != piece.turned.end()) return found->second.get();
+    const std::size_t slot = TurnedSlot(turn, side, mirrored);
+    if (slot < piece.turned.size() && piece.turned[slot]) return piece.turned[slot].get();
     auto turned = std::make_unique<Turned>();
     MakeTurned(image, piece, turn, side, mirrored, *turned);
     turned->texels.shrink_to_fit();
     turned->runs.shrink_to_fit();
     const std::size_t bytes = turned->texels.size() * 4 + (turned->runs.size() + turned->rowRuns.size()) * 4;
-    if (const Turned* kept = Keep(reading, mutex_, const_cast<Piece&>(piece).turned, key, turned, bytes, turnedBytes_,
-                                  turnedBudget_))
-        return kept;
+    if (slot < kTurnedSlots) {
+        reading.unlock();
+        const Turned* kept = nullptr;
+        {
+            // Under the writer's lock: another thread may have kept the same one meanwhile (the
+            // first one counts).
+            const std::unique_lock writing(mutex_);
+            auto& all = const_cast<Piece&>(piece).turned;
+            if (slot < all.size() && all[slot]) {
+                kept = all[slot].get();
+            } else if (turnedBytes_ + bytes <= turnedBudget_) {
+                if (all.empty()) all.resize(kTurnedSlots);
+                turnedBytes_ += bytes;
+                all[slot] = std::move(turned);
+                kept = all[slot].get();
+            }
+        }
+        reading.lock();
+        if (kept) return kept;
+    }
     // Over the budget: the same pixels, made for this copy alone.
     scratch = std::move(*turned);
     return &scratch;
@@ -1105,6 +1137,11 @@ void SoftwareRaster::Quads(const RasterImage& image, std::span<const RasterQuad>
         }
         const RasterQuad& quad = quads[i];
         if (quad.tint.a == 0) continue;
+        // Planned: a turned square of the piece (neither upright nor round), drawn turned.
+        if (turning && planned[i & 1]) {
+            Turned(image, *sizes, reading, *piece, quad.corners, quad.tint, blend, rows, &plans[i & 1]);
+            continue;
+        }
         if (piece && SidesOf(quad.corners) == sides) {
             RasterVertex upright[4];
             const RasterVertex(&q)[4] = piece->round && UprightSquare(quad.corners, *piece, upright) ? upright : quad.corners;
@@ -1332,15 +1369,43 @@ void MagnifiedColumns(std::int32_t* at, int m, int half, float inverse, float mi
 }
 
 // The first of m pixels at or past each column 0..n of a turned piece (m when none is), from the
-// columns the pixels show in order (never falling).
+// columns 0..n-1 the pixels show in order (never falling). Without a branch on the columns: each
+// column shown takes the first pixel showing it, and each column not shown the first pixel of
+// the next column that is.
 void FirstPixels(const std::int32_t* at, int m, int n, std::int32_t* firstAt) {
-    int c = 0;
-    for (int i = 0; i < m && c <= n; ++i)
-        for (const int reach = std::min(at[i], n); c <= reach; ++c) firstAt[c] = i;
-    for (; c <= n; ++c) firstAt[c] = m;
+    std::fill(firstAt, firstAt + n + 1, m);
+    for (int i = m - 1; i >= 0; --i) firstAt[at[i]] = i;
+    for (int c = n - 1; c >= 0; --c) firstAt[c] = std::min(firstAt[c], firstAt[c + 1]);
 }
 
 }  // namespace
+
+// The nearest of the kTurns directions to (x, y): the one atan2 picks, found without it unless
+// the direction lies within a hundredth of a step of the middle between two (a few copies in a
+// hundred). Away from there the polynomial below (within 2e-6 radians of the angle) rounds to
+// the same direction as atan2 does.
+int RasterSizes::NearestTurn(float x, float y) {
+    constexpr float kPerRadian = static_cast<float>(RasterSizes::kTurns / (2.0 * 3.14159265358979323846));
+    constexpr float kMargin = 0.01f;  // of a step
+    auto exact = [&] {
+        const float turns = std::atan2(y, x) * kPerRadian;
+        return ((FastFloor(turns + 0.5f) % RasterSizes::kTurns) + RasterSizes::kTurns) % RasterSizes::kTurns;
+    };
+    const float ax = std::fabs(x), ay = std::fabs(y);
+    const float most = std::max(ax, ay), least = std::min(ax, ay);
+    if (!(most > 0.0f) || !std::isfinite(most)) return exact();
+    // atan(t) for t in [0, 1], then the octant unfolded.
+    const float t = least / most, t2 = t * t;
+    float a = t * (0.99997726f + t2 * (-0.33262347f + t2 * (0.19354346f + t2 * (-0.11643287f + t2 * (0.05265332f + t2 * -0.01172120f)))));
+    if (ay > ax) a = 1.57079633f - a;
+    if (x < 0.0f) a = 3.14159265f - a;
+    if (y < 0.0f) a = -a;
+    const float turns = a * kPerRadian + 0.5f;
+    const int whole = FastFloor(turns);
+    const float fraction = turns - static_cast<float>(whole);
+    if (fraction < kMargin || fraction > 1.0f - kMargin) return exact();
+    return ((whole % RasterSizes::kTurns) + RasterSizes::kTurns) % RasterSizes::kTurns;
+}
 
 bool SoftwareRaster::PlanTurned(const RasterImage& image, const RasterSizes::Piece& piece, const RasterVertex (&q)[4],
                                 TurnedPlan& plan) {
@@ -1368,8 +1433,7 @@ bool SoftwareRaster::PlanTurned(const RasterImage& image, const RasterSizes::Pie
     // The nearest of the directions kept, and the largest side kept not above the copy's (nor
     // above the piece's own texels, beyond which a larger side shows nothing more).
     plan.length = std::sqrt(l1);
-    const float turns = std::atan2(e1y, e1x) * static_cast<float>(RasterSizes::kTurns / (2.0 * 3.14159265358979323846));
-    plan.turn = ((FastFloor(turns + 0.5f) % RasterSizes::kTurns) + RasterSizes::kTurns) % RasterSizes::kTurns;
+    plan.turn = RasterSizes::NearestTurn(e1x, e1y);
     const float W = static_cast<float>(image.width), H = static_cast<float>(image.height);
     const float texels = std::max((piece.u1 - piece.u0) * W, (piece.v1 - piece.v0) * H);
     plan.side = kLeast;

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <shared_mutex>
 #include <span>
@@ -112,12 +113,15 @@ public:
     struct Turned : Sized {
         int side = 0;
     };
+    static constexpr int kTurnedSideCount = static_cast<int>(std::size(kTurnedSides));
     // A piece by the texture coordinates of its sides (u0 < u1, v0 < v1).
     struct Piece {
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
         bool round = false;
         std::unordered_map<std::uint32_t, std::unique_ptr<Sized>> sizes;
-        std::unordered_map<std::uint32_t, std::unique_ptr<Turned>> turned;
+        // The turned pieces kept, by TurnedSlot (empty until the first is kept): looked up by
+        // every turned copy drawn, so straight from a table.
+        std::vector<std::unique_ptr<Turned>> turned;
     };
     // Held while pieces and sizes are looked up (by many threads at once).
     using Reading = std::shared_lock<std::shared_mutex>;
@@ -132,6 +136,8 @@ public:
     // over the budget.
     const Turned* GetTurned(Reading& reading, const RasterImage& image, const Piece& piece, int turn, int side,
                             bool mirrored, Turned& scratch);
+    // The nearest of the kTurns directions to the direction (x, y) (the turn of a top edge along it).
+    static int NearestTurn(float x, float y);
     static void MakeTurned(const RasterImage& image, const Piece& piece, int turn, int side, bool mirrored,
                            Turned& out);
     // The piece kept turned so, if it is (never made here); under Read().
@@ -141,9 +147,9 @@ public:
     std::size_t TurnedBytes() const;
 
 private:
-    static std::uint32_t TurnedKey(int turn, int side, bool mirrored) {
-        return static_cast<std::uint32_t>(turn) | static_cast<std::uint32_t>(side) << 8 | (mirrored ? 1u << 24 : 0u);
-    }
+    static constexpr std::size_t kTurnedSlots = std::size_t{kTurns} * kTurnedSideCount * 2;
+    // Where a turned piece sits in Piece::turned; kTurnedSlots for a side not kept.
+    static std::size_t TurnedSlot(int turn, int side, bool mirrored);
     mutable std::shared_mutex mutex_;
     std::vector<std::unique_ptr<Piece>> pieces_;
     std::size_t bytes_ = 0;

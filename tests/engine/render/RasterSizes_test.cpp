@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -330,6 +331,33 @@ TEST(RasterSizes, KeptCopiesAtTheTargetsEndStayInside) {
                     else EXPECT_TRUE(pixels == first) << what << " loops " << static_cast<int>(loops);
                 }
             }
+}
+
+// The direction a turned copy is drawn at is the nearest of the kept ones to its top edge, as
+// atan2 rounds it: every way round, at any length, and right beside the middle between two.
+TEST(RasterSizes, TurnedCopiesTakeTheNearestDirection) {
+    constexpr double kStep = 2.0 * 3.14159265358979323846 / RasterSizes::kTurns;
+    auto byAtan = [](float x, float y) {
+        const float turns = std::atan2(y, x) * static_cast<float>(RasterSizes::kTurns / (2.0 * 3.14159265358979323846));
+        const int whole = static_cast<int>(std::floor(turns + 0.5f));
+        return ((whole % RasterSizes::kTurns) + RasterSizes::kTurns) % RasterSizes::kTurns;
+    };
+    for (const float length : {1e-3f, 0.7f, 9.0f, 37.5f, 240.0f, 1e6f})
+        for (int i = 0; i < 20000; ++i) {
+            // Evenly round, then right at, just before and just past each middle between two.
+            const double angles[] = {i * 2.0 * 3.14159265358979323846 / 20000.0,
+                                     (i % RasterSizes::kTurns + 0.5) * kStep,
+                                     (i % RasterSizes::kTurns + 0.5) * kStep - 1e-4 * (1 + i % 97),
+                                     (i % RasterSizes::kTurns + 0.5) * kStep + 1e-4 * (1 + i % 97)};
+            for (const double angle : angles) {
+                const float x = length * static_cast<float>(std::cos(angle)), y = length * static_cast<float>(std::sin(angle));
+                ASSERT_EQ(RasterSizes::NearestTurn(x, y), byAtan(x, y)) << x << ", " << y;
+            }
+        }
+    // The axes, signed zeros and a direction with no length.
+    for (const auto& [x, y] : std::vector<std::pair<float, float>>{
+             {1, 0}, {0, 1}, {-1, 0}, {0, -1}, {-1, -0.0f}, {-1, 0.0f}, {0.0f, 0.0f}, {-0.0f, -0.0f}})
+        EXPECT_EQ(RasterSizes::NearestTurn(x, y), byAtan(x, y)) << x << ", " << y;
 }
 
 }  // namespace
