@@ -18,9 +18,10 @@
 //     (RasterCoverage::solids) over the picture, tinted, and blend only the rest;
 //   - each span is tinted and blended (alpha or additive) in one pass, eight pixels at a time
 //     with AVX2 where the processor has it, four with SSE2 where the compiler offers it, a
-//     portable loop elsewhere. All give the same pixels. With AVX2, turned copies and scaled
-//     upright ones run their whole row loop in the eight-pixel loops (turned copies set their
-//     rows up eight at a time), fetching, tinting and blending each block in one pass.
+//     portable loop elsewhere. All give the same pixels. With AVX2, turned copies, scaled
+//     upright ones, copies at a kept size and narrow upright ones at one texel a pixel run their
+//     whole row loop in the eight-pixel loops (turned copies set their rows up eight at a time),
+//     fetching, tinting and blending each block in one pass.
 //     A span's last block is blended whole when the memory past its end belongs to the target
 //     (and the texture): the lanes past the end blend a clear texel, which leaves the pixel as
 //     it was.
