@@ -135,12 +135,31 @@ void BM_RasterParticles(benchmark::State& state) {
 }
 BENCHMARK(BM_RasterParticles)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Draws the quads of a piece kept by sizes once (so the kept copies are made before the timing
+// starts), then times drawing them again; reports the pixels drawn and the kept copies' bytes.
+void TimeKeptQuads(benchmark::State& state, const std::vector<std::uint32_t>& texels, int side,
+                   const std::vector<RasterQuad>& quads, BlendMode blend, const char* keptCounter, bool turned) {
+    std::vector<std::uint32_t> target(540 * 960, 0xFF101830u);
+    SoftwareRaster raster;
+    raster.SetTarget({target.data(), 540, 540, 960});
+    RasterSizes sizes;
+    const RasterImage image{texels.data(), side, side, false, nullptr, &sizes};
+    raster.Quads(image, quads, blend, {0, 0, 540, 960});
+    for (auto _ : state) {
+        raster.ResetCount();
+        raster.Quads(image, quads, blend, {0, 0, 540, 960});
+        benchmark::DoNotOptimize(target.data());
+    }
+    state.counters["pixels"] = static_cast<double>(raster.PixelsDrawn());
+    state.counters[keptCounter] = static_cast<double>(turned ? sizes.TurnedBytes() : sizes.Bytes()) / (1 << 20);
+}
+
 // The rasteriser alone: 3,000 fireballs of 20 to 80 pixels turned every way, fading (alpha
 // blended, tinted), drawn from the copies of their piece kept turned, as an explosion's live
 // particles are. The kept copies are made before the timing starts.
 void BM_RasterTurnedParticles(benchmark::State& state) {
     constexpr int kSide = 64;
-    std::vector<std::uint32_t> target(540 * 960, 0xFF101830u), texels(kSide * kSide, 0u);
+    std::vector<std::uint32_t> texels(kSide * kSide, 0u);
     // A lopsided soft blob with an opaque core (not round, so it is kept turned).
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
@@ -149,8 +168,6 @@ void BM_RasterTurnedParticles(benchmark::State& state) {
             const auto alpha = static_cast<std::uint32_t>(a * 255.0f + 0.5f);
             texels[static_cast<size_t>(y * kSide + x)] = alpha << 24 | (alpha * 250 / 255) << 16 | (alpha * 150 / 255) << 8 | alpha * 60 / 255;
         }
-    SoftwareRaster raster;
-    raster.SetTarget({target.data(), 540, 540, 960});
     std::mt19937 random(5);
     std::uniform_real_distribution<float> x(0.0f, 540.0f), y(0.0f, 960.0f), a(0.0f, 6.28f), size(20.0f, 80.0f);
     std::uniform_int_distribution<int> fade(40, 250);
@@ -161,16 +178,7 @@ void BM_RasterTurnedParticles(benchmark::State& state) {
         q.tint = {255, 255, 255, static_cast<std::uint8_t>(fade(random))};
         quads.push_back(q);
     }
-    RasterSizes sizes;
-    const RasterImage image{texels.data(), kSide, kSide, false, nullptr, &sizes};
-    raster.Quads(image, quads, BlendMode::Alpha, {0, 0, 540, 960});
-    for (auto _ : state) {
-        raster.ResetCount();
-        raster.Quads(image, quads, BlendMode::Alpha, {0, 0, 540, 960});
-        benchmark::DoNotOptimize(target.data());
-    }
-    state.counters["pixels"] = static_cast<double>(raster.PixelsDrawn());
-    state.counters["turned_mb"] = static_cast<double>(sizes.TurnedBytes()) / (1 << 20);
+    TimeKeptQuads(state, texels, kSide, quads, BlendMode::Alpha, "turned_mb", true);
 }
 BENCHMARK(BM_RasterTurnedParticles)->Unit(benchmark::kMicrosecond);
 
@@ -179,7 +187,7 @@ BENCHMARK(BM_RasterTurnedParticles)->Unit(benchmark::kMicrosecond);
 // explosion are. The kept sizes are made before the timing starts.
 void BM_RasterSizedParticles(benchmark::State& state) {
     constexpr int kSide = 32;
-    std::vector<std::uint32_t> target(540 * 960, 0xFF101830u), texels(kSide * kSide, 0u);
+    std::vector<std::uint32_t> texels(kSide * kSide, 0u);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - 16.0f, dy = static_cast<float>(y) + 0.5f - 16.0f;
@@ -187,8 +195,6 @@ void BM_RasterSizedParticles(benchmark::State& state) {
             const auto alpha = static_cast<std::uint32_t>(a * a * 255.0f + 0.5f);
             texels[static_cast<size_t>(y * kSide + x)] = alpha << 24 | alpha << 16 | alpha << 8 | alpha;
         }
-    SoftwareRaster raster;
-    raster.SetTarget({target.data(), 540, 540, 960});
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(0.0f, 540.0f), y(0.0f, 960.0f), a(0.0f, 6.28f);
     std::uniform_int_distribution<int> size(8, 40), fade(40, 250);
@@ -198,16 +204,7 @@ void BM_RasterSizedParticles(benchmark::State& state) {
         q.tint = {255, 180, 90, static_cast<std::uint8_t>(fade(random))};
         quads.push_back(q);
     }
-    RasterSizes sizes;
-    const RasterImage image{texels.data(), kSide, kSide, false, nullptr, &sizes};
-    raster.Quads(image, quads, BlendMode::Additive, {0, 0, 540, 960});
-    for (auto _ : state) {
-        raster.ResetCount();
-        raster.Quads(image, quads, BlendMode::Additive, {0, 0, 540, 960});
-        benchmark::DoNotOptimize(target.data());
-    }
-    state.counters["pixels"] = static_cast<double>(raster.PixelsDrawn());
-    state.counters["sized_mb"] = static_cast<double>(sizes.Bytes()) / (1 << 20);
+    TimeKeptQuads(state, texels, kSide, quads, BlendMode::Additive, "sized_mb", false);
 }
 BENCHMARK(BM_RasterSizedParticles)->Unit(benchmark::kMicrosecond);
 

@@ -1572,7 +1572,11 @@ inline void PlaceColumns(const std::uint32_t* columns, int n, int width, std::in
     }
 }
 
-template <bool Tinted, bool Additive>
+// Direct: the copy is drawn one texel a pixel (texels holds the first pixel's texel of row 0, and
+// no column tables are given), each row blended straight from its texel row, the last block
+// reading only the row's texels (sprites, mostly narrower than the spans worth a call into the
+// span loops).
+template <bool Tinted, bool Additive, bool Direct = false>
 ZENTRIX_AVX2 void ScaledRows8(const ScaledRows& c, const Factors& f) {
     const __m256i factors = FactorsWide<Additive>(f);
     const int n = c.n, body = n & ~7, rest = n - body;
@@ -1583,6 +1587,17 @@ ZENTRIX_AVX2 void ScaledRows8(const ScaledRows& c, const Factors& f) {
         const std::uint32_t* texels = c.texels + static_cast<std::ptrdiff_t>(std::clamp(FastFloor(t), c.vlo, c.vhi)) * c.width;
         const auto at = [&](int i) { return static_cast<int>(texels[c.columns[i]]); };
         const auto* columns = reinterpret_cast<const std::int32_t*>(c.columns);
+        if constexpr (Direct) {
+            for (int i = 0; i < body; i += 8) {
+                const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + i));
+                const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), Blend8<Tinted, Additive>(s, d, factors));
+            }
+            if (rest == 0) continue;
+            const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(texels + body), tail);
+            BlendLast8<Tinted, Additive>(row + body, c.targetEnd, s, tail, factors);
+            continue;
+        }
         for (int i = 0; i < body; i += 8) {
             const int first = c.firsts[i / 8];
             const __m256i s =
@@ -1599,40 +1614,6 @@ ZENTRIX_AVX2 void ScaledRows8(const ScaledRows& c, const Factors& f) {
         const __m256i s = _mm256_and_si256(tail, _mm256_setr_epi32(end(0), end(1), end(2), end(3), end(4), end(5), end(6), end(7)));
         std::uint32_t* const dst = row + body;
         BlendLast8<Tinted, Additive>(dst, c.targetEnd, s, tail, factors);
-    }
-}
-
-// Rows of an upright copy drawn one texel a pixel, each blended straight from its texel row
-// eight pixels at a time (sprites, mostly narrower than the spans worth a call into the span
-// loops); the last block of a row reads only the row's texels and blends clear ones past them.
-struct DirectRows {
-    std::uint32_t* row;  // the first row's first pixel
-    std::ptrdiff_t pitch;
-    int from, to, n;              // rows drawn, pixels of each
-    const std::uint32_t* texels;  // texel row 0's texel under the first pixel
-    int width;
-    float sT, stepY;  // texel rows: sT + (y - y0 + 0.5) * stepY, kept within vlo..vhi
-    int y0, vlo, vhi;
-    const std::uint32_t* targetEnd;
-};
-
-template <bool Tinted, bool Additive>
-ZENTRIX_AVX2 void DirectRows8(const DirectRows& c, const Factors& f) {
-    const __m256i factors = FactorsWide<Additive>(f);
-    const int n = c.n, body = n & ~7, rest = n - body;
-    const __m256i tail = FirstLanes8(std::max(rest, 1));
-    std::uint32_t* row = c.row;
-    for (int y = c.from; y < c.to; ++y, row += c.pitch) {
-        const float t = c.sT + (static_cast<float>(y - c.y0) + 0.5f) * c.stepY;
-        const std::uint32_t* src = c.texels + static_cast<std::ptrdiff_t>(std::clamp(FastFloor(t), c.vlo, c.vhi)) * c.width;
-        for (int i = 0; i < body; i += 8) {
-            const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), Blend8<Tinted, Additive>(s, d, factors));
-        }
-        if (rest == 0) continue;
-        const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + body), tail);
-        BlendLast8<Tinted, Additive>(row + body, c.targetEnd, s, tail, factors);
     }
 }
 #endif
@@ -1712,11 +1693,11 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
         pixels_ += static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(cy1 - cy0);
 #ifdef ZENTRIX_RASTER_AVX2
         if (lanes_ == 8 && directFits && n < kWideBlendFrom) {
-            const DirectRows rows{row, target_.pitch, cy0, cy1, n, image.pixels + directStart, image.width,
-                                  sT, stepY, y0, vlo, vhi, targetEnd};
+            const ScaledRows rows{row, target_.pitch, cy0, cy1, n, nullptr, nullptr, nullptr, targetEnd,
+                                  image.pixels + directStart, image.width, sT, stepY, y0, vlo, vhi};
             const bool tinted = !tint.IsWhite(), additive = blend == BlendMode::Additive;
-            tinted ? (additive ? DirectRows8<true, true>(rows, f) : DirectRows8<true, false>(rows, f))
-                   : (additive ? DirectRows8<false, true>(rows, f) : DirectRows8<false, false>(rows, f));
+            tinted ? (additive ? ScaledRows8<true, true, true>(rows, f) : ScaledRows8<true, false, true>(rows, f))
+                   : (additive ? ScaledRows8<false, true, true>(rows, f) : ScaledRows8<false, false, true>(rows, f));
             return true;
         }
         if (lanes_ == 8 && !directFits) {
