@@ -820,20 +820,20 @@ void AppendRowRuns(const std::vector<std::uint32_t>& row, Copy& out) {
 }
 
 // Keeps a copy just made, under the writer's lock, if the budget allows: another thread may have
-// kept the same one meanwhile, and the first one counts. nullptr when over the budget (`made` is
-// then still the caller's).
-template <class Map, class Made>
-const Made* Keep(std::shared_lock<std::shared_mutex>& reading, std::shared_mutex& mutex, Map& all, std::uint32_t key,
-                 std::unique_ptr<Made>& made, std::size_t bytes, std::size_t& used, std::size_t budget) {
+// kept the same one meanwhile (find gives it), and the first one counts; put stores a new one and
+// gives it back. nullptr when over the budget (`made` is then still the caller's).
+template <class Made, class Find, class Put>
+const Made* Keep(std::shared_lock<std::shared_mutex>& reading, std::shared_mutex& mutex, const Find& find,
+                 const Put& put, std::unique_ptr<Made>& made, std::size_t bytes, std::size_t& used, std::size_t budget) {
     reading.unlock();
     const Made* kept = nullptr;
     {
         const std::unique_lock writing(mutex);
-        if (auto found = all.find(key); found != all.end()) {
-            kept = found->second.get();
+        if (const Made* found = find()) {
+            kept = found;
         } else if (used + bytes <= budget) {
             used += bytes;
-            kept = all.emplace(key, std::move(made)).first->second.get();
+            kept = put(std::move(made));
         }
     }
     reading.lock();
@@ -875,7 +875,15 @@ const RasterSizes::Sized* RasterSizes::Get(Reading& reading, const RasterImage& 
     sized->texels.shrink_to_fit();
     sized->runs.shrink_to_fit();
     const std::size_t bytes = sized->texels.size() * 4 + (sized->runs.size() + sized->rowRuns.size()) * 4;
-    return Keep(reading, mutex_, const_cast<Piece&>(piece).sizes, key, sized, bytes, bytes_, kBudget);
+    auto& all = const_cast<Piece&>(piece).sizes;
+    return Keep(
+        reading, mutex_,
+        [&]() -> const Sized* {
+            const auto found = all.find(key);
+            return found != all.end() ? found->second.get() : nullptr;
+        },
+        [&](std::unique_ptr<Sized> made) { return all.emplace(key, std::move(made)).first->second.get(); }, sized,
+        bytes, bytes_, kBudget);
 }
 
 void RasterSizes::MakeTurned(const RasterImage& image, const Piece& piece, int turn, int side, bool mirrored,
@@ -940,31 +948,22 @@ const RasterSizes::Turned* RasterSizes::FindTurned(const Piece& piece, int turn,
 
 const RasterSizes::Turned* RasterSizes::GetTurned(Reading& reading, const RasterImage& image, const Piece& piece,
                                                   int turn, int side, bool mirrored, Turned& scratch) {
-    const std::size_t slot = TurnedSlot(turn, side, mirrored);
-    if (slot < piece.turned.size() && piece.turned[slot]) return piece.turned[slot].get();
+    if (const Turned* kept = FindTurned(piece, turn, side, mirrored)) return kept;
     auto turned = std::make_unique<Turned>();
     MakeTurned(image, piece, turn, side, mirrored, *turned);
     turned->texels.shrink_to_fit();
     turned->runs.shrink_to_fit();
     const std::size_t bytes = turned->texels.size() * 4 + (turned->runs.size() + turned->rowRuns.size()) * 4;
-    if (slot < kTurnedSlots) {
-        reading.unlock();
-        const Turned* kept = nullptr;
-        {
-            // Under the writer's lock: another thread may have kept the same one meanwhile (the
-            // first one counts).
-            const std::unique_lock writing(mutex_);
-            auto& all = const_cast<Piece&>(piece).turned;
-            if (slot < all.size() && all[slot]) {
-                kept = all[slot].get();
-            } else if (turnedBytes_ + bytes <= turnedBudget_) {
+    if (const std::size_t slot = TurnedSlot(turn, side, mirrored); slot < kTurnedSlots) {
+        auto& all = const_cast<Piece&>(piece).turned;
+        const Turned* kept = Keep(
+            reading, mutex_, [&] { return FindTurned(piece, turn, side, mirrored); },
+            [&](std::unique_ptr<Turned> made) {
                 if (all.empty()) all.resize(kTurnedSlots);
-                turnedBytes_ += bytes;
-                all[slot] = std::move(turned);
-                kept = all[slot].get();
-            }
-        }
-        reading.lock();
+                all[slot] = std::move(made);
+                return static_cast<const Turned*>(all[slot].get());
+            },
+            turned, bytes, turnedBytes_, turnedBudget_);
         if (kept) return kept;
     }
     // Over the budget: the same pixels, made for this copy alone.
@@ -1295,19 +1294,11 @@ ZENTRIX_AVX2 inline void TurnedRow8(std::uint32_t* row, const std::uint32_t* tex
 }
 
 // The rows of a turned copy, each row's runs of the turned piece by TurnedRow8, in one pass
-// (the piece's tables read through locals, kept in registers from row to row).
-struct TurnedRows {
-    std::uint32_t* row;  // the first row's pixel of the copy's left edge
-    std::ptrdiff_t pitch;
-    int from, to, y0;  // rows drawn, and the copy's top row
-    int b0, e0;        // pixels of each row drawn, from the copy's left edge
-    bool ahead;        // rows (and their texels) asked for a few rows ahead
+// (the piece's tables read through locals, kept in registers from row to row); ahead asks for a
+// row's first texels too, with the row.
+struct TurnedRows : SizedRows {
     const std::int32_t* at;       // per pixel: the column (or row) of the turned piece
     const std::int32_t* firstAt;  // per column of the piece: the first pixel at or past it
-    const std::int32_t* rowRuns;
-    const std::int32_t* runs;
-    const std::uint32_t* texels;
-    const std::uint32_t* targetEnd;
 };
 
 template <bool Tinted, bool Additive>
@@ -1478,9 +1469,10 @@ bool SoftwareRaster::Turned(const RasterImage& image, RasterSizes& sizes, Raster
     std::uint64_t drawn = 0;
 #ifdef ZENTRIX_RASTER_AVX2
     if (lanes_ == 8) {
-        const TurnedRows rows{target_.pixels + static_cast<std::ptrdiff_t>(cy0) * target_.pitch + x0,
-                              target_.pitch, cy0, cy1, y0, b0, e0, ahead, at.data(), firstAt,
-                              turned->rowRuns.data(), turned->runs.data(), turned->texels.data(), targetEnd};
+        const TurnedRows rows{{target_.pixels + static_cast<std::ptrdiff_t>(cy0) * target_.pitch + x0,
+                               target_.pitch, cy0, cy1, y0, b0, e0, ahead, turned->rowRuns.data(),
+                               turned->runs.data(), turned->texels.data(), targetEnd},
+                              at.data(), firstAt};
         const bool tinted = !tint.IsWhite(), additive = blend == BlendMode::Additive;
         pixels_ += tinted ? (additive ? TurnedRows8<true, true>(rows, f) : TurnedRows8<true, false>(rows, f))
                           : (additive ? TurnedRows8<false, true>(rows, f) : TurnedRows8<false, false>(rows, f));
