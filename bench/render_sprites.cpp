@@ -154,10 +154,12 @@ void TimeKeptQuads(benchmark::State& state, const std::vector<std::uint32_t>& te
     state.counters[keptCounter] = static_cast<double>(turned ? sizes.TurnedBytes() : sizes.Bytes()) / (1 << 20);
 }
 
-// The rasteriser alone: 3,000 fireballs of 20 to 80 pixels turned every way, fading (alpha
+// The rasteriser alone: fireballs turned every way, fading (alpha
 // blended, tinted), drawn from the copies of their piece kept turned, as an explosion's live
 // particles are. The kept copies are made before the timing starts.
 void BM_RasterTurnedParticles(benchmark::State& state) {
+    const int copies = static_cast<int>(state.range(0));
+    const float smallest = static_cast<float>(state.range(1)), largest = static_cast<float>(state.range(2));
     constexpr int kSide = 64;
     std::vector<std::uint32_t> texels(kSide * kSide, 0u);
     // A lopsided soft blob with an opaque core (not round, so it is kept turned).
@@ -169,10 +171,10 @@ void BM_RasterTurnedParticles(benchmark::State& state) {
             texels[static_cast<size_t>(y * kSide + x)] = alpha << 24 | (alpha * 250 / 255) << 16 | (alpha * 150 / 255) << 8 | alpha * 60 / 255;
         }
     std::mt19937 random(5);
-    std::uniform_real_distribution<float> x(0.0f, 540.0f), y(0.0f, 960.0f), a(0.0f, 6.28f), size(20.0f, 80.0f);
+    std::uniform_real_distribution<float> x(0.0f, 540.0f), y(0.0f, 960.0f), a(0.0f, 6.28f), size(smallest, largest);
     std::uniform_int_distribution<int> fade(40, 250);
     std::vector<RasterQuad> quads;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < copies; ++i) {
         const float cx = x(random), cy = y(random), angle = a(random), h = size(random) * 0.5f;
         RasterQuad q = TurnedQuad(cx, cy, angle, h);
         q.tint = {255, 255, 255, static_cast<std::uint8_t>(fade(random))};
@@ -180,7 +182,13 @@ void BM_RasterTurnedParticles(benchmark::State& state) {
     }
     TimeKeptQuads(state, texels, kSide, quads, BlendMode::Alpha, "turned_mb", true);
 }
-BENCHMARK(BM_RasterTurnedParticles)->Unit(benchmark::kMicrosecond);
+// Arguments: copies, least and most pixels of a side. The second is the peak battle's fire: many
+// small copies, whose rows are a block or two of eight pixels.
+BENCHMARK(BM_RasterTurnedParticles)
+    ->ArgNames({"copies", "least", "most"})
+    ->Args({3000, 20, 80})
+    ->Args({7000, 10, 48})
+    ->Unit(benchmark::kMicrosecond);
 
 // The rasteriser alone: 6,000 glows of 8 to 40 pixels (a soft disc, so drawn upright from the
 // copies of their piece kept at each size), tinted and added, as the sparks and glows of an

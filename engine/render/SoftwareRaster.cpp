@@ -369,7 +369,7 @@ inline void PrefetchCopy(const RasterTarget& target, const RasterVertex (&q)[4],
 // memory more than on the blending).
 constexpr int kRowsAhead = 3;
 
-// Texels of the next turned copy's piece asked for while one is drawn (at most: the rest come
+// Tables and texels of the next turned copy's piece asked for while one is drawn (at most: the rest come
 // by rows, as for the larger copies).
 constexpr int kTexelsAhead = 1024;
 
@@ -787,13 +787,33 @@ const RasterSizes::Piece& RasterSizes::PieceOf(Reading& reading, const RasterIma
     return *pieces_.back();
 }
 
+void RasterSizes::Sized::Hold(std::span<const std::int32_t> rows, std::span<const std::int32_t> allRuns,
+                              std::span<const std::uint32_t> allTexels) {
+    block_.clear();
+    block_.reserve(rows.size() + allRuns.size() + allTexels.size());
+    for (const std::int32_t r : rows) block_.push_back(static_cast<std::uint32_t>(r));
+    for (const std::int32_t r : allRuns) block_.push_back(static_cast<std::uint32_t>(r));
+    block_.insert(block_.end(), allTexels.begin(), allTexels.end());
+    // The tables read back as the signed numbers they were (the same bits).
+    const auto* tables = reinterpret_cast<const std::int32_t*>(block_.data());
+    rowRuns = {tables, rows.size()};
+    runs = {tables + rows.size(), allRuns.size()};
+    texels = {block_.data() + rows.size() + allRuns.size(), allTexels.size()};
+}
+
 namespace {
+
+// A kept copy as it is made: its tables and texels, held as one block once done.
+struct MadeRuns {
+    std::vector<std::int32_t> rowRuns, runs;
+    std::vector<std::uint32_t> texels;
+    void Into(RasterSizes::Sized& out) const { out.Hold(rowRuns, runs, texels); }
+};
 
 // Splits a row of texels into runs of covered ones ({begin, end, where its texels start}, clear
 // gaps of up to three texels kept inside a run, as RasterCoverage keeps them) and appends the
 // runs' texels to the copy, one run after another.
-template <class Copy>
-void AppendRowRuns(const std::vector<std::uint32_t>& row, Copy& out) {
+void AppendRowRuns(const std::vector<std::uint32_t>& row, MadeRuns& out) {
     constexpr int kGap = 3;
     const int n = static_cast<int>(row.size());
     const size_t first = out.runs.size();
@@ -860,21 +880,21 @@ const RasterSizes::Sized* RasterSizes::Get(Reading& reading, const RasterImage& 
     std::vector<int> columns(static_cast<size_t>(width));
     for (int i = 0; i < width; ++i)
         columns[static_cast<size_t>(i)] = std::clamp(FastFloor(sL + (static_cast<float>(i) + 0.5f) * stepX), ulo, uhi);
-    auto sized = std::make_unique<Sized>();
-    sized->rowRuns.reserve(static_cast<size_t>(height) + 1);
+    MadeRuns made;
+    made.rowRuns.reserve(static_cast<size_t>(height) + 1);
     std::vector<std::uint32_t> row(static_cast<size_t>(width));
     for (int y = 0; y < height; ++y) {
-        sized->rowRuns.push_back(static_cast<std::int32_t>(sized->runs.size() / 3));
+        made.rowRuns.push_back(static_cast<std::int32_t>(made.runs.size() / 3));
         const int ty = std::clamp(FastFloor(sT + (static_cast<float>(y) + 0.5f) * stepY), vlo, vhi);
         const std::uint32_t* texels = image.pixels + static_cast<std::ptrdiff_t>(ty) * image.width;
         for (int i = 0; i < width; ++i) row[static_cast<size_t>(i)] = texels[columns[static_cast<size_t>(i)]];
-        AppendRowRuns(row, *sized);
+        AppendRowRuns(row, made);
     }
-    sized->rowRuns.push_back(static_cast<std::int32_t>(sized->runs.size() / 3));
-    sized->texels.resize(sized->texels.size() + kSizedPad, 0);
-    sized->texels.shrink_to_fit();
-    sized->runs.shrink_to_fit();
-    const std::size_t bytes = sized->texels.size() * 4 + (sized->runs.size() + sized->rowRuns.size()) * 4;
+    made.rowRuns.push_back(static_cast<std::int32_t>(made.runs.size() / 3));
+    made.texels.resize(made.texels.size() + kSizedPad, 0);
+    auto sized = std::make_unique<Sized>();
+    made.Into(*sized);
+    const std::size_t bytes = sized->Bytes();
     auto& all = const_cast<Piece&>(piece).sizes;
     return Keep(
         reading, mutex_,
@@ -888,7 +908,7 @@ const RasterSizes::Sized* RasterSizes::Get(Reading& reading, const RasterImage& 
 
 void RasterSizes::MakeTurned(const RasterImage& image, const Piece& piece, int turn, int side, bool mirrored,
                              Turned& out) {
-    out.rowRuns.clear(), out.runs.clear(), out.texels.clear();
+    MadeRuns made;
     // The turned square fits in a square its side times the square root of two.
     int n = static_cast<int>(std::ceil(static_cast<float>(side) * 1.41422f)) + 2;
     n += n & 1;
@@ -904,9 +924,9 @@ void RasterSizes::MakeTurned(const RasterImage& image, const Piece& piece, int t
     TexelRange(piece.v0 * H, piece.v1 * H, image.height, vlo, vhi);
     const float inverse = 1.0f / static_cast<float>(side), middle = 0.5f * static_cast<float>(n);
     std::vector<std::uint32_t> row(static_cast<size_t>(n));
-    out.rowRuns.reserve(static_cast<size_t>(n) + 1);
+    made.rowRuns.reserve(static_cast<size_t>(n) + 1);
     for (int y = 0; y < n; ++y) {
-        out.rowRuns.push_back(static_cast<std::int32_t>(out.runs.size() / 3));
+        made.rowRuns.push_back(static_cast<std::int32_t>(made.runs.size() / 3));
         const float py = static_cast<float>(y) + 0.5f - middle;
         for (int x = 0; x < n; ++x) {
             const float px = static_cast<float>(x) + 0.5f - middle;
@@ -919,12 +939,13 @@ void RasterSizes::MakeTurned(const RasterImage& image, const Piece& piece, int t
             }
             row[static_cast<size_t>(x)] = texel;
         }
-        AppendRowRuns(row, out);
+        AppendRowRuns(row, made);
     }
-    out.rowRuns.push_back(static_cast<std::int32_t>(out.runs.size() / 3));
+    made.rowRuns.push_back(static_cast<std::int32_t>(made.runs.size() / 3));
     // A block read from a run's last texels runs on into the next run's (the lanes past the run
     // are never shown): only the last run needs clear texels after it.
-    out.texels.insert(out.texels.end(), kTurnedPad, 0u);
+    made.texels.insert(made.texels.end(), kTurnedPad, 0u);
+    made.Into(out);
 }
 
 std::size_t RasterSizes::TurnedSlot(int turn, int side, bool mirrored) {
@@ -951,9 +972,7 @@ const RasterSizes::Turned* RasterSizes::GetTurned(Reading& reading, const Raster
     if (const Turned* kept = FindTurned(piece, turn, side, mirrored)) return kept;
     auto turned = std::make_unique<Turned>();
     MakeTurned(image, piece, turn, side, mirrored, *turned);
-    turned->texels.shrink_to_fit();
-    turned->runs.shrink_to_fit();
-    const std::size_t bytes = turned->texels.size() * 4 + (turned->runs.size() + turned->rowRuns.size()) * 4;
+    const std::size_t bytes = turned->Bytes();
     if (const std::size_t slot = TurnedSlot(turn, side, mirrored); slot < kTurnedSlots) {
         auto& all = const_cast<Piece&>(piece).turned;
         const Turned* kept = Keep(
@@ -1124,9 +1143,9 @@ void SoftwareRaster::Quads(const RasterImage& image, std::span<const RasterQuad>
         if (!planned[i & 1]) return;
         // Only a piece already kept: one made now would be made before the copies drawn first.
         p.turned = sizes->FindTurned(*piece, p.turn, p.side, p.mirrored);
-        if (p.turned && !p.turned->texels.empty())
-            PrefetchAhead(p.turned->texels.data(), 0,
-                          std::min(static_cast<int>(p.turned->texels.size()), kTexelsAhead));
+        if (p.turned && !p.turned->Block().empty())
+            PrefetchAhead(p.turned->Block().data(), 0,
+                          std::min(static_cast<int>(p.turned->Block().size()), kTexelsAhead));
     };
     if (turning && !quads.empty()) plan(0);
     for (size_t i = 0; i < quads.size(); ++i) {
@@ -1172,11 +1191,15 @@ struct SizedRows {
     const std::int32_t* runs;
     const std::uint32_t* texels;
     const std::uint32_t* targetEnd;
+    std::span<const std::uint32_t> block = {};  // the kept copy's tables and texels, asked for first
 };
 
 template <bool Tinted, bool Additive>
 ZENTRIX_AVX2 std::uint64_t SizedRows8(const SizedRows& c, const Factors& f) {
     const __m256i factors = FactorsWide<Additive>(f);
+    // All of a small copy's tables and texels asked for at once: otherwise the rows' table, the
+    // runs and the texels are each waited on in turn.
+    if (!c.block.empty()) PrefetchAhead(c.block.data(), 0, std::min(static_cast<int>(c.block.size()), kTexelsAhead));
     std::uint64_t drawn = 0;
     std::uint32_t* row = c.row;
     const std::int32_t* const rowRuns = c.rowRuns;
@@ -1237,7 +1260,8 @@ bool SoftwareRaster::Sized(const RasterImage& image, RasterSizes& sizes, RasterS
     if (lanes_ == 8) {
         const SizedRows rows{target_.pixels + static_cast<std::ptrdiff_t>(cy0) * target_.pitch + x0,
                              target_.pitch, cy0, cy1, y0, b0, e0, ahead,
-                             sized->rowRuns.data(), sized->runs.data(), sized->texels.data(), targetEnd};
+                             sized->rowRuns.data(), sized->runs.data(), sized->texels.data(), targetEnd,
+                             sized->Block()};
         const bool tinted = !tint.IsWhite(), additive = blend == BlendMode::Additive;
         pixels_ += tinted ? (additive ? SizedRows8<true, true>(rows, f) : SizedRows8<true, false>(rows, f))
                           : (additive ? SizedRows8<false, true>(rows, f) : SizedRows8<false, false>(rows, f));
@@ -1309,18 +1333,22 @@ ZENTRIX_AVX2 std::uint64_t TurnedRows8(const TurnedRows& c, const Factors& f) {
     const std::int32_t* const firstAt = c.firstAt;
     const std::int32_t* const rowRuns = c.rowRuns;
     const std::int32_t* const runs = c.runs;
+    // The pixels of a row's runs and the texels of its first run asked for.
+    const auto ask = [&](std::uint32_t* pixels, int y) ZENTRIX_AVX2 {
+        const auto j = static_cast<size_t>(at[y - c.y0]);
+        const std::int32_t first = rowRuns[j], end = rowRuns[j + 1];
+        if (first >= end) return;
+        const std::int32_t* run = runs + 3 * static_cast<size_t>(first);
+        const std::int32_t* last = runs + 3 * static_cast<size_t>(end - 1);
+        PrefetchAhead(pixels, std::max(firstAt[run[0]], c.b0), std::min(firstAt[last[1]], c.e0));
+        PrefetchAhead(c.texels + run[2], 0, run[1] - run[0]);
+    };
+    // Larger copies ask for their rows a few ahead as they go, and for the first few here.
+    if (c.ahead)
+        for (int y = c.from; y < std::min(c.to, c.from + kRowsAhead); ++y) ask(row + (y - c.from) * c.pitch, y);
     for (int y = c.from; y < c.to; ++y, row += c.pitch) {
         const auto j = static_cast<size_t>(at[y - c.y0]);
-        if (c.ahead && y + kRowsAhead < c.to) {
-            PrefetchAhead(row + kRowsAhead * c.pitch, c.b0, c.e0);
-            // And the texels of that row's first run, which come after this row's.
-            const auto next = static_cast<size_t>(at[y + kRowsAhead - c.y0]);
-            const std::int32_t first = rowRuns[next];
-            if (first < rowRuns[next + 1]) {
-                const std::int32_t* run = runs + 3 * static_cast<size_t>(first);
-                PrefetchAhead(c.texels + run[2], 0, run[1] - run[0]);
-            }
-        }
+        if (c.ahead && y + kRowsAhead < c.to) ask(row + kRowsAhead * c.pitch, y + kRowsAhead);
         for (std::int32_t r = rowRuns[j], last = rowRuns[j + 1]; r < last; ++r) {
             const std::int32_t* run = runs + 3 * static_cast<size_t>(r);
             const int p0 = std::max(firstAt[run[0]], c.b0), p1 = std::min(firstAt[run[1]], c.e0);

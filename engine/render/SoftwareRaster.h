@@ -103,10 +103,28 @@ public:
     static constexpr int kTurnedSides[] = {8, 10, 12, 15, 19, 24, 30, 38, 48, 60, 75, 94, 117, 147, 184, 230};
     // At most `turnedBudget` bytes of turned pieces kept.
     explicit RasterSizes(std::size_t turnedBudget = kTurnedBudget) : turnedBudget_(turnedBudget) {}
-    struct Sized {
-        std::vector<std::int32_t> rowRuns;  // first run of each row, then one past the last row's
-        std::vector<std::int32_t> runs;     // begin, end (pixel columns) and where its texels start
-        std::vector<std::uint32_t> texels;  // the runs' texels one after another, then a clear block
+    // A copy's runs by rows and their texels, held in one block of memory in the order a copy
+    // drawn reads them (the tables, then the texels): drawn among thousands of others, it comes
+    // into the caches as one stretch rather than three places each waited on in turn.
+    class Sized {
+    public:
+        std::span<const std::int32_t> rowRuns;  // first run of each row, then one past the last row's
+        std::span<const std::int32_t> runs;     // begin, end (pixel columns) and where its texels start
+        std::span<const std::uint32_t> texels;  // the runs' texels one after another, then a clear block
+        Sized() = default;
+        Sized(Sized&&) noexcept = default;  // the block moves with its views
+        Sized& operator=(Sized&&) noexcept = default;
+        Sized(const Sized&) = delete;
+        Sized& operator=(const Sized&) = delete;
+        // Holds these (and drops what it held).
+        void Hold(std::span<const std::int32_t> rowRuns, std::span<const std::int32_t> runs,
+                  std::span<const std::uint32_t> texels);
+        // The block: the tables, then the texels.
+        std::span<const std::uint32_t> Block() const { return block_; }
+        std::size_t Bytes() const { return block_.size() * sizeof(std::uint32_t); }
+
+    private:
+        std::vector<std::uint32_t> block_;
     };
     // A piece turned: `side` x `side` pixels round the turned square's centre (at side / 2, a
     // pixel corner), by runs as a Sized; the last run's texels are followed by kTurnedPad clear ones.
