@@ -165,8 +165,9 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     // The roots in sibling order. A root that leaves leaves a hole (nullptr) where it was, so
-    // the later roots keep their places (and their objects' hints stay true): what reads the
-    // order closes the holes first, and so does a root leaving once they are half the list.
+    // the later roots keep their places (and their objects' hints stay true): rootAt, rootCount
+    // and moves among the roots close the holes first (a sibling index counts around them),
+    // and so does a root leaving once they are half the list.
     mutable std::vector<std::unique_ptr<SceneObject>> roots_;
     mutable std::size_t rootHoles_ = 0;
     std::vector<Component*> updates_;  // live components in enable order; holes are nullptr
