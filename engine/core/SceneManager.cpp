@@ -104,7 +104,7 @@ void SceneManager::Activate(SceneLoadOperation& op, const Entry& entry) {
     // Unload everything that is not persistent.
     std::vector<Ref<SceneObject>> unload;
     for (const auto& root : world_.roots_) {
-        if (root->sceneHandle_ != Scene::kPersistentHandle) unload.emplace_back(*root);
+        if (root != nullptr && root->sceneHandle_ != Scene::kPersistentHandle) unload.emplace_back(*root);
     }
     for (const Ref<SceneObject>& r : unload) {
         if (SceneObject* o = r.Get()) world_.TearDown(*o);

@@ -42,6 +42,7 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     if (destroyed_) {
         Log::Error("[SceneObject] '{}': a component was added while the object is being destroyed", name_);
         c.destroyed_ = true;
+        ++componentsVersion_;
         return c;
     }
     world_.Register(c);
@@ -71,6 +72,7 @@ void SceneObject::RebuildHooks() {
 }
 
 void SceneObject::NoteSoleHearers() {
+    ++componentsVersion_;  // called after every change to components_
     for (int hook = 0; hook < 3; ++hook) {
         const std::uint32_t m = triggerHearers_[hook];
         const bool sole = components_.size() <= kHookBits && std::popcount(m) == 1;

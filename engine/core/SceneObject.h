@@ -84,6 +84,9 @@ public:
 
     std::size_t componentCount() const { return components_.size(); }
     Component& componentAt(std::size_t i) const { return *components_[i]; }
+    // Changes whenever a component joins or leaves the object or is torn down: what a lookup
+    // among its components (GetComponent) found holds while this stays the same.
+    std::uint32_t componentsVersion() const { return componentsVersion_; }
 
     // Trigger messages (the physics facility sends these after its step), to the components
     // that override the hook (Component::FrameHooksOf); of an object with more than kHookBits
@@ -145,6 +148,7 @@ private:
     int sceneHandle_ = 0;  // meaningful on roots
     Transform* transform_ = nullptr;  // components_[0]
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t componentsVersion_ = 0;
 };
 
 // ---- templates ----

@@ -8,7 +8,7 @@ namespace engine {
 
 ServiceRegistry::~ServiceRegistry() { Clear(); }
 
-void ServiceRegistry::Put(std::type_index type, void* service, std::unique_ptr<Holder> owner) {
+void ServiceRegistry::Put(const std::type_info& type, void* service, std::unique_ptr<Holder> owner) {
     // The replaced service dies after the new one is in place, so its destructor
     // already finds the new one.
     std::unique_ptr<Holder> old;
@@ -17,17 +17,22 @@ void ServiceRegistry::Put(std::type_index type, void* service, std::unique_ptr<H
         old = std::move(it->owner);
         entries_.erase(it);
     }
-    entries_.push_back(Entry{type, service, std::move(owner)});
+    entries_.push_back(Entry{&type, std::type_index(type), service, std::move(owner)});
 }
 
-void* ServiceRegistry::Find(std::type_index type) const {
+void* ServiceRegistry::Find(const std::type_info& type) const {
     for (const Entry& e : entries_) {
-        if (e.type == type) return e.service;
+        if (e.info == &type) return e.service;
+    }
+    // A type seen through two copies of its type_info (one per shared library) is still found.
+    const std::type_index index(type);
+    for (const Entry& e : entries_) {
+        if (e.type == index) return e.service;
     }
     return nullptr;
 }
 
-bool ServiceRegistry::Erase(std::type_index type) {
+bool ServiceRegistry::Erase(const std::type_info& type) {
     auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.type == type; });
     if (it == entries_.end()) return false;
     std::unique_ptr<Holder> old = std::move(it->owner);

@@ -70,14 +70,17 @@ private:
         std::unique_ptr<T> service;
     };
     struct Entry {
+        // Compared first: the one type_info of a type is mostly one object, and comparing the
+        // addresses reads no names (the names of the others lie cold in memory).
+        const std::type_info* info;
         std::type_index type;
         void* service;
         std::unique_ptr<Holder> owner;  // null for Set
     };
 
-    void Put(std::type_index type, void* service, std::unique_ptr<Holder> owner);
-    void* Find(std::type_index type) const;
-    bool Erase(std::type_index type);
+    void Put(const std::type_info& type, void* service, std::unique_ptr<Holder> owner);
+    void* Find(const std::type_info& type) const;
+    bool Erase(const std::type_info& type);
     static void ReportNull(const std::type_info& type);
 
     std::vector<Entry> entries_;  // in order of adding

@@ -69,7 +69,8 @@ int Transform::GetSiblingIndex() const {
     SceneObject& self = gameObject();
     World& world = self.world();
     const std::size_t index = world.IndexAmongSiblings(self);
-    return index < world.SiblingsOf(self).size() ? static_cast<int>(index) : -1;
+    const std::size_t count = parent_ != nullptr ? parent_->children_.size() : world.roots_.size() - world.rootHoles_;
+    return index < count ? static_cast<int>(index) : -1;
 }
 
 void Transform::SetSiblingIndex(int index) {

@@ -23,21 +23,31 @@ World* gCurrentWorld = nullptr;
 // World serial numbers, so handles from an earlier World never resolve in a later one.
 std::uint32_t gNextWorldSerial = 1;
 
-// Copies of a list of raw pointers to iterate while hooks change the original.
+// A copy of a list of raw pointers to iterate while hooks change the original.
 // The memory stays valid during a frame because torn-down objects are only
-// released at the end of the frame.
-std::vector<Component*> Snapshot(const std::vector<std::unique_ptr<Component>>& list) {
-    std::vector<Component*> out;
-    out.reserve(list.size());
-    for (const auto& c : list) out.push_back(c.get());
-    return out;
-}
-std::vector<SceneObject*> Snapshot(const std::vector<std::unique_ptr<SceneObject>>& list) {
-    std::vector<SceneObject*> out;
-    out.reserve(list.size());
-    for (const auto& o : list) out.push_back(o.get());
-    return out;
-}
+// released at the end of the frame. Short lists (an object's few components, a
+// bullet's children) are copied on the stack: activating or parking one object
+// allocates nothing.
+template <class T>
+class Snapshot {
+public:
+    explicit Snapshot(const std::vector<std::unique_ptr<T>>& list) : size_(list.size()) {
+        T** to = local_;
+        if (size_ > kLocal) {
+            heap_.resize(size_);
+            to = heap_.data();
+        }
+        for (std::size_t i = 0; i < size_; ++i) to[i] = list[i].get();
+    }
+    T* const* begin() const { return size_ > kLocal ? heap_.data() : local_; }
+    T* const* end() const { return begin() + size_; }
+
+private:
+    static constexpr std::size_t kLocal = 8;
+    T* local_[kLocal];
+    std::vector<T*> heap_;
+    std::size_t size_;
+};
 
 }  // namespace
 
@@ -66,7 +76,11 @@ World::World()
 World::~World() {
     shuttingDown_ = true;
     // Tear everything down with its hooks; hooks that keep creating roots are cut off.
-    for (int guard = 0; !roots_.empty() && guard < 100000; ++guard) TearDown(*roots_.front());
+    for (int guard = 0; guard < 100000; ++guard) {
+        CompactRoots();
+        if (roots_.empty()) break;
+        TearDown(*roots_.front());
+    }
     destroyQueue_.clear();
     tasks_->StopAll();
     timers_->CancelAll();
@@ -74,6 +88,7 @@ World::~World() {
     services_->Clear();
     released_.clear();
     roots_.clear();
+    rootHoles_ = 0;
     if (gCurrentWorld == this) gCurrentWorld = nullptr;
 }
 
@@ -146,7 +161,23 @@ SceneObject& World::CreateObjectWith(std::unique_ptr<Transform> transform, std::
 
 std::vector<std::unique_ptr<SceneObject>>& World::SiblingsOf(const SceneObject& object) {
     Transform* parent = object.transform_->parent_;
-    return parent != nullptr ? parent->children_ : roots_;
+    if (parent != nullptr) return parent->children_;
+    CompactRoots();
+    return roots_;
+}
+
+void World::CloseRootHoles() const {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        if (roots_[i] == nullptr) continue;
+        if (out != i) {
+            roots_[out] = std::move(roots_[i]);
+            roots_[out]->transform_->siblingHint_ = out;
+        }
+        ++out;
+    }
+    roots_.resize(out);
+    rootHoles_ = 0;
 }
 
 SceneObject& World::RootOf(const SceneObject& object) const {
@@ -156,7 +187,17 @@ SceneObject& World::RootOf(const SceneObject& object) const {
 }
 
 std::size_t World::IndexAmongSiblings(const SceneObject& object) {
-    auto& siblings = SiblingsOf(object);
+    if (object.transform_->parent_ != nullptr) return FindAmong(SiblingsOf(object), object);
+    // Among the roots, without closing their holes (the UI asks where its canvases sit each
+    // frame): the roots before it that left do not count.
+    const std::size_t at = FindAmong(roots_, object);
+    if (at == roots_.size()) return roots_.size() - rootHoles_;
+    std::size_t holes = 0;
+    for (std::size_t i = 0; rootHoles_ != 0 && i < at; ++i) holes += roots_[i] == nullptr ? 1 : 0;
+    return at - holes;
+}
+
+std::size_t World::FindAmong(const std::vector<std::unique_ptr<SceneObject>>& siblings, const SceneObject& object) {
     const std::size_t n = siblings.size();
     const std::size_t hint = object.transform_->siblingHint_;
     if (hint < n && siblings[hint].get() == &object) return hint;
@@ -187,13 +228,33 @@ std::size_t World::IndexAmongSiblings(const SceneObject& object) {
     return found;
 }
 
+std::unique_ptr<SceneObject> World::DetachRoot(SceneObject& object) {
+    // The hint is true unless roots were put in other places since (SetSiblingIndex).
+    const std::size_t index = FindAmong(roots_, object);
+    if (index == roots_.size()) return nullptr;
+    std::unique_ptr<SceneObject> owned = std::move(roots_[index]);
+    if (index + 1 == roots_.size()) {
+        roots_.pop_back();
+        while (!roots_.empty() && roots_.back() == nullptr) {
+            roots_.pop_back();
+            --rootHoles_;
+        }
+    } else {
+        ++rootHoles_;
+        // Closing the holes costs a pass over the roots: once for as many roots as left.
+        if (rootHoles_ > 32 && rootHoles_ * 2 > roots_.size()) CompactRoots();
+    }
+    return owned;
+}
+
 std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
-    auto& siblings = SiblingsOf(object);
+    Transform* parent = object.transform_->parent_;
+    if (parent == nullptr) return DetachRoot(object);
+    auto& siblings = parent->children_;
     const std::size_t index = IndexAmongSiblings(object);
     if (index == siblings.size()) return nullptr;
     std::unique_ptr<SceneObject> owned = std::move(siblings[index]);
-    Transform* parent = object.transform_->parent_;
-    if (parent != nullptr && !parent->keepsChildOrder_ && index + 1 < siblings.size()) {
+    if (!parent->keepsChildOrder_ && index + 1 < siblings.size()) {
         siblings[index] = std::move(siblings.back());
         siblings[index]->transform_->siblingHint_ = index;
         siblings.pop_back();
@@ -210,19 +271,19 @@ std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
             at[i].reset(next);
         }
         siblings.pop_back();
-        if (parent != nullptr) {
-            parent->childTransforms_.erase(parent->childTransforms_.begin() + static_cast<std::ptrdiff_t>(index));
-            parent->ChildListChanged();
-        }
+        parent->childTransforms_.erase(parent->childTransforms_.begin() + static_cast<std::ptrdiff_t>(index));
+        parent->ChildListChanged();
     }
     object.transform_->parent_ = nullptr;
-    if (parent != nullptr) parent->OnChildrenChanged();
+    parent->OnChildrenChanged();
     return owned;
 }
 
 void World::Attach(std::unique_ptr<SceneObject> object, Transform* parent, std::size_t index) {
     SceneObject& o = *object;
     o.transform_->parent_ = parent;
+    // A root goes at the end past any holes; anywhere else among the roots as they read.
+    if (parent == nullptr && index < roots_.size()) CompactRoots();
     auto& siblings = parent != nullptr ? parent->children_ : roots_;
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
@@ -306,6 +367,7 @@ void World::TearDown(SceneObject& o) {
         Component& c = *o.components_[i];
         if (c.destroyed_) continue;
         c.destroyed_ = true;
+        ++o.componentsVersion_;
         if (c.awoken_) c.OnDestroy();
     }
     // Children made under o by its own hooks (SetParent refuses, but be thorough).
@@ -325,6 +387,7 @@ void World::TearDownComponent(Component& c) {
     }
     DeactivateComponent(c);
     c.destroyed_ = true;
+    ++o.componentsVersion_;
     if (c.awoken_) c.OnDestroy();
     Unregister(c);
     auto it = std::find_if(o.components_.begin(), o.components_.end(), [&](const auto& p) { return p.get() == &c; });
@@ -552,7 +615,7 @@ bool VisitTree(SceneObject& o, const std::function<bool(SceneObject&)>& fn, bool
 
 void World::ForEachObject(const std::function<bool(SceneObject&)>& fn, bool includeInactive) const {
     for (std::size_t i = 0; i < roots_.size(); ++i) {
-        if (!VisitTree(*roots_[i], fn, includeInactive)) return;
+        if (roots_[i] != nullptr && !VisitTree(*roots_[i], fn, includeInactive)) return;
     }
 }
 

@@ -66,8 +66,14 @@ public:
     void DontDestroyOnLoad(SceneObject& object);
 
     // Root objects in sibling order (all scenes, including the persistent one).
-    std::size_t rootCount() const { return roots_.size(); }
-    SceneObject& rootAt(std::size_t i) const { return *roots_[i]; }
+    std::size_t rootCount() const {
+        CompactRoots();
+        return roots_.size();
+    }
+    SceneObject& rootAt(std::size_t i) const {
+        CompactRoots();
+        return *roots_[i];
+    }
     // Visits every object depth first, roots in order, parents before children;
     // stops early when fn returns false.
     void ForEachObject(const std::function<bool(SceneObject&)>& fn, bool includeInactive = false) const;
@@ -139,10 +145,18 @@ private:
 
     // Hierarchy ownership moves.
     std::unique_ptr<SceneObject> Detach(SceneObject& object);
+    std::unique_ptr<SceneObject> DetachRoot(SceneObject& object);
+    // Closes the holes roots leave in roots_ (the order of the rest stays).
+    void CompactRoots() const {
+        if (rootHoles_ != 0) CloseRootHoles();
+    }
+    void CloseRootHoles() const;
     void Attach(std::unique_ptr<SceneObject> object, Transform* parent, std::size_t index);
     std::vector<std::unique_ptr<SceneObject>>& SiblingsOf(const SceneObject& object);
     // The object's index among its siblings, or their count when it is not there.
     std::size_t IndexAmongSiblings(const SceneObject& object);
+    // The same in a list that may hold holes (roots_ before CompactRoots).
+    static std::size_t FindAmong(const std::vector<std::unique_ptr<SceneObject>>& siblings, const SceneObject& object);
     SceneObject& RootOf(const SceneObject& object) const;
     int activeSceneHandle() const { return activeScene_; }
     Scene SceneOfHandle(int handle) const;
@@ -150,7 +164,12 @@ private:
     std::uint32_t serial_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::unique_ptr<SceneObject>> roots_;
+    // The roots in sibling order. A root that leaves leaves a hole (nullptr) where it was, so
+    // the later roots keep their places (and their objects' hints stay true): rootAt, rootCount
+    // and moves among the roots close the holes first (a sibling index counts around them),
+    // and so does a root leaving once they are half the list.
+    mutable std::vector<std::unique_ptr<SceneObject>> roots_;
+    mutable std::size_t rootHoles_ = 0;
     std::vector<Component*> updates_;  // live components in enable order; holes are nullptr
     std::size_t updateHoles_ = 0;
     // Every component before this place in updates_ has started: the Start pass begins here.

@@ -147,13 +147,15 @@ Physics2DSystem::Record& Physics2DSystem::CreateRecord(SceneObject& object, cons
 }
 
 void Physics2DSystem::DestroyRecord(PhysicsOwner owner) {
-    Record* r = Find(owner);
-    if (r == nullptr) return;
-    // The exits go out from here, below: the physics world need not queue them again.
-    physics_->DestroyBody(r->body, PhysicsWorld::Exits::Delivered);
+    if (Find(owner) == nullptr) return;
     EndedPairs batch = TakeBatch();
     TakeEndedPairs(owner, batch, true);
-    r = Find(owner);
+    // The hearers lie all over the heap (and after a step, none is in the cache): the first
+    // ones start loading now, while the body and the record go.
+    PrimeExits(batch);
+    Record* r = Find(owner);
+    // The exits go out from here, below: the physics world need not queue them again.
+    physics_->DestroyBody(r->body, PhysicsWorld::Exits::Delivered);
     r->live->transform().SetChangeWatch(nullptr, 0);
     // A change it queued last is of no use now (a copy moved to its pool and given back).
     if (!changed_.empty() && changed_.back() == SlotOf(owner)) changed_.pop_back();
@@ -542,6 +544,11 @@ void Physics2DSystem::OrderEnded(EndedPairs& out) {
         return pa != pb ? pa < pb : a < b;
     });
     for (const std::uint32_t i : picked) order[out.count++] = ExitOf(heard[i], slots[SlotOf(heard[i].other)].object);
+}
+
+void Physics2DSystem::PrimeExits(const EndedPairs& batch) {
+    if (batch.self == nullptr) return;
+    for (std::size_t k = 0; k < std::min(batch.count, kExitsPrimed); ++k) __builtin_prefetch(ObjectOf(batch.order[k]));
 }
 
 void Physics2DSystem::SendExits(const EndedPairs& batch) {

@@ -70,11 +70,17 @@ engine::SceneObject* PoolManager::Spawn(std::string_view templatePath, engine::T
     t.SetLocalScale(scale);
     t.SetRotation(rotation);
     copy->SetActive(true);
-    if (track && !spawnedObjects_.contains(copy->id())) {
-        spawnedObjects_.emplace(copy->id(), Spawned{&it->first, &it->second, nextOrder_++});
-        ++it->second.inPlay;
+    IPoolable* poolable = copy->GetComponent<IPoolable>();
+    if (track) {
+        auto [entry, added] = spawnedObjects_.try_emplace(copy->id(), Spawned{&it->first, &it->second, nextOrder_});
+        if (added) {
+            ++nextOrder_;
+            ++it->second.inPlay;
+        }
+        entry->second.poolable = poolable;
+        entry->second.componentsVersion = copy->componentsVersion();
     }
-    if (IPoolable* poolable = copy->GetComponent<IPoolable>()) poolable->OnSpawnCallback();
+    if (poolable != nullptr) poolable->OnSpawnCallback();
     return copy;
 }
 
@@ -91,12 +97,17 @@ void PoolManager::Recycle(engine::Component& component) { Recycle(component.game
 void PoolManager::Recycle(engine::SceneObject& copy) {
     auto it = spawnedObjects_.find(copy.id());
     if (it != spawnedObjects_.end()) {
-        Pool& pool = *it->second.pool;
+        const Spawned spawned = it->second;
+        Pool& pool = *spawned.pool;
         spawnedObjects_.erase(it);
         --pool.inPlay;
         pool.idle.emplace_back(copy);
         copy.transform().SetParent(&transform());
-        if (IPoolable* poolable = copy.GetComponent<IPoolable>()) poolable->OnRecycleCallback();
+        // What the spawn found, unless a component came or went since (or the copy is going).
+        IPoolable* poolable = copy.componentsVersion() == spawned.componentsVersion && !copy.destroying()
+                                  ? spawned.poolable
+                                  : copy.GetComponent<IPoolable>();
+        if (poolable != nullptr) poolable->OnRecycleCallback();
         copy.SetActive(false);
         return;
     }

@@ -29,6 +29,8 @@
 
 namespace game {
 
+class IPoolable;
+
 class PoolManager : public SingletonFreeAlive<PoolManager> {
 public:
     // Adds the template's pool if it has none and fills it up to initialPoolSize idle copies
@@ -95,6 +97,10 @@ private:
         const std::string* templatePath = nullptr;
         Pool* pool = nullptr;
         std::uint64_t order = 0;
+        // The copy's IPoolable as its spawn found it, while the copy's components stay as they
+        // were (SceneObject::componentsVersion): its recycle need not look again.
+        IPoolable* poolable = nullptr;
+        std::uint32_t componentsVersion = 0;
     };
 
     template <class T>

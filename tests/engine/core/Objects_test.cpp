@@ -1,4 +1,5 @@
 // Handles, lookups and the transform hierarchy.
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
@@ -267,6 +268,79 @@ TEST(Transform, CachedWorldMatricesFollowEveryEditOfTheHierarchy) {
                 ASSERT_EQ(world.rootAt(i).transform().GetSiblingIndex(), static_cast<int>(i)) << "step " << step;
         }
     }
+}
+
+TEST(Transform, RootsKeepTheirOrderThroughManyDeparturesAndReturns) {
+    // Roots leave for a parking object (as pooled copies do), come back as the last root, are
+    // destroyed, made and moved among the others, for long stretches with nothing reading the
+    // order. At each look the roots, their sibling indices and the order a walk visits them in
+    // must be those of a plain list; a scene load then unloads the roots around the holes.
+    World world;
+    world.scenes().Register(0, "Battle", [](World&, const Scene&) {});
+    SceneObject& pool = world.CreateObject("pool");
+    pool.transform().SetKeepsChildOrder(false);
+    world.DontDestroyOnLoad(pool);
+    std::vector<SceneObject*> roots{&pool}, parked;
+    int made = 0;
+    auto make = [&] { roots.push_back(&world.CreateObject("r" + std::to_string(made++))); };
+    for (int i = 0; i < 60; ++i) make();
+    std::mt19937 random(11);
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    auto check = [&](int step) {
+        std::vector<SceneObject*> walked;
+        world.ForEachObject(
+            [&](SceneObject& o) {
+                if (o.transform().parent() == nullptr) walked.push_back(&o);
+                return true;
+            },
+            true);
+        ASSERT_EQ(walked, roots) << "walk at step " << step;
+        // Sibling indices first: unlike the list itself, asking for them leaves the holes open.
+        for (std::size_t i = 0; i < roots.size(); ++i)
+            ASSERT_EQ(roots[i]->transform().GetSiblingIndex(), static_cast<int>(i)) << "step " << step;
+        ASSERT_EQ(world.rootCount(), roots.size()) << "step " << step;
+        for (std::size_t i = 0; i < roots.size(); ++i)
+            ASSERT_EQ(&world.rootAt(i), roots[i]) << "step " << step << ", root " << i;
+    };
+    for (int step = 1; step <= 3000; ++step) {
+        const std::size_t op = pick(10);
+        const bool reorders = step % 1000 > 800;  // the order is read (and changed) in this stretch only
+        if (op < 5 && roots.size() > 1) {
+            const std::size_t i = 1 + pick(roots.size() - 1);
+            roots[i]->transform().SetParent(&pool.transform());
+            parked.push_back(roots[i]);
+            roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (op < 9 && !parked.empty()) {
+            const std::size_t i = pick(parked.size());
+            parked[i]->transform().SetParent(nullptr);
+            roots.push_back(parked[i]);
+            parked.erase(parked.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (!reorders && roots.size() > 1) {
+            const std::size_t i = 1 + pick(roots.size() - 1);
+            world.DestroyImmediate(*roots[i]);
+            roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(i));
+            make();
+        } else if (reorders && roots.size() > 1) {  // the pool stays the first root
+            const std::size_t from = 1 + pick(roots.size() - 1), to = 1 + pick(roots.size() - 1);
+            roots[from]->transform().SetSiblingIndex(static_cast<int>(to));
+            SceneObject* moved = roots[from];
+            roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(from));
+            roots.insert(roots.begin() + static_cast<std::ptrdiff_t>(to), moved);
+        }
+        if (step % 250 == 0) check(step);
+    }
+    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(roots.size()) - 1; i > 0; i -= 2) {
+        roots[static_cast<std::size_t>(i)]->transform().SetParent(&pool.transform());
+        parked.push_back(roots[static_cast<std::size_t>(i)]);
+        roots.erase(roots.begin() + i);
+    }
+    // Those that came back from the pool took its scene (they were moved out of a persistent
+    // root): they stay, in their order.
+    std::erase_if(roots, [](const SceneObject* o) { return !o->persistent(); });
+    ASSERT_GT(roots.size(), 1u);
+    ASSERT_TRUE(world.scenes().LoadScene(0));
+    check(-1);
+    EXPECT_EQ(pool.transform().childCount(), parked.size());
 }
 
 TEST(Transform, MovesOfThePositionAloneGiveTheMatricesOfAFullRecomputeBitForBit) {

@@ -202,6 +202,47 @@ TEST_F(PoolTest, CallbacksSeeTheCopyActiveAndPlaced) {
     EXPECT_EQ(PoolExtensions::Spawn<Probe>(kBullet, nullptr, true)->gameObject().name(), "Bullet");
 }
 
+TEST_F(PoolTest, TheRecycleCallbackGoesToThePoolableTheCopyHasWhenItGoesBack) {
+    // Components that come and go between a copy's spawn and its recycle: the callback goes to
+    // the first IPoolable the copy carries at its recycle, whatever it carried at its spawn.
+    struct Tagged : Poolable {
+        std::vector<std::string>* journal = nullptr;
+        std::string tag;
+        void OnRecycleCallback() override { journal->push_back(tag); }
+    };
+    auto add = [&](SceneObject& copy, std::string tag) {
+        Tagged& t = copy.AddComponent<Tagged>();
+        t.journal = &journal;
+        t.tag = std::move(tag);
+    };
+    struct Case {
+        const char* name;
+        const char* path;
+        bool dropProbe;       // its Probe is destroyed after the spawn
+        bool addTagged;       // a Tagged joins after the spawn
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"one joins", kRock, false, true, {"late"}},
+        {"the one it had leaves", kBullet, true, false, {}},
+        {"another takes its place", kBullet, true, true, {"late"}},
+        {"a second joins behind it", kBullet, false, true, {"recycle active=1"}},
+        {"nothing changes", kBullet, false, false, {"recycle active=1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* copy = Spawn(c.path);
+        ASSERT_NE(copy, nullptr);
+        journal.clear();
+        if (c.dropProbe) world.DestroyImmediate(*copy->GetComponent<Probe>());
+        if (c.addTagged) add(*copy, "late");
+        pools->Recycle(*copy);
+        EXPECT_EQ(journal, c.heard);
+        EXPECT_FALSE(copy->activeSelf());
+        world.DestroyImmediate(*copy);
+    }
+}
+
 TEST_F(PoolTest, RecyclingAnIdleCopyAgainIsIgnored) {
     Ref<SceneObject> rock = Spawn(kRock);
     pools->Recycle(*rock);
