@@ -1041,9 +1041,14 @@ struct UprightSides {
     int x0, x1, y0, y1;
 };
 
+// Corners 0-1 and 3-2 horizontal, 0-3 and 1-2 vertical.
+inline bool UprightCorners(const RasterVertex (&q)[4]) {
+    return Near(q[0].y, q[1].y) && Near(q[3].y, q[2].y) && Near(q[0].x, q[3].x) && Near(q[1].x, q[2].x);
+}
+
 bool UprightOf(const RasterVertex (&q)[4], UprightSides& sides) {
-    // Corners 0-1 and 3-2 horizontal, 0-3 and 1-2 vertical, texture sides along the screen sides.
-    if (!Near(q[0].y, q[1].y) || !Near(q[3].y, q[2].y) || !Near(q[0].x, q[3].x) || !Near(q[1].x, q[2].x)) return false;
+    // Upright corners, texture sides along the screen sides.
+    if (!UprightCorners(q)) return false;
     if (q[0].v != q[1].v || q[3].v != q[2].v || q[0].u != q[3].u || q[1].u != q[2].u) return false;
     const bool leftFirst = q[0].x <= q[1].x, topFirst = q[0].y <= q[3].y;
     sides.left = leftFirst ? &q[0] : &q[1];
@@ -1152,6 +1157,104 @@ void SoftwareRaster::Quads(const RasterImage& image, std::span<const RasterQuad>
             continue;
         }
         QuadIn(image, quad.corners, quad.tint, blend, clip);
+    }
+}
+
+namespace {
+
+// Four floats worked on at once, lane by lane.
+using Float4 = float __attribute__((vector_size(16)));
+
+// A copy's corners as RasterCopies::CornersOf makes them, with the rectangle's corners at hand.
+inline void CopyCorners(const RasterCopies& shared, const Float4& cx, const Float4& cy, const RasterCopy& copy,
+                        RasterVertex (&q)[4]) {
+    const Affine2D& m = copy.transform;
+    Float4 x = m.a * cx + m.c * cy + m.tx, y = m.b * cx + m.d * cy + m.ty;
+    if (shared.toScreen) {
+        const Affine2D& w = shared.screen;
+        const Float4 sx = w.a * x + w.c * y + w.tx, sy = w.b * x + w.d * y + w.ty;
+        x = sx, y = sy;
+    }
+    for (int k = 0; k < 4; ++k) q[k] = {x[k], y[k], shared.u[k], shared.v[k]};
+}
+
+}  // namespace
+
+void RasterCopies::CornersOf(const RasterCopy& copy, RasterVertex (&q)[4]) const {
+    CopyCorners(*this, Float4{x[0], x[1], x[2], x[3]}, Float4{y[0], y[1], y[2], y[3]}, copy, q);
+}
+
+void SoftwareRaster::Copies(const RasterImage& image, const RasterCopies& shared, std::span<const RasterCopy> copies,
+                            BlendMode blend, RasterClip clip) {
+    clip = Bound(clip);
+    const RasterClip rows = RowsOf(clip);
+    if (rows.Empty() || !target_.pixels || copies.empty()) return;
+    const Float4 cx = {shared.x[0], shared.x[1], shared.x[2], shared.x[3]};
+    const Float4 cy = {shared.y[0], shared.y[1], shared.y[2], shared.y[3]};
+    // Copy i's corners in corners[i & 1], made a copy ahead.
+    RasterVertex corners[2][4];
+    CopyCorners(shared, cx, cy, copies[0], corners[0]);
+    PrefetchCopy(target_, corners[0], rows);
+    // Every copy shows the same piece the same way round: looked up, and its corners placed, once.
+    RasterSizes* sizes = image.pixels && !image.opaque ? image.sizes : nullptr;
+    RasterSizes::Reading reading;
+    const RasterSizes::Piece* piece = nullptr;
+    PieceCorners at;
+    // The corners' texture coordinates follow the rectangle's sides (as a draw list lays them):
+    // then a copy is upright when its corners are, and its piece's corners are the same for all.
+    const bool laid = shared.v[0] == shared.v[1] && shared.v[3] == shared.v[2] && shared.u[0] == shared.u[3] &&
+                      shared.u[1] == shared.u[2];
+    if (sizes) {
+        reading = sizes->Read();
+        const PieceSides sides = SidesOf(corners[0]);
+        if (sides.u0 < sides.u1 && sides.v0 < sides.v1) {
+            piece = &sizes->PieceOf(reading, image, sides.u0, sides.v0, sides.u1, sides.v1);
+            for (int k = 0; k < 4; ++k) {
+                const bool left = shared.u[k] == sides.u0, top = shared.v[k] == sides.v0;
+                (left ? (top ? at.a : at.d) : (top ? at.b : at.c)) = k;
+            }
+        }
+    }
+    const bool turning = piece && !piece->round;
+    TurnedPlan plans[2];
+    bool planned[2] = {false, false};  // plans[i & 1] holds copy i's
+    auto plan = [&](size_t i) {
+        TurnedPlan& p = plans[i & 1];
+        const RasterVertex(&q)[4] = corners[i & 1];
+        planned[i & 1] = copies[i].tint.a != 0 && (laid ? !UprightCorners(q) && PlanSquare(image, *piece, q, at, p)
+                                                        : PlanTurned(image, *piece, q, p));
+        if (!planned[i & 1]) return;
+        // Only a piece already kept: one made now would be made before the copies drawn first.
+        p.turned = sizes->FindTurned(*piece, p.turn, p.side, p.mirrored);
+        if (p.turned && !p.turned->texels.empty())
+            PrefetchAhead(p.turned->texels.data(), 0,
+                          std::min(static_cast<int>(p.turned->texels.size()), kTexelsAhead));
+    };
+    if (turning) plan(0);
+    for (size_t i = 0; i < copies.size(); ++i) {
+        if (i + 1 < copies.size()) {
+            CopyCorners(shared, cx, cy, copies[i + 1], corners[(i + 1) & 1]);
+            PrefetchCopy(target_, corners[(i + 1) & 1], rows);
+            if (turning) plan(i + 1);
+        }
+        const RasterTint tint = copies[i].tint;
+        if (tint.a == 0) continue;
+        const RasterVertex(&quad)[4] = corners[i & 1];
+        // Planned: a turned square of the piece (neither upright nor round), drawn turned.
+        if (turning && planned[i & 1]) {
+            Turned(image, *sizes, reading, *piece, quad, tint, blend, rows, &plans[i & 1]);
+            continue;
+        }
+        // The rest as Quads draws them.
+        if (piece) {
+            RasterVertex upright[4];
+            const RasterVertex(&q)[4] = piece->round && UprightSquare(quad, *piece, upright) ? upright : quad;
+            if (Sized(image, *sizes, reading, *piece, q, tint, blend, rows)) continue;
+            if (turning && Turned(image, *sizes, reading, *piece, q, tint, blend, rows, nullptr)) continue;
+            QuadIn(image, q, tint, blend, clip);
+            continue;
+        }
+        QuadIn(image, quad, tint, blend, clip);
     }
 }
 
@@ -1359,14 +1462,65 @@ void MagnifiedColumns(std::int32_t* at, int m, int half, float inverse, float mi
     for (; i < m; ++i) at[i] = column(i);
 }
 
-// The first of m pixels at or past each column 0..n of a turned piece (m when none is), from the
-// columns 0..n-1 the pixels show in order (never falling). Without a branch on the columns: each
-// column shown takes the first pixel showing it, and each column not shown the first pixel of
-// the next column that is.
-void FirstPixels(const std::int32_t* at, int m, int n, std::int32_t* firstAt) {
-    std::fill(firstAt, firstAt + n + 1, m);
-    for (int i = m - 1; i >= 0; --i) firstAt[at[i]] = i;
-    for (int c = n - 1; c >= 0; --c) firstAt[c] = std::min(firstAt[c], firstAt[c + 1]);
+// The first of m pixels at or past each column 0..n of a turned piece (m when none is), for the
+// columns MagnifiedColumns gives those pixels: a pixel shows column c or one past it (c within
+// 1..n-1) exactly when its place (i - half + 1/2) * inverse + middle is at least c, and the
+// places grow with i. Each column's first pixel is found from the place's inverse, then put
+// right and checked with the very sums MagnifiedColumns makes, four columns at a time where
+// the vector loops are built (where a check fails, the column is looked for one pixel at a time).
+void FirstPixels(std::int32_t* firstAt, int m, int half, float inverse, float middle, int n) {
+    auto place = [&](int i) { return (static_cast<float>(i - half) + 0.5f) * inverse + middle; };
+    const float perColumn = 1.0f / inverse, offset = static_cast<float>(half) - 0.5f;
+    auto first = [&](int c) {
+        const float wanted = static_cast<float>(c);
+        int i = std::clamp(FastCeil((wanted - middle) * perColumn + offset), 0, m);
+        while (i > 0 && place(i - 1) >= wanted) --i;
+        while (i < m && !(place(i) >= wanted)) ++i;
+        return i;
+    };
+    firstAt[0] = 0;
+    int c = 1;
+#ifdef ZENTRIX_RASTER_SSE2
+    const __m128 per4 = _mm_set1_ps(perColumn), offset4 = _mm_set1_ps(offset), middle4 = _mm_set1_ps(middle);
+    const __m128 inverse4 = _mm_set1_ps(inverse), half4 = _mm_set1_ps(0.5f);
+    const __m128i one = _mm_set1_epi32(1), zero = _mm_setzero_si128(), most = _mm_set1_epi32(m);
+    const __m128i halfI = _mm_set1_epi32(half);
+    // The place of pixels i, as MagnifiedColumns finds it.
+    auto places = [&](__m128i i) {
+        return _mm_add_ps(_mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(_mm_sub_epi32(i, halfI)), half4), inverse4), middle4);
+    };
+    // Lanes a and b of signed ints: the larger, the smaller.
+    auto larger = [](__m128i a, __m128i b) {
+        const __m128i more = _mm_cmpgt_epi32(a, b);
+        return _mm_or_si128(_mm_and_si128(more, a), _mm_andnot_si128(more, b));
+    };
+    for (; c + 4 <= n; c += 4) {
+        const __m128i columns = _mm_add_epi32(_mm_set1_epi32(c), _mm_setr_epi32(0, 1, 2, 3));
+        const __m128 wanted = _mm_cvtepi32_ps(columns);
+        // The estimate rounded up (within the int range: the places are a few hundred pixels).
+        const __m128 estimate = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(wanted, middle4), per4), offset4);
+        __m128i i = _mm_cvttps_epi32(estimate);
+        i = _mm_sub_epi32(i, _mm_castps_si128(_mm_cmpgt_ps(estimate, _mm_cvtepi32_ps(i))));
+        i = larger(zero, _mm_sub_epi32(zero, larger(_mm_sub_epi32(zero, most), _mm_sub_epi32(zero, i))));
+        // One pixel back where the one before shows the column already, one on where this one does not.
+        const __m128i back = _mm_and_si128(_mm_cmpgt_epi32(i, zero),
+                                           _mm_castps_si128(_mm_cmpge_ps(places(_mm_sub_epi32(i, one)), wanted)));
+        i = _mm_add_epi32(i, back);
+        const __m128i on = _mm_andnot_si128(_mm_castps_si128(_mm_cmpge_ps(places(i), wanted)), _mm_cmplt_epi32(i, most));
+        i = _mm_sub_epi32(i, on);
+        // Checked: i is m or shows the column, and i is 0 or the pixel before it does not.
+        const __m128i shows = _mm_or_si128(_mm_cmpeq_epi32(i, most), _mm_castps_si128(_mm_cmpge_ps(places(i), wanted)));
+        const __m128i before = _mm_or_si128(_mm_cmpeq_epi32(i, zero),
+                                            _mm_castps_si128(_mm_cmplt_ps(places(_mm_sub_epi32(i, one)), wanted)));
+        if (_mm_movemask_epi8(_mm_and_si128(shows, before)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(firstAt + c), i);
+            continue;
+        }
+        for (int k = 0; k < 4; ++k) firstAt[c + k] = first(c + k);
+    }
+#endif
+    for (; c < n; ++c) firstAt[c] = first(c);
+    firstAt[n] = m;
 }
 
 }  // namespace
@@ -1400,26 +1554,31 @@ int RasterSizes::NearestTurn(float x, float y) {
 
 bool SoftwareRaster::PlanTurned(const RasterImage& image, const RasterSizes::Piece& piece, const RasterVertex (&q)[4],
                                 TurnedPlan& plan) {
-    constexpr int kLeast = RasterSizes::kTurnedSides[0], kMost = 512;  // pixels of a side
     UprightSides upright;
     if (!image.pixels || UprightOf(q, upright)) return false;  // upright copies are drawn exactly
-    // The corners at the piece's top-left, top-right and bottom-left.
-    const RasterVertex *a = nullptr, *b = nullptr, *d = nullptr;
-    for (const RasterVertex& c : q) {
-        if (c.u == piece.u0 && c.v == piece.v0) a = &c;
-        else if (c.u == piece.u1 && c.v == piece.v0) b = &c;
-        else if (c.u == piece.u0 && c.v == piece.v1) d = &c;
+    // The corners at the piece's top-left, top-right and bottom-left (the last one found of each).
+    int a = -1, b = -1, d = -1;
+    for (int k = 0; k < 4; ++k) {
+        const RasterVertex& c = q[k];
+        if (c.u == piece.u0 && c.v == piece.v0) a = k;
+        else if (c.u == piece.u1 && c.v == piece.v0) b = k;
+        else if (c.u == piece.u0 && c.v == piece.v1) d = k;
     }
-    if (!a || !b || !d) return false;
-    const float e1x = b->x - a->x, e1y = b->y - a->y, e2x = d->x - a->x, e2y = d->y - a->y;
+    if (a < 0 || b < 0 || d < 0) return false;
+    return PlanSquare(image, piece, q, {a, b, 6 - a - b - d, d}, plan);
+}
+
+bool SoftwareRaster::PlanSquare(const RasterImage& image, const RasterSizes::Piece& piece, const RasterVertex (&q)[4],
+                                PieceCorners at, TurnedPlan& plan) {
+    constexpr int kLeast = RasterSizes::kTurnedSides[0], kMost = 512;  // pixels of a side
+    const RasterVertex &a = q[at.a], &b = q[at.b], &c = q[at.c], &d = q[at.d];
+    const float e1x = b.x - a.x, e1y = b.y - a.y, e2x = d.x - a.x, e2y = d.y - a.y;
     const float l1 = e1x * e1x + e1y * e1y, l2 = e2x * e2x + e2y * e2y;
     if (!(l1 >= static_cast<float>(kLeast * kLeast)) || !(l1 <= static_cast<float>(kMost * kMost))) return false;
     // A square: sides of one length, at right angles, its fourth corner opposite the first.
     if (std::fabs(l1 - l2) > 1e-3f * l1 || std::fabs(e1x * e2x + e1y * e2y) > 1e-3f * l1) return false;
-    for (const RasterVertex& c : q)
-        if (&c != a && &c != b && &c != d && (!Near(c.x, b->x + d->x - a->x) || !Near(c.y, b->y + d->y - a->y)))
-            return false;
-    plan.cx = 0.5f * (b->x + d->x), plan.cy = 0.5f * (b->y + d->y);
+    if (!Near(c.x, b.x + d.x - a.x) || !Near(c.y, b.y + d.y - a.y)) return false;
+    plan.cx = 0.5f * (b.x + d.x), plan.cy = 0.5f * (b.y + d.y);
     plan.mirrored = e1x * e2y - e1y * e2x < 0.0f;
     // The nearest of the directions kept, and the largest side kept not above the copy's (nor
     // above the piece's own texels, beyond which a larger side shows nothing more).
@@ -1427,9 +1586,10 @@ bool SoftwareRaster::PlanTurned(const RasterImage& image, const RasterSizes::Pie
     plan.turn = RasterSizes::NearestTurn(e1x, e1y);
     const float W = static_cast<float>(image.width), H = static_cast<float>(image.height);
     const float texels = std::max((piece.u1 - piece.u0) * W, (piece.v1 - piece.v0) * H);
-    plan.side = kLeast;
-    for (const int s : RasterSizes::kTurnedSides)
-        if (static_cast<float>(s) <= plan.length && (s == kLeast || static_cast<float>(s) <= texels)) plan.side = s;
+    const float most = std::min(plan.length, texels);
+    int k = 1;
+    while (k < RasterSizes::kTurnedSideCount && static_cast<float>(RasterSizes::kTurnedSides[k]) <= most) ++k;
+    plan.side = RasterSizes::kTurnedSides[k - 1];
     plan.turned = nullptr;
     return true;
 }
@@ -1455,12 +1615,12 @@ bool SoftwareRaster::Turned(const RasterImage& image, RasterSizes& sizes, Raster
     // Each pixel's column (and row) of the turned piece, eight more for the last block's lanes;
     // then the first pixel at or past each column.
     std::vector<std::int32_t>& at = turnedAt_;
-    at.resize(static_cast<size_t>(m + 8 + n + 1));
+    if (at.size() < static_cast<size_t>(m + 8 + n + 1)) at.resize(static_cast<size_t>(m + 8 + n + 1));
     const float inverse = static_cast<float>(side) / length, middle = 0.5f * static_cast<float>(n);
     MagnifiedColumns(at.data(), m, half, inverse, middle, n);
     for (int i = m; i < m + 8; ++i) at[static_cast<size_t>(i)] = at[static_cast<size_t>(m - 1)];
     std::int32_t* const firstAt = at.data() + m + 8;
-    FirstPixels(at.data(), m, n, firstAt);
+    FirstPixels(firstAt, m, half, inverse, middle, n);
     const Factors f = FactorsOf(tint);
     const std::uint32_t* const targetEnd = TargetEnd();
     const int b0 = cx0 - x0, e0 = cx1 - x0;
