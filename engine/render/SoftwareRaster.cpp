@@ -1191,10 +1191,11 @@ void SoftwareRaster::Copies(const RasterImage& image, const RasterCopies& shared
     if (rows.Empty() || !target_.pixels || copies.empty()) return;
     const Float4 cx = {shared.x[0], shared.x[1], shared.x[2], shared.x[3]};
     const Float4 cy = {shared.y[0], shared.y[1], shared.y[2], shared.y[3]};
-    // Copy i's corners in corners[i & 1], made a copy ahead.
-    RasterVertex corners[2][4];
+    // Copy i's corners and plan in slot i % 3: made two copies ahead (the kept turned piece looked
+    // up, its header asked for), its pixels and texels asked for one copy ahead.
+    constexpr size_t kSlots = 3;
+    RasterVertex corners[kSlots][4];
     CopyCorners(shared, cx, cy, copies[0], corners[0]);
-    PrefetchCopy(target_, corners[0], rows);
     // Every copy shows the same piece the same way round: looked up, and its corners placed, once.
     RasterSizes* sizes = image.pixels && !image.opaque ? image.sizes : nullptr;
     RasterSizes::Reading reading;
@@ -1216,40 +1217,62 @@ void SoftwareRaster::Copies(const RasterImage& image, const RasterCopies& shared
         }
     }
     const bool turning = piece && !piece->round;
-    TurnedPlan plans[2];
-    bool planned[2] = {false, false};  // plans[i & 1] holds copy i's
-    auto plan = [&](size_t i) {
-        TurnedPlan& p = plans[i & 1];
-        const RasterVertex(&q)[4] = corners[i & 1];
-        planned[i & 1] = copies[i].tint.a != 0 && (laid ? !UprightCorners(q) && PlanSquare(image, *piece, q, at, p)
-                                                        : PlanTurned(image, *piece, q, p));
-        if (!planned[i & 1]) return;
+    TurnedPlan plans[kSlots];
+    bool planned[kSlots] = {false, false, false};
+    // Two copies ahead: the corners, and for a piece kept turned the plan and the kept piece.
+    auto prepare = [&](size_t i, size_t slot) {
+        if (i > 0) CopyCorners(shared, cx, cy, copies[i], corners[slot]);
+        if (!turning) return;
+        TurnedPlan& p = plans[slot];
+        const RasterVertex(&q)[4] = corners[slot];
+        planned[slot] = copies[i].tint.a != 0 && (laid ? !UprightCorners(q) && PlanSquare(image, *piece, q, at, p)
+                                                       : PlanTurned(image, *piece, q, p));
+        if (!planned[slot]) return;
         // Only a piece already kept: one made now would be made before the copies drawn first.
         p.turned = sizes->FindTurned(*piece, p.turn, p.side, p.mirrored);
-        if (p.turned && !p.turned->texels.empty())
-            PrefetchAhead(p.turned->texels.data(), 0,
-                          std::min(static_cast<int>(p.turned->texels.size()), kTexelsAhead));
-    };
-    if (turning) plan(0);
-    for (size_t i = 0; i < copies.size(); ++i) {
-        if (i + 1 < copies.size()) {
-            CopyCorners(shared, cx, cy, copies[i + 1], corners[(i + 1) & 1]);
-            PrefetchCopy(target_, corners[(i + 1) & 1], rows);
-            if (turning) plan(i + 1);
+        if (p.turned) {
+            PrefetchAhead(reinterpret_cast<const std::uint32_t*>(&p.turned->rowRuns), 0,
+                          static_cast<int>(sizeof(RasterSizes::Sized) / sizeof(std::uint32_t)));
         }
+    };
+    // One copy ahead: the pixels it covers (when small) and the first texels of its kept piece.
+    auto near = [&](size_t slot) {
+        PrefetchCopy(target_, corners[slot], rows);
+        if (!turning || !planned[slot]) return;
+        const RasterSizes::Turned* turned = plans[slot].turned;
+        if (turned && !turned->texels.empty())
+            PrefetchAhead(turned->texels.data(), 0, std::min(static_cast<int>(turned->texels.size()), kTexelsAhead));
+    };
+    prepare(0, 0);
+    if (copies.size() > 1) prepare(1, 1);
+    near(0);
+    for (size_t i = 0, slot = 0; i < copies.size(); ++i, slot = slot + 1 == kSlots ? 0 : slot + 1) {
+        const size_t next = slot + 1 == kSlots ? 0 : slot + 1, after = next + 1 == kSlots ? 0 : next + 1;
+        if (i + 2 < copies.size()) prepare(i + 2, after);
+        if (i + 1 < copies.size()) near(next);
         const RasterTint tint = copies[i].tint;
         if (tint.a == 0) continue;
-        const RasterVertex(&quad)[4] = corners[i & 1];
+        const RasterVertex(&quad)[4] = corners[slot];
         // Planned: a turned square of the piece (neither upright nor round), drawn turned.
-        if (turning && planned[i & 1]) {
-            Turned(image, *sizes, reading, *piece, quad, tint, blend, rows, &plans[i & 1]);
+        if (turning && planned[slot]) {
+            Turned(image, *sizes, reading, *piece, quad, tint, blend, rows, &plans[slot]);
             continue;
         }
         // The rest as Quads draws them.
         if (piece) {
             RasterVertex upright[4];
-            const RasterVertex(&q)[4] = piece->round && UprightSquare(quad, *piece, upright) ? upright : quad;
-            if (Sized(image, *sizes, reading, *piece, q, tint, blend, rows)) continue;
+            const bool squared = piece->round && UprightSquare(quad, *piece, upright);
+            const RasterVertex(&q)[4] = squared ? upright : quad;
+            // The upright square of a round piece is the whole piece upright (its corners'
+            // texture coordinates are the piece's): its extent is all a copy at a kept size needs.
+            if (squared && UprightCorners(upright)) {
+                RasterClip area;
+                SnapExtent(upright[0].x, upright[1].x, area.x0, area.x1);
+                SnapExtent(upright[0].y, upright[3].y, area.y0, area.y1);
+                if (SizedIn(image, *sizes, reading, *piece, area, tint, blend, rows)) continue;
+            } else if (Sized(image, *sizes, reading, *piece, q, tint, blend, rows)) {
+                continue;
+            }
             if (turning && Turned(image, *sizes, reading, *piece, q, tint, blend, rows, nullptr)) continue;
             QuadIn(image, q, tint, blend, clip);
             continue;
@@ -1321,13 +1344,19 @@ bool SoftwareRaster::Sized(const RasterImage& image, RasterSizes& sizes, RasterS
     // The whole piece, the right way up and round.
     if (sides.left->u != piece.u0 || sides.right->u != piece.u1 || sides.top->v != piece.v0 || sides.bottom->v != piece.v1)
         return false;
-    const int x0 = sides.x0, y0 = sides.y0, w = sides.x1 - sides.x0, h = sides.y1 - sides.y0;
+    return SizedIn(image, sizes, reading, piece, {sides.x0, sides.y0, sides.x1, sides.y1}, tint, blend, clip);
+}
+
+bool SoftwareRaster::SizedIn(const RasterImage& image, RasterSizes& sizes, RasterSizes::Reading& reading,
+                             const RasterSizes::Piece& piece, const RasterClip& area, RasterTint tint, BlendMode blend,
+                             const RasterClip& clip) {
+    const int x0 = area.x0, y0 = area.y0, w = area.x1 - area.x0, h = area.y1 - area.y0;
     if (w <= 0 || h <= 0) return true;
     const float W = static_cast<float>(image.width), H = static_cast<float>(image.height);
     if (Near((piece.u1 - piece.u0) * W, static_cast<float>(w)) && Near((piece.v1 - piece.v0) * H, static_cast<float>(h)))
         return false;  // one texel a pixel: drawn straight from the image
-    const int cx0 = std::max(x0, clip.x0), cx1 = std::min(sides.x1, clip.x1);
-    const int cy0 = std::max(y0, clip.y0), cy1 = std::min(sides.y1, clip.y1);
+    const int cx0 = std::max(x0, clip.x0), cx1 = std::min(area.x1, clip.x1);
+    const int cy0 = std::max(y0, clip.y0), cy1 = std::min(area.y1, clip.y1);
     if (cx0 >= cx1 || cy0 >= cy1) return true;
     const RasterSizes::Sized* sized = sizes.Get(reading, image, piece, w, h);
     if (!sized) return false;
@@ -1439,7 +1468,7 @@ ZENTRIX_AVX2 std::uint64_t TurnedRows8(const TurnedRows& c, const Factors& f) {
 // The column of a turned piece n pixels wide each of m pixels shows, magnified round its middle:
 // pixel i takes the column under (i - half + 1/2) * inverse + middle, kept within 0..n-1. Four
 // at a time where the vector loops are built, with the same float sums as one at a time, so
-// every loop set draws the same pixels.
+// every loop set draws the same pixels; at[] has room for three more.
 void MagnifiedColumns(std::int32_t* at, int m, int half, float inverse, float middle, int n) {
     const float top = static_cast<float>(n - 1);
     auto column = [&](int i) {
@@ -1453,7 +1482,8 @@ void MagnifiedColumns(std::int32_t* at, int m, int half, float inverse, float mi
     const __m128 half4 = _mm_set1_ps(0.5f), inverse4 = _mm_set1_ps(inverse), middle4 = _mm_set1_ps(middle);
     const __m128 zero = _mm_setzero_ps(), top4 = _mm_set1_ps(top);
     __m128i lane = _mm_sub_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(half));
-    for (; i + 4 <= m; i += 4, lane = _mm_add_epi32(lane, _mm_set1_epi32(4))) {
+    // Whole blocks of four, the last one past m into the room the caller keeps after them.
+    for (; i < m; i += 4, lane = _mm_add_epi32(lane, _mm_set1_epi32(4))) {
         const __m128 x = _mm_add_ps(_mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(lane), half4), inverse4), middle4);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(x, zero), top4)));
     }
@@ -1462,65 +1492,23 @@ void MagnifiedColumns(std::int32_t* at, int m, int half, float inverse, float mi
     for (; i < m; ++i) at[i] = column(i);
 }
 
-// The first of m pixels at or past each column 0..n of a turned piece (m when none is), for the
-// columns MagnifiedColumns gives those pixels: a pixel shows column c or one past it (c within
-// 1..n-1) exactly when its place (i - half + 1/2) * inverse + middle is at least c, and the
-// places grow with i. Each column's first pixel is found from the place's inverse, then put
-// right and checked with the very sums MagnifiedColumns makes, four columns at a time where
-// the vector loops are built (where a check fails, the column is looked for one pixel at a time).
-void FirstPixels(std::int32_t* firstAt, int m, int half, float inverse, float middle, int n) {
-    auto place = [&](int i) { return (static_cast<float>(i - half) + 0.5f) * inverse + middle; };
-    const float perColumn = 1.0f / inverse, offset = static_cast<float>(half) - 0.5f;
-    auto first = [&](int c) {
-        const float wanted = static_cast<float>(c);
-        int i = std::clamp(FastCeil((wanted - middle) * perColumn + offset), 0, m);
-        while (i > 0 && place(i - 1) >= wanted) --i;
-        while (i < m && !(place(i) >= wanted)) ++i;
-        return i;
-    };
-    firstAt[0] = 0;
-    int c = 1;
-#ifdef ZENTRIX_RASTER_SSE2
-    const __m128 per4 = _mm_set1_ps(perColumn), offset4 = _mm_set1_ps(offset), middle4 = _mm_set1_ps(middle);
-    const __m128 inverse4 = _mm_set1_ps(inverse), half4 = _mm_set1_ps(0.5f);
-    const __m128i one = _mm_set1_epi32(1), zero = _mm_setzero_si128(), most = _mm_set1_epi32(m);
-    const __m128i halfI = _mm_set1_epi32(half);
-    // The place of pixels i, as MagnifiedColumns finds it.
-    auto places = [&](__m128i i) {
-        return _mm_add_ps(_mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(_mm_sub_epi32(i, halfI)), half4), inverse4), middle4);
-    };
-    // Lanes a and b of signed ints: the larger, the smaller.
-    auto larger = [](__m128i a, __m128i b) {
-        const __m128i more = _mm_cmpgt_epi32(a, b);
-        return _mm_or_si128(_mm_and_si128(more, a), _mm_andnot_si128(more, b));
-    };
-    for (; c + 4 <= n; c += 4) {
-        const __m128i columns = _mm_add_epi32(_mm_set1_epi32(c), _mm_setr_epi32(0, 1, 2, 3));
-        const __m128 wanted = _mm_cvtepi32_ps(columns);
-        // The estimate rounded up (within the int range: the places are a few hundred pixels).
-        const __m128 estimate = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(wanted, middle4), per4), offset4);
-        __m128i i = _mm_cvttps_epi32(estimate);
-        i = _mm_sub_epi32(i, _mm_castps_si128(_mm_cmpgt_ps(estimate, _mm_cvtepi32_ps(i))));
-        i = larger(zero, _mm_sub_epi32(zero, larger(_mm_sub_epi32(zero, most), _mm_sub_epi32(zero, i))));
-        // One pixel back where the one before shows the column already, one on where this one does not.
-        const __m128i back = _mm_and_si128(_mm_cmpgt_epi32(i, zero),
-                                           _mm_castps_si128(_mm_cmpge_ps(places(_mm_sub_epi32(i, one)), wanted)));
-        i = _mm_add_epi32(i, back);
-        const __m128i on = _mm_andnot_si128(_mm_castps_si128(_mm_cmpge_ps(places(i), wanted)), _mm_cmplt_epi32(i, most));
-        i = _mm_sub_epi32(i, on);
-        // Checked: i is m or shows the column, and i is 0 or the pixel before it does not.
-        const __m128i shows = _mm_or_si128(_mm_cmpeq_epi32(i, most), _mm_castps_si128(_mm_cmpge_ps(places(i), wanted)));
-        const __m128i before = _mm_or_si128(_mm_cmpeq_epi32(i, zero),
-                                            _mm_castps_si128(_mm_cmplt_ps(places(_mm_sub_epi32(i, one)), wanted)));
-        if (_mm_movemask_epi8(_mm_and_si128(shows, before)) == 0xFFFF) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(firstAt + c), i);
-            continue;
-        }
-        for (int k = 0; k < 4; ++k) firstAt[c + k] = first(c + k);
+// The first of m pixels at or past each column 0..n of a turned piece (m when none is), from the
+// columns 0..n-1 the pixels show in order (never falling), magnified by 1 / inverse. Without a
+// branch on the columns: each column shown takes the first pixel showing it. Magnified by more
+// than a thousandth the columns step by at most one from pixel to pixel (the places' sums are
+// within 1e-4 of a pixel), so every column from the first pixel's to the last pixel's is shown,
+// and those before and after take the first pixel and m; otherwise each column not shown takes
+// the first pixel of the next column that is.
+void FirstPixels(const std::int32_t* at, int m, int n, float inverse, std::int32_t* firstAt) {
+    if (inverse <= 0.999f) {
+        std::fill(firstAt, firstAt + at[0], 0);
+        std::fill(firstAt + at[m - 1] + 1, firstAt + n + 1, m);
+        for (int i = m - 1; i >= 0; --i) firstAt[at[i]] = i;
+        return;
     }
-#endif
-    for (; c < n; ++c) firstAt[c] = first(c);
-    firstAt[n] = m;
+    std::fill(firstAt, firstAt + n + 1, m);
+    for (int i = m - 1; i >= 0; --i) firstAt[at[i]] = i;
+    for (int c = n - 1; c >= 0; --c) firstAt[c] = std::min(firstAt[c], firstAt[c + 1]);
 }
 
 }  // namespace
@@ -1620,7 +1608,7 @@ bool SoftwareRaster::Turned(const RasterImage& image, RasterSizes& sizes, Raster
     MagnifiedColumns(at.data(), m, half, inverse, middle, n);
     for (int i = m; i < m + 8; ++i) at[static_cast<size_t>(i)] = at[static_cast<size_t>(m - 1)];
     std::int32_t* const firstAt = at.data() + m + 8;
-    FirstPixels(firstAt, m, half, inverse, middle, n);
+    FirstPixels(at.data(), m, n, inverse, firstAt);
     const Factors f = FactorsOf(tint);
     const std::uint32_t* const targetEnd = TargetEnd();
     const int b0 = cx0 - x0, e0 = cx1 - x0;

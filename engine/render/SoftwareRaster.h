@@ -279,6 +279,10 @@ private:
     bool Sized(const RasterImage& image, RasterSizes& sizes, RasterSizes::Reading& reading,
                const RasterSizes::Piece& piece, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
                const RasterClip& clip);
+    // The same once the copy is known to be the whole piece upright over `area` (whole pixels).
+    bool SizedIn(const RasterImage& image, RasterSizes& sizes, RasterSizes::Reading& reading,
+                 const RasterSizes::Piece& piece, const RasterClip& area, RasterTint tint, BlendMode blend,
+                 const RasterClip& clip);
     // How a turned square copy of a piece is drawn from the piece kept turned: its direction,
     // the side kept and the copy's centre; the kept piece when it was looked up ahead.
     struct TurnedPlan {

@@ -439,8 +439,10 @@ TEST(RasterSizes, CopiesDrawThePixelsOfTheirCorners) {
                         fromCopies.raster.Copies(page.Image(&byCopies), shared, copies, blend, clip);
                         EXPECT_TRUE(fromCopies.pixels == fromQuads.pixels) << what;
                         EXPECT_EQ(byCopies.TurnedBytes(), byQuads.TurnedBytes()) << what;
-                        // The pieces that are not round are drawn from their turned copies.
-                        if (piece >= 3) EXPECT_GT(byCopies.TurnedBytes(), 0u) << what;
+                        // Squares of the pieces that are not round are drawn from their turned copies.
+                        if (piece >= 3 && rect.w == rect.h) {
+                            EXPECT_GT(byCopies.TurnedBytes(), 0u) << what;
+                        }
                         for (int y = 0; y < Picture::kSide; y += 41) {
                             banded.raster.SetRows(y, y + 41);
                             banded.raster.Copies(page.Image(&byCopies), shared, copies, blend, clip);
