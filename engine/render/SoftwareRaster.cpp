@@ -389,7 +389,7 @@ inline void PrefetchAhead(const std::uint32_t* row, int a, int b) {
 inline int SnapEdge(float e) { return FastFloor(e + 1e-3f); }
 
 // Whole-pixel extent of an upright edge pair: whole-pixel sizes are kept exactly.
-inline void SnapExtent(float lo, float hi, int& a, int& b) {
+[[gnu::always_inline]] inline void SnapExtent(float lo, float hi, int& a, int& b) {
     a = SnapEdge(lo);
     const float size = hi - lo;
     const int whole = FastFloor(size + 0.5f);
