@@ -190,6 +190,65 @@ BENCHMARK(BM_RasterTurnedParticles)
     ->Args({7000, 10, 48})
     ->Unit(benchmark::kMicrosecond);
 
+// The rasteriser alone: 20,000 small sparks of 8 to 24 pixels turned every way, kept as an
+// emitter's particles are in a frame (each one's transform over the unit square, through the
+// camera), where setting each copy up costs about as much as blending it. Argument 0: given as
+// their corners (Quads, the corners made as a draw list makes them, within the timing); 1: given
+// as the copies themselves (Copies). The kept turned pieces are made before the timing starts.
+void BM_RasterTurnedCopies(benchmark::State& state) {
+    constexpr int kSide = 32;
+    std::vector<std::uint32_t> texels(kSide * kSide, 0u);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - 19.0f, dy = static_cast<float>(y) + 0.5f - 13.0f;
+            const float a = std::clamp(1.4f - std::sqrt(dx * dx + dy * dy) / 9.0f, 0.0f, 1.0f);
+            const auto alpha = static_cast<std::uint32_t>(a * 255.0f + 0.5f);
+            texels[static_cast<size_t>(y * kSide + x)] = alpha << 24 | alpha << 16 | (alpha * 200 / 255) << 8 | alpha / 3;
+        }
+    // The world pass's camera: 100 pixels a unit, y up, the middle of a 540 x 960 screen.
+    RasterCopies shared;
+    const float xs[4] = {-0.5f, 0.5f, 0.5f, -0.5f}, ys[4] = {0.5f, 0.5f, -0.5f, -0.5f};
+    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+    std::copy_n(xs, 4, shared.x), std::copy_n(ys, 4, shared.y), std::copy_n(us, 4, shared.u), std::copy_n(vs, 4, shared.v);
+    shared.screen = {100.0f, 0.0f, 0.0f, -100.0f, 270.0f, 480.0f};
+    shared.toScreen = 1;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> x(-2.7f, 2.7f), y(-4.8f, 4.8f), a(0.0f, 6.28f), size(0.08f, 0.24f);
+    std::uniform_int_distribution<int> fade(40, 250);
+    std::vector<RasterCopy> copies;
+    for (int i = 0; i < 20000; ++i) {
+        const float side = size(random);
+        copies.push_back({Affine2D::TRS({x(random), y(random)}, a(random), {side, side}),
+                          {255, 220, 160, static_cast<std::uint8_t>(fade(random))}});
+    }
+    std::vector<std::uint32_t> target(540 * 960, 0xFF101830u);
+    SoftwareRaster raster;
+    raster.SetTarget({target.data(), 540, 540, 960});
+    RasterSizes sizes;
+    const RasterImage image{texels.data(), kSide, kSide, false, nullptr, &sizes};
+    std::vector<RasterQuad> quads(copies.size());
+    auto draw = [&] {
+        if (state.range(0) == 1) {
+            raster.Copies(image, shared, copies, BlendMode::Additive, {0, 0, 540, 960});
+            return;
+        }
+        for (size_t i = 0; i < copies.size(); ++i) {
+            shared.CornersOf(copies[i], quads[i].corners);
+            quads[i].tint = copies[i].tint;
+        }
+        raster.Quads(image, quads, BlendMode::Additive, {0, 0, 540, 960});
+    };
+    draw();
+    for (auto _ : state) {
+        raster.ResetCount();
+        draw();
+        benchmark::DoNotOptimize(target.data());
+    }
+    state.counters["pixels"] = static_cast<double>(raster.PixelsDrawn());
+    state.counters["turned_mb"] = static_cast<double>(sizes.TurnedBytes()) / (1 << 20);
+}
+BENCHMARK(BM_RasterTurnedCopies)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // The rasteriser alone: 6,000 glows of 8 to 40 pixels (a soft disc, so drawn upright from the
 // copies of their piece kept at each size), tinted and added, as the sparks and glows of an
 // explosion are. The kept sizes are made before the timing starts.

@@ -75,9 +75,6 @@ SDL_Rect ScreenClip(const RectF& r, DrawPass pass, const Affine2D& world) {
                     std::max(0, static_cast<int>(std::lround(y1)) - iy0)};
 }
 
-// Four floats worked on at once, lane by lane.
-using Float4 = float __attribute__((vector_size(16)));
-
 // True when the six indices are the two triangles Builder::Quad makes of four corners.
 bool IsQuad(const std::uint32_t* idx, std::uint32_t remaining) {
     return remaining >= 6 && idx[3] == idx[0] && idx[4] == idx[2];
@@ -747,25 +744,17 @@ void DrawList::RecordCommands(const Affine2D& world, int width, int height, RGBA
         };
         const std::uint32_t* idx = indices_.data() + cmd.firstIndex;
         if (cmd.instanced) {
-            // Each copy's corners as Builder::Rect makes them, then to the screen.
+            // The copies as they are, over the rectangle's corners as Builder::Rect makes them;
+            // the raster makes each copy's corners, then takes them to the screen.
             const RectF& r = cmd.rect;
             const bool yUp = cmd.pass == DrawPass::World;
             const float top = yUp ? r.Bottom() : r.y, bottom = yUp ? r.y : r.Bottom(), left = r.x, right = r.Right();
-            const float u0 = cmd.u0, v0 = cmd.v0, u1 = cmd.u1, v1 = cmd.v1;
-            RasterQuad* quad = frame.Quads(cmd.texture, cmd.instanceCount, cmd.blend, clip);
-            const Instance* instance = instances_.data() + cmd.firstInstance;
-            // The four corners side by side, each through Affine2D::Apply's very sums (so the
-            // same bits), all four at once.
-            const Float4 cx = {left, right, right, left}, cy = {top, top, bottom, bottom};
-            for (std::uint32_t c = 0; c < cmd.instanceCount; ++c, ++quad, ++instance) {
-                const Affine2D& m = instance->transform;
-                Float4 x = m.a * cx + m.c * cy + m.tx, y = m.b * cx + m.d * cy + m.ty;
-                if (toScreen) {
-                    const Float4 sx = world.a * x + world.c * y + world.tx, sy = world.b * x + world.d * y + world.ty;
-                    x = sx, y = sy;
-                }
-                *quad = {{{x[0], y[0], u0, v0}, {x[1], y[1], u1, v0}, {x[2], y[2], u1, v1}, {x[3], y[3], u0, v1}}, instance->tint};
-            }
+            RasterCopies shared;
+            const float xs[4] = {left, right, right, left}, ys[4] = {top, top, bottom, bottom};
+            const float us[4] = {cmd.u0, cmd.u1, cmd.u1, cmd.u0}, vs[4] = {cmd.v0, cmd.v0, cmd.v1, cmd.v1};
+            std::copy_n(xs, 4, shared.x), std::copy_n(ys, 4, shared.y), std::copy_n(us, 4, shared.u), std::copy_n(vs, 4, shared.v);
+            if (toScreen) shared.screen = world, shared.toScreen = 1;
+            frame.Copies(cmd.texture, shared, {instances_.data() + cmd.firstInstance, cmd.instanceCount}, cmd.blend, clip);
             continue;
         }
         for (std::uint32_t k = 0; k + 3 <= cmd.indexCount;) {

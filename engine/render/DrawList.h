@@ -148,10 +148,8 @@ public:
 private:
     struct Command;
     struct Vertex;
-    struct Instance {
-        Affine2D transform;
-        RasterTint tint;
-    };
+    // A copy of a many-copy command, as the software frame keeps it.
+    using Instance = RasterCopy;
     class Builder;
     static bool Textured(const Sprite& sprite);
     // Makes the copies from instances_[first] on one command (none: no command).

@@ -44,6 +44,9 @@ bool SameClip(const RasterClip& a, const RasterClip& b) {
 
 static_assert(sizeof(RasterVertex) == 4 * sizeof(float), "corners are compared as bytes");
 static_assert(sizeof(RasterQuad) == 4 * sizeof(RasterVertex) + sizeof(RasterTint), "copies are compared as bytes");
+static_assert(sizeof(RasterCopy) == sizeof(Affine2D) + sizeof(RasterTint), "copies are compared as bytes");
+static_assert(sizeof(RasterCopies) == 16 * sizeof(float) + sizeof(Affine2D) + sizeof(std::uint32_t),
+              "what copies share is compared as bytes");
 
 }  // namespace
 
@@ -55,6 +58,8 @@ void SoftwareFrame::Clear() {
     held_.clear();
     corners_.clear();
     quadsUsed_ = 0;
+    copies_.clear();
+    shared_.clear();
     images_.clear();
     backdropRows_.clear();
     layer_ = nullptr;
@@ -133,6 +138,22 @@ RasterQuad* SoftwareFrame::Quads(const std::shared_ptr<Texture>& texture, std::s
     return quads_.data() + call.first;
 }
 
+void SoftwareFrame::Copies(const std::shared_ptr<Texture>& texture, const RasterCopies& shared,
+                           std::span<const RasterCopy> copies, BlendMode blend, RasterClip clip) {
+    Call& call = Add(Kind::Copies, texture, {}, blend, clip);
+    call.first = static_cast<std::uint32_t>(copies_.size());
+    call.count = static_cast<std::uint32_t>(copies.size());
+    call.shared = static_cast<std::uint32_t>(shared_.size());
+    shared_.push_back(shared);
+    copies_.insert(copies_.end(), copies.begin(), copies.end());
+}
+
+void SoftwareFrame::RowsOfCopy(const Call& call, std::uint32_t k, int& y0, int& y1) const {
+    RasterVertex q[4];
+    shared_[call.shared].CornersOf(copies_[call.first + k], q);
+    RowsOf(q, 4, call.clip, y0, y1);
+}
+
 void SoftwareFrame::FindRows() {
     if (rowsFound_) return;
     rowsFound_ = true;
@@ -147,6 +168,16 @@ void SoftwareFrame::FindRows() {
                     const RasterVertex* corners = quads_[call.first + k].corners;
                     int y0, y1;
                     RowsOf(corners, 4, call.clip, y0, y1);
+                    if (y0 < y1) call.y0 = std::min(call.y0, y0), call.y1 = std::max(call.y1, y1);
+                }
+                if (call.y0 >= call.y1) call.y0 = call.y1 = call.clip.y0;
+                break;
+            }
+            case Kind::Copies: {
+                call.y0 = kFar, call.y1 = -kFar;
+                for (std::uint32_t k = 0; k < call.count; ++k) {
+                    int y0, y1;
+                    RowsOfCopy(call, k, y0, y1);
                     if (y0 < y1) call.y0 = std::min(call.y0, y0), call.y1 = std::max(call.y1, y1);
                 }
                 if (call.y0 >= call.y1) call.y0 = call.y1 = call.clip.y0;
@@ -223,6 +254,10 @@ bool SoftwareFrame::Same(const Call& a, const SoftwareFrame& other, const Call& 
         case Kind::Quads:
             return std::memcmp(quads_.data() + a.first, other.quads_.data() + b.first, a.count * sizeof(RasterQuad)) ==
                    0;
+        case Kind::Copies:
+            return std::memcmp(&shared_[a.shared], &other.shared_[b.shared], sizeof(RasterCopies)) == 0 &&
+                   std::memcmp(copies_.data() + a.first, other.copies_.data() + b.first, a.count * sizeof(RasterCopy)) ==
+                       0;
     }
     return false;
 }
@@ -269,6 +304,9 @@ void SoftwareFrame::DrawCall(SoftwareRaster& raster, const Call& call, const Ras
             break;
         }
         case Kind::Quads: raster.Quads(image, {quads_.data() + call.first, call.count}, call.blend, clip); break;
+        case Kind::Copies:
+            raster.Copies(image, shared_[call.shared], {copies_.data() + call.first, call.count}, call.blend, clip);
+            break;
     }
 }
 
@@ -402,6 +440,20 @@ void SoftwareFrame::SortIntoBands(int rows, int height, std::vector<Band>& bands
                     }
                 }
                 continue;
+            case Kind::Copies:
+                for (std::uint32_t k = 0; k < call.count; ++k) {
+                    if (copies_[call.first + k].tint.a == 0) continue;
+                    RowsOfCopy(call, k, y0, y1);
+                    if (!range(y0, y1, b0, b1)) continue;
+                    for (int b = b0; b <= b1; ++b) {
+                        Band& band = bands[static_cast<size_t>(b)];
+                        if (band.items.empty() || band.items.back().call != i)
+                            band.items.push_back({i, static_cast<std::uint32_t>(band.copies.size()), 0});
+                        band.copies.push_back(call.first + k);
+                        ++band.items.back().count;
+                    }
+                }
+                continue;
         }
         if (!range(y0, y1, b0, b1)) continue;
         for (int b = b0; b <= b1; ++b) bands[static_cast<size_t>(b)].items.push_back({i, 0, 0});
@@ -413,6 +465,12 @@ void SoftwareFrame::DrawBand(SoftwareRaster& raster, Band& band, int y0, int y1,
     for (const Band::Item& item : band.items) {
         const Call& call = calls_[item.call];
         const RasterImage& image = images_[item.call];
+        if (call.kind == Kind::Copies) {
+            band.gatheredCopies.resize(item.count);
+            for (std::uint32_t k = 0; k < item.count; ++k) band.gatheredCopies[k] = copies_[band.copies[item.first + k]];
+            raster.Copies(image, shared_[call.shared], band.gatheredCopies, call.blend, call.clip);
+            continue;
+        }
         if (call.kind != Kind::Quads) {
             if (layer_) DrawUnder(raster, call, image, y0, y1, alphaMask);
             else DrawCall(raster, call, image, y0, y1, alphaMask);
@@ -602,6 +660,12 @@ void FramePainter::MarkRows(const SoftwareFrame& frame, const SoftwareFrame::Cal
         case SoftwareFrame::Kind::Quads:
             for (std::uint32_t k = 0; k < call.count; ++k) {
                 SoftwareFrame::RowsOf(frame.quads_[call.first + k].corners, 4, call.clip, y0, y1);
+                Mark(y0, y1);
+            }
+            return;
+        case SoftwareFrame::Kind::Copies:
+            for (std::uint32_t k = 0; k < call.count; ++k) {
+                frame.RowsOfCopy(call, k, y0, y1);
                 Mark(y0, y1);
             }
             return;

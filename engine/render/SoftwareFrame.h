@@ -60,6 +60,10 @@ public:
                   BlendMode blend, RasterClip clip);
     // Many copies of one image, in order: the count copies to fill in (valid until the next call).
     RasterQuad* Quads(const std::shared_ptr<Texture>& texture, std::size_t count, BlendMode blend, RasterClip clip);
+    // The same kept as each copy's transform over one shared rectangle (SoftwareRaster::Copies):
+    // the copies are copied in.
+    void Copies(const std::shared_ptr<Texture>& texture, const RasterCopies& shared, std::span<const RasterCopy> copies,
+                BlendMode blend, RasterClip clip);
 
     std::size_t CallCount() const { return calls_.size(); }
     bool Empty() const { return calls_.empty(); }
@@ -78,6 +82,7 @@ public:
         std::vector<Item> items;
         std::vector<std::uint32_t> copies;  // indices into the frame's copies
         std::vector<RasterQuad> gathered;   // the copies of one item, while it is drawn
+        std::vector<RasterCopy> gatheredCopies;
     };
     // Sorts the calls into bands (reusing their memory) and reads every texture's pixels and
     // coverage, so that the bands can then be drawn on any threads at once.
@@ -108,7 +113,7 @@ public:
 
 private:
     friend class FramePainter;
-    enum class Kind : std::uint8_t { Fill, Quad, Triangle, Quads };
+    enum class Kind : std::uint8_t { Fill, Quad, Triangle, Quads, Copies };
     struct Call {
         const Texture* texture = nullptr;  // held by held_
         std::uint64_t version = 0;  // of the texture's pixels, when painted
@@ -116,7 +121,8 @@ private:
         BlendMode blend = BlendMode::Alpha;
         RasterTint tint;  // Fill: the colour
         RasterClip clip;
-        std::uint32_t first = 0, count = 0;  // corners (Quad, Triangle) or copies (Quads)
+        std::uint32_t first = 0, count = 0;  // corners (Quad, Triangle) or copies (Quads, Copies)
+        std::uint32_t shared = 0;            // Copies: what they share, in shared_
         int y0 = 0, y1 = 0;                  // the rows it may change, once found
         const std::uint32_t* composed = nullptr;  // a backdrop: its texture over the fill
     };
@@ -138,6 +144,10 @@ private:
     std::vector<RasterVertex> corners_;
     std::vector<RasterQuad> quads_;  // the first quadsUsed_ belong to the calls
     std::size_t quadsUsed_ = 0;
+    std::vector<RasterCopy> copies_;
+    std::vector<RasterCopies> shared_;
+    // The rows [y0, y1) a copy of a Copies call may change, within its clip.
+    void RowsOfCopy(const Call& call, std::uint32_t k, int& y0, int& y1) const;
     bool rowsFound_ = false;
     std::vector<RasterImage> images_;  // of each call, when drawn in bands
     std::vector<RowSpan> backdropRows_;  // rows the backdrops cover from side to side, in order

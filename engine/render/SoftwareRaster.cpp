@@ -389,7 +389,7 @@ inline void PrefetchAhead(const std::uint32_t* row, int a, int b) {
 inline int SnapEdge(float e) { return FastFloor(e + 1e-3f); }
 
 // Whole-pixel extent of an upright edge pair: whole-pixel sizes are kept exactly.
-inline void SnapExtent(float lo, float hi, int& a, int& b) {
+[[gnu::always_inline]] inline void SnapExtent(float lo, float hi, int& a, int& b) {
     a = SnapEdge(lo);
     const float size = hi - lo;
     const int whole = FastFloor(size + 0.5f);
@@ -1060,9 +1060,14 @@ struct UprightSides {
     int x0, x1, y0, y1;
 };
 
+// Corners 0-1 and 3-2 horizontal, 0-3 and 1-2 vertical.
+inline bool UprightCorners(const RasterVertex (&q)[4]) {
+    return Near(q[0].y, q[1].y) && Near(q[3].y, q[2].y) && Near(q[0].x, q[3].x) && Near(q[1].x, q[2].x);
+}
+
 bool UprightOf(const RasterVertex (&q)[4], UprightSides& sides) {
-    // Corners 0-1 and 3-2 horizontal, 0-3 and 1-2 vertical, texture sides along the screen sides.
-    if (!Near(q[0].y, q[1].y) || !Near(q[3].y, q[2].y) || !Near(q[0].x, q[3].x) || !Near(q[1].x, q[2].x)) return false;
+    // Upright corners, texture sides along the screen sides.
+    if (!UprightCorners(q)) return false;
     if (q[0].v != q[1].v || q[3].v != q[2].v || q[0].u != q[3].u || q[1].u != q[2].u) return false;
     const bool leftFirst = q[0].x <= q[1].x, topFirst = q[0].y <= q[3].y;
     sides.left = leftFirst ? &q[0] : &q[1];
@@ -1176,6 +1181,127 @@ void SoftwareRaster::Quads(const RasterImage& image, std::span<const RasterQuad>
 
 namespace {
 
+// Four floats worked on at once, lane by lane.
+using Float4 = float __attribute__((vector_size(16)));
+
+// A copy's corners as RasterCopies::CornersOf makes them, with the rectangle's corners at hand.
+inline void CopyCorners(const RasterCopies& shared, const Float4& cx, const Float4& cy, const RasterCopy& copy,
+                        RasterVertex (&q)[4]) {
+    const Affine2D& m = copy.transform;
+    Float4 x = m.a * cx + m.c * cy + m.tx, y = m.b * cx + m.d * cy + m.ty;
+    if (shared.toScreen) {
+        const Affine2D& w = shared.screen;
+        const Float4 sx = w.a * x + w.c * y + w.tx, sy = w.b * x + w.d * y + w.ty;
+        x = sx, y = sy;
+    }
+    for (int k = 0; k < 4; ++k) q[k] = {x[k], y[k], shared.u[k], shared.v[k]};
+}
+
+}  // namespace
+
+void RasterCopies::CornersOf(const RasterCopy& copy, RasterVertex (&q)[4]) const {
+    CopyCorners(*this, Float4{x[0], x[1], x[2], x[3]}, Float4{y[0], y[1], y[2], y[3]}, copy, q);
+}
+
+void SoftwareRaster::Copies(const RasterImage& image, const RasterCopies& shared, std::span<const RasterCopy> copies,
+                            BlendMode blend, RasterClip clip) {
+    clip = Bound(clip);
+    const RasterClip rows = RowsOf(clip);
+    if (rows.Empty() || !target_.pixels || copies.empty()) return;
+    const Float4 cx = {shared.x[0], shared.x[1], shared.x[2], shared.x[3]};
+    const Float4 cy = {shared.y[0], shared.y[1], shared.y[2], shared.y[3]};
+    // Copy i's corners and plan in slot i % 3: made two copies ahead (the kept turned piece looked
+    // up, its header asked for), its pixels and texels asked for one copy ahead.
+    constexpr size_t kSlots = 3;
+    RasterVertex corners[kSlots][4];
+    CopyCorners(shared, cx, cy, copies[0], corners[0]);
+    // Every copy shows the same piece the same way round: looked up, and its corners placed, once.
+    RasterSizes* sizes = image.pixels && !image.opaque ? image.sizes : nullptr;
+    RasterSizes::Reading reading;
+    const RasterSizes::Piece* piece = nullptr;
+    PieceCorners at;
+    // The corners' texture coordinates follow the rectangle's sides (as a draw list lays them):
+    // then a copy is upright when its corners are, and its piece's corners are the same for all.
+    const bool laid = shared.v[0] == shared.v[1] && shared.v[3] == shared.v[2] && shared.u[0] == shared.u[3] &&
+                      shared.u[1] == shared.u[2];
+    if (sizes) {
+        reading = sizes->Read();
+        const PieceSides sides = SidesOf(corners[0]);
+        if (sides.u0 < sides.u1 && sides.v0 < sides.v1) {
+            piece = &sizes->PieceOf(reading, image, sides.u0, sides.v0, sides.u1, sides.v1);
+            for (int k = 0; k < 4; ++k) {
+                const bool left = shared.u[k] == sides.u0, top = shared.v[k] == sides.v0;
+                (left ? (top ? at.a : at.d) : (top ? at.b : at.c)) = k;
+            }
+        }
+    }
+    const bool turning = piece && !piece->round;
+    TurnedPlan plans[kSlots];
+    bool planned[kSlots] = {false, false, false};
+    // Two copies ahead: the corners, and for a piece kept turned the plan and the kept piece.
+    auto prepare = [&](size_t i, size_t slot) {
+        if (i > 0) CopyCorners(shared, cx, cy, copies[i], corners[slot]);
+        if (!turning) return;
+        TurnedPlan& p = plans[slot];
+        const RasterVertex(&q)[4] = corners[slot];
+        planned[slot] = copies[i].tint.a != 0 && (laid ? !UprightCorners(q) && PlanSquare(image, *piece, q, at, p)
+                                                       : PlanTurned(image, *piece, q, p));
+        if (!planned[slot]) return;
+        // Only a piece already kept: one made now would be made before the copies drawn first.
+        p.turned = sizes->FindTurned(*piece, p.turn, p.side, p.mirrored);
+        if (p.turned) {
+            PrefetchAhead(reinterpret_cast<const std::uint32_t*>(&p.turned->rowRuns), 0,
+                          static_cast<int>(sizeof(RasterSizes::Sized) / sizeof(std::uint32_t)));
+        }
+    };
+    // One copy ahead: the pixels it covers (when small) and the first texels of its kept piece.
+    auto near = [&](size_t slot) {
+        PrefetchCopy(target_, corners[slot], rows);
+        if (!turning || !planned[slot]) return;
+        const RasterSizes::Turned* turned = plans[slot].turned;
+        if (turned && !turned->texels.empty())
+            PrefetchAhead(turned->texels.data(), 0, std::min(static_cast<int>(turned->texels.size()), kTexelsAhead));
+    };
+    prepare(0, 0);
+    if (copies.size() > 1) prepare(1, 1);
+    near(0);
+    for (size_t i = 0, slot = 0; i < copies.size(); ++i, slot = slot + 1 == kSlots ? 0 : slot + 1) {
+        const size_t next = slot + 1 == kSlots ? 0 : slot + 1, after = next + 1 == kSlots ? 0 : next + 1;
+        if (i + 2 < copies.size()) prepare(i + 2, after);
+        if (i + 1 < copies.size()) near(next);
+        const RasterTint tint = copies[i].tint;
+        if (tint.a == 0) continue;
+        const RasterVertex(&quad)[4] = corners[slot];
+        // Planned: a turned square of the piece (neither upright nor round), drawn turned.
+        if (turning && planned[slot]) {
+            Turned(image, *sizes, reading, *piece, quad, tint, blend, rows, &plans[slot]);
+            continue;
+        }
+        // The rest as Quads draws them.
+        if (piece) {
+            RasterVertex upright[4];
+            const bool squared = piece->round && UprightSquare(quad, *piece, upright);
+            const RasterVertex(&q)[4] = squared ? upright : quad;
+            // The upright square of a round piece is the whole piece upright (its corners'
+            // texture coordinates are the piece's): its extent is all a copy at a kept size needs.
+            if (squared && UprightCorners(upright)) {
+                RasterClip area;
+                SnapExtent(upright[0].x, upright[1].x, area.x0, area.x1);
+                SnapExtent(upright[0].y, upright[3].y, area.y0, area.y1);
+                if (SizedIn(image, *sizes, reading, *piece, area, tint, blend, rows)) continue;
+            } else if (Sized(image, *sizes, reading, *piece, q, tint, blend, rows)) {
+                continue;
+            }
+            if (turning && Turned(image, *sizes, reading, *piece, q, tint, blend, rows, nullptr)) continue;
+            QuadIn(image, q, tint, blend, clip);
+            continue;
+        }
+        QuadIn(image, quad, tint, blend, clip);
+    }
+}
+
+namespace {
+
 #ifdef ZENTRIX_RASTER_AVX2
 // The rows of an upright copy at a kept size, each run of the kept copy blended eight pixels at
 // a time in one AVX2 function (runs of particles are mostly shorter than the ones worth a call
@@ -1241,13 +1367,19 @@ bool SoftwareRaster::Sized(const RasterImage& image, RasterSizes& sizes, RasterS
     // The whole piece, the right way up and round.
     if (sides.left->u != piece.u0 || sides.right->u != piece.u1 || sides.top->v != piece.v0 || sides.bottom->v != piece.v1)
         return false;
-    const int x0 = sides.x0, y0 = sides.y0, w = sides.x1 - sides.x0, h = sides.y1 - sides.y0;
+    return SizedIn(image, sizes, reading, piece, {sides.x0, sides.y0, sides.x1, sides.y1}, tint, blend, clip);
+}
+
+bool SoftwareRaster::SizedIn(const RasterImage& image, RasterSizes& sizes, RasterSizes::Reading& reading,
+                             const RasterSizes::Piece& piece, const RasterClip& area, RasterTint tint, BlendMode blend,
+                             const RasterClip& clip) {
+    const int x0 = area.x0, y0 = area.y0, w = area.x1 - area.x0, h = area.y1 - area.y0;
     if (w <= 0 || h <= 0) return true;
     const float W = static_cast<float>(image.width), H = static_cast<float>(image.height);
     if (Near((piece.u1 - piece.u0) * W, static_cast<float>(w)) && Near((piece.v1 - piece.v0) * H, static_cast<float>(h)))
         return false;  // one texel a pixel: drawn straight from the image
-    const int cx0 = std::max(x0, clip.x0), cx1 = std::min(sides.x1, clip.x1);
-    const int cy0 = std::max(y0, clip.y0), cy1 = std::min(sides.y1, clip.y1);
+    const int cx0 = std::max(x0, clip.x0), cx1 = std::min(area.x1, clip.x1);
+    const int cy0 = std::max(y0, clip.y0), cy1 = std::min(area.y1, clip.y1);
     if (cx0 >= cx1 || cy0 >= cy1) return true;
     const RasterSizes::Sized* sized = sizes.Get(reading, image, piece, w, h);
     if (!sized) return false;
@@ -1364,7 +1496,7 @@ ZENTRIX_AVX2 std::uint64_t TurnedRows8(const TurnedRows& c, const Factors& f) {
 // The column of a turned piece n pixels wide each of m pixels shows, magnified round its middle:
 // pixel i takes the column under (i - half + 1/2) * inverse + middle, kept within 0..n-1. Four
 // at a time where the vector loops are built, with the same float sums as one at a time, so
-// every loop set draws the same pixels.
+// every loop set draws the same pixels; at[] has room for three more.
 void MagnifiedColumns(std::int32_t* at, int m, int half, float inverse, float middle, int n) {
     const float top = static_cast<float>(n - 1);
     auto column = [&](int i) {
@@ -1378,7 +1510,8 @@ void MagnifiedColumns(std::int32_t* at, int m, int half, float inverse, float mi
     const __m128 half4 = _mm_set1_ps(0.5f), inverse4 = _mm_set1_ps(inverse), middle4 = _mm_set1_ps(middle);
     const __m128 zero = _mm_setzero_ps(), top4 = _mm_set1_ps(top);
     __m128i lane = _mm_sub_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(half));
-    for (; i + 4 <= m; i += 4, lane = _mm_add_epi32(lane, _mm_set1_epi32(4))) {
+    // Whole blocks of four, the last one past m into the room the caller keeps after them.
+    for (; i < m; i += 4, lane = _mm_add_epi32(lane, _mm_set1_epi32(4))) {
         const __m128 x = _mm_add_ps(_mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(lane), half4), inverse4), middle4);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(x, zero), top4)));
     }
@@ -1388,10 +1521,19 @@ void MagnifiedColumns(std::int32_t* at, int m, int half, float inverse, float mi
 }
 
 // The first of m pixels at or past each column 0..n of a turned piece (m when none is), from the
-// columns 0..n-1 the pixels show in order (never falling). Without a branch on the columns: each
-// column shown takes the first pixel showing it, and each column not shown the first pixel of
-// the next column that is.
-void FirstPixels(const std::int32_t* at, int m, int n, std::int32_t* firstAt) {
+// columns 0..n-1 the pixels show in order (never falling), magnified by 1 / inverse. Without a
+// branch on the columns: each column shown takes the first pixel showing it. Magnified by more
+// than a thousandth the columns step by at most one from pixel to pixel (the places' sums are
+// within 1e-4 of a pixel), so every column from the first pixel's to the last pixel's is shown,
+// and those before and after take the first pixel and m; otherwise each column not shown takes
+// the first pixel of the next column that is.
+void FirstPixels(const std::int32_t* at, int m, int n, float inverse, std::int32_t* firstAt) {
+    if (inverse <= 0.999f) {
+        std::fill(firstAt, firstAt + at[0], 0);
+        std::fill(firstAt + at[m - 1] + 1, firstAt + n + 1, m);
+        for (int i = m - 1; i >= 0; --i) firstAt[at[i]] = i;
+        return;
+    }
     std::fill(firstAt, firstAt + n + 1, m);
     for (int i = m - 1; i >= 0; --i) firstAt[at[i]] = i;
     for (int c = n - 1; c >= 0; --c) firstAt[c] = std::min(firstAt[c], firstAt[c + 1]);
@@ -1428,26 +1570,31 @@ int RasterSizes::NearestTurn(float x, float y) {
 
 bool SoftwareRaster::PlanTurned(const RasterImage& image, const RasterSizes::Piece& piece, const RasterVertex (&q)[4],
                                 TurnedPlan& plan) {
-    constexpr int kLeast = RasterSizes::kTurnedSides[0], kMost = 512;  // pixels of a side
     UprightSides upright;
     if (!image.pixels || UprightOf(q, upright)) return false;  // upright copies are drawn exactly
-    // The corners at the piece's top-left, top-right and bottom-left.
-    const RasterVertex *a = nullptr, *b = nullptr, *d = nullptr;
-    for (const RasterVertex& c : q) {
-        if (c.u == piece.u0 && c.v == piece.v0) a = &c;
-        else if (c.u == piece.u1 && c.v == piece.v0) b = &c;
-        else if (c.u == piece.u0 && c.v == piece.v1) d = &c;
+    // The corners at the piece's top-left, top-right and bottom-left (the last one found of each).
+    int a = -1, b = -1, d = -1;
+    for (int k = 0; k < 4; ++k) {
+        const RasterVertex& c = q[k];
+        if (c.u == piece.u0 && c.v == piece.v0) a = k;
+        else if (c.u == piece.u1 && c.v == piece.v0) b = k;
+        else if (c.u == piece.u0 && c.v == piece.v1) d = k;
     }
-    if (!a || !b || !d) return false;
-    const float e1x = b->x - a->x, e1y = b->y - a->y, e2x = d->x - a->x, e2y = d->y - a->y;
+    if (a < 0 || b < 0 || d < 0) return false;
+    return PlanSquare(image, piece, q, {a, b, 6 - a - b - d, d}, plan);
+}
+
+bool SoftwareRaster::PlanSquare(const RasterImage& image, const RasterSizes::Piece& piece, const RasterVertex (&q)[4],
+                                PieceCorners at, TurnedPlan& plan) {
+    constexpr int kLeast = RasterSizes::kTurnedSides[0], kMost = 512;  // pixels of a side
+    const RasterVertex &a = q[at.a], &b = q[at.b], &c = q[at.c], &d = q[at.d];
+    const float e1x = b.x - a.x, e1y = b.y - a.y, e2x = d.x - a.x, e2y = d.y - a.y;
     const float l1 = e1x * e1x + e1y * e1y, l2 = e2x * e2x + e2y * e2y;
     if (!(l1 >= static_cast<float>(kLeast * kLeast)) || !(l1 <= static_cast<float>(kMost * kMost))) return false;
     // A square: sides of one length, at right angles, its fourth corner opposite the first.
     if (std::fabs(l1 - l2) > 1e-3f * l1 || std::fabs(e1x * e2x + e1y * e2y) > 1e-3f * l1) return false;
-    for (const RasterVertex& c : q)
-        if (&c != a && &c != b && &c != d && (!Near(c.x, b->x + d->x - a->x) || !Near(c.y, b->y + d->y - a->y)))
-            return false;
-    plan.cx = 0.5f * (b->x + d->x), plan.cy = 0.5f * (b->y + d->y);
+    if (!Near(c.x, b.x + d.x - a.x) || !Near(c.y, b.y + d.y - a.y)) return false;
+    plan.cx = 0.5f * (b.x + d.x), plan.cy = 0.5f * (b.y + d.y);
     plan.mirrored = e1x * e2y - e1y * e2x < 0.0f;
     // The nearest of the directions kept, and the largest side kept not above the copy's (nor
     // above the piece's own texels, beyond which a larger side shows nothing more).
@@ -1455,9 +1602,10 @@ bool SoftwareRaster::PlanTurned(const RasterImage& image, const RasterSizes::Pie
     plan.turn = RasterSizes::NearestTurn(e1x, e1y);
     const float W = static_cast<float>(image.width), H = static_cast<float>(image.height);
     const float texels = std::max((piece.u1 - piece.u0) * W, (piece.v1 - piece.v0) * H);
-    plan.side = kLeast;
-    for (const int s : RasterSizes::kTurnedSides)
-        if (static_cast<float>(s) <= plan.length && (s == kLeast || static_cast<float>(s) <= texels)) plan.side = s;
+    const float most = std::min(plan.length, texels);
+    int k = 1;
+    while (k < RasterSizes::kTurnedSideCount && static_cast<float>(RasterSizes::kTurnedSides[k]) <= most) ++k;
+    plan.side = RasterSizes::kTurnedSides[k - 1];
     plan.turned = nullptr;
     return true;
 }
@@ -1483,12 +1631,12 @@ bool SoftwareRaster::Turned(const RasterImage& image, RasterSizes& sizes, Raster
     // Each pixel's column (and row) of the turned piece, eight more for the last block's lanes;
     // then the first pixel at or past each column.
     std::vector<std::int32_t>& at = turnedAt_;
-    at.resize(static_cast<size_t>(m + 8 + n + 1));
+    if (at.size() < static_cast<size_t>(m + 8 + n + 1)) at.resize(static_cast<size_t>(m + 8 + n + 1));
     const float inverse = static_cast<float>(side) / length, middle = 0.5f * static_cast<float>(n);
     MagnifiedColumns(at.data(), m, half, inverse, middle, n);
     for (int i = m; i < m + 8; ++i) at[static_cast<size_t>(i)] = at[static_cast<size_t>(m - 1)];
     std::int32_t* const firstAt = at.data() + m + 8;
-    FirstPixels(at.data(), m, n, firstAt);
+    FirstPixels(at.data(), m, n, inverse, firstAt);
     const Factors f = FactorsOf(tint);
     const std::uint32_t* const targetEnd = TargetEnd();
     const int b0 = cx0 - x0, e0 = cx1 - x0;

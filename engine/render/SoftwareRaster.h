@@ -216,6 +216,26 @@ struct RasterQuad {
     RasterTint tint;
 };
 
+// One copy among many of an image over one local rectangle (a particle): its own transform from
+// the rectangle's space to the pass, and its own tint. Its corners are made as it is drawn.
+struct RasterCopy {
+    Affine2D transform;
+    RasterTint tint;
+};
+
+// What the copies of one many-copy call share: the local rectangle's corners in the order Quad
+// takes them (top-left, top-right, bottom-right, bottom-left as seen in the pass), the texture
+// coordinates there, and, with toScreen, the pass's transform to screen pixels (the world pass's
+// camera). All four-byte fields, so two are compared as bytes.
+struct RasterCopies {
+    float x[4] = {}, y[4] = {}, u[4] = {}, v[4] = {};
+    Affine2D screen;
+    std::uint32_t toScreen = 0;
+    // A copy's corners on the screen, each through Affine2D::Apply's very sums (the transform's,
+    // then the screen's), so the same bits as corners made one at a time.
+    void CornersOf(const RasterCopy& copy, RasterVertex (&q)[4]) const;
+};
+
 // The inner loops the rasteriser runs: eight pixels at a time (AVX2, where built and the
 // processor has it), four (SSE2, where built) or one at a time. All give the same pixels; tests
 // compare them. Where a set is missing the next one down runs.
@@ -246,6 +266,11 @@ public:
     // image.sizes, a round piece turned in a square is drawn upright, and upright copies of the
     // piece at another size are blended from the copy of that size kept there.
     void Quads(const RasterImage& image, std::span<const RasterQuad> quads, BlendMode blend, RasterClip clip);
+    // The same for copies kept as their transforms over the shared rectangle: the same pixels
+    // as Quads given their corners, each copy's corners made as it comes and the copies of a
+    // piece turned planned straight from them (every copy shows the whole piece, the same way).
+    void Copies(const RasterImage& image, const RasterCopies& shared, std::span<const RasterCopy> copies,
+                BlendMode blend, RasterClip clip);
 
     // True when Quad would replace every pixel of a width x height target with the image's
     // (an opaque image, untinted, alpha blended, upright over the whole target).
@@ -272,6 +297,10 @@ private:
     bool Sized(const RasterImage& image, RasterSizes& sizes, RasterSizes::Reading& reading,
                const RasterSizes::Piece& piece, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
                const RasterClip& clip);
+    // The same once the copy is known to be the whole piece upright over `area` (whole pixels).
+    bool SizedIn(const RasterImage& image, RasterSizes& sizes, RasterSizes::Reading& reading,
+                 const RasterSizes::Piece& piece, const RasterClip& area, RasterTint tint, BlendMode blend,
+                 const RasterClip& clip);
     // How a turned square copy of a piece is drawn from the piece kept turned: its direction,
     // the side kept and the copy's centre; the kept piece when it was looked up ahead.
     struct TurnedPlan {
@@ -283,6 +312,13 @@ private:
     // False when the copy is not one (upright, sheared, too small or too large).
     static bool PlanTurned(const RasterImage& image, const RasterSizes::Piece& piece, const RasterVertex (&q)[4],
                            TurnedPlan& plan);
+    // The corners of the piece's sides of a copy: top-left, top-right, bottom-right, bottom-left.
+    struct PieceCorners {
+        int a = 0, b = 1, c = 2, d = 3;
+    };
+    // PlanTurned once the copy is known not upright and its corners' places on the piece are known.
+    static bool PlanSquare(const RasterImage& image, const RasterSizes::Piece& piece, const RasterVertex (&q)[4],
+                           PieceCorners at, TurnedPlan& plan);
     // A turned square copy of the piece drawn from the piece kept turned (RasterSizes), by the
     // plan made for it ahead when given; false when it is not one.
     bool Turned(const RasterImage& image, RasterSizes& sizes, RasterSizes::Reading& reading,

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -358,6 +359,97 @@ TEST(RasterSizes, TurnedCopiesTakeTheNearestDirection) {
     for (const auto& [x, y] : std::vector<std::pair<float, float>>{
              {1, 0}, {0, 1}, {-1, 0}, {0, -1}, {-1, -0.0f}, {-1, 0.0f}, {0.0f, 0.0f}, {-0.0f, -0.0f}})
         EXPECT_EQ(RasterSizes::NearestTurn(x, y), byAtan(x, y)) << x << ", " << y;
+}
+
+}  // namespace
+
+namespace {
+
+// Copies kept as their transforms over a shared rectangle (Copies) draw the pixels of the same
+// copies given as their corners (Quads), made as a draw list makes them (each corner through the
+// copy's transform, then the pass's): to the bit, for round pieces and pieces kept turned,
+// every way round and mirrored, large and small, upright, through cameras that scale, mirror and
+// turn, at sub-pixel offsets, over rectangles that are not squares, and drawn in bands of rows.
+TEST(RasterSizes, CopiesDrawThePixelsOfTheirCorners) {
+    const Page page;
+    struct Pass {
+        const char* name;
+        Affine2D screen;
+        bool toScreen;
+        float unit;  // pixels of one unit of the copies' space
+    };
+    const Pass passes[] = {
+        {"screen", {}, false, 1.0f},
+        {"camera", {40.0f, 0.0f, 0.0f, -40.0f, 150.3f, 149.6f}, true, 40.0f},
+        {"mirrored camera", {-33.5f, 0.0f, 0.0f, -33.5f, 151.25f, 150.5f}, true, 33.5f},
+        {"turned camera", {34.6f, 20.0f, 20.0f, -34.6f, 148.7f, 151.1f}, true, 40.0f},
+    };
+    const RectF rects[] = {{-0.5f, -0.5f, 1.0f, 1.0f}, {-0.7f, -0.3f, 1.4f, 0.6f}};
+    for (const Pass& pass : passes)
+        for (const RectF& rect : rects)
+            for (const int piece : {0, 1, 3, 4})
+                for (const int flips : {0, 1, 2, 3}) {
+                    // The rectangle's corners as a pass sees them: its top edge at the top.
+                    const float top = pass.toScreen ? rect.Bottom() : rect.y, bottom = pass.toScreen ? rect.y : rect.Bottom();
+                    float u0 = Page::U(piece), u1 = Page::U(piece + 1), v0 = 0.0f, v1 = 1.0f;
+                    if (flips & 1) std::swap(u0, u1);
+                    if (flips & 2) std::swap(v0, v1);
+                    RasterCopies shared;
+                    const float xs[4] = {rect.x, rect.Right(), rect.Right(), rect.x}, ys[4] = {top, top, bottom, bottom};
+                    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+                    std::copy_n(xs, 4, shared.x), std::copy_n(ys, 4, shared.y);
+                    std::copy_n(us, 4, shared.u), std::copy_n(vs, 4, shared.v);
+                    shared.screen = pass.screen, shared.toScreen = pass.toScreen ? 1u : 0u;
+                    std::vector<RasterCopy> copies;
+                    std::vector<RasterQuad> quads;
+                    for (int i = 0; i < 60; ++i) {
+                        const float t = static_cast<float>(i);
+                        // Pixels of a side from 3 to 90; every fifth upright, every seventh mirrored.
+                        const float side = (3.0f + 1.49f * static_cast<float>(i)) / pass.unit;
+                        const float angle = i % 5 == 0 ? 0.0f : 0.391f * t;
+                        const Vec2F at{(20.0f + 43.37f * static_cast<float>(i % 6) + 0.25f * static_cast<float>(i % 4)),
+                                       (15.0f + 27.91f * static_cast<float>(i / 6) + 0.125f * static_cast<float>(i % 3))};
+                        // Placed in the copies' space where the pass shows them at those pixels.
+                        const Vec2F where = pass.screen.Inverse().Apply(at);
+                        const Vec2F place = pass.toScreen ? where : at;
+                        const float mirror = i % 7 == 3 ? -1.0f : 1.0f;
+                        const Affine2D m = Affine2D::TRS(place, angle, {mirror * side, side});
+                        const RasterTint tint = {255, static_cast<std::uint8_t>(150 + i), 90,
+                                                 static_cast<std::uint8_t>(i % 11 == 4 ? 0 : 100 + 2 * i)};
+                        copies.push_back({m, tint});
+                        RasterQuad quad;
+                        for (int k = 0; k < 4; ++k) {
+                            Vec2F p = m.Apply({xs[k], ys[k]});
+                            if (pass.toScreen) p = pass.screen.Apply(p);
+                            quad.corners[k] = {p.x, p.y, us[k], vs[k]};
+                        }
+                        quad.tint = tint;
+                        quads.push_back(quad);
+                        RasterVertex made[4];
+                        shared.CornersOf(copies.back(), made);
+                        ASSERT_EQ(std::memcmp(made, quad.corners, sizeof made), 0) << pass.name << " copy " << i;
+                    }
+                    const std::string what = std::string(pass.name) + " rect " + std::to_string(rect.w) + " piece " +
+                                             std::to_string(piece) + " flips " + std::to_string(flips);
+                    const RasterClip clip{4, 2, 296, 291};
+                    for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive}) {
+                        RasterSizes byQuads, byCopies;
+                        Picture fromQuads(RasterLoops::Wide), fromCopies(RasterLoops::Wide), banded(RasterLoops::Wide);
+                        fromQuads.raster.Quads(page.Image(&byQuads), quads, blend, clip);
+                        fromCopies.raster.Copies(page.Image(&byCopies), shared, copies, blend, clip);
+                        EXPECT_TRUE(fromCopies.pixels == fromQuads.pixels) << what;
+                        EXPECT_EQ(byCopies.TurnedBytes(), byQuads.TurnedBytes()) << what;
+                        // Squares of the pieces that are not round are drawn from their turned copies.
+                        if (piece >= 3 && rect.w == rect.h) {
+                            EXPECT_GT(byCopies.TurnedBytes(), 0u) << what;
+                        }
+                        for (int y = 0; y < Picture::kSide; y += 41) {
+                            banded.raster.SetRows(y, y + 41);
+                            banded.raster.Copies(page.Image(&byCopies), shared, copies, blend, clip);
+                        }
+                        EXPECT_TRUE(banded.pixels == fromQuads.pixels) << what << ": in bands";
+                    }
+                }
 }
 
 }  // namespace
