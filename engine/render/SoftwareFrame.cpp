@@ -413,6 +413,19 @@ void SoftwareFrame::SortIntoBands(int rows, int height, std::vector<Band>& bands
         b0 = static_cast<int>(bandOfRow_[static_cast<size_t>(y0)]), b1 = static_cast<int>(bandOfRow_[static_cast<size_t>(y1 - 1)]);
         return true;
     };
+    // Copy `copy` of call `call`, over rows [y0, y1), into each band it meets, after the copies
+    // of the same call before it.
+    auto intoBands = [&](std::uint32_t call, std::uint32_t copy, int y0, int y1) {
+        int b0 = 0, b1 = 0;
+        if (!range(y0, y1, b0, b1)) return;
+        for (int b = b0; b <= b1; ++b) {
+            Band& band = bands[static_cast<size_t>(b)];
+            if (band.items.empty() || band.items.back().call != call)
+                band.items.push_back({call, static_cast<std::uint32_t>(band.copies.size()), 0});
+            band.copies.push_back(copy);
+            ++band.items.back().count;
+        }
+    };
     const std::size_t drawn = layer_ ? layerFrom_ : calls_.size();
     for (std::uint32_t i = 0; i < drawn; ++i) {
         const Call& call = calls_[i];
@@ -430,28 +443,14 @@ void SoftwareFrame::SortIntoBands(int rows, int height, std::vector<Band>& bands
                     const RasterQuad& quad = quads_[call.first + k];
                     if (quad.tint.a == 0) continue;
                     RowsOf(quad.corners, 4, call.clip, y0, y1);
-                    if (!range(y0, y1, b0, b1)) continue;
-                    for (int b = b0; b <= b1; ++b) {
-                        Band& band = bands[static_cast<size_t>(b)];
-                        if (band.items.empty() || band.items.back().call != i)
-                            band.items.push_back({i, static_cast<std::uint32_t>(band.copies.size()), 0});
-                        band.copies.push_back(call.first + k);
-                        ++band.items.back().count;
-                    }
+                    intoBands(i, call.first + k, y0, y1);
                 }
                 continue;
             case Kind::Copies:
                 for (std::uint32_t k = 0; k < call.count; ++k) {
                     if (copies_[call.first + k].tint.a == 0) continue;
                     RowsOfCopy(call, k, y0, y1);
-                    if (!range(y0, y1, b0, b1)) continue;
-                    for (int b = b0; b <= b1; ++b) {
-                        Band& band = bands[static_cast<size_t>(b)];
-                        if (band.items.empty() || band.items.back().call != i)
-                            band.items.push_back({i, static_cast<std::uint32_t>(band.copies.size()), 0});
-                        band.copies.push_back(call.first + k);
-                        ++band.items.back().count;
-                    }
+                    intoBands(i, call.first + k, y0, y1);
                 }
                 continue;
         }
