@@ -1254,13 +1254,14 @@ void SoftwareRaster::Copies(const RasterImage& image, const RasterCopies& shared
                           static_cast<int>(sizeof(RasterSizes::Sized) / sizeof(std::uint32_t)));
         }
     };
-    // One copy ahead: the pixels it covers (when small) and the first texels of its kept piece.
+    // One copy ahead: the pixels it covers (when small) and the start of its kept piece's block
+    // (its tables, read first, then its first texels), as Quads asks for it.
     auto near = [&](size_t slot) {
         PrefetchCopy(target_, corners[slot], rows);
         if (!turning || !planned[slot]) return;
         const RasterSizes::Turned* turned = plans[slot].turned;
-        if (turned && !turned->texels.empty())
-            PrefetchAhead(turned->texels.data(), 0, std::min(static_cast<int>(turned->texels.size()), kTexelsAhead));
+        if (turned && !turned->Block().empty())
+            PrefetchAhead(turned->Block().data(), 0, std::min(static_cast<int>(turned->Block().size()), kTexelsAhead));
     };
     prepare(0, 0);
     if (copies.size() > 1) prepare(1, 1);
