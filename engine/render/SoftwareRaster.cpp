@@ -1165,17 +1165,8 @@ void SoftwareRaster::Quads(const RasterImage& image, std::span<const RasterQuad>
             Turned(image, *sizes, reading, *piece, quad.corners, quad.tint, blend, rows, &plans[i & 1]);
             continue;
         }
-        if (piece && SidesOf(quad.corners) == sides) {
-            RasterVertex upright[4];
-            const RasterVertex(&q)[4] = piece->round && UprightSquare(quad.corners, *piece, upright) ? upright : quad.corners;
-            if (Sized(image, *sizes, reading, *piece, q, quad.tint, blend, rows)) continue;
-            if (turning && Turned(image, *sizes, reading, *piece, q, quad.tint, blend, rows,
-                                  planned[i & 1] ? &plans[i & 1] : nullptr))
-                continue;
-            QuadIn(image, q, quad.tint, blend, clip);
-            continue;
-        }
-        QuadIn(image, quad.corners, quad.tint, blend, clip);
+        PieceCopy(image, sizes, reading, piece && SidesOf(quad.corners) == sides ? piece : nullptr, quad.corners,
+                  quad.tint, blend, rows, clip);
     }
 }
 
@@ -1278,27 +1269,32 @@ void SoftwareRaster::Copies(const RasterImage& image, const RasterCopies& shared
             Turned(image, *sizes, reading, *piece, quad, tint, blend, rows, &plans[slot]);
             continue;
         }
-        // The rest as Quads draws them.
-        if (piece) {
-            RasterVertex upright[4];
-            const bool squared = piece->round && UprightSquare(quad, *piece, upright);
-            const RasterVertex(&q)[4] = squared ? upright : quad;
-            // The upright square of a round piece is the whole piece upright (its corners'
-            // texture coordinates are the piece's): its extent is all a copy at a kept size needs.
-            if (squared && UprightCorners(upright)) {
-                RasterClip area;
-                SnapExtent(upright[0].x, upright[1].x, area.x0, area.x1);
-                SnapExtent(upright[0].y, upright[3].y, area.y0, area.y1);
-                if (SizedIn(image, *sizes, reading, *piece, area, tint, blend, rows)) continue;
-            } else if (Sized(image, *sizes, reading, *piece, q, tint, blend, rows)) {
-                continue;
-            }
-            if (turning && Turned(image, *sizes, reading, *piece, q, tint, blend, rows, nullptr)) continue;
-            QuadIn(image, q, tint, blend, clip);
-            continue;
-        }
-        QuadIn(image, quad, tint, blend, clip);
+        PieceCopy(image, sizes, reading, piece, quad, tint, blend, rows, clip);
     }
+}
+
+void SoftwareRaster::PieceCopy(const RasterImage& image, RasterSizes* sizes, RasterSizes::Reading& reading,
+                               const RasterSizes::Piece* piece, const RasterVertex (&quad)[4], RasterTint tint,
+                               BlendMode blend, const RasterClip& rows, const RasterClip& clip) {
+    if (!piece) {
+        QuadIn(image, quad, tint, blend, clip);
+        return;
+    }
+    RasterVertex upright[4];
+    const bool squared = piece->round && UprightSquare(quad, *piece, upright);
+    const RasterVertex(&q)[4] = squared ? upright : quad;
+    // The upright square of a round piece is the whole piece upright (its corners' texture
+    // coordinates are the piece's): its extent is all a copy at a kept size needs.
+    if (squared && UprightCorners(upright)) {
+        RasterClip area;
+        SnapExtent(upright[0].x, upright[1].x, area.x0, area.x1);
+        SnapExtent(upright[0].y, upright[3].y, area.y0, area.y1);
+        if (SizedIn(image, *sizes, reading, *piece, area, tint, blend, rows)) return;
+    } else if (Sized(image, *sizes, reading, *piece, q, tint, blend, rows)) {
+        return;
+    }
+    if (!piece->round && Turned(image, *sizes, reading, *piece, q, tint, blend, rows, nullptr)) return;
+    QuadIn(image, q, tint, blend, clip);
 }
 
 namespace {
@@ -1785,6 +1781,7 @@ ZENTRIX_AVX2 void ScaledRows8(const ScaledRows& c, const Factors& f) {
         BlendLast8<Tinted, Additive>(dst, c.targetEnd, s, tail, factors);
     }
 }
+
 #endif
 
 }  // namespace

@@ -324,6 +324,12 @@ private:
     bool Turned(const RasterImage& image, RasterSizes& sizes, RasterSizes::Reading& reading,
                 const RasterSizes::Piece& piece, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
                 const RasterClip& clip, const TurnedPlan* planned = nullptr);
+    // A copy of Quads or Copies not planned turned: with the piece it shows whole (null: not
+    // one of the piece), a round piece turned in a square is drawn upright, then at a kept size,
+    // or turned from the piece kept turned (not round), or else as Quad draws it.
+    void PieceCopy(const RasterImage& image, RasterSizes* sizes, RasterSizes::Reading& reading,
+                   const RasterSizes::Piece* piece, const RasterVertex (&quad)[4], RasterTint tint, BlendMode blend,
+                   const RasterClip& rows, const RasterClip& clip);
     void Convex(const RasterImage& image, const RasterVertex* points, int count, RasterTint tint, BlendMode blend,
                 RasterClip clip);
     RasterClip Bound(RasterClip clip) const;
