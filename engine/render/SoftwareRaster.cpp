@@ -1782,7 +1782,42 @@ ZENTRIX_AVX2 void ScaledRows8(const ScaledRows& c, const Factors& f) {
     }
 }
 
+// out[i] = texels[columns[i]] for i in [p0, p1) of a texel row `width` texels wide, eight at a
+// time: a block whose columns lie within eight texels of its first (magnified or one texel a
+// pixel) with one load put in place, the others texel by texel.
+ZENTRIX_AVX2 void FetchColumns8(std::uint32_t* out, const std::uint32_t* texels, const std::uint32_t* columns, int p0,
+                                int p1, int width) {
+    const __m256i seven = _mm256_set1_epi32(7);
+    int i = p0;
+    for (; i + 8 <= p1; i += 8) {
+        const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + i));
+        const int first = static_cast<int>(std::min(columns[i], columns[i + 7]));
+        const __m256i places = _mm256_sub_epi32(at, _mm256_set1_epi32(first));
+        __m256i s;
+        // Every place 0..7 (as unsigned: a column before the first wraps round to a large one).
+        if (first + 8 <= width && _mm256_testc_si256(_mm256_cmpeq_epi32(_mm256_max_epu32(places, seven), seven),
+                                                     _mm256_set1_epi32(-1)))
+            s = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + first)), places);
+        else
+            s = Gather8(texels, reinterpret_cast<const std::int32_t*>(columns + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), s);
+    }
+    for (; i < p1; ++i) out[i] = texels[columns[i]];
+}
 #endif
+
+// out[i] = texels[columns[i]] for i in [p0, p1), with the loops of `lanes` pixels a step.
+inline void FetchColumns(std::uint32_t* out, const std::uint32_t* texels, const std::uint32_t* columns, int p0, int p1,
+                         int width, int lanes) {
+#ifdef ZENTRIX_RASTER_AVX2
+    if (lanes == 8 && p1 - p0 >= 8) {
+        FetchColumns8(out, texels, columns, p0, p1, width);
+        return;
+    }
+#endif
+    (void)width, (void)lanes;
+    for (int i = p0; i < p1; ++i) out[i] = texels[columns[i]];
+}
 
 }  // namespace
 
@@ -1838,11 +1873,14 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
     auto texelRow = [&](int y) { return image.pixels + static_cast<std::ptrdiff_t>(texelRowOf(y)) * image.width; };
     if (copy) {
         pixels_ += area;
+        int copied = -1;  // the texel row of the row above
         for (int y = cy0; y < cy1; ++y, row += target_.pitch) {
-            const std::uint32_t* texels = texelRow(y);
+            const int ty = texelRowOf(y);
+            const std::uint32_t* texels = image.pixels + static_cast<std::ptrdiff_t>(ty) * image.width;
             if (directFits) std::copy(texels + directStart, texels + directStart + n, row);
-            else
-                for (int i = 0; i < n; ++i) row[i] = texels[columns[static_cast<size_t>(i)]];
+            else if (ty == copied) std::copy(row - target_.pitch, row - target_.pitch + n, row);  // a row magnified
+            else FetchColumns(row, texels, columns.data(), 0, n, image.width, lanes_);
+            copied = ty;
         }
         return true;
     }
@@ -1955,8 +1993,7 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
                     src = texels + directStart + p0;
                 } else {
                     std::uint32_t* out = span_.data();
-                    if (ty != fetched)
-                        for (int i = p0; i < p1; ++i) out[i] = texels[columns[static_cast<size_t>(i)]];
+                    if (ty != fetched) FetchColumns(out, texels, columns.data(), p0, p1, image.width, Lanes);
                     src = out + p0;
                 }
                 if (write) {
