@@ -230,6 +230,47 @@ TEST(RasterLoops, UprightAndLargeCopiesAlike) {
         }
 }
 
+// An opaque image drawn untinted and alpha blended replaces the pixels under it: the same
+// pixels as blending it there, with every loop set and drawn in bands of rows (a band may start
+// in the middle of a magnified texel row).
+TEST(RasterLoops, OpaqueCopiesLeaveWhatBlendingLeaves) {
+    std::vector<std::uint32_t> texels = Texels(13 * 11, 6);
+    for (std::uint32_t& t : texels) t |= 0xFF000000u;
+    const RasterImage opaque{texels.data(), 13, 11, true}, blended{texels.data(), 13, 11, false};
+    auto upright = [](float x0, float y0, float x1, float y1, float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1) {
+        return std::array<RasterVertex, 4>{RasterVertex{x0, y0, u0, v0}, {x1, y0, u1, v0}, {x1, y1, u1, v1}, {x0, y1, u0, v1}};
+    };
+    const std::array<RasterVertex, 4> shapes[] = {
+        upright(-3, -2, 58, 45),                // magnified: rows and columns repeat
+        upright(2, 3, 15, 14),                  // one texel a pixel
+        upright(44, 14, 53.5f, 21),             // minified: a block's texels further apart than eight
+        upright(60, 46, 10, 7),                 // mirrored both ways
+        upright(5.5f, 9, 61, 47, 0.3f, 0.2f, 0.9f, 0.7f),  // part of the image, to the last pixels
+        upright(7, 30, 11, 44),                 // narrower than a block
+    };
+    const RasterClip whole{0, 0, Pictures::kW, Pictures::kH}, clip{3, 5, 50, 38};
+    for (const auto& shape : shapes)
+        for (const RasterClip c : {whole, clip}) {
+            RasterVertex q[4];
+            std::copy(shape.begin(), shape.end(), q);
+            Pictures reference, copied, banded;
+            reference.Each([&](SoftwareRaster& r) { r.Quad(blended, q, {}, BlendMode::Alpha, c); });
+            copied.Each([&](SoftwareRaster& r) { r.Quad(opaque, q, {}, BlendMode::Alpha, c); });
+            banded.Each([&](SoftwareRaster& r) {
+                for (int y = 0; y < Pictures::kH; y += 5) {
+                    r.SetRows(y, y + 5);
+                    r.Quad(opaque, q, {}, BlendMode::Alpha, c);
+                }
+            });
+            const std::string what = "corners " + std::to_string(q[0].x) + ", " + std::to_string(q[0].y) +
+                                     (c.x0 > 0 ? ", clipped" : "");
+            for (int k = 0; k < Pictures::kSets; ++k) {
+                EXPECT_EQ(copied.pictures[k], reference.pictures[Pictures::kSets - 1]) << what << ", loop set " << k;
+                EXPECT_EQ(banded.pictures[k], reference.pictures[Pictures::kSets - 1]) << what << " in bands, loop set " << k;
+            }
+        }
+}
+
 using render_test::RenderFixture;
 
 // The clear is left out only where the first thing drawn hides it completely.
