@@ -67,15 +67,22 @@ public:
         const bool local = settings_.space == ParticleEmitterSettings::Space::Local;
         const FxGradient& gradient = settings_.colorOverLifetime;
         const FxCurve& curve = settings_.sizeOverLifetime;
-        for (int i = 0; i < count_; ++i) {
-            const float t = age_[i] / lifetime_[i];
-            const float size = size_[i] * curve.Evaluate(t);
+        // The arrays through locals: what each() stores may alias them (colours go out as
+        // bytes), which would have every array's place read again for every particle.
+        const float *age = age_.data(), *lifetime = lifetime_.data(), *sizes = size_.data();
+        const float *rotation = rotation_.data(), *turnOf = turnOf_.data(), *cosines = cos_.data(), *sines = sin_.data();
+        const float *x = x_.data(), *y = y_.data();
+        const FxColor* color = color_.data();
+        const FxAffine current = current_;
+        for (int i = 0, n = count_; i < n; ++i) {
+            const float t = age[i] / lifetime[i];
+            const float size = sizes[i] * curve.Evaluate(t);
             // FxAffine::FromTRS(x, y, rotation, size, size), with the turn's cosine and sine
             // kept while the rotation stays (most particles do not spin).
-            if (turnOf_[i] != rotation_[i]) Turn(i);
-            const float cs = cos_[i], sn = sin_[i];
-            const FxAffine m{cs * size, sn * size, -sn * size, cs * size, x_[i], y_[i]};
-            each(local ? current_ * m : m, color_[i] * gradient.Evaluate(t));
+            if (turnOf[i] != rotation[i]) Turn(i);
+            const float cs = cosines[i], sn = sines[i];
+            const FxAffine m{cs * size, sn * size, -sn * size, cs * size, x[i], y[i]};
+            each(local ? current * m : m, color[i] * gradient.Evaluate(t));
         }
     }
 
