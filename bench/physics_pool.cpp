@@ -5,6 +5,9 @@
 //   contacts end on the spot, each hearer gets its exit). "AllTouching": every copy touches
 //   every other (999 contacts each, the worst case); "BattleLayers": bullets on the battle's
 //   bullet layer over one enemy, so each copy touches only the enemy. Goal: under 10 us.
+//   Counters: first_us and rest_us, the first recycle after a step (which finds the step's
+//   pairs in the caches, not the objects) and the others; step_ms, a frame with its step
+//   among those copies (every 10 recycles: the 10 copies spawned since enter their contacts).
 // - PoolSpawnRecycle: one spawn plus one recycle with N idle copies waiting. Goal: under 2 us
 //   at 3,000 idle copies.
 #include "engine/core/Application.h"
@@ -85,8 +88,8 @@ void TriggerRecycle(benchmark::State& state, bool battleLayers) {
     std::size_t next = 0;
     long long recycled = 0;
     // The first recycle after a step finds the step's pairs in the caches, not the objects.
-    double firstUs = 0.0, restUs = 0.0;
-    long long firsts = 0, rests = 0;
+    double firstUs = 0.0, restUs = 0.0, stepMs = 0.0;
+    long long firsts = 0, rests = 0, steps = 0;
     for (auto _ : state) {
         SceneObject& copy = *copies[next];
         const auto start = std::chrono::steady_clock::now();
@@ -103,11 +106,17 @@ void TriggerRecycle(benchmark::State& state, bool battleLayers) {
         }
         copies[next] = w.Spawn();  // back in play; its contacts come with the next step
         next = (next + 1) % copies.size();
-        if (++recycled % kRecyclesPerStep == 0) w.app.RunFrame();
+        if (++recycled % kRecyclesPerStep == 0) {
+            const auto frameStart = std::chrono::steady_clock::now();
+            w.app.RunFrame();
+            stepMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+            ++steps;
+        }
     }
     state.counters["pairs"] = static_cast<double>(pairsBefore);
     state.counters["first_us"] = firsts > 0 ? firstUs / static_cast<double>(firsts) : 0.0;
     state.counters["rest_us"] = rests > 0 ? restUs / static_cast<double>(rests) : 0.0;
+    state.counters["step_ms"] = steps > 0 ? stepMs / static_cast<double>(steps) : 0.0;
     state.counters["contacts/copy"] = 2.0 * static_cast<double>(pairsBefore) / kCopies;
 }
 
