@@ -130,6 +130,9 @@ Physics2DSystem::Record& Physics2DSystem::CreateRecord(SceneObject& object, cons
     r.heard = std::move(spareHeard_);
     r.heard.clear();
     spareHeard_.clear();
+    r.links = std::move(spareLinks_);
+    r.links.clear();
+    spareLinks_.clear();
     BodyDesc desc;
     desc.type = r.type;
     desc.position = ToPhysics(r.position);
@@ -161,6 +164,7 @@ void Physics2DSystem::DestroyRecord(PhysicsOwner owner) {
     if (!changed_.empty() && changed_.back() == SlotOf(owner)) changed_.pop_back();
     if (const std::uint64_t key = ObjectKey(r->objectId); key != PairIndex::kEmpty) byObject_.Erase(key);
     if (r->heard.capacity() > spareHeard_.capacity()) spareHeard_ = std::move(r->heard);
+    if (r->links.capacity() > spareLinks_.capacity()) spareLinks_ = std::move(r->links);
     *r = Record{};  // owner 0: a hole until the next compaction
     slots_[SlotOf(owner)] = SlotInfo{};
     freeSlots_.push_back(SlotOf(owner));
@@ -194,18 +198,20 @@ std::uint32_t Physics2DSystem::FindLink(PhysicsOwner a, PhysicsOwner b) const {
     return link;
 }
 
-std::uint32_t Physics2DSystem::AddHeard(Record& record, const Heard& entry) {
+std::uint32_t Physics2DSystem::AddHeard(Record& record, Heard entry, std::uint32_t link) {
     if (record.heard.size() == record.heard.capacity()) DropStale(record);
     std::vector<Heard>& list = record.heard;
     list.push_back(entry);
+    record.links.push_back(link);
     const std::size_t last = list.size() - 1;
-    if (!record.inOrder || last == 0 || list[last - 1].other < entry.other) return static_cast<std::uint32_t>(last);
+    const PhysicsOwner other = entry.other();
+    if (!record.inOrder || last == 0 || list[last - 1].other() < other) return static_cast<std::uint32_t>(last);
     // The newest owners mostly come last; those a step brings come in pair order, so one may
     // go a few places back. Further back, the whole list is put in order at the step's end.
     constexpr std::size_t kFewPlaces = 8;
     std::size_t to = last;
-    while (to > 0 && entry.other < list[to - 1].other && last - to < kFewPlaces) --to;
-    if (to > 0 && entry.other < list[to - 1].other) {
+    while (to > 0 && other < list[to - 1].other() && last - to < kFewPlaces) --to;
+    if (to > 0 && other < list[to - 1].other()) {
         Disorder(record);
         return static_cast<std::uint32_t>(last);
     }
@@ -215,15 +221,19 @@ std::uint32_t Physics2DSystem::AddHeard(Record& record, const Heard& entry) {
 
 void Physics2DSystem::MoveBack(Record& record, std::size_t from, std::size_t to) {
     std::vector<Heard>& list = record.heard;
+    std::vector<std::uint32_t>& links = record.links;
     const Heard entry = list[from];
+    const std::uint32_t entryLink = links[from];
     for (std::size_t i = from; i > to; --i) {
         list[i] = list[i - 1];
+        links[i] = links[i - 1];
         // Its link follows it, unless the entry is stale and the link serves others by now.
-        Link& l = links_[list[i].link];
-        if (l.owner[list[i].side] == record.owner && l.pos[list[i].side] == i - 1)
-            l.pos[list[i].side] = static_cast<std::uint32_t>(i);
+        Link& l = links_[links[i]];
+        const int side = list[i].side();
+        if (l.owner[side] == record.owner && l.pos[side] == i - 1) l.pos[side] = static_cast<std::uint32_t>(i);
     }
     list[to] = entry;
+    links[to] = entryLink;
 }
 
 void Physics2DSystem::Disorder(Record& record) {
@@ -238,9 +248,18 @@ void Physics2DSystem::Reorder() {
         if (r == nullptr || r->inOrder) continue;
         DropStale(*r);
         std::vector<Heard>& list = r->heard;
-        std::sort(list.begin(), list.end(),
-                  [](const Heard& a, const Heard& b) { return a.other != b.other ? a.other < b.other : a.link < b.link; });
-        for (std::size_t i = 0; i < list.size(); ++i) links_[list[i].link].pos[list[i].side] = static_cast<std::uint32_t>(i);
+        std::vector<std::uint32_t>& links = r->links;
+        sorting_.clear();
+        for (std::size_t i = 0; i < list.size(); ++i) sorting_.emplace_back(list[i], links[i]);
+        std::sort(sorting_.begin(), sorting_.end(), [](const auto& a, const auto& b) {
+            const PhysicsOwner oa = a.first.other(), ob = b.first.other();
+            return oa != ob ? oa < ob : a.second < b.second;
+        });
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            list[i] = sorting_[i].first;
+            links[i] = sorting_[i].second;
+            links_[links[i]].pos[list[i].side()] = static_cast<std::uint32_t>(i);
+        }
         r->inOrder = true;
     }
     unordered_.clear();
@@ -251,8 +270,8 @@ void Physics2DSystem::MirrorHeard(std::uint32_t link) {
     for (int side = 0; side < 2; ++side) {
         Record* r = Find(l.owner[side]);
         if (r == nullptr || l.pos[side] >= r->heard.size()) continue;
-        Heard& e = r->heard[l.pos[side]];
-        e.heard = static_cast<std::uint8_t>((l.heard[side] ? kSelfHeard : 0) | (l.heard[1 - side] ? kOtherHeard : 0));
+        r->heard[l.pos[side]].SetHeard(
+            static_cast<std::uint8_t>((l.heard[side] ? kSelfHeard : 0) | (l.heard[1 - side] ? kOtherHeard : 0)));
     }
 }
 
@@ -283,25 +302,27 @@ bool Physics2DSystem::MarkHeard(PhysicsOwner self, PhysicsOwner other) {
         for (int side = 0; side < 2; ++side) {
             Record& r = *sides[side];
             const Record& there = *sides[1 - side];
-            const Heard entry{there.owner, link, static_cast<std::uint8_t>(side), 0};
+            const Heard entry = Heard::Of(there.owner, side, 0);
+            const PhysicsOwner thereOwner = there.owner;
             std::uint32_t pos = PairIndex::kNone;
             for (int was = 0; was < 2; ++was) {
                 const std::uint32_t at = old.pos[was];
-                if (old.owner[was] == r.owner && at < r.heard.size() && r.heard[at].link == link &&
-                    r.heard[at].other == old.owner[1 - was])
+                if (old.owner[was] == r.owner && at < r.heard.size() && r.links[at] == link &&
+                    r.heard[at].other() == old.owner[1 - was])
                     pos = at;
             }
             // The stale entry's place is taken only where the list stays in order; else it
             // stays behind, dropped the next time the list grows.
             const auto fits = [&](std::uint32_t at) {
                 const std::vector<Heard>& list = r.heard;
-                return !r.inOrder || ((at == 0 || list[at - 1].other < entry.other) &&
-                                      (at + 1 == list.size() || entry.other < list[at + 1].other));
+                return !r.inOrder || ((at == 0 || list[at - 1].other() < thereOwner) &&
+                                      (at + 1 == list.size() || thereOwner < list[at + 1].other()));
             };
             if (pos != PairIndex::kNone && fits(pos)) {
                 r.heard[pos] = entry;
+                r.links[pos] = link;
             } else {
-                pos = AddHeard(r, entry);
+                pos = AddHeard(r, entry, link);
             }
             l.pos[side] = pos;
         }
@@ -349,33 +370,40 @@ void Physics2DSystem::Forget(std::uint32_t link) {
 void Physics2DSystem::Unlink(std::uint32_t index, const Link& link, int side) {
     Record* record = Find(link.owner[side]);
     const std::uint32_t pos = link.pos[side];
-    if (record == nullptr || pos >= record->heard.size() || record->heard[pos].link != index) return;
+    if (record == nullptr || pos >= record->heard.size() || record->links[pos] != index) return;
     RemoveHeard(*record, pos);
 }
 
 void Physics2DSystem::RemoveHeard(Record& record, std::size_t pos) {
     std::vector<Heard>& list = record.heard;
+    std::vector<std::uint32_t>& links = record.links;
     const std::size_t last = list.size() - 1;
     const Heard moved = list[last];
+    const std::uint32_t movedLink = links[last];
     list[pos] = moved;
+    links[pos] = movedLink;
     list.pop_back();
+    links.pop_back();
     if (pos == last) return;  // it was the last one
     Disorder(record);
     // The moved entry's link follows it, unless the link serves other owners by now.
-    Link& l = links_[moved.link];
-    if (l.owner[moved.side] == record.owner && l.pos[moved.side] == last)
-        l.pos[moved.side] = static_cast<std::uint32_t>(pos);
+    Link& l = links_[movedLink];
+    const int side = moved.side();
+    if (l.owner[side] == record.owner && l.pos[side] == last) l.pos[side] = static_cast<std::uint32_t>(pos);
 }
 
 void Physics2DSystem::DropStale(Record& record) {
     std::size_t out = 0;
     for (std::size_t i = 0; i < record.heard.size(); ++i) {
         const Heard e = record.heard[i];
-        if (!Current(e.other)) continue;
-        links_[e.link].pos[e.side] = static_cast<std::uint32_t>(out);
-        record.heard[out++] = e;
+        if (!Current(e.other())) continue;
+        const std::uint32_t link = record.links[i];
+        links_[link].pos[e.side()] = static_cast<std::uint32_t>(out);
+        record.heard[out] = e;
+        record.links[out++] = link;
     }
     record.heard.resize(out);
+    record.links.resize(out);
 }
 
 void Physics2DSystem::SweepAbandoned() {
@@ -444,6 +472,7 @@ void Physics2DSystem::TakeEndedPairs(PhysicsOwner owner, EndedPairs& out, bool l
         // copied); the record keeps the batch's empty buffer.
         std::swap(out.heard, list);
         list.clear();
+        self->links.clear();
         out.inOrder = self->inOrder;
         OrderEnded(out);
         abandonedLinks_ += out.count;
@@ -457,14 +486,15 @@ void Physics2DSystem::TakeEndedPairs(PhysicsOwner owner, EndedPairs& out, bool l
     for (std::size_t i = list.size(); i-- > 0;) {
         if (i >= list.size()) continue;  // dropped with one after it
         const Heard e = list[i];
-        Record* other = Find(e.other);
+        const std::uint32_t link = self->links[i];
+        Record* other = Find(e.other());
         if (other == nullptr) {
             RemoveHeard(*self, i);  // stale: the other side went
             continue;
         }
         if (!allEnd && other->enabled && physics_->IsTouching(self->body, other->body)) continue;
-        if (e.heard != 0) out.heard.push_back(e);
-        Forget(e.link);
+        if (e.heard() != 0) out.heard.push_back(e);
+        Forget(link);
     }
     OrderEnded(out);
 }
@@ -481,8 +511,9 @@ void Physics2DSystem::OrderEnded(EndedPairs& out) {
     // The other side of an entry whose exit goes out; nullptr when the entry is stale (the
     // other went) or neither side heard the enter.
     auto goesOut = [slots](const Heard& e) -> const SlotInfo* {
-        const SlotInfo& other = slots[SlotOf(e.other)];
-        return other.owner == e.other && e.heard != 0 ? &other : nullptr;
+        const PhysicsOwner owner = e.other();
+        const SlotInfo& other = slots[SlotOf(owner)];
+        return other.owner == owner && e.heard() != 0 ? &other : nullptr;
     };
     if (out.inOrder) {
         // In order already: the exits are the entries that go out, as they stand (an owner
@@ -493,7 +524,7 @@ void Physics2DSystem::OrderEnded(EndedPairs& out) {
             const Heard& e = heard[i];
             const SlotInfo* other = goesOut(e);
             if (other == nullptr) continue;
-            below += e.other < out.owner;
+            below += e.other() < out.owner;
             *put++ = ExitOf(e, other->object);
         }
         out.count = static_cast<std::size_t>(put - order.data());
@@ -540,10 +571,10 @@ void Physics2DSystem::OrderEnded(EndedPairs& out) {
         if (other->place < selfPlace) ++out.below;
     }
     std::sort(picked.begin(), picked.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const std::uint32_t pa = slots[SlotOf(heard[a].other)].place, pb = slots[SlotOf(heard[b].other)].place;
+        const std::uint32_t pa = slots[SlotOf(heard[a].other())].place, pb = slots[SlotOf(heard[b].other())].place;
         return pa != pb ? pa < pb : a < b;
     });
-    for (const std::uint32_t i : picked) order[out.count++] = ExitOf(heard[i], slots[SlotOf(heard[i].other)].object);
+    for (const std::uint32_t i : picked) order[out.count++] = ExitOf(heard[i], slots[SlotOf(heard[i].other())].object);
 }
 
 void Physics2DSystem::PrimeExits(const EndedPairs& batch) {

@@ -120,16 +120,21 @@ private:
     };
     // What each side of a contact heard, as bits.
     static constexpr std::uint8_t kOtherHeard = 1, kSelfHeard = 2;
-    // One contact in a record's list (16 bytes, so a long list streams in quickly): the other
-    // side, the link, the record's side in it, and what each side heard (kOtherHeard and
-    // kSelfHeard, kept in step with the link). The other's object is in its slot.
+    // One contact in a record's list, 8 bytes so that ending a long list of them reads little:
+    // the other side's owner, above the record's side in the link and what each side heard
+    // (kOtherHeard and kSelfHeard, kept in step with the link). The other's object is in its
+    // slot; the link sits beside it, in the record's links (only the list's upkeep reads it).
     struct Heard {
-        PhysicsOwner other = 0;
-        std::uint32_t link = 0;
-        std::uint8_t side = 0;
-        std::uint8_t heard = 0;
+        std::uint64_t bits = 0;
+        static Heard Of(PhysicsOwner other, int side, std::uint8_t heard) {
+            return {(other << 3) | (static_cast<std::uint64_t>(side & 1) << 2) | (heard & 3u)};
+        }
+        PhysicsOwner other() const { return bits >> 3; }
+        int side() const { return static_cast<int>((bits >> 2) & 1); }
+        std::uint8_t heard() const { return static_cast<std::uint8_t>(bits & 3); }
+        void SetHeard(std::uint8_t heard) { bits = (bits & ~std::uint64_t{3}) | (heard & 3u); }
     };
-    static_assert(sizeof(Heard) == 16);
+    static_assert(sizeof(Heard) == 8);
     struct Record {
         PhysicsOwner owner = 0;     // 0: the record is gone (its place waits for compaction)
         Ref<SceneObject> object;
@@ -150,6 +155,7 @@ private:
         // reads this list alone. An entry whose other side is gone is stale (see Current); the
         // list drops those before it grows.
         std::vector<Heard> heard;
+        std::vector<std::uint32_t> links;  // heard[i]'s link at links[i]
         // Whether heard is in other-owner order (the order exits go out in), stale entries
         // included. A change that breaks it queues the record in unordered_, and the step puts
         // the list back in order at its end.
@@ -174,7 +180,7 @@ private:
     // An exit to send: the other side's object (64-byte aligned) with the entry's heard bits
     // in its low bits; 0 when neither side heard the enter.
     static std::uintptr_t ExitOf(const Heard& e, SceneObject* other) {
-        return e.heard != 0 ? reinterpret_cast<std::uintptr_t>(other) | e.heard : 0;
+        return e.heard() != 0 ? reinterpret_cast<std::uintptr_t>(other) | e.heard() : 0;
     }
     static SceneObject* ObjectOf(std::uintptr_t exit) {
         return reinterpret_cast<SceneObject*>(exit & ~std::uintptr_t{63});
@@ -203,6 +209,8 @@ private:
 
     // An owner is its record's sequence number (creation order) above its slot (its place in
     // slots_), so owners compare in creation order and find their record without a search.
+    // Owners fit in 61 bits (a contact entry keeps three bits beside one): 2^37 records made
+    // in one world, a copy every 100 us for four centuries.
     static constexpr int kSlotBits = 24;
     static std::uint32_t SlotOf(PhysicsOwner owner) {
         return static_cast<std::uint32_t>(owner & ((PhysicsOwner{1} << kSlotBits) - 1));
@@ -242,8 +250,9 @@ private:
     // Moves the entry at from to the place to (a lower one), the ones between one place on,
     // and keeps their links in step (the moved entry's own link is the caller's to set).
     void MoveBack(Record& record, std::size_t from, std::size_t to);
-    // Adds an entry to the record's list (dropping stale ones first rather than growing it).
-    std::uint32_t AddHeard(Record& record, const Heard& entry);
+    // Adds an entry and its link to the record's list (dropping stale ones first rather than
+    // growing it).
+    std::uint32_t AddHeard(Record& record, Heard entry, std::uint32_t link);
     // Copies the link's heard flags to the entries of both sides.
     void MirrorHeard(std::uint32_t link);
     // Frees the abandoned links and drops the stale entries everywhere.
@@ -316,6 +325,9 @@ private:
     std::vector<std::uintptr_t> endedAt_;
     std::vector<std::uint32_t> orderScratch_;
     std::vector<Heard> spareHeard_;          // the list of the last record that went, for the next one
+    std::vector<std::uint32_t> spareLinks_;  // and its links
+    // Reorder's scratch: a list's entries beside their links, as they are sorted.
+    std::vector<std::pair<Heard, std::uint32_t>> sorting_;
     bool writeBackPending_ = false;
     std::unique_ptr<PhysicsWorld> physics_;
 };
