@@ -72,13 +72,17 @@ engine::SceneObject* PoolManager::Spawn(std::string_view templatePath, engine::T
     copy->SetActive(true);
     IPoolable* poolable = copy->GetComponent<IPoolable>();
     if (track) {
-        auto [entry, added] = spawnedObjects_.try_emplace(copy->id(), Spawned{&it->first, &it->second, nextOrder_});
-        if (added) {
+        Spawned* entry = FindSpawned(copy->id());
+        if (entry == nullptr) {
+            const std::uint32_t slot = copy->id().index;
+            if (spawnedAt_.size() <= slot) spawnedAt_.resize(slot + 1, kNoEntry);
+            spawnedAt_[slot] = static_cast<std::uint32_t>(spawned_.size());
+            entry = &spawned_.emplace_back(Spawned{copy->id(), &it->first, &it->second, nextOrder_});
             ++nextOrder_;
             ++it->second.inPlay;
         }
-        entry->second.poolable = poolable;
-        entry->second.componentsVersion = copy->componentsVersion();
+        entry->poolable = poolable;
+        entry->componentsVersion = copy->componentsVersion();
     }
     if (poolable != nullptr) poolable->OnSpawnCallback();
     return copy;
@@ -94,12 +98,34 @@ void PoolManager::ReportMissingComponent(engine::SceneObject& copy, std::string_
 
 void PoolManager::Recycle(engine::Component& component) { Recycle(component.gameObject()); }
 
+PoolManager::Spawned* PoolManager::FindSpawned(engine::ObjectId id) {
+    if (id.index >= spawnedAt_.size()) return nullptr;
+    const std::uint32_t at = spawnedAt_[id.index];
+    return at != kNoEntry && spawned_[at].id == id ? &spawned_[at] : nullptr;
+}
+
+const PoolManager::Spawned* PoolManager::FindSpawned(engine::ObjectId id) const {
+    return const_cast<PoolManager*>(this)->FindSpawned(id);
+}
+
+void PoolManager::DropSpawned(std::size_t at) {
+    // The slot names this entry unless a newer object took the slot (this copy was destroyed).
+    std::uint32_t& named = spawnedAt_[spawned_[at].id.index];
+    if (named == at) named = kNoEntry;
+    const std::size_t last = spawned_.size() - 1;
+    if (at != last) {
+        spawned_[at] = spawned_[last];
+        std::uint32_t& moved = spawnedAt_[spawned_[at].id.index];
+        if (moved == last) moved = static_cast<std::uint32_t>(at);
+    }
+    spawned_.pop_back();
+}
+
 void PoolManager::Recycle(engine::SceneObject& copy) {
-    auto it = spawnedObjects_.find(copy.id());
-    if (it != spawnedObjects_.end()) {
-        const Spawned spawned = it->second;
+    if (Spawned* found = FindSpawned(copy.id())) {
+        const Spawned spawned = *found;
         Pool& pool = *spawned.pool;
-        spawnedObjects_.erase(it);
+        DropSpawned(static_cast<std::size_t>(found - spawned_.data()));
         --pool.inPlay;
         pool.idle.emplace_back(copy);
         copy.transform().SetParent(&transform());
@@ -132,16 +158,15 @@ bool PoolManager::IsIdle(const engine::SceneObject& copy) const {
 
 std::vector<engine::Ref<engine::SceneObject>> PoolManager::TrackedCopies(const std::string* templatePath) {
     std::vector<std::pair<std::uint64_t, engine::ObjectId>> picked;
-    for (auto it = spawnedObjects_.begin(); it != spawnedObjects_.end();) {
-        if (engine::ResolveObject(it->first) == nullptr) {
-            --it->second.pool->inPlay;
-            it = spawnedObjects_.erase(it);  // destroyed by other code: nothing to give back
+    for (std::size_t i = 0; i < spawned_.size();) {
+        const Spawned& s = spawned_[i];
+        if (engine::ResolveObject(s.id) == nullptr) {
+            --s.pool->inPlay;
+            DropSpawned(i);  // destroyed by other code: nothing to give back
             continue;
         }
-        if (templatePath == nullptr || *it->second.templatePath == *templatePath) {
-            picked.emplace_back(it->second.order, it->first);
-        }
-        ++it;
+        if (templatePath == nullptr || *s.templatePath == *templatePath) picked.emplace_back(s.order, s.id);
+        ++i;
     }
     std::sort(picked.begin(), picked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<engine::Ref<engine::SceneObject>> copies;
@@ -167,8 +192,8 @@ void PoolManager::RecycleAll() {
 
 bool PoolManager::IsRegistered(std::string_view templatePath) const {
     if (pooledObjects_.contains(templatePath)) return true;
-    return std::any_of(spawnedObjects_.begin(), spawnedObjects_.end(),
-                       [&](const auto& entry) { return *entry.second.templatePath == templatePath; });
+    return std::any_of(spawned_.begin(), spawned_.end(),
+                       [&](const Spawned& entry) { return *entry.templatePath == templatePath; });
 }
 
 bool PoolManager::IsRegistered(const engine::SceneObject* object) const {
@@ -176,12 +201,12 @@ bool PoolManager::IsRegistered(const engine::SceneObject* object) const {
         Varnoc::Logs::Log("[PoolManager] Cannot check 'IsPoolable' with null game object.");
         return false;
     }
-    return spawnedObjects_.contains(object->id()) || object->GetComponent<IPoolable>() != nullptr;
+    return FindSpawned(object->id()) != nullptr || object->GetComponent<IPoolable>() != nullptr;
 }
 
 bool PoolManager::HasPooled(std::string_view templatePath) const { return pooledObjects_.contains(templatePath); }
 
-bool PoolManager::HasSpawned(const engine::SceneObject& copy) const { return spawnedObjects_.contains(copy.id()); }
+bool PoolManager::HasSpawned(const engine::SceneObject& copy) const { return FindSpawned(copy.id()) != nullptr; }
 
 std::size_t PoolManager::IdleCount(std::string_view templatePath) const {
     auto it = pooledObjects_.find(templatePath);

@@ -24,7 +24,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace game {
@@ -67,7 +66,7 @@ public:
     bool HasPooled(std::string_view templatePath) const;
     bool HasSpawned(const engine::SceneObject& copy) const;
     std::size_t IdleCount(std::string_view templatePath) const;
-    std::size_t SpawnedCount() const { return spawnedObjects_.size(); }
+    std::size_t SpawnedCount() const { return spawned_.size(); }
     // The tracked copies of the template handed out and not given back, without a look at
     // each. A copy destroyed by other code counts until the manager next goes over its
     // copies (RecycleAll, DestroyAll).
@@ -94,6 +93,7 @@ private:
     // A tracked copy's pool and the path that names it (the key in pooledObjects_: pools are
     // never removed, so both stay put), and when it was spawned.
     struct Spawned {
+        engine::ObjectId id;
         const std::string* templatePath = nullptr;
         Pool* pool = nullptr;
         std::uint64_t order = 0;
@@ -112,9 +112,20 @@ private:
     void ReportMissingComponent(engine::SceneObject& copy, std::string_view templatePath, std::string_view typeName);
     bool IsIdle(const engine::SceneObject& copy) const;
     std::vector<engine::Ref<engine::SceneObject>> TrackedCopies(const std::string* templatePath);
+    // The tracked copy's entry in spawned_, or nullptr.
+    Spawned* FindSpawned(engine::ObjectId id);
+    const Spawned* FindSpawned(engine::ObjectId id) const;
+    // Drops spawned_[at], the last entry taking its place.
+    void DropSpawned(std::size_t at);
 
     std::map<std::string, Pool, std::less<>> pooledObjects_;
-    std::unordered_map<engine::ObjectId, Spawned> spawnedObjects_;
+    // The tracked copies, in no order, and by object slot (ObjectId::index) where each one's
+    // entry sits: a copy given back and handed out again costs no allocation, and finding it
+    // reads two places. A copy destroyed by other code keeps its entry until the manager next
+    // goes over its copies; a newer object in its slot is the one the slot names.
+    std::vector<Spawned> spawned_;
+    static constexpr std::uint32_t kNoEntry = 0xFFFFFFFFu;
+    std::vector<std::uint32_t> spawnedAt_;
     std::uint64_t nextOrder_ = 1;
 };
 

@@ -109,6 +109,29 @@ TEST_F(PoolTest, TheCopiesInPlayAreCountedPerTemplateAsTheyComeAndGo) {
     EXPECT_EQ(pools->InPlayCount(kBullet), 0u);
 }
 
+// A copy destroyed by other code leaves its place to the next object built, which may be the
+// pool's own next copy: the two are told apart, and the gone one is dropped without the new one.
+TEST_F(PoolTest, ANewCopyInTheSlotOfADestroyedOneIsTrackedApart) {
+    const Ref<SceneObject> gone = Spawn(kRock), kept = Spawn(kRock);
+    const std::uint32_t slot = gone->id().index;
+    world.DestroyImmediate(*gone);
+    const Ref<SceneObject> fresh = Spawn(kRock);  // the pool is empty: built, in the freed slot
+    ASSERT_EQ(fresh->id().index, slot) << "the world no longer hands the freed slot to the next object";
+    EXPECT_TRUE(pools->HasSpawned(*fresh));
+    EXPECT_EQ(pools->InPlayCount(kRock), 3u);  // the gone one still counts
+    pools->RecycleAll(kBullet);                // goes over every copy: the gone one is dropped
+    EXPECT_EQ(pools->InPlayCount(kRock), 2u);
+    EXPECT_EQ(pools->SpawnedCount(), 2u);
+    EXPECT_TRUE(pools->HasSpawned(*fresh));
+    pools->Recycle(*fresh);
+    EXPECT_EQ(pools->IdleCount(kRock), 1u);
+    EXPECT_FALSE(pools->HasSpawned(*fresh));
+    EXPECT_TRUE(pools->HasSpawned(*kept));
+    pools->Recycle(*kept);
+    EXPECT_EQ(pools->InPlayCount(kRock), 0u);
+    EXPECT_EQ(pools->IdleCount(kRock), 2u);
+}
+
 TEST_F(PoolTest, RegisteringFillsUpToTheSizeOnly) {
     struct Case {
         std::vector<int> sizes;
