@@ -20,8 +20,19 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
 
 namespace zxbench {
+
+// A folder of this program's own under the temporary folder: the process id is in its name, so
+// two benchmark programs run at once never write over (or remove) each other's saves.
+inline std::filesystem::path BenchFolder(std::string_view name) {
+    return std::filesystem::temp_directory_path() /
+           ("zentrix-bench-" + std::string(name) + "-" + std::to_string(getpid()));
+}
 
 struct ProgramRun {
     std::unique_ptr<engine::Runtime> runtime;

@@ -508,7 +508,7 @@ double ShareOver(const std::vector<MeasuredFrame>& frames, MeasuredPart part, do
 
 void BM_RealBattle(benchmark::State& state) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "zentrix-bench-real-battle";
+    const fs::path dir = zxbench::BenchFolder("real-battle");
     std::vector<MeasuredFrame> frames;
     int mostBullets = 0, mostEnemies = 0, mostParticles = 0, wavesReached = 0, waveCount = 0;
     bool won = false;
@@ -767,7 +767,7 @@ void KeepExploding(World& world, Vec3 at, int particles) {
 
 void BM_PeakRealBattle(benchmark::State& state) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "zentrix-bench-peak-battle";
+    const fs::path dir = zxbench::BenchFolder("peak-battle");
     std::vector<MeasuredFrame> frames;
     int enemiesSeen = 0, allEnemies = 0, bulletsSeen = 0, particlesSeen = 0, rank = -1, superLevel = -1, shipLevel = -1, ownedLevel = -1;
     int width = 0, height = 0, respawned = 0, musicWaitFrames = 0;

@@ -89,8 +89,7 @@ struct BenchEnemy : Component {
 void BM_BattleMemory(benchmark::State& state) {
     const int minutes = static_cast<int>(state.range(0));
     const bool large = state.range(1) != 0;
-    const fs::path dir = fs::temp_directory_path() / ("zentrix-bench-battle-memory-" + std::to_string(getpid()) +
-                                                       (large ? "-large" : "-small"));
+    const fs::path dir = zxbench::BenchFolder(large ? "battle-memory-large" : "battle-memory-small");
     fs::remove_all(dir);
     fs::create_directories(dir);
     zxbench::ProgramRun run = zxbench::RunToFirstScene(true, dir, large ? 1080 : 540, large ? 1920 : 960);

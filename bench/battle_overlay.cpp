@@ -49,7 +49,7 @@ constexpr int kScoreJumps = 20;
 constexpr int kRetrigger = 120;  // frames between rounds of notices (two seconds)
 
 struct OverlayBattle {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "zentrix_bench_overlay";
+    std::filesystem::path data = zxbench::BenchFolder("overlay");
     std::unique_ptr<engine::Runtime> runtime;
     game::LaunchBattle battle{5, game::EnumDefine::IDGameMode::Easy};
     Clock::time_point renderStart, renderEnd;

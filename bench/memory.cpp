@@ -126,7 +126,7 @@ void Report(benchmark::State& state, const Figures& f, bool sprites) {
 
 void Measure(benchmark::State& state, bool returning) {
     const int frames = static_cast<int>(state.range(0));
-    const fs::path dir = fs::temp_directory_path() / (returning ? "zentrix-bench-memory-home" : "zentrix-bench-memory-first");
+    const fs::path dir = zxbench::BenchFolder(returning ? "memory-home" : "memory-first");
     fs::remove_all(dir);
     fs::create_directories(dir);
     if (returning) {
@@ -164,7 +164,7 @@ void BM_Memory_Window_EndlessBattle(benchmark::State& state) {
         state.SkipWithError("no display (make bench starts Xvfb)");
         return;
     }
-    const fs::path dir = fs::temp_directory_path() / ("zentrix-bench-memory-endless-" + std::to_string(getpid()));
+    const fs::path dir = zxbench::BenchFolder("memory-endless");
     fs::remove_all(dir);
     fs::create_directories(dir);
     // A player past the first battle (whose tutorial would wait for a finger), made in a child.

@@ -30,7 +30,7 @@ namespace {
 constexpr double kDesignedWaits = game::LoadingPage::kWaitBefore + game::LoadingPage::kWaitAfter;
 
 fs::path FreshFolder(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("zentrix-bench-startup-" + name);
+    const fs::path dir = zxbench::BenchFolder("startup-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

@@ -89,7 +89,7 @@ const Hostile kCases[] = {
 void BM_Startup_HostileFile(benchmark::State& state) {
     const Hostile& hostile = kCases[state.range(0)];
     state.SetLabel(hostile.name);
-    const fs::path dir = fs::temp_directory_path() / (std::string("zentrix-bench-hostile-") + hostile.name);
+    const fs::path dir = zxbench::BenchFolder(std::string("hostile-") + hostile.name);
     double slowest = 0.0;
     for (auto _ : state) {
         state.PauseTiming();

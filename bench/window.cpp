@@ -125,7 +125,7 @@ void BM_IdleHome_Window(benchmark::State& state) {
         state.SkipWithError("no display (make bench starts Xvfb)");
         return;
     }
-    const fs::path dir = fs::temp_directory_path() / "zentrix-bench-idle-home";
+    const fs::path dir = zxbench::BenchFolder("idle-home");
     fs::remove_all(dir);
     fs::create_directories(dir);
     zxbench::MakeReturningPlayer(true, dir);
