@@ -117,6 +117,83 @@ Rgba Lerp(Rgba c0, Rgba c1, float u) {
 }
 int Div255(int x) { return ((x + 1) * 257) >> 16; }
 
+// A running sum of signed area as a pixel's cover, 0..255.
+int CoverOf(float sum) { return static_cast<int>(std::min(1.0f, std::abs(sum)) * 255.0f + 0.5f); }
+
+// A straight colour at a share of cover (0..255), premultiplied.
+std::uint32_t Covered(std::uint32_t c, int cover) {
+    const int a = Div255(cover * static_cast<int>(c >> 24));
+    return static_cast<std::uint32_t>(Div255(static_cast<int>(c & 0xFF) * a)) |
+           static_cast<std::uint32_t>(Div255(static_cast<int>((c >> 8) & 0xFF) * a)) << 8 |
+           static_cast<std::uint32_t>(Div255(static_cast<int>((c >> 16) & 0xFF) * a)) << 16 |
+           static_cast<std::uint32_t>(a) << 24;
+}
+
+// A premultiplied colour over the pixel's premultiplied bytes R G B A.
+void BlendOver(std::uint8_t* out, std::uint32_t p) {
+    const int keep = 255 - static_cast<int>(p >> 24);
+    out[0] = static_cast<std::uint8_t>(static_cast<int>(p & 0xFF) + Div255(keep * out[0]));
+    out[1] = static_cast<std::uint8_t>(static_cast<int>((p >> 8) & 0xFF) + Div255(keep * out[1]));
+    out[2] = static_cast<std::uint8_t>(static_cast<int>((p >> 16) & 0xFF) + Div255(keep * out[2]));
+    out[3] = static_cast<std::uint8_t>(static_cast<int>(p >> 24) + Div255(keep * out[3]));
+}
+
+#if defined(__SSE2__)
+// Two pixels' bytes (widened to 16 bits) under two premultiplied colours: the same sums as
+// BlendOver, Div255 being (x + 1) * 257 >> 16, which a high multiply gives exactly.
+inline __m128i BlendTwo(__m128i dst, __m128i src) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    const __m128i scaled = _mm_add_epi16(_mm_mullo_epi16(dst, keep), _mm_set1_epi16(1));
+    return _mm_add_epi16(src, _mm_mulhi_epu16(scaled, _mm_set1_epi16(257)));
+}
+
+// Four pixels under four colours.
+inline void BlendFour(std::uint8_t* out, __m128i src) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    const __m128i lo = BlendTwo(_mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi8(src, zero));
+    const __m128i hi = BlendTwo(_mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi8(src, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
+}
+#endif
+
+// The first cell from `x` on (before `end`) an edge crossed, else `end`.
+int ZeroRunEnd(const float* row, int x, int end) {
+#if defined(__SSE2__)
+    const __m128 zero = _mm_setzero_ps();
+    for (; x + 4 <= end; x += 4) {
+        const int touched = _mm_movemask_ps(_mm_cmpneq_ps(_mm_loadu_ps(row + x), zero));
+        if (touched != 0) return x + __builtin_ctz(static_cast<unsigned>(touched));
+    }
+#endif
+    while (x < end && row[x] == 0.0f) ++x;
+    return x;
+}
+
+// One premultiplied colour over n pixels.
+void BlendRun(std::uint8_t* out, std::uint32_t p, int n) {
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128i src = _mm_set1_epi32(static_cast<int>(p));
+    for (; k + 4 <= n; k += 4) BlendFour(out + static_cast<std::size_t>(k) * 4u, src);
+#endif
+    for (; k < n; ++k) BlendOver(out + static_cast<std::size_t>(k) * 4u, p);
+}
+
+// Each pixel under the colour of its ramp step.
+void BlendSteps(std::uint8_t* out, const std::uint32_t* colours, const std::uint8_t* steps, int n) {
+    int k = 0;
+#if defined(__SSE2__)
+    for (; k + 4 <= n; k += 4) {
+        const __m128i src = _mm_setr_epi32(static_cast<int>(colours[steps[k]]), static_cast<int>(colours[steps[k + 1]]),
+                                           static_cast<int>(colours[steps[k + 2]]), static_cast<int>(colours[steps[k + 3]]));
+        BlendFour(out + static_cast<std::size_t>(k) * 4u, src);
+    }
+#endif
+    for (; k < n; ++k) BlendOver(out + static_cast<std::size_t>(k) * 4u, colours[steps[k]]);
+}
+
 int Hex(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -674,9 +751,9 @@ struct Paint {
                 const __m128 gx = _mm_sub_ps(_mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(xi), vTo), vInv), vCx);
                 const __m128 t = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(gx, gx), vGy2));
                 const __m128i si = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(_mm_mul_ps(t, v255), vZero), v255));
-                alignas(16) std::int32_t lanes[4];
-                _mm_store_si128(reinterpret_cast<__m128i*>(lanes), si);
-                for (int k = 0; k < 4; ++k) steps[x + k] = static_cast<std::uint8_t>(lanes[k]);
+                const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(si, si), _mm_setzero_si128());  // 0..255 each
+                const int four = _mm_cvtsi128_si32(bytes);
+                std::memcpy(steps + x, &four, 4);
             }
 #endif
             for (; x < count; ++x) {
@@ -756,31 +833,50 @@ std::optional<FlatSvg::Picture> FlatSvg::Rasterise(std::string_view text, int he
                 const float* row = coverage.Row(y);
                 std::uint8_t* out = image.data() + (static_cast<std::size_t>(by0 + y) * static_cast<std::size_t>(W) +
                                                     static_cast<std::size_t>(bx0)) * 4u;
+                // Only the cells an edge crossed change the running sum: left of the first the
+                // shape is not there, right of the last its cover holds to the box's side.
+                int first = 0;
+                while (first < bw && row[first] == 0.0f) ++first;
+                if (first == bw) continue;
+                int last = bw;
+                while (row[last - 1] == 0.0f) --last;
                 const float uy = static_cast<float>(by0 + y) * toUser;
-                if (paint.gradient != nullptr) paint.Steps(bx0, bw, toUser, uy, steps.data());
                 float sum = 0.0f;
-                for (int x = 0; x < bw; ++x, out += 4) {
-                    sum += row[x];
-                    const int cover = static_cast<int>(std::min(1.0f, std::abs(sum)) * 255.0f + 0.5f);
-                    if (cover == 0) continue;
-                    const std::size_t step = paint.gradient != nullptr ? steps[static_cast<std::size_t>(x)] : 0u;
-                    if (cover == 255) {
-                        // Inside the shape: the premultiplied colour is the same for every pixel of a step.
-                        const Rgba p = full[step];
-                        const int keep = 255 - static_cast<int>(p >> 24);
-                        out[0] = static_cast<std::uint8_t>(static_cast<int>(p & 0xFF) + Div255(keep * out[0]));
-                        out[1] = static_cast<std::uint8_t>(static_cast<int>((p >> 8) & 0xFF) + Div255(keep * out[1]));
-                        out[2] = static_cast<std::uint8_t>(static_cast<int>((p >> 16) & 0xFF) + Div255(keep * out[2]));
-                        out[3] = static_cast<std::uint8_t>(static_cast<int>(p >> 24) + Div255(keep * out[3]));
+                for (int x = first; x < bw;) {
+                    if (row[x] != 0.0f) {
+                        sum += row[x];
+                        const int cover = CoverOf(sum);
+                        if (cover != 0) {
+                            std::size_t step = 0;
+                            if (paint.gradient != nullptr) {
+                                paint.Steps(bx0 + x, 1, toUser, uy, steps.data() + x);
+                                step = steps[static_cast<std::size_t>(x)];
+                            }
+                            if (cover == 255) BlendOver(out + static_cast<std::size_t>(x) * 4u, full[step]);
+                            else BlendOver(out + static_cast<std::size_t>(x) * 4u, Covered(paint.gradient != nullptr ? paint.ramp[step] : paint.solid, cover));
+                        }
+                        ++x;
                         continue;
                     }
-                    const Rgba c = paint.gradient != nullptr ? paint.ramp[step] : paint.solid;
-                    const int a = Div255(cover * static_cast<int>(c >> 24));
-                    const int keep = 255 - a;
-                    out[0] = static_cast<std::uint8_t>(Div255(static_cast<int>(c & 0xFF) * a) + Div255(keep * out[0]));
-                    out[1] = static_cast<std::uint8_t>(Div255(static_cast<int>((c >> 8) & 0xFF) * a) + Div255(keep * out[1]));
-                    out[2] = static_cast<std::uint8_t>(Div255(static_cast<int>((c >> 16) & 0xFF) * a) + Div255(keep * out[2]));
-                    out[3] = static_cast<std::uint8_t>(a + Div255(keep * out[3]));
+                    // A run of untouched cells: one cover all along it.
+                    const int runEnd = x >= last ? bw : ZeroRunEnd(row, x + 1, last);
+                    const int cover = CoverOf(sum);
+                    std::uint8_t* at = out + static_cast<std::size_t>(x) * 4u;
+                    const int n = runEnd - x;
+                    if (cover == 0) {
+                    } else if (paint.gradient == nullptr) {
+                        BlendRun(at, cover == 255 ? full[0] : Covered(paint.solid, cover), n);
+                    } else {
+                        paint.Steps(bx0 + x, n, toUser, uy, steps.data() + x);
+                        if (cover == 255) {
+                            BlendSteps(at, full.data(), steps.data() + x, n);
+                        } else {
+                            for (int k = 0; k < n; ++k)
+                                BlendOver(at + static_cast<std::size_t>(k) * 4u,
+                                          Covered(paint.ramp[steps[static_cast<std::size_t>(x + k)]], cover));
+                        }
+                    }
+                    x = runEnd;
                 }
             }
     };
