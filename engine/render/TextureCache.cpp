@@ -247,6 +247,11 @@ std::vector<TextureCache::Asked> TextureCache::AskedBefore(std::string_view scen
     return asked;
 }
 
+void TextureCache::Prepare(const Asked& asked) {
+    const std::shared_ptr<const Sprite> sprite = Get(asked.name, asked.height, asked.grey);
+    if (sprite && sprite->texture) (void)sprite->texture->Coverage();
+}
+
 void TextureCache::SetBudget(std::size_t bytes) {
     budget_ = bytes;
     Trim();

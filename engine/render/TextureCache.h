@@ -102,8 +102,9 @@ public:
     // The list an earlier start kept for the scene; empty when there is none. A damaged line
     // ends the list there (one warning).
     std::vector<Asked> AskedBefore(std::string_view scene) const;
-    // Loads one sprite of such a list ahead of its first draw, as Load or LoadGreyscale would.
-    void Prepare(const Asked& asked) { (void)Get(asked.name, asked.height, asked.grey); }
+    // Loads one sprite of such a list ahead of its first draw, as Load or LoadGreyscale would,
+    // and finds where its pixels show, which the software painter would on that draw.
+    void Prepare(const Asked& asked);
 
     size_t Count() const { return sprites_.size(); }
     // Images decoded or rasterised so far (each size of an SVG counts once; one read back from
