@@ -54,9 +54,14 @@ int FontLibrary::ClampSize(int pixelSize) { return std::clamp(pixelSize, 1, 512)
 const std::vector<char>* FontLibrary::FileBytes(const std::string& path) {
     auto [it, added] = files_.try_emplace(path);
     if (added) {
-        std::ifstream in(path, std::ios::binary);
-        std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in && !bytes.empty()) it->second = std::move(bytes);
+        // Read whole at once: a face's file is most of a megabyte.
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : std::streamoff{-1};
+        if (size > 0) {
+            std::vector<char> bytes(static_cast<std::size_t>(size));
+            in.seekg(0);
+            if (in.read(bytes.data(), size)) it->second = std::move(bytes);
+        }
     }
     return it->second ? &*it->second : nullptr;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/task/Task.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
@@ -95,6 +96,8 @@ engine::Task LoadingPage::IEPrepareNextScene() {
     co_await Yielder::FixedUpdate();  // not in the data's frame, which is long already
     const int next = static_cast<int>(NextScene());
     GameProgram::PreloadScene(world(), next);
+    // The bold face is read and opened now, not by the scene's first bold text.
+    if (engine::FontLibrary* fonts = world().services().Get<engine::FontLibrary>()) (void)fonts->Font(16, true);
     // The pictures the scene asked for on its first frames last time are rasterised now, a
     // share each frame of the wait, so its first frame only draws them.
     engine::TextureCache* textures = world().services().Get<engine::TextureCache>();
