@@ -12,6 +12,7 @@
 #include "engine/core/TemplateLibrary.h"
 #include "engine/physics/components/Physics2DSystem.h"
 #include "engine/render/components/RenderSystem.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/fx/components/EffectLibrary.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextLayouter.h"
@@ -211,6 +212,8 @@ bool Runtime::Init(const char* argv0) {
     world.services().Set<AdNetwork>(*ads_);
     world.services().Set<FontLibrary>(*fonts_);
     RenderSystem& render = RenderSystem::Install(*app_, *device_, *textures_, *fonts_);
+    // And the glyphs each scene made on its first frames, beside its pictures' list.
+    if (writable) render.glyphs().KeepAskedIn(dataDir / "scenes");
     if (options_.paintThreads) render.SetPaintThreads(*options_.paintThreads);
     // The UI draws in the render system's screen pass, over the world.
     layouter_ = std::make_unique<TextLayouter>(*fonts_);
@@ -282,10 +285,15 @@ void Runtime::InstallStages() {
     app_->world().scenes().AddSceneLoadedCallback([this](const Scene& scene) {
         askedScene_ = scene.name;
         askedMark_ = textures_->AskMark();
+        if (RenderSystem* render = RenderSystem::Find(app_->world())) askedGlyphMark_ = render->glyphs().AskMark();
         askedFrames_ = 2;
     });
     app_->AddStageCallback(FrameStage::AfterFrame, owner, [this](const Time&) {
-        if (askedFrames_ > 0 && --askedFrames_ == 0) textures_->KeepAsked(askedScene_, textures_->AskedSince(askedMark_));
+        if (askedFrames_ > 0 && --askedFrames_ == 0) {
+            textures_->KeepAsked(askedScene_, textures_->AskedSince(askedMark_));
+            if (RenderSystem* render = RenderSystem::Find(app_->world()))
+                render->glyphs().KeepAsked(askedScene_, render->glyphs().AskedSince(askedGlyphMark_));
+        }
     });
     if (events_) {
         events_->SetCallbacks({

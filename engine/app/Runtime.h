@@ -121,6 +121,7 @@ private:
     // frames are drawn (TextureCache::KeepAsked).
     std::string askedScene_;
     std::uint64_t askedMark_ = 0;
+    std::uint64_t askedGlyphMark_ = 0;
     int askedFrames_ = 0;
 };
 

@@ -1,12 +1,19 @@
 #include "engine/text/GlyphCache.h"
 
 #include "engine/log/Log.h"
+#include "engine/platform/KeptFile.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
 #include "engine/text/FontLibrary.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <string>
 
 namespace engine {
 
@@ -15,7 +22,10 @@ GlyphCache::GlyphCache(RenderDevice& device, FontLibrary& fonts) : device_(devic
 GlyphCache::~GlyphCache() = default;
 
 GlyphImage GlyphCache::Get(const GlyphKey& key) {
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.image;
+    }
     GlyphImage image;
     if (TTF_Font* font = fonts_.Font(key.size, key.bold, key.outline)) {
         std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rendered(
@@ -26,8 +36,77 @@ GlyphImage GlyphCache::Get(const GlyphKey& key) {
             if (argb) image = Place(argb->w, argb->h, argb.get());
         }
     }
-    glyphs_[key] = image;
+    glyphs_[key] = Entry{image, ++uses_};
     return image;
+}
+
+std::vector<GlyphKey> GlyphCache::AskedSince(std::uint64_t mark) const {
+    std::vector<std::pair<std::uint64_t, GlyphKey>> found;
+    for (const auto& [key, entry] : glyphs_)
+        if (entry.lastUse > mark) found.push_back({entry.lastUse, key});
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<GlyphKey> asked;
+    asked.reserve(found.size());
+    for (const auto& [use, key] : found) asked.push_back(key);
+    return asked;
+}
+
+namespace {
+
+// The list's file: a plain scene name only.
+std::optional<std::filesystem::path> AskedFile(const std::optional<std::filesystem::path>& folder, std::string_view scene) {
+    if (!folder || scene.empty() || scene.find_first_of(std::string_view("/\\~.\0", 5)) != std::string_view::npos)
+        return std::nullopt;
+    return *folder / (std::string(scene) + ".glyphs");
+}
+
+}  // namespace
+
+bool GlyphCache::KeepAsked(std::string_view scene, const std::vector<GlyphKey>& asked) {
+    const auto file = AskedFile(askedFolder_, scene);
+    if (!file) return false;
+    if (AskedBefore(scene) == asked) return true;  // the same as kept: nothing to write
+    std::string text;
+    for (const GlyphKey& k : asked) {
+        if (k.codepoint > 0x10FFFF || k.size < 1 || k.size > 512 || k.outline < 0 || k.outline > 64) continue;
+        text += fmt::format("{} {} {} {}\n", static_cast<std::uint32_t>(k.codepoint), k.size, k.bold ? 1 : 0, k.outline);
+    }
+    std::string why;
+    if (!kept::WriteReplacing(*file, text, nullptr, 0, &why)) {
+        Log::Warning("[GlyphCache] the glyphs of '{}' are not listed for the next start: {}", scene, why);
+        return false;
+    }
+    return true;
+}
+
+std::vector<GlyphKey> GlyphCache::AskedBefore(std::string_view scene) const {
+    std::vector<GlyphKey> asked;
+    const auto file = AskedFile(askedFolder_, scene);
+    if (!file) return asked;
+    std::ifstream in(*file, std::ios::binary);
+    std::string line;
+    for (int number = 1; in && std::getline(in, line); ++number) {
+        // Four numbers, one space apart, each within what a glyph can be.
+        long long v[4] = {};
+        const char* at = line.data();
+        const char* const end = line.data() + line.size();
+        bool ok = true;
+        for (int i = 0; i < 4 && ok; ++i) {
+            if (i > 0) ok = at < end && *at++ == ' ';
+            if (!ok) break;
+            const auto [next, ec] = std::from_chars(at, end, v[i]);
+            ok = ec == std::errc{};
+            at = next;
+        }
+        ok = ok && at == end && v[0] >= 0 && v[0] <= 0x10FFFF && v[1] >= 1 && v[1] <= 512 && (v[2] == 0 || v[2] == 1) &&
+             v[3] >= 0 && v[3] <= 64;
+        if (!ok) {
+            Log::Warning("[GlyphCache] {} line {}: not a glyph line; the rest of the list is ignored", file->string(), number);
+            break;
+        }
+        asked.push_back({static_cast<char32_t>(v[0]), static_cast<int>(v[1]), v[2] == 1, static_cast<int>(v[3])});
+    }
+    return asked;
 }
 
 GlyphImage GlyphCache::Place(int w, int h, SDL_Surface* argb) {

@@ -4,8 +4,13 @@
 #include "engine/render/RenderTypes.h"
 
 #include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 struct SDL_Surface;
@@ -42,6 +47,20 @@ public:
     size_t PageCount() const { return pages_.size(); }
     size_t GlyphCount() const { return glyphs_.size(); }
 
+    // The glyphs a scene made on its first frames, kept in this folder for the next start
+    // ("<scene>.glyphs", a line "<codepoint> <size> <0|1 bold> <outline>" per glyph), so its
+    // loader can render them while it waits instead of the scene's first draw.
+    void KeepAskedIn(std::filesystem::path folder) { askedFolder_ = std::move(folder); }
+    // A mark in the asking: AskedSince lists the glyphs asked for after it, in the order they
+    // were last asked for.
+    std::uint64_t AskMark() const { return uses_; }
+    std::vector<GlyphKey> AskedSince(std::uint64_t mark) const;
+    // Writes the list for a scene (nothing without a folder). False when it cannot.
+    bool KeepAsked(std::string_view scene, const std::vector<GlyphKey>& asked);
+    // The list an earlier start kept for the scene; empty when there is none. A damaged line
+    // ends the list there (one warning).
+    std::vector<GlyphKey> AskedBefore(std::string_view scene) const;
+
 private:
     struct Page {
         std::shared_ptr<Texture> texture;
@@ -52,7 +71,13 @@ private:
     RenderDevice& device_;
     FontLibrary& fonts_;
     std::vector<Page> pages_;
-    std::map<GlyphKey, GlyphImage> glyphs_;
+    struct Entry {
+        GlyphImage image;
+        std::uint64_t lastUse = 0;
+    };
+    std::map<GlyphKey, Entry> glyphs_;
+    std::uint64_t uses_ = 0;
+    std::optional<std::filesystem::path> askedFolder_;
 };
 
 }  // namespace engine

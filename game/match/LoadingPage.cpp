@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/components/RenderSystem.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/task/Task.h"
 #include "engine/time/Time.h"
@@ -107,6 +109,15 @@ engine::Task LoadingPage::IEPrepareNextScene() {
     for (std::size_t i = 0; i < asked.size(); ++i) {
         if (i % perFrame == 0) co_await Yielder::FixedUpdate();
         textures->Prepare(asked[i]);
+    }
+    // Then the glyphs of its first frames, over a few frames more.
+    engine::RenderSystem* render = engine::RenderSystem::Find(world());
+    if (render == nullptr) co_return;
+    const std::vector<engine::GlyphKey> glyphs = render->glyphs().AskedBefore(GameProgram::SceneName(next));
+    const std::size_t glyphsPerFrame = std::max<std::size_t>(1, (glyphs.size() + kGlyphFrames - 1) / kGlyphFrames);
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        if (i % glyphsPerFrame == 0) co_await Yielder::FixedUpdate();
+        (void)render->glyphs().Get(glyphs[i]);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The loader scene's page. Each show (re)starts the start-up: wait 1 s; bring up, in order, the
 // sound manager, the data hub (every table and save), the ad mediator, the analytics tracker
-// and the reminder scheduler; wait 0.5 s (the next scene's templates are parsed meanwhile);
+// and the reminder scheduler; wait 0.5 s (the next scene's templates are parsed, its pictures and glyphs
+// made meanwhile);
 // then enter the game: the battle scene with the
 // tutorial level while the first-battle tutorial is pending, the home scene otherwise.
 //
@@ -45,6 +46,8 @@ public:
     // The frames of the wait after over which the next scene's pictures are rasterised (fewer
     // than the wait's 30 at 60 Hz, so they are done before it ends).
     static constexpr std::size_t kPictureFrames = 20;
+    // And the frames after them over which its glyphs are rendered (still within the wait).
+    static constexpr std::size_t kGlyphFrames = 5;
 
     // Raised with each service's class name as it comes up.
     MulticastEvent<std::string_view>& OnServiceReady() { return onServiceReady_; }
