@@ -110,15 +110,14 @@ engine::Task LoadingPage::IEPrepareNextScene() {
         if (i % perFrame == 0) co_await Yielder::FixedUpdate();
         textures->Prepare(asked[i]);
     }
-    // Then the glyphs of its first frames, over a few frames more.
+    // Then the glyphs of its first frames, all in one frame: the glyph page the loader draws
+    // from changes once, not on every frame of the wait.
     engine::RenderSystem* render = engine::RenderSystem::Find(world());
     if (render == nullptr) co_return;
     const std::vector<engine::GlyphKey> glyphs = render->glyphs().AskedBefore(GameProgram::SceneName(next));
-    const std::size_t glyphsPerFrame = std::max<std::size_t>(1, (glyphs.size() + kGlyphFrames - 1) / kGlyphFrames);
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        if (i % glyphsPerFrame == 0) co_await Yielder::FixedUpdate();
-        (void)render->glyphs().Get(glyphs[i]);
-    }
+    if (glyphs.empty()) co_return;
+    co_await Yielder::FixedUpdate();
+    for (const engine::GlyphKey& key : glyphs) (void)render->glyphs().Get(key);
 }
 
 // What EnterGame enters: a battle (asked on the command line, or the first battle's tutorial),

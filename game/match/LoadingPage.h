@@ -46,8 +46,6 @@ public:
     // The frames of the wait after over which the next scene's pictures are rasterised (fewer
     // than the wait's 30 at 60 Hz, so they are done before it ends).
     static constexpr std::size_t kPictureFrames = 20;
-    // And the frames after them over which its glyphs are rendered (still within the wait).
-    static constexpr std::size_t kGlyphFrames = 5;
 
     // Raised with each service's class name as it comes up.
     MulticastEvent<std::string_view>& OnServiceReady() { return onServiceReady_; }
