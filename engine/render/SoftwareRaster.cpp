@@ -22,7 +22,7 @@ namespace engine {
 namespace {
 
 // x / 255 rounded, exact for x in 0..255*255.
-inline std::uint32_t Div255(std::uint32_t x) {
+constexpr std::uint32_t Div255(std::uint32_t x) {
     x += 128;
     return (x + (x >> 8)) >> 8;
 }
@@ -125,6 +125,28 @@ inline void BlendTail(std::uint32_t* dst, __m128i s, int rest, bool whole, __m12
 #endif
 
 #ifdef ZENTRIX_RASTER_AVX2
+// The tint in one multiply: for each factor y, a step k with (x * k + 2^14) >> 15 (a rounded
+// high multiply, mulhrs) equal to Div255(x * y) for every x in 0..255. Such a step is within a
+// few of 257 * y / 2 for every y, found here once; the tests check the tinted blends against
+// the one-pixel loops for every texel and factor.
+constexpr bool TintStepHolds(std::uint32_t y, std::uint32_t k) {
+    for (std::uint32_t x = 0; x < 256; ++x)
+        if (((x * k + 16384) >> 15) != Div255(x * y)) return false;
+    return true;
+}
+
+struct TintSteps {
+    std::uint16_t step[256] = {};
+    constexpr TintSteps() {
+        for (std::uint32_t y = 0; y < 256; ++y) {
+            std::uint32_t k = (257 * y) >> 1;
+            while (k < 32767 && !TintStepHolds(y, k)) ++k;
+            step[y] = static_cast<std::uint16_t>(k);
+        }
+    }
+};
+constexpr TintSteps kTintSteps;
+
 // As Div255x8 and Blend4 over eight pixels (each half of the register as Blend4 does four).
 ZENTRIX_AVX2 inline __m256i Div255x16(__m256i x) {
     return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
@@ -141,9 +163,9 @@ template <bool Tinted, bool Additive>
 ZENTRIX_AVX2 inline __m256i Blend8(__m256i s, __m256i d, __m256i factors) {
     const __m256i zero = _mm256_setzero_si256();
     __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
-    if constexpr (Tinted) {
-        slo = Div255x16(_mm256_mullo_epi16(slo, factors));
-        shi = Div255x16(_mm256_mullo_epi16(shi, factors));
+    if constexpr (Tinted) {  // factors holds the tint's steps (FactorsWide)
+        slo = _mm256_mulhrs_epi16(slo, factors);
+        shi = _mm256_mulhrs_epi16(shi, factors);
     }
     if constexpr (Additive) {
         // Tinted, the alpha factor is 0 (FactorsWide), which leaves the alpha bytes clear.
@@ -159,10 +181,13 @@ ZENTRIX_AVX2 inline __m256i Blend8(__m256i s, __m256i d, __m256i factors) {
     }
 }
 
-// The tint factors of Blend8: additive blends keep the destination's alpha, so theirs is 0.
+// The tint of Blend8 as the steps of its factors (kTintSteps): additive blends keep the
+// destination's alpha, so theirs is 0.
 template <bool Additive>
 ZENTRIX_AVX2 inline __m256i FactorsWide(const Factors& f) {
-    return _mm256_broadcastsi128_si256(FactorsVector(Additive ? Factors{f.b, f.g, f.r, 0} : f));
+    const auto step = [](std::uint32_t y) { return static_cast<short>(kTintSteps.step[y]); };
+    const short b = step(f.b), g = step(f.g), r = step(f.r), a = Additive ? short{0} : step(f.a);
+    return _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
 }
 
 // All ones in the first n lanes (n in 1..8).

@@ -76,6 +76,22 @@ TEST(RasterLoops, BlendSpansAlikeAtEveryWidth) {
                 }
 }
 
+TEST(RasterLoops, TintsRoundEveryProduct) {
+    // Every texel value under every tint factor, in each loop set: a texel of x in every channel
+    // tinted by y (white at alpha y) over clear shows round(x * y / 255) in every channel.
+    std::vector<std::uint32_t> src(256);
+    for (std::uint32_t x = 0; x < 256; ++x) src[x] = x * 0x01010101u;
+    for (const RasterLoops loops : {RasterLoops::Wide, RasterLoops::Vector, RasterLoops::Portable})
+        for (std::uint32_t y = 0; y < 256; ++y) {
+            std::vector<std::uint32_t> dst(256, 0u);
+            const RasterTint tint{255, 255, 255, static_cast<std::uint8_t>(y)};
+            BlendSpan(dst.data(), src.data(), 256, tint, BlendMode::Alpha, loops);
+            for (std::uint32_t x = 0; x < 256; ++x)
+                ASSERT_EQ(dst[x], (2 * x * y + 255) / 510 * 0x01010101u)
+                    << "texel " << x << " tinted by " << y << ", loops " << static_cast<int>(loops);
+        }
+}
+
 TEST(RasterLoops, FillsBlendTheirColourAsASpanOfItDoes) {
     // A fill is a span of one colour (premultiplied by the tint's alpha) blended by the one-pixel
     // loops; widths across the blocks a fill is blended in, and the pixels past it untouched.
