@@ -1732,6 +1732,16 @@ bool SoftwareRaster::Covers(const RasterImage& image, const RasterVertex (&q)[4]
 
 namespace {
 
+// The columns of a scaled upright copy placed once for all its rows (PlaceColumns): each
+// block of eight, the texel column its eight texels start at (-1: they lie further apart) and
+// each pixel's place among those eight.
+struct PlacedColumns {
+    const std::uint32_t* columns;
+    const std::int32_t* firsts;
+    const std::int32_t* places;
+    int n;
+};
+
 #ifdef ZENTRIX_RASTER_AVX2
 // The rows of a scaled upright copy: each pixel takes the texel of its column in the row's texel
 // row, blended eight at a time as it is fetched.
@@ -1807,40 +1817,35 @@ ZENTRIX_AVX2 void ScaledRows8(const ScaledRows& c, const Factors& f) {
     }
 }
 
-// out[i] = texels[columns[i]] for i in [p0, p1) of a texel row `width` texels wide, eight at a
-// time: a block whose columns lie within eight texels of its first (magnified or one texel a
-// pixel) with one load put in place, the others texel by texel.
-ZENTRIX_AVX2 void FetchColumns8(std::uint32_t* out, const std::uint32_t* texels, const std::uint32_t* columns, int p0,
-                                int p1, int width) {
-    const __m256i seven = _mm256_set1_epi32(7);
-    int i = p0;
-    for (; i + 8 <= p1; i += 8) {
-        const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + i));
-        const int first = static_cast<int>(std::min(columns[i], columns[i + 7]));
-        const __m256i places = _mm256_sub_epi32(at, _mm256_set1_epi32(first));
-        __m256i s;
-        // Every place 0..7 (as unsigned: a column before the first wraps round to a large one).
-        if (first + 8 <= width && _mm256_testc_si256(_mm256_cmpeq_epi32(_mm256_max_epu32(places, seven), seven),
-                                                     _mm256_set1_epi32(-1)))
-            s = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + first)), places);
-        else
-            s = Gather8(texels, reinterpret_cast<const std::int32_t*>(columns + i));
+// out[i] = texels[columns[i]] for i in [p0, p1) of a texel row, by the columns' whole blocks of
+// eight from the one p0 lies in (so out may take the texels of a block's pixels before p0 too,
+// never past the last whole block before n), the rest texel by texel.
+ZENTRIX_AVX2 void FetchColumns8(std::uint32_t* out, const std::uint32_t* texels, const PlacedColumns& c, int p0,
+                                int p1) {
+    const int body = c.n & ~7;
+    int i = p0 & ~7;
+    for (; i < p1 && i < body; i += 8) {
+        const int first = c.firsts[i / 8];
+        const __m256i s =
+            first >= 0 ? _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + first)),
+                                                     _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c.places + i)))
+                       : Gather8(texels, reinterpret_cast<const std::int32_t*>(c.columns + i));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), s);
     }
-    for (; i < p1; ++i) out[i] = texels[columns[i]];
+    for (i = std::max(i, p0); i < p1; ++i) out[i] = texels[c.columns[i]];
 }
 #endif
 
-// out[i] = texels[columns[i]] for i in [p0, p1), with the loops of `lanes` pixels a step.
-inline void FetchColumns(std::uint32_t* out, const std::uint32_t* texels, const std::uint32_t* columns, int p0, int p1,
-                         int width, int lanes) {
+// out[i] = texels[columns[i]] for i in [p0, p1), with the loops of `lanes` pixels a step (the
+// eight-pixel ones by the columns placed).
+inline void FetchColumns(std::uint32_t* out, const std::uint32_t* texels, const std::uint32_t* columns,
+                         [[maybe_unused]] const PlacedColumns* placed, int p0, int p1) {
 #ifdef ZENTRIX_RASTER_AVX2
-    if (lanes == 8 && p1 - p0 >= 8) {
-        FetchColumns8(out, texels, columns, p0, p1, width);
+    if (placed) {
+        FetchColumns8(out, texels, *placed, p0, p1);
         return;
     }
 #endif
-    (void)width, (void)lanes;
     for (int i = p0; i < p1; ++i) out[i] = texels[columns[i]];
 }
 
@@ -1891,6 +1896,17 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
                 static_cast<std::uint32_t>(std::clamp(FastFloor(s), ulo, uhi));
         }
     }
+    // The eight-pixel loops take each block of columns by its place, found once for all rows:
+    // the places, then each block's first column.
+    PlacedColumns placedColumns{};
+    const PlacedColumns* placed = nullptr;
+    if (!directFits && lanes_ == 8) {
+        placed_.resize(std::max(placed_.size(), static_cast<size_t>(n + n / 8)));
+        std::int32_t* const places = placed_.data();
+        PlaceColumns(columns.data(), n, image.width, places + n, places);
+        placedColumns = {columns.data(), places + n, places, n};
+        placed = &placedColumns;
+    }
     auto texelRowOf = [&](int y) {
         const float t = sT + (static_cast<float>(y - y0) + 0.5f) * stepY;
         return std::clamp(FastFloor(t), vlo, vhi);
@@ -1904,7 +1920,7 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
             const std::uint32_t* texels = image.pixels + static_cast<std::ptrdiff_t>(ty) * image.width;
             if (directFits) std::copy(texels + directStart, texels + directStart + n, row);
             else if (ty == copied) std::copy(row - target_.pitch, row - target_.pitch + n, row);  // a row magnified
-            else FetchColumns(row, texels, columns.data(), 0, n, image.width, lanes_);
+            else FetchColumns(row, texels, columns.data(), placed, 0, n);
             copied = ty;
         }
         return true;
@@ -1929,13 +1945,9 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
                    : (additive ? ScaledRows8<false, true, true>(rows, f) : ScaledRows8<false, false, true>(rows, f));
             return true;
         }
-        if (lanes_ == 8 && !directFits) {
-            // The span buffer holds the blocks' places, then their first columns.
-            span_.resize(std::max(span_.size(), static_cast<size_t>(n + n / 8)));
-            auto* places = reinterpret_cast<std::int32_t*>(span_.data());
-            PlaceColumns(columns.data(), n, image.width, places + n, places);
-            const ScaledRows rows{row, target_.pitch, cy0, cy1, n, columns.data(), places + n, places, targetEnd,
-                                  image.pixels, image.width, sT, stepY, y0, vlo, vhi};
+        if (placed) {
+            const ScaledRows rows{row, target_.pitch, cy0, cy1, n, columns.data(), placed->firsts, placed->places,
+                                  targetEnd, image.pixels, image.width, sT, stepY, y0, vlo, vhi};
             const bool tinted = !tint.IsWhite(), additive = blend == BlendMode::Additive;
             tinted ? (additive ? ScaledRows8<true, true>(rows, f) : ScaledRows8<true, false>(rows, f))
                    : (additive ? ScaledRows8<false, true>(rows, f) : ScaledRows8<false, false>(rows, f));
@@ -2018,7 +2030,7 @@ bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4
                     src = texels + directStart + p0;
                 } else {
                     std::uint32_t* out = span_.data();
-                    if (ty != fetched) FetchColumns(out, texels, columns.data(), p0, p1, image.width, Lanes);
+                    if (ty != fetched) FetchColumns(out, texels, columns.data(), placed, p0, p1);
                     src = out + p0;
                 }
                 if (write) {

@@ -345,6 +345,7 @@ private:
     int rows0_ = 0, rows1_ = 1 << 30;
     std::vector<std::uint32_t> span_;     // texels of one span, fetched before blending
     std::vector<std::uint32_t> columns_;  // texel column of each pixel of a scaled upright span
+    std::vector<std::int32_t> placed_;    // the same by blocks of eight: each pixel's place, then each block's first column
     std::vector<std::int32_t> turnedAt_;  // turned copies: the texel column (and row) of each pixel, then the first pixel of each column
     RasterSizes::Turned turnedScratch_;   // a turned piece made for one copy (over the budget)
     std::uint64_t pixels_ = 0;
