@@ -1451,8 +1451,7 @@ namespace {
 // least as large as the turned piece), loaded once and put in place.
 template <bool Tinted, bool Additive>
 ZENTRIX_AVX2 inline void TurnedRow8(std::uint32_t* row, const std::uint32_t* texels, const std::int32_t* at, int first,
-                             int p0, int p1, const std::uint32_t* targetEnd, const Factors& f) {
-    const __m256i factors = FactorsWide<Additive>(f);
+                             int p0, int p1, const std::uint32_t* targetEnd, __m256i factors) {
     for (int i = p0; i < p1; i += 8) {
         const __m256i columns = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + i));
         const int base = at[i];
@@ -1481,6 +1480,7 @@ struct TurnedRows : SizedRows {
 
 template <bool Tinted, bool Additive>
 ZENTRIX_AVX2 std::uint64_t TurnedRows8(const TurnedRows& c, const Factors& f) {
+    const __m256i factors = FactorsWide<Additive>(f);  // once: the rows' stores might reach f
     std::uint64_t drawn = 0;
     std::uint32_t* row = c.row;
     const std::int32_t* const at = c.at;
@@ -1508,7 +1508,7 @@ ZENTRIX_AVX2 std::uint64_t TurnedRows8(const TurnedRows& c, const Factors& f) {
             const int p0 = std::max(firstAt[run[0]], c.b0), p1 = std::min(firstAt[run[1]], c.e0);
             if (p0 >= p1) continue;
             drawn += static_cast<std::uint64_t>(p1 - p0);
-            TurnedRow8<Tinted, Additive>(row, c.texels + run[2], at, run[0], p0, p1, c.targetEnd, f);
+            TurnedRow8<Tinted, Additive>(row, c.texels + run[2], at, run[0], p0, p1, c.targetEnd, factors);
         }
     }
     return drawn;
@@ -1697,12 +1697,6 @@ bool SoftwareRaster::Turned(const RasterImage& image, RasterSizes& sizes, Raster
                 if (p0 >= p1) continue;
                 const std::uint32_t* src = turned->texels.data() + run[2];
                 drawn += static_cast<std::uint64_t>(p1 - p0);
-#ifdef ZENTRIX_RASTER_AVX2
-                if constexpr (Lanes == 8) {
-                    TurnedRow8<Tinted, Additive>(row, src, at.data(), run[0], p0, p1, targetEnd, f);
-                    continue;
-                }
-#endif
                 std::uint32_t* out = span_.data();
                 for (int i = p0; i < p1; ++i) out[i] = src[at[static_cast<size_t>(i)] - run[0]];
                 const int blocks = (p1 - p0 + 3) & ~3;
