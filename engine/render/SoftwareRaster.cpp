@@ -1452,21 +1452,18 @@ namespace {
 template <bool Tinted, bool Additive>
 ZENTRIX_AVX2 inline void TurnedRow8(std::uint32_t* row, const std::uint32_t* texels, const std::int32_t* at, int first,
                              int p0, int p1, const std::uint32_t* targetEnd, __m256i factors) {
-    for (int i = p0; i < p1; i += 8) {
+    // Every block the same way, the lanes past p1 blending a clear texel (no change): runs are
+    // a block or a few long, and a branch between whole and last blocks is mostly guessed wrong.
+    __m256i left = _mm256_sub_epi32(_mm256_set1_epi32(p1 - p0), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    for (int i = p0; i < p1; i += 8, left = _mm256_sub_epi32(left, _mm256_set1_epi32(8))) {
         const __m256i columns = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + i));
         const int base = at[i];
         const __m256i places = _mm256_sub_epi32(columns, _mm256_set1_epi32(base));
-        __m256i s = _mm256_permutevar8x32_epi32(
-            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + (base - first))), places);
-        std::uint32_t* const dst = row + i;
-        if (i + 8 <= p1) {
-            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), Blend8<Tinted, Additive>(s, d, factors));
-            continue;
-        }
-        const __m256i tail = FirstLanes8(p1 - i);
-        s = _mm256_and_si256(s, tail);
-        BlendLast8<Tinted, Additive>(dst, targetEnd, s, tail, factors);
+        const __m256i lanes = _mm256_cmpgt_epi32(left, _mm256_setzero_si256());
+        const __m256i s = _mm256_and_si256(
+            _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + (base - first))), places),
+            lanes);
+        BlendLast8<Tinted, Additive>(row + i, targetEnd, s, lanes, factors);
     }
 }
 
