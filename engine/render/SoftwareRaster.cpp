@@ -1362,16 +1362,12 @@ ZENTRIX_AVX2 std::uint64_t SizedRows8(const SizedRows& c, const Factors& f) {
             drawn += static_cast<std::uint64_t>(e - b);
             const std::uint32_t* src = c.texels + run[2] + (b - run[0]);
             std::uint32_t* dst = row + b;
-            int i = 0;
-            for (const int n = e - b; i + 8 <= n; i += 8) {
-                const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-                const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), Blend8<Tinted, Additive>(s, d, factors));
-            }
-            if (b + i < e) {
-                const __m256i tail = FirstLanes8(e - b - i);
-                const __m256i s = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), tail);
-                BlendLast8<Tinted, Additive>(dst + i, c.targetEnd, s, tail, factors);
+            // Every block alike, the lanes past the run's end clear (as turned rows do).
+            __m256i left = _mm256_sub_epi32(_mm256_set1_epi32(e - b), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+            for (int i = 0, n = e - b; i < n; i += 8, left = _mm256_sub_epi32(left, _mm256_set1_epi32(8))) {
+                const __m256i lanes = _mm256_cmpgt_epi32(left, _mm256_setzero_si256());
+                const __m256i s = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), lanes);
+                BlendLast8<Tinted, Additive>(dst + i, c.targetEnd, s, lanes, factors);
             }
         }
     }
