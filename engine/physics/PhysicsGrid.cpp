@@ -250,6 +250,22 @@ void PhysicsGrid::Set(std::uint32_t id, const PhysicsAabb& box, int layer) {
     Link(id);
 }
 
+void PhysicsGrid::PrefetchRemove(std::uint32_t id, bool proxyIn) const {
+    if (id >= proxies_.size()) return;
+    const Proxy& p = proxies_[id];
+    if (!proxyIn) {
+        __builtin_prefetch(&p, 1);
+        return;
+    }
+    if (!p.live) return;
+    const std::vector<std::uint32_t>& list = p.range.large ? large_ : byLayer_[p.layer];
+    if (p.slot < list.size()) {
+        __builtin_prefetch(&list[p.slot], 1);
+        if (list.back() < proxies_.size()) __builtin_prefetch(&proxies_[list.back()], 1);
+    }
+    if (!p.range.large && p.firstEntry < entries_.size()) __builtin_prefetch(&entries_[p.firstEntry], 1);
+}
+
 void PhysicsGrid::Remove(std::uint32_t id) {
     if (!Contains(id)) return;
     Proxy& p = proxies_[id];

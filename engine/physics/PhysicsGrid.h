@@ -52,6 +52,10 @@ public:
     void Prefetch(std::uint32_t id) const {
         if (id < proxies_.size()) __builtin_prefetch(&proxies_[id], 1);
     }
+    // Starts loading what removing proxy id will touch (a hint): the proxy itself, or, once it
+    // is in (proxyIn: a second call some work later), its first cell entry and its place in
+    // its layer's list with the proxy that takes that place.
+    void PrefetchRemove(std::uint32_t id, bool proxyIn) const;
     bool Contains(std::uint32_t id) const { return id < proxies_.size() && proxies_[id].live; }
     std::size_t ProxyCount() const { return liveProxies_; }
 

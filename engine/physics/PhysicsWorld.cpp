@@ -327,6 +327,18 @@ bool PhysicsWorld::DestroyBody(BodyHandle body, Exits exits) {
     return true;
 }
 
+void PhysicsWorld::PrefetchDestroy(BodyHandle body, bool again) const {
+    if (body.index >= bodies_.size()) return;
+    const Body& b = bodies_[body.index];
+    if (!again) {
+        __builtin_prefetch(&b, 1);
+        __builtin_prefetch(reinterpret_cast<const char*>(&b) + sizeof(Body) - 1, 1);
+    } else if (!b.colliders.empty()) {
+        __builtin_prefetch(b.colliders.data(), 1);
+    }
+    grid_->PrefetchRemove(body.index, again);
+}
+
 std::optional<PhysicsOwner> PhysicsWorld::OwnerOf(BodyHandle body) const {
     const Body* slot = Slot(body);
     if (slot == nullptr) return std::nullopt;

@@ -73,6 +73,10 @@ public:
     // the next step): the cost does not grow with the contacts. While enters of
     // this step are still to be dispatched, the exits are queued all the same.
     bool DestroyBody(BodyHandle body, Exits exits = Exits::Queued);
+    // Starts loading what DestroyBody(body) will touch (a hint, for a body about to go while
+    // other work is done first): call it once, and again (again = true) some work later for
+    // what the first call's lines lead to.
+    void PrefetchDestroy(BodyHandle body, bool again) const;
     bool IsValid(BodyHandle body) const;
     std::optional<PhysicsOwner> OwnerOf(BodyHandle body) const;
 

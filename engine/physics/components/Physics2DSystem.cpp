@@ -150,9 +150,15 @@ Physics2DSystem::Record& Physics2DSystem::CreateRecord(SceneObject& object, cons
 }
 
 void Physics2DSystem::DestroyRecord(PhysicsOwner owner) {
-    if (Find(owner) == nullptr) return;
+    const Record* leaving = Find(owner);
+    if (leaving == nullptr) return;
+    // After a step nothing of the body is in the cache: what taking it out of the world reads
+    // starts loading now, while the contacts are put in order, and what that leads to after.
+    const BodyHandle body = leaving->body;
+    physics_->PrefetchDestroy(body, false);
     EndedPairs batch = TakeBatch();
     TakeEndedPairs(owner, batch, true);
+    physics_->PrefetchDestroy(body, true);
     // The hearers lie all over the heap (and after a step, none is in the cache): the first
     // ones start loading now, while the body and the record go.
     PrimeExits(batch);
