@@ -111,6 +111,12 @@ public:
     void PrefetchChildMoves() const {
         if (firstChild_ != nullptr) firstChild_->PrefetchTranslate();
     }
+    // What SetParent reads and writes of this transform: all of it (a pool asks as a copy comes
+    // back, before it looks the copy up).
+    void PrefetchReparent() const {
+        const char* at = reinterpret_cast<const char*>(this);
+        for (std::size_t line = 0; line < sizeof(Transform); line += 64) __builtin_prefetch(at + line, 1);
+    }
 
     // A move the watcher makes itself (the physics writing a body's pose back): a root whose
     // rotation is `rotation` takes the world position p (its z kept), and the watcher hears

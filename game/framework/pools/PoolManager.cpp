@@ -122,6 +122,9 @@ void PoolManager::DropSpawned(std::size_t at) {
 }
 
 void PoolManager::Recycle(engine::SceneObject& copy) {
+    // A copy mostly comes back long after it went out: its transform, which the move under the
+    // pool below reads whole, starts loading while the copy is looked up.
+    copy.transform().PrefetchReparent();
     if (Spawned* found = FindSpawned(copy.id())) {
         const Spawned spawned = *found;
         Pool& pool = *spawned.pool;
