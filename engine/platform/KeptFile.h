@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,5 +44,15 @@ constexpr std::uintmax_t kStoreReserve = 64u << 20;
 // reason in `error` when given, and no file touched when it fails or the room is not there.
 bool WriteReplacing(const std::filesystem::path& file, std::string_view head, const void* body, std::size_t size,
                     std::string* error, std::uintmax_t reserve = kStoreReserve);
+
+// The file of a scene's list in `folder` ("<scene><extension>": the pictures and glyphs a scene
+// asked for on its first frames); none without a folder, or for a name that is not a plain
+// scene name (no folder separators, dots, '~' or NUL), so a list never lands outside it.
+inline std::optional<std::filesystem::path> SceneListFile(const std::optional<std::filesystem::path>& folder,
+                                                         std::string_view scene, std::string_view extension) {
+    if (!folder || scene.empty() || scene.find_first_of(std::string_view("/\\~.\0", 5)) != std::string_view::npos)
+        return std::nullopt;
+    return *folder / (std::string(scene) + std::string(extension));
+}
 
 }  // namespace engine::kept

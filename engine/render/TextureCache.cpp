@@ -190,19 +190,8 @@ std::vector<TextureCache::Asked> TextureCache::AskedSince(std::uint64_t mark) co
     return asked;
 }
 
-namespace {
-
-// The list's file: a plain scene name only.
-std::optional<std::filesystem::path> AskedFile(const std::optional<std::filesystem::path>& folder, std::string_view scene) {
-    if (!folder || scene.empty() || scene.find_first_of(std::string_view("/\\~.\0", 5)) != std::string_view::npos)
-        return std::nullopt;
-    return *folder / (std::string(scene) + ".asked");
-}
-
-}  // namespace
-
 bool TextureCache::KeepAsked(std::string_view scene, const std::vector<Asked>& asked) {
-    const auto file = AskedFile(AskedFolder(), scene);
+    const auto file = kept::SceneListFile(AskedFolder(), scene, ".asked");
     if (!file) return false;
     if (AskedBefore(scene) == asked) return true;  // the same as kept: nothing to write
     std::string text;
@@ -220,7 +209,7 @@ bool TextureCache::KeepAsked(std::string_view scene, const std::vector<Asked>& a
 
 std::vector<TextureCache::Asked> TextureCache::AskedBefore(std::string_view scene) const {
     std::vector<Asked> asked;
-    const auto file = AskedFile(AskedFolder(), scene);
+    const auto file = kept::SceneListFile(AskedFolder(), scene, ".asked");
     if (!file) return asked;
     std::ifstream in(*file, std::ios::binary);
     std::string line;

@@ -51,19 +51,8 @@ std::vector<GlyphKey> GlyphCache::AskedSince(std::uint64_t mark) const {
     return asked;
 }
 
-namespace {
-
-// The list's file: a plain scene name only.
-std::optional<std::filesystem::path> AskedFile(const std::optional<std::filesystem::path>& folder, std::string_view scene) {
-    if (!folder || scene.empty() || scene.find_first_of(std::string_view("/\\~.\0", 5)) != std::string_view::npos)
-        return std::nullopt;
-    return *folder / (std::string(scene) + ".glyphs");
-}
-
-}  // namespace
-
 bool GlyphCache::KeepAsked(std::string_view scene, const std::vector<GlyphKey>& asked) {
-    const auto file = AskedFile(askedFolder_, scene);
+    const auto file = kept::SceneListFile(askedFolder_, scene, ".glyphs");
     if (!file) return false;
     if (AskedBefore(scene) == asked) return true;  // the same as kept: nothing to write
     std::string text;
@@ -81,7 +70,7 @@ bool GlyphCache::KeepAsked(std::string_view scene, const std::vector<GlyphKey>& 
 
 std::vector<GlyphKey> GlyphCache::AskedBefore(std::string_view scene) const {
     std::vector<GlyphKey> asked;
-    const auto file = AskedFile(askedFolder_, scene);
+    const auto file = kept::SceneListFile(askedFolder_, scene, ".glyphs");
     if (!file) return asked;
     std::ifstream in(*file, std::ios::binary);
     std::string line;
