@@ -588,23 +588,28 @@ void Physics2DSystem::PrimeExits(const EndedPairs& batch) {
     for (std::size_t k = 0; k < std::min(batch.count, kExitsPrimed); ++k) __builtin_prefetch(ObjectOf(batch.order[k]));
 }
 
-void Physics2DSystem::SendExits(const EndedPairs& batch) {
+void Physics2DSystem::SendExits(EndedPairs& batch) {
     SceneObject* self = batch.self;
     if (self == nullptr) return;
-    // The objects' memory lasts the frame; one torn down by a callback has lost its handle.
+    // The objects' memory lasts the frame; one torn down by a callback has lost its handle (and
+    // hears nothing: SendTriggerExit2D skips a torn-down object).
     auto there = [](const SceneObject* o) { return !o->id().IsNull(); };
-    const std::uintptr_t* order = batch.order.data();
     const std::size_t n = batch.count;
     // The others' objects lie all over the heap: those some way on start loading while one hears.
+    // Past the last exit, the owner's own object stands in, so the loads ahead need no test.
     constexpr std::size_t kAhead = 16;
+    std::vector<std::uintptr_t>& exits = batch.order;
+    if (exits.size() < n + 2 * kAhead) exits.resize(n + 2 * kAhead);
+    std::fill(exits.begin() + static_cast<std::ptrdiff_t>(n), exits.begin() + static_cast<std::ptrdiff_t>(n + 2 * kAhead),
+              reinterpret_cast<std::uintptr_t>(self));
+    const std::uintptr_t* order = exits.data();
     auto hear = [&](std::size_t k) {
         // The object two steps of kAhead on, and the component that hears it once the object
         // is in: a hearer is reached only through its object.
-        if (k + 2 * kAhead < n) __builtin_prefetch(ObjectOf(order[k + 2 * kAhead]));
-        if (k + kAhead < n) ObjectOf(order[k + kAhead])->PrefetchExitHearer();
+        __builtin_prefetch(ObjectOf(order[k + 2 * kAhead]));
+        ObjectOf(order[k + kAhead])->PrefetchExitHearer();
         const std::uintptr_t exit = order[k];
-        SceneObject* other = ObjectOf(exit);
-        if ((exit & kOtherHeard) != 0 && there(other) && there(self)) other->SendTriggerExit2D(*self);
+        if ((exit & kOtherHeard) != 0 && there(self)) ObjectOf(exit)->SendTriggerExit2D(*self);
     };
     // The first ones start loading before the first exit goes out, or those would each wait in
     // turn (after a step, nothing of them is in the cache).

@@ -172,7 +172,8 @@ private:
         SceneObject* self = nullptr;
         std::vector<Heard> heard;
         bool inOrder = false;  // heard is in other-owner order
-        // ExitOf each entry that goes out, in order: the first count (the rest is scratch).
+        // ExitOf each entry that goes out, in order: the first count (the rest is scratch, but
+        // for the owner's own object that SendExits puts past the last exit for its loads ahead).
         std::vector<std::uintptr_t> order;
         std::size_t count = 0;
         std::size_t below = 0;  // how many of those come before the owner
@@ -273,7 +274,7 @@ private:
     void PruneLinks();
     // The exits of the batch in (hearer, other) order: the others that heard it below the
     // owner, then the owner's own, then the others above it.
-    static void SendExits(const EndedPairs& batch);
+    static void SendExits(EndedPairs& batch);
     // Starts loading the objects of the first exits of the batch (the work done before they
     // go out then hides their wait).
     static constexpr std::size_t kExitsPrimed = 32;
