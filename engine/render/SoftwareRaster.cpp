@@ -971,6 +971,13 @@ void RasterSizes::MakeTurned(const RasterImage& image, const Piece& piece, int t
     // are never shown): only the last run needs clear texels after it.
     made.texels.insert(made.texels.end(), kTurnedPad, 0u);
     made.Into(out);
+    // The rows above and below the turned piece's runs (the corners of the square the turned
+    // one fits in, and the piece's own clear edges) are left out of the copies drawn from it.
+    const std::span<const std::int32_t> rows = out.rowRuns;
+    out.top = 0, out.bottom = n;
+    while (out.top < n && rows[static_cast<size_t>(out.top)] == rows[static_cast<size_t>(out.top) + 1]) ++out.top;
+    while (out.bottom > out.top && rows[static_cast<size_t>(out.bottom) - 1] == rows[static_cast<size_t>(out.bottom)])
+        --out.bottom;
 }
 
 std::size_t RasterSizes::TurnedSlot(int turn, int side, bool mirrored) {
@@ -1641,7 +1648,7 @@ bool SoftwareRaster::Turned(const RasterImage& image, RasterSizes& sizes, Raster
     const int half = FastCeil(0.5f * static_cast<float>(n) * scale), m = 2 * half;
     const int x0 = FastFloor(cx + 0.5f) - half, y0 = FastFloor(cy + 0.5f) - half;
     const int cx0 = std::max(x0, clip.x0), cx1 = std::min(x0 + m, clip.x1);
-    const int cy0 = std::max(y0, clip.y0), cy1 = std::min(y0 + m, clip.y1);
+    int cy0 = std::max(y0, clip.y0), cy1 = std::min(y0 + m, clip.y1);
     if (cx0 >= cx1 || cy0 >= cy1) return true;
     // Each pixel's column (and row) of the turned piece, eight more for the last block's lanes;
     // then the first pixel at or past each column.
@@ -1652,6 +1659,9 @@ bool SoftwareRaster::Turned(const RasterImage& image, RasterSizes& sizes, Raster
     for (int i = m; i < m + 8; ++i) at[static_cast<size_t>(i)] = at[static_cast<size_t>(m - 1)];
     std::int32_t* const firstAt = at.data() + m + 8;
     FirstPixels(at.data(), m, n, inverse, firstAt);
+    // Only the rows showing the piece's rows with runs (the same table maps rows as columns).
+    cy0 = std::max(cy0, y0 + firstAt[turned->top]), cy1 = std::min(cy1, y0 + firstAt[turned->bottom]);
+    if (cy0 >= cy1) return true;
     const Factors f = FactorsOf(tint);
     const std::uint32_t* const targetEnd = TargetEnd();
     const int b0 = cx0 - x0, e0 = cx1 - x0;

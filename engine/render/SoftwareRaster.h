@@ -131,6 +131,7 @@ public:
     static constexpr int kTurnedPad = 8;
     struct Turned : Sized {
         int side = 0;
+        int top = 0, bottom = 0;  // the rows holding runs: [top, bottom) (the rest show nothing)
     };
     static constexpr int kTurnedSideCount = static_cast<int>(std::size(kTurnedSides));
     // A piece by the texture coordinates of its sides (u0 < u1, v0 < v1).

@@ -297,6 +297,48 @@ TEST(RasterSizes, TurnedSquaresOfOtherPiecesComeFromThePieceKeptTurned) {
         }
 }
 
+// A turned piece knows the rows that hold its runs, which copies drawn from it keep to: every
+// row before `top` and from `bottom` on has none, the rows at both ends have some. Turned and
+// mirrored, at small and large sides, off-middle art (clear rows at one edge) and a square
+// (clear only in the corners of the square it turns in).
+TEST(RasterSizes, TurnedPiecesKnowTheRowsHoldingRuns) {
+    const Page page;
+    RasterSizes sizes;
+    auto reading = sizes.Read();
+    struct Case {
+        int piece, turn, side;
+        bool mirrored;
+    };
+    const Case cases[] = {{3, 0, 8, false}, {3, 17, 24, false}, {3, 64, 60, true}, {3, 101, 147, false},
+                          {2, 0, 30, false}, {2, 16, 48, true},  {4, 45, 12, false}};
+    for (const Case& c : cases) {
+        const std::string what = "piece " + std::to_string(c.piece) + " turn " + std::to_string(c.turn) + " side " +
+                                 std::to_string(c.side);
+        const RasterSizes::Piece& piece = sizes.PieceOf(reading, page.Image(&sizes), Page::U(c.piece), 0.0f,
+                                                        Page::U(c.piece + 1), 1.0f);
+        RasterSizes::Turned turned;
+        RasterSizes::MakeTurned(page.Image(&sizes), piece, c.turn, c.side, c.mirrored, turned);
+        const auto runsIn = [&](int row) {
+            return turned.rowRuns[static_cast<size_t>(row) + 1] - turned.rowRuns[static_cast<size_t>(row)];
+        };
+        ASSERT_LT(turned.top, turned.bottom) << what;
+        EXPECT_GT(runsIn(turned.top), 0) << what;
+        EXPECT_GT(runsIn(turned.bottom - 1), 0) << what;
+        for (int row = 0; row < turned.side; ++row) {
+            if (row < turned.top || row >= turned.bottom) {
+                EXPECT_EQ(runsIn(row), 0) << what << " row " << row;
+            }
+        }
+    }
+    // The off-middle glow leaves clear rows above its runs at least when upright.
+    RasterSizes::Turned upright;
+    RasterSizes::MakeTurned(page.Image(&sizes),
+                            sizes.PieceOf(reading, page.Image(&sizes), Page::U(3), 0.0f, Page::U(4), 1.0f), 0, 60, false,
+                            upright);
+    EXPECT_GT(upright.top, 0);
+    EXPECT_LT(upright.bottom, upright.side);
+}
+
 }  // namespace
 
 namespace {
