@@ -125,7 +125,7 @@ void SendToAwake(SceneObject& self, const std::vector<std::unique_ptr<Component>
 
 // Each message goes straight to the one component that hears it, when there is one.
 void SceneObject::SendTriggerEnter2D(SceneObject& other) {
-    if (!activeInHierarchy_ || destroying()) return;
+    if (!hearsMessages_) return;
     if (Component* c = soleHearers_[0]) {
         if (c->awoken_ && !c->destroyed_) c->OnTriggerEnter2D(other);
         return;
@@ -136,7 +136,7 @@ void SceneObject::SendTriggerEnter2D(SceneObject& other) {
 }
 
 void SceneObject::SendTriggerStay2D(SceneObject& other) {
-    if (!activeInHierarchy_ || destroying()) return;
+    if (!hearsMessages_) return;
     if (Component* c = soleHearers_[1]) {
         if (c->awoken_ && !c->destroyed_) c->OnTriggerStay2D(other);
         return;

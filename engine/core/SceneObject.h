@@ -96,7 +96,7 @@ public:
     void SendTriggerStay2D(SceneObject& other);
     void SendTriggerExit2D(SceneObject& other) {
         // Straight to the one component that hears it, when there is one (the usual trigger).
-        if (!activeInHierarchy_ || destroying_ || destroyed_) return;
+        if (!hearsMessages_) return;
         if (Component* c = soleHearers_[2]) {
             if (c->awoken_ && !c->destroyed_) c->OnTriggerExit2D(other);
             return;
@@ -135,6 +135,9 @@ private:
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
     bool destroyed_ = false;
+    // Active in the hierarchy and neither destroying nor destroyed: the one test a trigger
+    // message makes of its object. The World keeps it in step wherever those three change.
+    bool hearsMessages_ = false;
     // By trigger hook (enter, stay, exit): bit i is set when components_[i] overrides it, or
     // may (see Component::FrameHooksOf). Components past the first kHookBits are always sent to.
     std::uint32_t triggerHearers_[3] = {0, 0, 0};

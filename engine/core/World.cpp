@@ -341,6 +341,7 @@ void World::RefreshActive(SceneObject& o) {
     const bool now = o.activeSelf_ && parentActive && !o.destroyed_;
     if (now == o.activeInHierarchy_) return;
     o.activeInHierarchy_ = now;
+    o.hearsMessages_ = now && !o.destroying_;
     for (Component* c : Snapshot(o.components_)) {
         if (c->object_ != &o || c->destroyed_) continue;
         if (now) {
@@ -359,6 +360,7 @@ void World::RefreshActive(SceneObject& o) {
 void World::TearDown(SceneObject& o) {
     if (o.destroyed_) return;
     o.destroyed_ = true;
+    o.hearsMessages_ = false;
     // Children first, in sibling order.
     while (!o.transform_->children_.empty()) TearDown(*o.transform_->children_.front());
     for (Component* c : Snapshot(o.components_)) DeactivateComponent(*c);
@@ -401,6 +403,7 @@ void World::TearDownComponent(Component& c) {
 void World::Destroy(SceneObject& object) {
     if (object.destroyed_ || object.destroying_) return;
     object.destroying_ = true;
+    object.hearsMessages_ = false;
     destroyQueue_.emplace_back(object);
 }
 

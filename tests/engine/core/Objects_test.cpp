@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -99,6 +100,57 @@ TEST(Lookups, FindSkipsInactiveAndDestroyingObjects) {
 
     world.Destroy(a);
     EXPECT_EQ(world.FindWithTag("Enemy"), nullptr);
+}
+
+// Trigger messages reach an object only while it is active in the hierarchy and neither queued
+// for destruction nor torn down, through every way those change and change back.
+TEST(TriggerMessages, ReachAnObjectOnlyWhileActiveAndNotGoing) {
+    struct Hears : Component {
+        std::string heard;
+        void OnTriggerEnter2D(SceneObject&) override { heard += 'n'; }
+        void OnTriggerStay2D(SceneObject&) override { heard += 's'; }
+        void OnTriggerExit2D(SceneObject&) override { heard += 'x'; }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(World&, SceneObject& parent, SceneObject& self)> change;
+        bool hears;
+    };
+    const std::vector<Case> cases = {
+        {"active", [](World&, SceneObject&, SceneObject&) {}, true},
+        {"deactivated", [](World&, SceneObject&, SceneObject& o) { o.SetActive(false); }, false},
+        {"parent deactivated", [](World&, SceneObject& p, SceneObject&) { p.SetActive(false); }, false},
+        {"off and on again",
+         [](World&, SceneObject& p, SceneObject& o) {
+             o.SetActive(false);
+             p.SetActive(false);
+             o.SetActive(true);
+             p.SetActive(true);
+         },
+         true},
+        {"queued for destruction", [](World& w, SceneObject&, SceneObject& o) { w.Destroy(o); }, false},
+        {"queued while off, then on",
+         [](World& w, SceneObject& p, SceneObject& o) {
+             p.SetActive(false);
+             w.Destroy(o);
+             p.SetActive(true);
+         },
+         false},
+        {"torn down", [](World& w, SceneObject&, SceneObject& o) { w.DestroyImmediate(o); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        SceneObject& parent = world.CreateObject("Parent");
+        SceneObject& self = world.CreateObject("Self", &parent);
+        SceneObject& other = world.CreateObject("Other");
+        Hears& ears = self.AddComponent<Hears>();
+        c.change(world, parent, self);
+        self.SendTriggerEnter2D(other);
+        self.SendTriggerStay2D(other);
+        self.SendTriggerExit2D(other);
+        EXPECT_EQ(ears.heard, c.hears ? "nsx" : "");
+    }
 }
 
 TEST(Lookups, LayerOutOfRangeIsClampedWithAnError) {
