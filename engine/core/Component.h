@@ -82,6 +82,11 @@ public:
     virtual void Start() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    // The World's late pass names each component with a LateUpdate a few places before it
+    // calls it, so that it can start loading what its LateUpdate reads: with `step` 2 the
+    // component's own first line is at hand, with 1 (two places on) what step 2 asked for, and
+    // with 0 (the place before) what step 1 asked for. A hint only: it changes nothing.
+    virtual void PrefetchLateUpdate(int /*step*/) const {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Sent by the physics facility after its step, to every awake component of the

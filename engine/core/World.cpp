@@ -572,9 +572,20 @@ void World::RunUpdate() {
 void World::RunLateUpdate() {
     ++iterating_;
     const std::size_t n = updates_.size();
+    // The late updaters (particle systems, most of them) reach a chain of objects each: the
+    // component, what it points to, what that points to. Each link is asked for a few places
+    // ahead of the one it leads to (Component::PrefetchLateUpdate).
     constexpr std::size_t kAhead = 8;
+    const auto hint = [this, n](std::size_t at, int step) {
+        if (at >= n) return;
+        const Component* c = updates_[at];
+        if (c != nullptr && c->started_ && (c->frameHooks_ & Component::kLateUpdateHook) != 0) c->PrefetchLateUpdate(step);
+    };
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) __builtin_prefetch(updates_[i + kAhead]);
+        if (i + 2 * kAhead < n) __builtin_prefetch(updates_[i + 2 * kAhead]);
+        hint(i + kAhead, 2);
+        hint(i + kAhead / 2, 1);
+        hint(i + kAhead / 4, 0);
         Component* c = updates_[i];
         if (c != nullptr && c->started_ && (c->frameHooks_ & Component::kLateUpdateHook) != 0) c->LateUpdate();
     }

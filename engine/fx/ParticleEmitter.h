@@ -45,6 +45,14 @@ public:
     // the live particles, then emits what the rate and bursts call for over the frame. Births
     // inside the frame are spread along the way from the previous transform to `transform`.
     void Update(float dt, const FxAffine& transform = {});
+    // Hints that start loading what the next Update reads, for a loop that comes to this
+    // emitter a little later: the emitter itself (its settings, counts and array places), then,
+    // once that is at hand, its live particles.
+    void PrefetchUpdate() const {
+        const char* at = reinterpret_cast<const char*>(this);
+        for (std::size_t line = 0; line < sizeof(ParticleEmitter); line += 64) __builtin_prefetch(at + line);
+    }
+    void PrefetchParticles() const;
 
     bool IsEmitting() const { return emitting_; }
     // Emitting, or with particles still alive.

@@ -55,7 +55,11 @@ void ParticleSystem::SetSettings(const ParticleEmitterSettings& settings) {
     Rebuild(settings);
 }
 
-void ParticleSystem::Awake() { BuildFromSources(); }
+void ParticleSystem::Awake() {
+    own_ = &transform();
+    clock_ = &time();
+    BuildFromSources();
+}
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
@@ -70,8 +74,25 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::LateUpdate() {
-    const float dt = emitter_->Settings().unscaledTime ? time().unscaledDeltaTime() : time().deltaTime();
-    emitter_->Update(dt, ToFxAffine(transform().LocalToWorld()));
+    const Time& clock = clock_ != nullptr ? *clock_ : time();
+    const float dt = emitter_->Settings().unscaledTime ? clock.unscaledDeltaTime() : clock.deltaTime();
+    emitter_->Update(dt, ToFxAffine((own_ != nullptr ? *own_ : transform()).LocalToWorld()));
+}
+
+void ParticleSystem::PrefetchLateUpdate(int step) const {
+    switch (step) {
+        case 2:  // where the emitter and the transform are
+            __builtin_prefetch(&emitter_);
+            __builtin_prefetch(&clock_);
+            break;
+        case 1:
+            emitter_->PrefetchUpdate();
+            if (own_ != nullptr) own_->PrefetchWorld();
+            break;
+        default:
+            emitter_->PrefetchParticles();
+            break;
+    }
 }
 
 void ParticleSystem::Play() { emitter_->Play(); }

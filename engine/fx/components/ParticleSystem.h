@@ -79,6 +79,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
+    // Loads the emitter, the object's transform and then the live particles ahead of LateUpdate.
+    void PrefetchLateUpdate(int step) const override;
 
 private:
     void Rebuild(const ParticleEmitterSettings& settings);
@@ -89,6 +91,10 @@ private:
     std::optional<bool> playOnStart_;
     Color color_ = Color::White();
     std::unique_ptr<ParticleEmitter> emitter_;
+    // Its object's transform and its World's clock, kept from Awake on (before, looked up):
+    // beside the emitter, so that the late update finds what it needs together.
+    const Transform* own_ = nullptr;
+    const Time* clock_ = nullptr;
     std::vector<FxDrawItem> items_;
     FxItemDrawer drawer_;
 };
