@@ -18,21 +18,16 @@
 namespace game {
 
 // Runs the frame of the plain bullets flown by their bodies, in the order they were enabled;
-// the next ones are loaded a few places ahead (the component, then its transform). A frame
-// reads the bullet from its first field to its last (its transform's pointer and how it faces
-// lie at the end), so the whole component is loaded: else the transform's pointer, read to load
-// the transform ahead, would itself wait on memory.
+// the next ones are loaded a few places ahead (the line of the component that a frame reads,
+// then its transform).
 class BulletBase::Flight final : public engine::UpdateBatch {
 public:
     void Run(engine::Component* const* members, std::size_t count) override {
         constexpr std::size_t kAhead = 8;
         for (std::size_t i = 0; i < count; ++i) {
             if (i + 2 * kAhead < count) {
-                if (const engine::Component* ahead = members[i + 2 * kAhead]) {
-                    const auto* first = reinterpret_cast<const char*>(ahead);
-                    for (std::size_t at = 0; at < sizeof(BulletBase); at += 64) __builtin_prefetch(first + at);
-                    __builtin_prefetch(first + sizeof(BulletBase) - 1);
-                }
+                if (const engine::Component* ahead = members[i + 2 * kAhead])
+                    __builtin_prefetch(&static_cast<const BulletBase*>(ahead)->direction);
             }
             if (i + kAhead < count) {
                 if (const auto* ahead = static_cast<const BulletBase*>(members[i + kAhead])) ahead->own_->PrefetchMove();

@@ -59,12 +59,30 @@ public:
     void OnTriggerEnter2D(engine::SceneObject& other) override;
 
     float speed = 5.0f;
-    engine::Vec2 direction{0.0f, -1.0f};
     float dame = 1.0f;
-    std::string psRecycle;
     EnumDefine::TypeAttack typeAttack = EnumDefine::TypeAttack::None;
-    engine::Tween tweenTimeLife;
+
+private:
+    float templateSpeed_ = 5.0f;
+
+public:
+    // What a frame of flight reads lies on one cache line of its own (the component is aligned
+    // to it): the direction, the view's half size, the transform and how the bullet faces. A
+    // frame of 2,000 bullets loads one line of each, not the whole component.
+    alignas(64) engine::Vec2 direction{0.0f, -1.0f};
     engine::Vec2 maxSize{};
+
+private:
+    // Its object's transform, kept from Awake on for the kernel's loop (before, looked up).
+    engine::Transform* own_ = nullptr;
+    // The last facing turned along and its rotation: most bullets fly one way all their life.
+    engine::Vec2 facedAlong_{};
+    float facedRotation_ = 0.0f;
+    bool faced_ = false;
+
+public:
+    std::string psRecycle;
+    engine::Tween tweenTimeLife;
 
 protected:
     // The contact handler: a live bullet touching the ship hurts it and is recycled.
@@ -80,19 +98,12 @@ private:
     // One frame of a bullet its body moves: the turn along its direction, then the view check.
     void Fly();
 
-    // Its object's transform, kept from Awake on for the kernel's loop (before, looked up).
     engine::Transform& Own() const { return own_ != nullptr ? *own_ : transform(); }
-    engine::Transform* own_ = nullptr;
-    float templateSpeed_ = 5.0f;
     float templateDame_ = 1.0f;
     engine::Vec2 velocity_{};
     // Whether a body flies the bullet, as found when it was last enabled: a bullet's body
     // comes and goes with the bullet, and the update skips the look-up.
     bool flownByBody_ = false;
-    // The last facing turned along and its rotation: most bullets fly one way all their life.
-    engine::Vec2 facedAlong_{};
-    float facedRotation_ = 0.0f;
-    bool faced_ = false;
 };
 
 }  // namespace game
