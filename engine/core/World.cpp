@@ -483,6 +483,11 @@ void World::CompactUpdates() {
     updateHoles_ = 0;
 }
 
+namespace {
+// The holes a kernel keeps whatever its size (see RunUpdate).
+constexpr std::size_t kKernelHolesKept = 32;
+}  // namespace
+
 void World::RunUpdate() {
     CompactUpdates();
     // The kernels (UpdateBatch.h) take the components handed over (or back) since the last
@@ -514,7 +519,10 @@ void World::RunUpdate() {
         if (batches->moves_.empty()) moves.swap(batches->moves_);  // keeps the buffer
         for (const std::unique_ptr<UpdateBatch>& k : batches->kernels_) {
             UpdateBatch& kernel = *k;
-            if (kernel.holes_ > 0) {
+            // Closing the holes writes the new place into every member after the first hole: a
+            // line of each of 2,000 bullets when a few went back to their pool. So a kernel
+            // runs over its holes (read as nullptr) until they are a quarter of its places.
+            if (kernel.holes_ > kKernelHolesKept && kernel.holes_ * 4 > kernel.members_.size()) {
                 std::size_t out = 0;
                 for (Component* c : kernel.members_) {
                     if (c == nullptr) continue;
@@ -554,14 +562,20 @@ void World::RunUpdate() {
         }
     }
     // Most updates read or move their object's transform: it is loaded in three steps a
-    // few components ahead (the component, its object, the transform).
+    // few components ahead (the component, its object, the transform). Those with no Update of
+    // their own (particle systems, late updaters alone) are passed by on their first line.
+    const auto updates = [](const Component* c) { return c != nullptr && (c->frameHooks_ & Component::kUpdateHook) != 0; };
     for (std::size_t i = 0; i < n; ++i) {
         if (i + 2 * kAhead < n) __builtin_prefetch(updates_[i + 2 * kAhead]);
         if (i + kAhead < n) {
-            if (const Component* ahead = updates_[i + kAhead]) __builtin_prefetch(ahead->object_);
+            if (const Component* ahead = updates_[i + kAhead]; updates(ahead)) {
+                // Its first line, and the one naming its transform (the next step reads it).
+                __builtin_prefetch(ahead->object_);
+                __builtin_prefetch(&ahead->object_->transform_);
+            }
         }
         if (i + kAhead / 2 < n) {
-            if (const Component* ahead = updates_[i + kAhead / 2]) ahead->object_->transform_->PrefetchMove();
+            if (const Component* ahead = updates_[i + kAhead / 2]; updates(ahead)) ahead->object_->transform_->PrefetchMove();
         }
         Component* c = updates_[i];
         if (c != nullptr && c->started_ && (c->frameHooks_ & Component::kUpdateHook) != 0) c->Update();

@@ -155,6 +155,36 @@ TEST(UpdateBatch, MembersComingAndGoingWhileTheKernelRuns) {
     }
 }
 
+// Bullets go back to their pool a few a frame while others join: over many frames, with more
+// places left than a kernel keeps open and then fewer again, the members still step in the
+// order they joined, each once, and one that left and came back steps last.
+TEST(UpdateBatch, MembersLeavingAndJoiningOverManyFramesKeepTheJoinOrder) {
+    Scene s;
+    std::vector<Dart*> joined;  // the members, in the order they joined
+    for (int i = 0; i < 200; ++i) joined.push_back(&s.Make("d" + std::to_string(i)));
+    int made = 200;
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        // For 25 frames 9 leave and 2 join, then 1 leaves and 6 join (and one comes back).
+        const int leaving = frame < 25 ? 9 : 1, joining = frame < 25 ? 2 : 6;
+        for (int k = 0; k < leaving && !joined.empty(); ++k) {
+            const std::size_t at = static_cast<std::size_t>(frame * 7 + k * 13) % joined.size();
+            joined[at]->SetEnabled(false);
+            if (frame == 30 && k == 0) {
+                joined[at]->SetEnabled(true);  // back in the update list, and asked to join anew
+                EXPECT_TRUE(s.Join(*joined[at]));
+                joined.push_back(joined[at]);
+            }
+            joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        for (int k = 0; k < joining; ++k) joined.push_back(&s.Make("d" + std::to_string(made++)));
+        std::string expected;
+        for (const Dart* d : joined) expected += (expected.empty() ? "" : " ") + d->id + ":Step";
+        ASSERT_EQ(s.Frame(), expected);
+        EXPECT_EQ(s.darts().size(), joined.size());
+    }
+}
+
 // As with the update list, a component that joins during the frame's Update stage (a gun's
 // Update spawning a bullet, or a Start) first runs the next frame, and is not updated meanwhile.
 TEST(UpdateBatch, JoiningDuringTheUpdateStageRunsFromTheNextFrame) {
