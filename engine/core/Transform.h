@@ -17,6 +17,7 @@
 // protected hooks.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Prefetch.h"
 
 #include <cstdint>
 #include <memory>
@@ -113,10 +114,7 @@ public:
     }
     // What SetParent reads and writes of this transform: all of it (a pool asks as a copy comes
     // back, before it looks the copy up).
-    void PrefetchReparent() const {
-        const char* at = reinterpret_cast<const char*>(this);
-        for (std::size_t line = 0; line < sizeof(Transform); line += 64) __builtin_prefetch(at + line, 1);
-    }
+    void PrefetchReparent() const { LoadAhead<true>(this, sizeof(Transform)); }
 
     // A move the watcher makes itself (the physics writing a body's pose back): a root whose
     // rotation is `rotation` takes the world position p (its z kept), and the watcher hears

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -48,19 +47,12 @@ void ParticleEmitter::Turn(int i) const {
 }
 
 void ParticleEmitter::PrefetchParticles() const {
-    // Every line of [at, at + bytes), for writing.
-    const auto lines = [](const void* at, std::size_t bytes) {
-        if (bytes == 0) return;
-        const auto first = reinterpret_cast<std::uintptr_t>(at) & ~std::uintptr_t{63};
-        const auto end = reinterpret_cast<std::uintptr_t>(at) + bytes;
-        for (std::uintptr_t line = first; line < end; line += 64) __builtin_prefetch(reinterpret_cast<const void*>(line), 1);
-    };
     // What the frame's pass reads and writes; the colours too, as the particles that end move
     // the last ones' into their places and the births write theirs.
     const auto n = static_cast<std::size_t>(count_);
     for (const std::vector<float>* v : {&x_, &y_, &vx_, &vy_, &rotation_, &angularVelocity_, &size_, &age_, &lifetime_})
-        lines(v->data(), n * sizeof(float));
-    lines(color_.data(), n * sizeof(FxColor));
+        LoadAhead<true>(v->data(), n * sizeof(float));
+    LoadAhead<true>(color_.data(), n * sizeof(FxColor));
 }
 
 void ParticleEmitter::Play() {

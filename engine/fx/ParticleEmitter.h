@@ -6,6 +6,7 @@
 // Storage is a fixed-capacity structure of arrays sized to maxParticles at construction; dead
 // particles are swap-removed, so a frame never allocates. Randomness comes from the emitter's
 // own seeded source, so the same seed and the same deltas give the same particles.
+#include "engine/core/Prefetch.h"
 #include "engine/fx/FxAffine.h"
 #include "engine/fx/FxDrawItem.h"
 #include "engine/fx/FxRandom.h"
@@ -48,10 +49,7 @@ public:
     // Hints that start loading what the next Update reads, for a loop that comes to this
     // emitter a little later: the emitter itself (its settings, counts and array places), then,
     // once that is at hand, its live particles.
-    void PrefetchUpdate() const {
-        const char* at = reinterpret_cast<const char*>(this);
-        for (std::size_t line = 0; line < sizeof(ParticleEmitter); line += 64) __builtin_prefetch(at + line);
-    }
+    void PrefetchUpdate() const { LoadAhead(this, sizeof(ParticleEmitter)); }
     void PrefetchParticles() const;
 
     bool IsEmitting() const { return emitting_; }

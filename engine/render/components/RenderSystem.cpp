@@ -1,6 +1,7 @@
 #include "engine/render/components/RenderSystem.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/ServiceRegistry.h"
 #include "engine/core/Transform.h"
@@ -24,13 +25,6 @@
 namespace engine {
 
 namespace {
-
-// Asks for the lines holding [p, p + bytes) ahead of their use.
-void LoadAhead(const void* p, std::size_t bytes) {
-    const char* c = static_cast<const char*>(p);
-    for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(c + at);
-    __builtin_prefetch(c + bytes - 1);
-}
 
 // What a renderer's Draw reads first of its own (the common ones fit).
 constexpr std::size_t kRendererBytes = 192;
