@@ -19,7 +19,8 @@ namespace game {
 
 // Runs the frame of the plain bullets flown by their bodies, in the order they were enabled;
 // the next ones are loaded a few places ahead (the line of the component that a frame reads,
-// then its transform).
+// then its transform's first line: a bullet in flight keeps its turn, so its frame reads the
+// pose and the parent there and never the rotation's sine and cosine on the next line).
 class BulletBase::Flight final : public engine::UpdateBatch {
 public:
     void Run(engine::Component* const* members, std::size_t count) override {
@@ -30,7 +31,7 @@ public:
                     __builtin_prefetch(&static_cast<const BulletBase*>(ahead)->direction);
             }
             if (i + kAhead < count) {
-                if (const auto* ahead = static_cast<const BulletBase*>(members[i + kAhead])) ahead->own_->PrefetchMove();
+                if (const auto* ahead = static_cast<const BulletBase*>(members[i + kAhead])) ahead->own_->PrefetchTranslate();
             }
             if (auto* bullet = static_cast<BulletBase*>(members[i])) bullet->Fly();
         }
