@@ -712,12 +712,23 @@ void Physics2DSystem::SyncTransforms() {
     changed_.clear();
     std::sort(syncing_.begin(), syncing_.end());
     syncing_.erase(std::unique(syncing_.begin(), syncing_.end()), syncing_.end());
-    for (const PhysicsOwner owner : syncing_) {
-        Record* found = Find(owner);
+    // The moved objects (the enemies on their paths, the bullets just fired) lie all over the
+    // heap: a record is loaded a few places ahead, then its transform's first line, which the
+    // record names, so the object's layer and its pose come in side by side.
+    constexpr std::size_t kAhead = 4;
+    const std::size_t n = syncing_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 2 * kAhead < n) {
+            if (const Record* ahead = Find(syncing_[i + 2 * kAhead])) __builtin_prefetch(&ahead->transform);
+        }
+        if (i + kAhead < n) {
+            if (const Record* ahead = Find(syncing_[i + kAhead])) ahead->transform->PrefetchTranslate();
+        }
+        Record* found = Find(syncing_[i]);
         if (found == nullptr) continue;
         Record& r = *found;
         SceneObject* o = r.live;
-        Transform& t = o->transform();
+        Transform& t = *r.transform;
         t.ClearWatchMark();
         if (o->layer() != r.layer) {
             r.layer = o->layer();
