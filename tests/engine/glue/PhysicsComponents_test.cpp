@@ -654,6 +654,37 @@ TEST_F(PhysicsFixture, BodiesFollowTransformsChangedAfterTheStepOrThroughAParent
     EXPECT_TRUE(physics.IsTouching(parked, enemy));
 }
 
+// A frame that moves many bodies by hand syncs each with its own transform and layer, however
+// many moved and whichever of them went away before the step: a row of bullets jumps onto a row
+// of enemies, two are torn down first, one changes to a layer that misses the enemies.
+TEST_F(PhysicsFixture, ManyBodiesMovedInOneFrameEachFollowTheirOwnTransformAndLayer) {
+    constexpr int kCount = 13;
+    constexpr int kMissingLayer = kBulletLayer + 2;
+    physics.SetLayerCollision(kMissingLayer, kEnemyLayer, false);
+    std::vector<SceneObject*> bullets, enemies;
+    for (int i = 0; i < kCount; ++i) {
+        const float x = 3.0f * static_cast<float>(i);
+        enemies.push_back(&Enemy({x, 10.0f}, "E" + std::to_string(i)));
+        bullets.push_back(&Bullet({x, 0.0f}, {}));
+        bullets.back()->SetName("B" + std::to_string(i));
+    }
+    app.RunFrame();
+    ASSERT_TRUE(log.empty());
+
+    for (int i = 0; i < kCount; ++i) bullets[i]->transform().SetPosition({3.0f * static_cast<float>(i), 10.0f});
+    bullets[5]->SetLayer(kMissingLayer);
+    world.DestroyImmediate(*bullets[3]);
+    world.DestroyImmediate(*bullets[kCount - 2]);
+    bullets[3] = bullets[kCount - 2] = nullptr;
+    app.RunFrame();
+    for (int i = 0; i < kCount; ++i) {
+        if (bullets[i] == nullptr) continue;
+        SCOPED_TRACE(bullets[i]->name());
+        for (int j = std::max(0, i - 1); j <= std::min(kCount - 1, i + 1); ++j)
+            EXPECT_EQ(physics.IsTouching(*bullets[i], *enemies[j]), i == j && i != 5) << enemies[j]->name();
+    }
+}
+
 TEST_F(PhysicsFixture, DestroyingTheBulletInsideItsEnterHitsOneEnemyAndBalancesEveryExit) {
     physics.SetLayerCollision(kEnemyLayer, kEnemyLayer, false);  // the two enemies overlap each other
     for (bool immediate : {false, true}) {
