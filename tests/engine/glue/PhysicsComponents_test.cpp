@@ -324,6 +324,63 @@ TEST_F(PhysicsFixture, ExitsOfAnEndedTriggerGoOutInHearerThenOtherOrder) {
     }
 }
 
+// What happens to a hearer between steps is what the next exit to it sees: a trigger of a row
+// that all touch one another leaves, after one of the others (T1) was changed.
+TEST_F(PhysicsFixture, ChangesToAHearerBetweenStepsDecideWhetherItHearsTheNextExit) {
+    struct Case {
+        const char* name;
+        std::function<void(World&, SceneObject& hearer)> change;
+        int heard;  // how many lines T1 writes for the leaver's exit
+    };
+    const std::vector<Case> cases = {
+        {"unchanged", [](World&, SceneObject&) {}, 1},
+        {"deactivated", [](World&, SceneObject& h) { h.SetActive(false); }, 0},
+        {"to its pool and back", [](World&, SceneObject& h) { h.SetActive(false), h.SetActive(true); }, 0},
+        {"destroyed", [](World& w, SceneObject& h) { w.Destroy(h); }, 0},
+        {"destroyed at once", [](World& w, SceneObject& h) { w.DestroyImmediate(h); }, 0},
+        {"hearer disabled", [](World&, SceneObject& h) { h.GetComponent<ContactLog>()->SetEnabled(false); }, 1},
+        {"hearer removed", [](World& w, SceneObject& h) { w.DestroyImmediate(*h.GetComponent<ContactLog>()); }, 0},
+        {"hearer queued for removal", [](World& w, SceneObject& h) { w.Destroy(*h.GetComponent<ContactLog>()); }, 1},
+        {"second hearer", [this](World&, SceneObject& h) { h.AddComponent<ContactLog>(&log); }, 2},
+        {"hearer replaced",
+         [this](World& w, SceneObject& h) {
+             w.DestroyImmediate(*h.GetComponent<ContactLog>());
+             h.AddComponent<ContactLog>(&log);
+         },
+         1},
+        {"more components than hook bits",
+         [](World&, SceneObject& h) {
+             for (std::size_t k = 0; k <= SceneObject::kHookBits; ++k) h.AddComponent<EnterCount>();
+         },
+         1},
+        {"hears nothing but enters",
+         [](World& w, SceneObject& h) {
+             w.DestroyImmediate(*h.GetComponent<ContactLog>());
+             h.AddComponent<EnterCount>();
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<SceneObject*> triggers = OverlappingTriggers(5);
+        std::vector<Ref<SceneObject>> row(triggers.begin(), triggers.end());
+        app.RunFrame();
+        c.change(world, *triggers[1]);
+        log.clear();
+        triggers[3]->SetActive(false);
+        std::vector<std::string> expected = {"T0 exit T3"};
+        for (int k = 0; k < c.heard; ++k) expected.push_back("T1 exit T3");
+        expected.insert(expected.end(), {"T2 exit T3", "T4 exit T3"});
+        for (std::string& line : log) line.erase(0, line.find(' ') + 1);
+        EXPECT_EQ(log, expected);
+        for (const Ref<SceneObject>& t : row) {
+            if (t) world.DestroyImmediate(*t);
+        }
+        app.RunFrame();
+        EXPECT_EQ(physics.bodyCount(), 0u);
+    }
+}
+
 // How one trigger of a row that all touch one another leaves, and what a script does inside
 // the exits it causes, run every way the engine can find the exits: hearers that carry their
 // hooks (added as their type) or count as hearing everything (attached as made elsewhere);
