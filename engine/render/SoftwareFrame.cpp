@@ -65,6 +65,8 @@ void SoftwareFrame::Clear() {
     layer_ = nullptr;
     layerFrom_ = 0;
     layerOpaque_ = {};
+    layerStretches_ = nullptr;
+    layerShown_[0] = layerShown_[1] = {};
 }
 
 SoftwareFrame::Call& SoftwareFrame::Add(Kind kind, const std::shared_ptr<Texture>& texture, RasterTint tint,
@@ -325,6 +327,82 @@ std::size_t SoftwareFrame::VeilAt(int width, int height) const {
     return calls_.size();
 }
 
+namespace {
+
+// Bounds of corners with a pixel or two of room (edges snap and centres round), within the clip;
+// false when they are not numbers well within the target's reach.
+bool BoundsOf(const RasterVertex* p, int count, const RasterClip& clip, RasterClip& area) {
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (int k = 1; k < count; ++k)
+        minX = std::min(minX, p[k].x), maxX = std::max(maxX, p[k].x), minY = std::min(minY, p[k].y),
+        maxY = std::max(maxY, p[k].y);
+    if (!(std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY) &&
+          minX >= -1.0e6f && maxX <= 1.0e6f && minY >= -1.0e6f && maxY <= 1.0e6f))
+        return false;
+    area = {std::max(clip.x0, static_cast<int>(std::floor(minX)) - 1),
+            std::max(clip.y0, static_cast<int>(std::floor(minY)) - 1),
+            std::min(clip.x1, static_cast<int>(std::ceil(maxX)) + 2),
+            std::min(clip.y1, static_cast<int>(std::ceil(maxY)) + 2)};
+    return true;
+}
+
+RasterClip Meet(const RasterClip& a, const RasterClip& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+RasterClip Join(const RasterClip& a, const RasterClip& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+}  // namespace
+
+RasterClip SoftwareFrame::ReachOf(const Call& call, bool& upright) const {
+    RasterClip area = call.clip;
+    upright = call.kind == Kind::Fill;
+    if (call.kind == Kind::Quad || call.kind == Kind::Triangle) {
+        BoundsOf(corners_.data() + call.first, static_cast<int>(call.count), call.clip, area);
+        if (call.kind == Kind::Quad) {
+            RasterVertex q[4];
+            RasterClip ignored;
+            std::copy_n(corners_.begin() + call.first, 4, q);
+            upright = SoftwareRaster::UprightArea(q, call.clip, ignored);
+        }
+    }
+    return area;
+}
+
+RasterClip SoftwareFrame::WrittenUnder(std::size_t before, const RasterClip& hole) const {
+    RasterClip written;
+    if (hole.Empty()) return written;
+    before = std::min(before, calls_.size());
+    for (std::size_t i = 0; i < before; ++i) {
+        const Call& call = calls_[i];
+        if (call.clip.Empty() || Meet(call.clip, hole).Empty()) continue;
+        RasterClip area;
+        if (call.kind == Kind::Quads || call.kind == Kind::Copies) {
+            // Copies are drawn whole wherever they lie (with the bands, even under the panel).
+            for (std::uint32_t k = 0; k < call.count; ++k) {
+                RasterVertex q[4];
+                if (call.kind == Kind::Quads) std::copy_n(quads_[call.first + k].corners, 4, q);
+                else shared_[call.shared].CornersOf(copies_[call.first + k], q);
+                RasterClip one;
+                if (!BoundsOf(q, 4, call.clip, one)) one = call.clip;
+                area = Join(area, Meet(one, hole));
+            }
+        } else {
+            bool upright = false;
+            area = ReachOf(call, upright);
+            // Drawn round the rectangle, or left out when wholly under it.
+            if (upright || (area.x0 >= hole.x0 && area.x1 <= hole.x1 && area.y0 >= hole.y0 && area.y1 <= hole.y1))
+                continue;
+        }
+        written = Join(written, Meet(area, hole));
+    }
+    return written;
+}
+
 void SoftwareFrame::DrawUnder(SoftwareRaster& raster, const Call& call, const RasterImage& image, int y0, int y1,
                               std::uint32_t alphaMask) const {
     const RasterClip& hole = layerOpaque_;
@@ -334,29 +412,8 @@ void SoftwareFrame::DrawUnder(SoftwareRaster& raster, const Call& call, const Ra
         return;
     }
     // The pixels the call may write.
-    RasterClip area = call.clip;
-    bool split = call.kind == Kind::Fill;
-    if (call.kind == Kind::Quad || call.kind == Kind::Triangle) {
-        const RasterVertex* p = corners_.data() + call.first;
-        float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-        for (std::uint32_t k = 1; k < call.count; ++k)
-            minX = std::min(minX, p[k].x), maxX = std::max(maxX, p[k].x), minY = std::min(minY, p[k].y),
-            maxY = std::max(maxY, p[k].y);
-        if (std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY) &&
-            minX >= -1.0e6f && maxX <= 1.0e6f && minY >= -1.0e6f && maxY <= 1.0e6f) {
-            // A pixel or two of room round the corners: edges snap and centres round.
-            area = {std::max(area.x0, static_cast<int>(std::floor(minX)) - 1),
-                    std::max(area.y0, static_cast<int>(std::floor(minY)) - 1),
-                    std::min(area.x1, static_cast<int>(std::ceil(maxX)) + 2),
-                    std::min(area.y1, static_cast<int>(std::ceil(maxY)) + 2)};
-        }
-        RasterVertex q[4];
-        RasterClip upright;
-        if (call.kind == Kind::Quad) {
-            std::copy_n(corners_.begin() + call.first, 4, q);
-            split = SoftwareRaster::UprightArea(q, call.clip, upright);
-        }
-    }
+    bool split = false;
+    const RasterClip area = ReachOf(call, split);
     // Wholly under the rectangle: whatever it draws is replaced.
     if (area.x0 >= hole.x0 && area.x1 <= hole.x1 && area.y0 >= hole.y0 && area.y1 <= hole.y1) return;
     if (!split) {
@@ -373,7 +430,12 @@ void SoftwareFrame::DrawUnder(SoftwareRaster& raster, const Call& call, const Ra
     for (const RasterClip& part : round) DrawCall(raster, call, image, y0, y1, alphaMask, &part);
 }
 
-void SoftwareFrame::DrawLayer(SoftwareRaster& raster) const {
+void SoftwareFrame::DrawLayer(SoftwareRaster& raster, int y0, int y1) const {
+    if (layerStretches_) {
+        const std::size_t shown = layerShown_[1].Empty() ? (layerShown_[0].Empty() ? 0 : 1) : 2;
+        raster.Stretches(*layer_, *layerStretches_, y0, y1, {layerShown_, shown});
+        return;
+    }
     const float w = static_cast<float>(layer_->width), h = static_cast<float>(layer_->height);
     const RasterVertex q[4] = {{0, 0, 0, 0}, {w, 0, 1, 0}, {w, h, 1, 1}, {0, h, 0, 1}};
     raster.Quad(*layer_, q, {}, BlendMode::Alpha, {0, 0, layer_->width, layer_->height});
@@ -391,7 +453,7 @@ void SoftwareFrame::Draw(SoftwareRaster& raster, int y0, int y1, std::uint32_t a
         if (layer_) DrawUnder(raster, call, ImageOf(call), y0, y1, alphaMask);
         else DrawCall(raster, call, ImageOf(call), y0, y1, alphaMask);
     }
-    if (layer_) DrawLayer(raster);
+    if (layer_) DrawLayer(raster, y0, y1);
 }
 
 void SoftwareFrame::SortIntoBands(int rows, int height, std::vector<Band>& bands) {
@@ -479,7 +541,7 @@ void SoftwareFrame::DrawBand(SoftwareRaster& raster, Band& band, int y0, int y1,
         for (std::uint32_t k = 0; k < item.count; ++k) band.gathered[k] = quads_[band.copies[item.first + k]];
         raster.Quads(image, band.gathered, call.blend, call.clip);
     }
-    if (layer_) DrawLayer(raster);
+    if (layer_) DrawLayer(raster, y0, y1);
 }
 
 // ---- the crew ----
@@ -751,7 +813,8 @@ RasterClip OpaqueRectangle(const std::uint32_t* pixels, int width, int height) {
 
 }  // namespace
 
-void FramePainter::KeepStillPage(SoftwareFrame& now, const SoftwareFrame& before, std::uint32_t alphaMask) {
+void FramePainter::KeepStillPage(SoftwareFrame& now, const SoftwareFrame& before, std::uint32_t alphaMask,
+                                 bool targetKept) {
     layerCalls_ = 0;
     const std::size_t veil = stillPages_ ? now.VeilAt(width_, height_) : now.calls_.size();
     const std::size_t tail = now.calls_.size() - veil;
@@ -765,11 +828,14 @@ void FramePainter::KeepStillPage(SoftwareFrame& now, const SoftwareFrame& before
     veilBefore_ = tail > 0 && !fills ? veil : 0;
     if (!still) {
         layerKept_ = false;
+        layerOnTarget_ = false;
         // Room for the layer while a page shows, none once it has gone.
         if (veilBefore_ > 0) layer_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
-        else if (!layer_.empty()) std::vector<std::uint32_t>().swap(layer_), layerCoverage_ = {};
+        else if (!layer_.empty())
+            std::vector<std::uint32_t>().swap(layer_), layerCoverage_ = {}, layerStretches_ = {};
         return;
     }
+    const bool made = !layerKept_;
     if (!layerKept_) {
         // The page over clear pixels, once.
         std::fill(layer_.begin(), layer_.end(), 0u);
@@ -783,8 +849,23 @@ void FramePainter::KeepStillPage(SoftwareFrame& now, const SoftwareFrame& before
         layerCoverage_ = RasterCoverage::Of(layer_.data(), width_, height_);
         layerOpaque_ = OpaqueRectangle(layer_.data(), width_, height_);
         layerImage_ = {layer_.data(), width_, height_, false, &layerCoverage_, nullptr};
+        layerStretches_ = RasterStretches::Of(layer_.data(), width_, height_);
     }
-    now.DrawAsLayer(veil, &layerImage_, layerOpaque_);
+    // The panel the frame before put on the target is there still, but where the game's calls
+    // drawn whole across its edge reach in (the rows they reach are written again).
+    RasterClip shown[2];
+    std::size_t parts = 0;
+    if (targetKept && layerOnTarget_ && !made) {
+        const RasterClip& o = layerOpaque_;
+        const RasterClip written = now.WrittenUnder(veil, o);
+        if (written.Empty()) {
+            shown[parts++] = o;
+        } else {
+            if (written.y0 > o.y0) shown[parts++] = {o.x0, o.y0, o.x1, written.y0};
+            if (written.y1 < o.y1) shown[parts++] = {o.x0, written.y1, o.x1, o.y1};
+        }
+    }
+    now.DrawAsLayer(veil, &layerImage_, layerOpaque_, &layerStretches_, {shown, parts});
     layerCalls_ = tail;
 }
 
@@ -800,6 +881,7 @@ bool FramePainter::Paint(RenderDevice& device) {
         now.Clear();
         shown_ = false;
         veilBefore_ = layerCalls_ = 0;
+        layerOnTarget_ = false;
         return false;
     }
     for (SoftwareFrame::Call& call : now.calls_) call.version = call.texture ? call.texture->Version() : 0;
@@ -810,6 +892,7 @@ bool FramePainter::Paint(RenderDevice& device) {
             now.Clear();
             shown_ = false;
             veilBefore_ = layerCalls_ = 0;
+            layerOnTarget_ = false;
             return false;
         }
         const RasterTarget target = lock.Target();
@@ -824,7 +907,7 @@ bool FramePainter::Paint(RenderDevice& device) {
         now.ComposeBackdrops(width_, height_, alphaMask);
         // A layer taken up or let go changes the rounding of every pixel under it: drawn whole.
         const bool layered = layerCalls_ > 0;
-        KeepStillPage(now, before, alphaMask);
+        KeepStillPage(now, before, alphaMask, sameTarget && device.KeepsPixels());
         if (changesOnly_ && sameTarget && layered == (layerCalls_ > 0) && device.KeepsPixels() &&
             now.StartsWhole(width_, height_) && FindChangedRows(before, now)) {
             rowsDrawn_ = marked_;
@@ -851,6 +934,8 @@ bool FramePainter::Paint(RenderDevice& device) {
         targetPixels_ = target.pixels;
         alphaMask_ = alphaMask;
     }
+    // Every row of the panel ends with the layer's pixels, drawn now or left from the frame before.
+    layerOnTarget_ = layerCalls_ > 0;
     pixels_ = raster_.PixelsDrawn();
     for (const SoftwareRaster& helper : helperRasters_) pixels_ += helper.PixelsDrawn();
     device.MarkChanged();

@@ -107,9 +107,20 @@ public:
     // (a panel): the calls under the layer leave out the pixels there, which the layer replaces
     // (fills and upright copies are drawn round it, calls inside it are left out, other calls
     // are drawn whole, since turned copies may step differently from another first column).
-    void DrawAsLayer(std::size_t from, const RasterImage* layer, RasterClip opaque = {}) {
+    // With `stretches` (of the layer's pixels) the layer is drawn by them, and within the
+    // rectangles `shown` (inside `opaque`), where the target already holds the layer's pixels
+    // and no call under the layer writes (WrittenUnder), they are not written again.
+    void DrawAsLayer(std::size_t from, const RasterImage* layer, RasterClip opaque = {},
+                     const RasterStretches* stretches = nullptr, std::span<const RasterClip> shown = {}) {
         layerFrom_ = from, layer_ = layer, layerOpaque_ = layer ? opaque : RasterClip{};
+        layerStretches_ = layer ? stretches : nullptr;
+        layerShown_[0] = layerShown_[1] = {};
+        for (std::size_t k = 0; layer && k < std::min<std::size_t>(shown.size(), 2); ++k) layerShown_[k] = shown[k];
     }
+    // The part of the rectangle `hole` that the calls before `before` may change when drawn under
+    // a layer whose opaque rectangle it is (calls drawn whole across its edge: turned copies,
+    // triangles, copies of Quads and Copies calls); empty when none reaches in.
+    RasterClip WrittenUnder(std::size_t before, const RasterClip& hole) const;
 
 private:
     friend class FramePainter;
@@ -134,6 +145,9 @@ private:
     void DrawUnder(SoftwareRaster& raster, const Call& call, const RasterImage& image, int y0, int y1,
                    std::uint32_t alphaMask) const;
     bool Same(const Call& a, const SoftwareFrame& other, const Call& b) const;
+    // The pixels a call may write (its clip, narrowed to its corners' bounds for a Quad or
+    // Triangle); upright: a fill or an upright copy, which can be drawn round a rectangle.
+    RasterClip ReachOf(const Call& call, bool& upright) const;
     // Rows [y0, y1) a call may change, within its clip.
     static void RowsOf(const RasterVertex* points, int count, const RasterClip& clip, int& y0, int& y1);
     // The rows of every call (found only for frames painted in part).
@@ -154,8 +168,10 @@ private:
     std::size_t layerFrom_ = 0;          // with layer_: the calls it stands for
     const RasterImage* layer_ = nullptr;
     RasterClip layerOpaque_;             // with layer_: where every pixel of it is opaque
+    const RasterStretches* layerStretches_ = nullptr;  // with layer_: how its rows go on the target
+    RasterClip layerShown_[2];           // with layerStretches_: where the target holds it already
     // Draws the layer over rows [y0, y1).
-    void DrawLayer(SoftwareRaster& raster) const;
+    void DrawLayer(SoftwareRaster& raster, int y0, int y1) const;
     std::vector<std::uint32_t> bandOfRow_;  // of the last sort into bands
     int bandRows_ = 0;
 };
@@ -216,7 +232,8 @@ private:
     // Marks the rows where the frames differ; false when a whole repaint is the better choice.
     bool FindChangedRows(const SoftwareFrame& before, SoftwareFrame& now);
     // Finds the still page of the frame and makes its layer when it is new (see SetStillPages).
-    void KeepStillPage(SoftwareFrame& now, const SoftwareFrame& before, std::uint32_t alphaMask);
+    // targetKept: the target holds what the last Paint drew there.
+    void KeepStillPage(SoftwareFrame& now, const SoftwareFrame& before, std::uint32_t alphaMask, bool targetKept);
     void MarkRows(const SoftwareFrame& frame, const SoftwareFrame::Call& call);
     void Mark(int y0, int y1);
     // Draws the frame whole, in bands on the crew and the calling thread.
@@ -250,6 +267,9 @@ private:
     RasterImage layerImage_;
     RasterCoverage layerCoverage_;  // of the layer: its opaque stretches are written, not blended
     RasterClip layerOpaque_;        // the largest rectangle of the layer's opaque pixels
+    RasterStretches layerStretches_;  // of the layer: how each row of it goes on the target
+    // The target holds the kept layer's pixels in layerOpaque_ since the last Paint, which drew it.
+    bool layerOnTarget_ = false;
     std::size_t layerCalls_ = 0;
     class Crew;
     std::unique_ptr<Crew> crew_;  // the worker threads, started when first needed

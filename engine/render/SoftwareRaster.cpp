@@ -326,6 +326,47 @@ void WriteSpan(std::uint32_t* dst, const std::uint32_t* src, int n, const Factor
     for (; i < n; ++i) dst[i] = Scale(src[i], f);
 }
 
+// One premultiplied colour alpha blended over n pixels, as Blend8 / Blend4 / Over blend a span
+// of that texel: the colour's words and the weight left to the destination are the same for
+// every pixel, found once.
+#ifdef ZENTRIX_RASTER_AVX2
+ZENTRIX_AVX2 int BlendColour8(std::uint32_t* dst, int n, std::uint32_t colour) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i s = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour)), zero);
+    const __m256i rest = _mm256_set1_epi16(static_cast<short>(255 - (colour >> 24)));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        const __m256i lo = _mm256_add_epi16(s, Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), rest)));
+        const __m256i hi = _mm256_add_epi16(s, Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), rest)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+#endif
+
+template <int Lanes>
+void BlendColourT(std::uint32_t* dst, int n, std::uint32_t colour) {
+    int i = 0;
+#ifdef ZENTRIX_RASTER_AVX2
+    if constexpr (Lanes == 8) i = BlendColour8(dst, n, colour);
+#endif
+#ifdef ZENTRIX_RASTER_SSE2
+    if constexpr (Lanes > 1) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i s = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero);
+        const __m128i rest = _mm_set1_epi16(static_cast<short>(255 - (colour >> 24)));
+        for (; i + 4 <= n; i += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+            const __m128i lo = _mm_add_epi16(s, Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), rest)));
+            const __m128i hi = _mm_add_epi16(s, Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), rest)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+        }
+    }
+#endif
+    for (; i < n; ++i) dst[i] = Over(colour, dst[i]);
+}
+
 // Runs run.operator()<Lanes, Tinted, Additive>() for the loops (8, 4 or 1 pixels a step), tint
 // and blend asked for.
 template <typename Run>
@@ -669,12 +710,22 @@ void ComposeOver(std::uint32_t* dst, const std::uint32_t* src, std::size_t n) {
         BlendSpan(dst + i, src + i, static_cast<int>(std::min(kBlock, n - i)), RasterTint{}, BlendMode::Alpha);
 }
 
+void BlendColourSpan(std::uint32_t* dst, int n, std::uint32_t colour, RasterLoops loops) {
+    if (n <= 0) return;
+    const int lanes = LanesOf(loops);
+    lanes == 8 ? BlendColourT<8>(dst, n, colour) : lanes == 4 ? BlendColourT<4>(dst, n, colour) : BlendColourT<1>(dst, n, colour);
+}
+
 void FillSpan(std::uint32_t* dst, int n, RasterTint tint, BlendMode blend) {
     if (n <= 0 || tint.a == 0) return;
     const Factors f = FactorsOf(tint);
     const std::uint32_t s = (f.a << 24) | (f.r << 16) | (f.g << 8) | f.b;
     if (blend == BlendMode::Alpha && f.a == 255) {
         std::fill(dst, dst + n, s);
+        return;
+    }
+    if (blend == BlendMode::Alpha) {
+        BlendColourSpan(dst, n, s);
         return;
     }
     // Blended as a span of that colour by the loops spans take (a veil over the whole screen
@@ -708,6 +759,49 @@ void Unpremultiply(std::uint32_t* pixels, std::size_t count) {
         auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
         pixels[i] = (a << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF);
     }
+}
+
+RasterStretches RasterStretches::Of(const std::uint32_t* pixels, int width, int height) {
+    RasterStretches out;
+    if (!pixels || width <= 0 || height <= 0) return out;
+    out.rowStart.reserve(static_cast<size_t>(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        out.rowStart.push_back(static_cast<std::int32_t>(out.stretches.size()));
+        const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * width;
+        const size_t first = out.stretches.size();
+        // Texels from x on blended one by one, joined to the stretch before when it is one too.
+        auto add = [&](int x0, int x1, Way way, std::uint32_t colour) {
+            if (way != Way::Colour && out.stretches.size() > first) {
+                Stretch& last = out.stretches.back();
+                if (last.way == way && last.x1 == x0) {
+                    last.x1 = x1;
+                    return;
+                }
+            }
+            out.stretches.push_back({x0, x1, way, colour});
+        };
+        for (int x = 0; x < width;) {
+            const std::uint32_t p = row[x];
+            int end = x + 1;
+            while (end < width && row[end] == p) ++end;
+            if (p == 0) {
+                // A few clear texels inside texels blended one by one stay in their stretch.
+                if (end - x <= 3 && end < width && out.stretches.size() > first && out.stretches.back().way == Way::Blend &&
+                    out.stretches.back().x1 == x && row[end] >> 24 != 255)
+                    out.stretches.back().x1 = end;
+            } else if (p >> 24 == 255) {
+                while (end < width && row[end] >> 24 == 255) ++end;
+                add(x, end, Way::Write, 0);
+            } else if (end - x >= kColourLeast) {
+                add(x, end, Way::Colour, p);
+            } else {
+                add(x, end, Way::Blend, 0);
+            }
+            x = end;
+        }
+    }
+    out.rowStart.push_back(static_cast<std::int32_t>(out.stretches.size()));
+    return out;
 }
 
 RasterCoverage RasterCoverage::Of(const std::uint32_t* pixels, int width, int height) {
@@ -1847,6 +1941,47 @@ inline void FetchColumns(std::uint32_t* out, const std::uint32_t* texels, const 
 }
 
 }  // namespace
+
+void SoftwareRaster::Stretches(const RasterImage& image, const RasterStretches& stretches, int y0, int y1,
+                               std::span<const RasterClip> shown) {
+    if (!image.pixels) return;
+    y0 = std::max({y0, rows0_, 0}), y1 = std::min({y1, rows1_, target_.height, image.height});
+    if (static_cast<int>(stretches.rowStart.size()) < y1 + 1) return;
+    const int width = std::min(target_.width, image.width);
+    const Factors f = FactorsOf(RasterTint{});
+    std::uint64_t drawn = 0;
+    WithLoops(lanes_, false, false, [&]<int Lanes, bool, bool>() {
+        for (int y = y0; y < y1; ++y) {
+            std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch;
+            const std::uint32_t* texels = image.pixels + static_cast<std::ptrdiff_t>(y) * image.width;
+            // The columns whose opaque pixels the target already shows.
+            int keep0 = 0, keep1 = 0;
+            for (const RasterClip& c : shown)
+                if (y >= c.y0 && y < c.y1 && c.x0 < c.x1) {
+                    keep0 = c.x0, keep1 = c.x1;
+                    break;
+                }
+            for (const RasterStretches::Stretch& s : stretches.Row(y)) {
+                const int a = std::max(s.x0, 0), b = std::min(s.x1, width);
+                if (a >= b) continue;
+                switch (s.way) {
+                    case RasterStretches::Way::Write:
+                        if (keep0 < keep1 && a < keep1 && keep0 < b) {
+                            if (a < keep0) std::copy(texels + a, texels + keep0, row + a), drawn += static_cast<std::uint64_t>(keep0 - a);
+                            if (keep1 < b) std::copy(texels + keep1, texels + b, row + keep1), drawn += static_cast<std::uint64_t>(b - keep1);
+                            continue;
+                        }
+                        std::copy(texels + a, texels + b, row + a);
+                        break;
+                    case RasterStretches::Way::Colour: BlendColourT<Lanes>(row + a, b - a, s.colour); break;
+                    case RasterStretches::Way::Blend: BlendSpanT<Lanes, false, false>(row + a, texels + a, b - a, f, false); break;
+                }
+                drawn += static_cast<std::uint64_t>(b - a);
+            }
+        }
+    });
+    pixels_ += drawn;
+}
 
 bool SoftwareRaster::Upright(const RasterImage& image, const RasterVertex (&q)[4], RasterTint tint, BlendMode blend,
                              const RasterClip& clip) {

@@ -74,6 +74,29 @@ struct RasterCoverage {
     }
 };
 
+// How each row of a picture the size of the target (a page's layer, premultiplied) goes over
+// the target pixel for pixel, untinted and alpha blended, found once for the picture: stretches
+// of opaque texels are written, long stretches of one translucent colour (the veil round a panel)
+// blended as that colour, with no texel to fetch, the rest blended texel by texel; clear texels
+// are left out. Every pixel ends as blending its texel there leaves it.
+struct RasterStretches {
+    enum class Way : std::uint8_t { Write, Colour, Blend };
+    struct Stretch {
+        std::int32_t x0 = 0, x1 = 0;
+        Way way = Way::Blend;
+        std::uint32_t colour = 0;  // Colour: the texel every pixel of it takes
+    };
+    static constexpr int kColourLeast = 16;  // texels of one colour blended as that colour
+    std::vector<std::int32_t> rowStart;  // first stretch of each row, then one past the last row's
+    std::vector<Stretch> stretches;
+
+    static RasterStretches Of(const std::uint32_t* pixels, int width, int height);
+    std::span<const Stretch> Row(int row) const {
+        return {stretches.data() + rowStart[static_cast<size_t>(row)],
+                stretches.data() + rowStart[static_cast<size_t>(row) + 1]};
+    }
+};
+
 struct RasterImage;
 
 // Copies of pieces of an image (the sprites of an atlas page) scaled to whole-pixel sizes, made
@@ -281,6 +304,13 @@ public:
     // Quad would not draw it upright. The area may be empty.
     static bool UprightArea(const RasterVertex (&corners)[4], const RasterClip& clip, RasterClip& area);
 
+    // A picture the size of the target by its stretches (RasterStretches of its pixels), rows
+    // [y0, y1): what Quad draws of it upright over the whole target, untinted and alpha blended.
+    // Within `shown` the target already holds the picture's opaque pixels (the same page's panel
+    // put there by the frame before): its opaque stretches are not written again there.
+    void Stretches(const RasterImage& image, const RasterStretches& stretches, int y0, int y1,
+                   std::span<const RasterClip> shown = {});
+
     void SetLoops(RasterLoops loops);
 
     // Pixels written since the last reset (benchmarks and tests).
@@ -362,6 +392,9 @@ void BlendSpan(std::uint32_t* dst, const std::uint32_t* src, int n, RasterTint t
 void ComposeOver(std::uint32_t* dst, const std::uint32_t* src, std::size_t n);
 // Blends one colour (premultiplied by its alpha inside) over n destination pixels.
 void FillSpan(std::uint32_t* dst, int n, RasterTint tint, BlendMode blend);
+// Alpha blends one premultiplied colour over n pixels: the pixels BlendSpan leaves blending a
+// span of that texel, without one to fetch for each pixel.
+void BlendColourSpan(std::uint32_t* dst, int n, std::uint32_t colour, RasterLoops loops = RasterLoops::Wide);
 // Premultiplies straight ARGB8888 pixels in place.
 void Premultiply(std::uint32_t* pixels, std::size_t count);
 // Back to straight colours (the nearest ones: a faint pixel's colour was rounded when premultiplied).

@@ -830,3 +830,66 @@ TEST_F(FramePainterTest, AnOpaquePanelOfAStillPageLeavesOutTheGameBehindIt) {
         EXPECT_LE(WorstChannelDifference(*painted, *whole), layered ? 3 : 0) << what;
     }
 }
+
+// The panel of a still page that the frame before left on the target is not written again:
+// the frame is the one drawing it again shows, bit for bit, whether the game behind it stays
+// clear of it or reaches into it with copies drawn whole (a turned ship, sparks crossing its
+// edge), drawn in part or whole, on one thread or several.
+TEST_F(FramePainterTest, APanelLeftOnTheTargetIsNotWrittenAgain) {
+    const RasterClip all{0, 0, kWidth, kHeight};
+    // Frame k: the game, and from frame 1 the page (a veil, an opaque panel over rows 200 to
+    // 760, a button on it, a second veil). The turned ship and the sparks reach into the panel
+    // on frames 4 and 5 only.
+    auto record = [&](SoftwareFrame& frame, int k) {
+        const float dx = 9.1f * static_cast<float>(k);
+        const bool reach = k == 4 || k == 5;
+        frame.Fill(RGBA::FromBytes(5, 8, 24));
+        AddQuad(frame, pattern, Corners(-10.0f, 0.0f, 550.0f, 960.0f), {});
+        AddQuad(frame, pattern, Corners(20.0f + dx, 150.0f, 116.0f + dx, 214.0f), {});  // across the panel's top
+        const float c = std::cos(0.4f + 0.1f * static_cast<float>(k)), s = std::sin(0.4f + 0.1f * static_cast<float>(k));
+        const float sy = reach ? 770.0f : 880.0f;
+        const RasterVertex turned[4] = {{270.0f - 40 * c + 30 * s, sy - 40 * s - 30 * c, 0, 0},
+                                        {270.0f + 40 * c + 30 * s, sy + 40 * s - 30 * c, 1, 0},
+                                        {270.0f + 40 * c - 30 * s, sy + 40 * s + 30 * c, 1, 1},
+                                        {270.0f - 40 * c - 30 * s, sy - 40 * s + 30 * c, 0, 1}};
+        frame.Quad(pattern, turned, {}, BlendMode::Alpha, all);
+        RasterQuad* sparks = frame.Quads(spark, 3, BlendMode::Additive, all);
+        for (int i = 0; i < 3; ++i) {
+            const float x = reach ? 45.0f + 8.0f * static_cast<float>(i) : 20.0f, y = 300.0f + 90.0f * static_cast<float>(i);
+            sparks[i] = {{{x - 8 * c + 8 * s, y - 8 * s - 8 * c, 0, 0}, {x + 8 * c + 8 * s, y + 8 * s - 8 * c, 1, 0},
+                          {x + 8 * c - 8 * s, y + 8 * s + 8 * c, 1, 1}, {x - 8 * c - 8 * s, y - 8 * s + 8 * c, 0, 1}},
+                         {255, 220, 160, 255}};
+        }
+        if (k < 1) return;
+        AddQuad(frame, nullptr, Corners(0, 0, kWidth, kHeight), {5, 8, 26, 204});
+        AddQuad(frame, bar, Corners(60.0f, 200.0f, 480.0f, 760.0f), {});
+        AddQuad(frame, pattern, Corners(170.0f, 600.0f, 370.0f, 660.0f), {});
+        AddQuad(frame, nullptr, Corners(0, 0, kWidth, kHeight), {5, 6, 26, 245});
+    };
+    // The reference paints on two targets in turn, so it draws the panel every frame.
+    FramePainter inPart, inBands;
+    inPart.SetThreads(1);
+    inBands.SetThreads(4);
+    inBands.SetRepaintChangesOnly(false);
+    reference.SetThreads(1);
+    std::vector<std::unique_ptr<OffscreenBackend>> devices;
+    for (int i = 0; i < 3; ++i) devices.push_back(OffscreenBackend::Create(kWidth, kHeight));
+    for (int k = 0; k < 8; ++k) {
+        record(reference.Next(), k);
+        record(inPart.Next(), k);
+        record(inBands.Next(), k);
+        OffscreenBackend& shown = k % 2 == 0 ? *whole : *devices[2];
+        ASSERT_TRUE(reference.Paint(shown));
+        ASSERT_TRUE(inPart.Paint(*devices[0]));
+        ASSERT_TRUE(inBands.Paint(*devices[1]));
+        const std::string what = "frame " + std::to_string(k);
+        EXPECT_EQ(inBands.LayerCalls(), k >= 2 ? 4u : 0u) << what;
+        ExpectSame(*devices[0], shown, what + " drawn in part");
+        ExpectSame(*devices[1], shown, what + " in bands");
+        // From the second frame drawn with the layer on, the panel's 420 x 560 pixels are left
+        // as they are, but for the rows the game reaches into.
+        if (k >= 3 && k != 4 && k != 5) {
+            EXPECT_LE(inBands.PixelsDrawn() + 420u * 560u, reference.PixelsDrawn()) << what;
+        }
+    }
+}

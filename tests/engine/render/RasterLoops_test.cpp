@@ -1,7 +1,7 @@
 // The rasteriser's eight- and four-pixel loops against its one-pixel loops: the same pixels on
 // every case (span widths off the multiples of eight and four, spans ending at the target's last
-// pixel, clips, clear and opaque texels, additive saturation); and the clear left out under an
-// opaque backdrop.
+// pixel, clips, clear and opaque texels, additive saturation, spans of one colour, layers drawn
+// by their stretches); and the clear left out under an opaque backdrop.
 #include "RenderFixture.h"
 
 #include "engine/render/SoftwareRaster.h"
@@ -108,6 +108,27 @@ TEST(RasterLoops, FillsBlendTheirColourAsASpanOfItDoes) {
             BlendSpan(spanned.data(), span.data(), n, {}, c.blend, RasterLoops::Portable);
             EXPECT_EQ(filled, spanned) << c.name << ", " << n << " pixels";
         }
+}
+
+TEST(RasterLoops, OneColourBlendsAsASpanOfItDoes) {
+    // Colours from clear and the faintest to nearly opaque (the veil round a panel) and opaque,
+    // and one brighter than its alpha (which saturates), over varied pixels: each loop set
+    // against the one-pixel loops blending a span of that texel, the pixels past it untouched.
+    const std::uint32_t colours[] = {0x00000000u, 0x01000001u, 0x80402010u, 0xCC05081Au,
+                                     0xF5050619u, 0xFEFDFCFBu, 0xFF102030u, 0x40FF80FFu};
+    std::mt19937 random(11);
+    std::vector<std::uint32_t> below(600);
+    for (std::uint32_t& p : below) p = static_cast<std::uint32_t>(random());
+    for (const RasterLoops loops : {RasterLoops::Wide, RasterLoops::Vector, RasterLoops::Portable})
+        for (const std::uint32_t colour : colours)
+            for (const int n : {0, 1, 3, 4, 7, 8, 9, 15, 16, 17, 63, 64, 65, 75, 517}) {
+                std::vector<std::uint32_t> blended = below, spanned = below;
+                const std::vector<std::uint32_t> span(static_cast<size_t>(n), colour);
+                BlendColourSpan(blended.data() + 1, n, colour, loops);
+                BlendSpan(spanned.data() + 1, span.data(), n, {}, BlendMode::Alpha, RasterLoops::Portable);
+                EXPECT_EQ(blended, spanned) << "colour " << std::hex << colour << std::dec << ", " << n
+                                            << " pixels, loops " << static_cast<int>(loops);
+            }
 }
 
 TEST(RasterLoops, OpaqueRunsAlikeAtEveryWidth) {
@@ -285,6 +306,79 @@ TEST(RasterLoops, OpaqueCopiesLeaveWhatBlendingLeaves) {
                 EXPECT_EQ(banded.pictures[k], reference.pictures[Pictures::kSets - 1]) << what << " in bands, loop set " << k;
             }
         }
+}
+
+// A page's layer drawn by its stretches (RasterStretches) leaves the pixels its upright copy over
+// the whole target leaves, with every loop set, drawn in bands of rows, and over a target that
+// already shows part of its panel (left unwritten there).
+TEST(RasterLoops, LayersByStretchesDrawWhatTheirCopyDraws) {
+    constexpr int kW = Pictures::kW, kH = Pictures::kH;
+    const std::vector<std::uint32_t> varied = Texels(kW * kH, 12);
+    const RasterClip panel{20, 8, 58, 40};
+    // Clear rows on top; a veil of one colour with a short stretch of another; varied texels
+    // with short clear gaps; the panel opaque but for its soft left edge; a button on it of one
+    // translucent colour, shorter than a stretch blended as a colour.
+    std::vector<std::uint32_t> layer(kW * kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const std::uint32_t v = varied[static_cast<size_t>(y * kW + x)];
+            std::uint32_t& p = layer[static_cast<size_t>(y * kW + x)];
+            if (y < 2) p = 0;
+            else if (x >= panel.x0 && x < panel.x1 && y >= panel.y0 && y < panel.y1)
+                p = x == panel.x0 ? (v & 0x00FFFFFFu) | 0x80000000u
+                    : (x >= 30 && x < 40 && y >= 20 && y < 24) ? 0xA0404040u
+                                                             : v | 0xFF000000u;
+            else if (y >= 42) p = x % 9 < 2 ? 0u : v;
+            else p = y == 5 && x >= 30 && x < 40 ? 0xC0102030u : 0xF5050619u;
+        }
+    for (std::uint32_t& p : layer) {  // premultiplied
+        const std::uint32_t a = p >> 24;
+        auto c = [&](int shift) { return std::min((p >> shift) & 0xFFu, a) << shift; };
+        p = (a << 24) | c(16) | c(8) | c(0);
+    }
+    const RasterCoverage coverage = RasterCoverage::Of(layer.data(), kW, kH);
+    const RasterStretches stretches = RasterStretches::Of(layer.data(), kW, kH);
+    const RasterImage image{layer.data(), kW, kH, false, &coverage, nullptr};
+    const float w = kW, h = kH;
+    const RasterVertex q[4] = {{0, 0, 0, 0}, {w, 0, 1, 0}, {w, h, 1, 1}, {0, h, 0, 1}};
+    // The panel's opaque part, where a target may show it already (two pieces round rows in between).
+    const RasterClip shown[2] = {{panel.x0 + 1, panel.y0, panel.x1, 18}, {panel.x0 + 1, 30, panel.x1, panel.y1}};
+    Pictures copied, byStretches, inBands, overShown;
+    copied.Each([&](SoftwareRaster& r) { r.Quad(image, q, {}, BlendMode::Alpha, {0, 0, kW, kH}); });
+    byStretches.Each([&](SoftwareRaster& r) { r.Stretches(image, stretches, 0, kH); });
+    inBands.Each([&](SoftwareRaster& r) {
+        for (int y = 0; y < kH; y += 5) {
+            r.SetRows(y, y + 5);
+            r.Stretches(image, stretches, 0, kH);
+        }
+    });
+    for (std::vector<std::uint32_t>& picture : overShown.pictures)
+        for (const RasterClip& c : shown)
+            for (int y = c.y0; y < c.y1; ++y)
+                std::copy(layer.begin() + y * kW + c.x0, layer.begin() + y * kW + c.x1, picture.begin() + y * kW + c.x0);
+    overShown.Each([&](SoftwareRaster& r) { r.Stretches(image, stretches, 0, kH, shown); });
+    copied.ExpectAlike("copied");
+    const std::vector<std::uint32_t>& expected = copied.pictures[Pictures::kSets - 1];
+    for (int k = 0; k < Pictures::kSets; ++k) {
+        EXPECT_EQ(byStretches.pictures[k], expected) << "loop set " << k;
+        EXPECT_EQ(inBands.pictures[k], expected) << "in bands, loop set " << k;
+        EXPECT_EQ(overShown.pictures[k], expected) << "over the panel shown, loop set " << k;
+        // The panel shown is not written again.
+        const std::uint64_t left = static_cast<std::uint64_t>(2 * (panel.x1 - panel.x0 - 1)) * 10u;
+        EXPECT_LE(overShown.raster[k].PixelsDrawn() + left, byStretches.raster[k].PixelsDrawn()) << "loop set " << k;
+    }
+    // The veil and the panel are found as such.
+    auto ways = [&](int y) {
+        std::string out;
+        for (const RasterStretches::Stretch& s : stretches.Row(y))
+            out += s.way == RasterStretches::Way::Write ? 'W' : s.way == RasterStretches::Way::Colour ? 'C' : 'B';
+        return out;
+    };
+    EXPECT_EQ(ways(0), "");
+    EXPECT_EQ(ways(3), "C");
+    EXPECT_EQ(ways(5), "CBC");
+    EXPECT_EQ(ways(10), "CBWB");
+    EXPECT_EQ(ways(21), "CBWBWB");
 }
 
 using render_test::RenderFixture;
