@@ -275,6 +275,44 @@ void BM_RasterSizedParticles(benchmark::State& state) {
 }
 BENCHMARK(BM_RasterSizedParticles)->Unit(benchmark::kMicrosecond);
 
+// The rasteriser alone: 4,000 enemy bullets (a soft capsule of 8 x 16 texels on a clear
+// ground, 7 to 18 pixels long), untinted and alpha blended, turned every way, each drawn by a
+// call of its own as a sprite is: the peak battle's bullets.
+void BM_RasterBullets(benchmark::State& state) {
+    constexpr int kW = 8, kH = 16;
+    std::vector<std::uint32_t> texels(kW * kH, 0u);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - 4.0f;
+            const float dy = std::max(0.0f, std::fabs(static_cast<float>(y) + 0.5f - 8.0f) - 4.0f);
+            const float a = std::clamp(1.4f - std::sqrt(dx * dx + dy * dy) / 3.0f, 0.0f, 1.0f);
+            const auto alpha = static_cast<std::uint32_t>(a * 255.0f + 0.5f);
+            texels[static_cast<size_t>(y * kW + x)] = alpha << 24 | (alpha * 120 / 255) << 16 | (alpha * 220 / 255) << 8 | alpha;
+        }
+    std::vector<std::uint32_t> target(540 * 960, 0xFF101830u);
+    SoftwareRaster raster;
+    raster.SetTarget({target.data(), 540, 540, 960});
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> x(0.0f, 540.0f), y(0.0f, 960.0f), a(0.0f, 6.28f), length(7.0f, 18.0f);
+    std::vector<RasterQuad> quads;
+    for (int i = 0; i < 4000; ++i) {
+        const float cx = x(random), cy = y(random), angle = a(random), h = 0.5f * length(random), w = 0.5f * h;
+        const float c = std::cos(angle), s = std::sin(angle);
+        auto at = [&](float px, float py, float u, float v) {
+            return RasterVertex{cx + px * c - py * s, cy + px * s + py * c, u, v};
+        };
+        quads.push_back({{at(-w, -h, 0, 0), at(w, -h, 1, 0), at(w, h, 1, 1), at(-w, h, 0, 1)}, {}});
+    }
+    const RasterImage image{texels.data(), kW, kH, false};
+    for (auto _ : state) {
+        raster.ResetCount();
+        for (const RasterQuad& q : quads) raster.Quad(image, q.corners, q.tint, BlendMode::Alpha, {0, 0, 540, 960});
+        benchmark::DoNotOptimize(target.data());
+    }
+    state.counters["pixels"] = static_cast<double>(raster.PixelsDrawn());
+}
+BENCHMARK(BM_RasterBullets)->Unit(benchmark::kMicrosecond);
+
 void BM_LayoutAndDrawText(benchmark::State& state) {
     auto device = OffscreenBackend::Create(540, 960);
     FontLibrary fonts;

@@ -2612,15 +2612,19 @@ bool SoftwareRaster::Small(const RasterImage& image, const RasterVertex (&q)[4],
                image.height, m.vlo, m.vhi);
     // The copy's own sides (0 <= s, t < 1, with room for the rounding of the steps) and, on
     // larger copies, the outline of what the image shows.
-    // Narrow bounds are filled whole: their rows gain less than the outline costs.
+    // Bounds of one block a row are filled whole (the sides would leave out no block); narrow
+    // ones keep to the copy's own sides (a turned bullet fills half its bounds), which cost
+    // less than the outline of what the image shows.
     constexpr float kSideRoom = 1e-3f;
-    constexpr int kShaped = 20;
+    constexpr int kSided = 9, kShaped = 20;
     Outline outline;
-    if (x1 - x0 >= kShaped) {
+    if (x1 - x0 >= kSided) {
         outline.Keep(-m.dsdx, -m.dsdy, -m.s - kSideRoom);
         outline.Keep(m.dsdx, m.dsdy, m.s - 1.0f - kSideRoom);
         outline.Keep(-m.dtdx, -m.dtdy, -m.t - kSideRoom);
         outline.Keep(m.dtdx, m.dtdy, m.t - 1.0f - kSideRoom);
+    }
+    if (x1 - x0 >= kShaped) {
         if (image.coverage) {
             if (image.coverage->empty) return true;
             const float magnitude = std::fabs(m.u) + std::fabs(m.v) +

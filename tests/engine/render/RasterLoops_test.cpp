@@ -225,6 +225,73 @@ TEST(RasterLoops, SmallTurnedCopiesAlike) {
         }
 }
 
+// Small turned copies keep to their own sides: an opaque white image turned over black changes
+// every pixel whose centre lies inside the copy and none whose centre lies outside (a hundredth
+// of the copy either way of a side is left open), with every set of loops alike. Narrow ones
+// (bullets) to wide ones, thin ones, turned a hair off the quarter turns and mirrored, at
+// sub-pixel places, cut by the clip and by the target's edges.
+TEST(RasterLoops, SmallTurnedCopiesChangeThePixelsInsideThem) {
+    constexpr int kW = 45, kH = 38;
+    const std::vector<std::uint32_t> white(8 * 8, 0xFFFFFFFFu);
+    const RasterImage image{white.data(), 8, 8, false};
+    struct Size {
+        float w, h;
+    };
+    const Size sizes[] = {{6.5f, 7.0f}, {9.3f, 6.1f}, {11.0f, 11.0f}, {14.6f, 9.2f}, {2.4f, 17.5f}, {19.5f, 4.0f}, {22.0f, 21.0f}};
+    const float hair = 1e-4f, quarter = 1.5707963f;
+    const float angles[] = {0.13f, 0.7853982f, 1.21f, quarter - hair, quarter + hair, 2.9f, 4.02f, 5.5f};
+    struct Place {
+        float x, y;
+        RasterClip clip;
+    };
+    const Place places[] = {{22.5f, 19.5f, {0, 0, kW, kH}},   {21.27f, 18.61f, {0, 0, kW, kH}},
+                            {1.3f, 2.2f, {0, 0, kW, kH}},     {kW - 1.6f, kH - 2.4f, {0, 0, kW, kH}},
+                            {20.0f, 17.0f, {18, 15, 27, 23}}, {kW - 3.1f, 4.4f, {3, 2, kW - 2, kH - 3}}};
+    for (const Size& size : sizes)
+        for (const float angle : angles)
+            for (const float mirror : {1.0f, -1.0f})
+                for (const Place& at : places) {
+                    const RasterQuad quad = Turned(at.x, at.y, mirror * size.w, size.h, angle, {});
+                    const std::string what = "copy " + std::to_string(size.w) + " x " + std::to_string(size.h) +
+                                             " turned " + std::to_string(angle) + (mirror < 0 ? " mirrored" : "") +
+                                             " at " + std::to_string(at.x) + ", " + std::to_string(at.y);
+                    // Each pixel centre in the copy's own coordinates (0..1 across each side).
+                    const RasterVertex* c = quad.corners;
+                    const double ax = c[1].x - c[0].x, ay = c[1].y - c[0].y, bx = c[3].x - c[0].x, by = c[3].y - c[0].y;
+                    const double det = ax * by - ay * bx;
+                    std::vector<std::uint32_t> first;
+                    for (const RasterLoops loops : {RasterLoops::Wide, RasterLoops::Vector, RasterLoops::Portable}) {
+                        std::vector<std::uint32_t> picture(static_cast<size_t>(kW * kH), 0xFF000000u);
+                        SoftwareRaster raster;
+                        raster.SetTarget({picture.data(), kW, kW, kH});
+                        raster.SetLoops(loops);
+                        raster.Quad(image, quad.corners, quad.tint, BlendMode::Alpha, at.clip);
+                        if (first.empty()) first = picture;
+                        EXPECT_EQ(picture, first) << what << ": the loop sets differ";
+                    }
+                    int inside = 0;
+                    for (int y = 0; y < kH; ++y)
+                        for (int x = 0; x < kW; ++x) {
+                            const double px = x + 0.5 - c[0].x, py = y + 0.5 - c[0].y;
+                            const double s = (px * by - py * bx) / det, t = (ax * py - ay * px) / det;
+                            const bool clipped = x < at.clip.x0 || x >= at.clip.x1 || y < at.clip.y0 || y >= at.clip.y1;
+                            const bool in = s > 0.01 && s < 0.99 && t > 0.01 && t < 0.99;
+                            const bool out = s < -0.01 || s > 1.01 || t < -0.01 || t > 1.01;
+                            const std::uint32_t pixel = first[static_cast<size_t>(y * kW + x)];
+                            if (in && !clipped) {
+                                ++inside;
+                                EXPECT_EQ(pixel, 0xFFFFFFFFu) << what << ": pixel " << x << ", " << y << " left out";
+                            }
+                            if (out || clipped) {
+                                EXPECT_EQ(pixel, 0xFF000000u) << what << ": pixel " << x << ", " << y;
+                            }
+                        }
+                    if (at.clip.x1 - at.clip.x0 == kW && at.x > 10.0f && at.x < kW - 10.0f) {
+                        EXPECT_GT(inside, 0) << what;
+                    }
+                }
+}
+
 TEST(RasterLoops, UprightAndLargeCopiesAlike) {
     const std::vector<std::uint32_t> texels = Texels(13 * 11, 4);
     const RasterImage image{texels.data(), 13, 11, false};
