@@ -89,14 +89,17 @@ BENCHMARK(BM_SubmitAndDrawSprites)
     ->Args({2000, 4, 0})
     ->Unit(benchmark::kMillisecond);
 
-// A square of half side h about (cx, cy), turned by angle, its texture's corners in order.
-RasterQuad TurnedQuad(float cx, float cy, float angle, float h) {
-    const float c = std::cos(angle) * h, s = std::sin(angle) * h;
+// A rectangle of half height h and half width w (a square when w is left out) about (cx, cy),
+// turned by angle, its texture's corners in order.
+RasterQuad TurnedQuad(float cx, float cy, float angle, float h, float w = -1.0f) {
+    if (w < 0.0f) w = h;
+    const float cw = std::cos(angle) * w, sw = std::sin(angle) * w;
+    const float ch = std::cos(angle) * h, sh = std::sin(angle) * h;
     RasterQuad q;
-    q.corners[0] = {cx - c + s, cy - s - c, 0, 0};
-    q.corners[1] = {cx + c + s, cy + s - c, 1, 0};
-    q.corners[2] = {cx + c - s, cy + s + c, 1, 1};
-    q.corners[3] = {cx - c - s, cy - s + c, 0, 1};
+    q.corners[0] = {cx - cw + sh, cy - sw - ch, 0, 0};
+    q.corners[1] = {cx + cw + sh, cy + sw - ch, 1, 0};
+    q.corners[2] = {cx + cw - sh, cy + sw + ch, 1, 1};
+    q.corners[3] = {cx - cw - sh, cy - sw + ch, 0, 1};
     return q;
 }
 
@@ -296,12 +299,8 @@ void BM_RasterBullets(benchmark::State& state) {
     std::uniform_real_distribution<float> x(0.0f, 540.0f), y(0.0f, 960.0f), a(0.0f, 6.28f), length(7.0f, 18.0f);
     std::vector<RasterQuad> quads;
     for (int i = 0; i < 4000; ++i) {
-        const float cx = x(random), cy = y(random), angle = a(random), h = 0.5f * length(random), w = 0.5f * h;
-        const float c = std::cos(angle), s = std::sin(angle);
-        auto at = [&](float px, float py, float u, float v) {
-            return RasterVertex{cx + px * c - py * s, cy + px * s + py * c, u, v};
-        };
-        quads.push_back({{at(-w, -h, 0, 0), at(w, -h, 1, 0), at(w, h, 1, 1), at(-w, h, 0, 1)}, {}});
+        const float cx = x(random), cy = y(random), angle = a(random), h = 0.5f * length(random);
+        quads.push_back(TurnedQuad(cx, cy, angle, h, 0.5f * h));
     }
     const RasterImage image{texels.data(), kW, kH, false};
     for (auto _ : state) {
