@@ -431,14 +431,8 @@ void SoftwareFrame::DrawUnder(SoftwareRaster& raster, const Call& call, const Ra
 }
 
 void SoftwareFrame::DrawLayer(SoftwareRaster& raster, int y0, int y1) const {
-    if (layerStretches_) {
-        const std::size_t shown = layerShown_[1].Empty() ? (layerShown_[0].Empty() ? 0 : 1) : 2;
-        raster.Stretches(*layer_, *layerStretches_, y0, y1, {layerShown_, shown});
-        return;
-    }
-    const float w = static_cast<float>(layer_->width), h = static_cast<float>(layer_->height);
-    const RasterVertex q[4] = {{0, 0, 0, 0}, {w, 0, 1, 0}, {w, h, 1, 1}, {0, h, 0, 1}};
-    raster.Quad(*layer_, q, {}, BlendMode::Alpha, {0, 0, layer_->width, layer_->height});
+    const std::size_t shown = layerShown_[1].Empty() ? (layerShown_[0].Empty() ? 0 : 1) : 2;
+    raster.Stretches(*layer_, *layerStretches_, y0, y1, {layerShown_, shown});
 }
 
 void SoftwareFrame::Draw(SoftwareRaster& raster, int y0, int y1, std::uint32_t alphaMask) const {
@@ -832,7 +826,7 @@ void FramePainter::KeepStillPage(SoftwareFrame& now, const SoftwareFrame& before
         // Room for the layer while a page shows, none once it has gone.
         if (veilBefore_ > 0) layer_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
         else if (!layer_.empty())
-            std::vector<std::uint32_t>().swap(layer_), layerCoverage_ = {}, layerStretches_ = {};
+            std::vector<std::uint32_t>().swap(layer_), layerStretches_ = {};
         return;
     }
     const bool made = !layerKept_;
@@ -846,9 +840,8 @@ void FramePainter::KeepStillPage(SoftwareFrame& now, const SoftwareFrame& before
             if (!call.clip.Empty()) now.DrawCall(raster, call, now.ImageOf(call), 0, height_, alphaMask);
         }
         layerKept_ = true;
-        layerCoverage_ = RasterCoverage::Of(layer_.data(), width_, height_);
         layerOpaque_ = OpaqueRectangle(layer_.data(), width_, height_);
-        layerImage_ = {layer_.data(), width_, height_, false, &layerCoverage_, nullptr};
+        layerImage_ = {layer_.data(), width_, height_, false, nullptr, nullptr};
         layerStretches_ = RasterStretches::Of(layer_.data(), width_, height_);
     }
     // The panel the frame before put on the target is there still, but where the game's calls
@@ -865,7 +858,7 @@ void FramePainter::KeepStillPage(SoftwareFrame& now, const SoftwareFrame& before
             if (written.y1 < o.y1) shown[parts++] = {o.x0, written.y1, o.x1, o.y1};
         }
     }
-    now.DrawAsLayer(veil, &layerImage_, layerOpaque_, &layerStretches_, {shown, parts});
+    now.DrawAsLayer(veil, layerImage_, layerStretches_, layerOpaque_, {shown, parts});
     layerCalls_ = tail;
 }
 

@@ -102,20 +102,18 @@ public:
     // a page lays over the game behind it), after the first call; CallCount() when none.
     std::size_t VeilAt(int width, int height) const;
     // From now on the calls from `from` on are drawn as the layer: a picture of the whole target,
-    // premultiplied, the same size, that they drew over clear pixels (FramePainter's still pages);
-    // null: every call is drawn. `opaque` is a rectangle where every pixel of the layer is opaque
+    // premultiplied, the same size, that they drew over clear pixels (FramePainter's still pages),
+    // drawn by its `stretches`. `opaque` is a rectangle where every pixel of the layer is opaque
     // (a panel): the calls under the layer leave out the pixels there, which the layer replaces
     // (fills and upright copies are drawn round it, calls inside it are left out, other calls
     // are drawn whole, since turned copies may step differently from another first column).
-    // With `stretches` (of the layer's pixels) the layer is drawn by them, and within the
-    // rectangles `shown` (inside `opaque`), where the target already holds the layer's pixels
-    // and no call under the layer writes (WrittenUnder), they are not written again.
-    void DrawAsLayer(std::size_t from, const RasterImage* layer, RasterClip opaque = {},
-                     const RasterStretches* stretches = nullptr, std::span<const RasterClip> shown = {}) {
-        layerFrom_ = from, layer_ = layer, layerOpaque_ = layer ? opaque : RasterClip{};
-        layerStretches_ = layer ? stretches : nullptr;
+    // Within the rectangles `shown` (inside `opaque`), where the target already holds the layer's
+    // pixels and no call under the layer writes (WrittenUnder), they are not written again.
+    void DrawAsLayer(std::size_t from, const RasterImage& layer, const RasterStretches& stretches,
+                     RasterClip opaque, std::span<const RasterClip> shown = {}) {
+        layerFrom_ = from, layer_ = &layer, layerStretches_ = &stretches, layerOpaque_ = opaque;
         layerShown_[0] = layerShown_[1] = {};
-        for (std::size_t k = 0; layer && k < std::min<std::size_t>(shown.size(), 2); ++k) layerShown_[k] = shown[k];
+        for (std::size_t k = 0; k < std::min<std::size_t>(shown.size(), 2); ++k) layerShown_[k] = shown[k];
     }
     // The part of the rectangle `hole` that the calls before `before` may change when drawn under
     // a layer whose opaque rectangle it is (calls drawn whole across its edge: turned copies,
@@ -169,7 +167,7 @@ private:
     const RasterImage* layer_ = nullptr;
     RasterClip layerOpaque_;             // with layer_: where every pixel of it is opaque
     const RasterStretches* layerStretches_ = nullptr;  // with layer_: how its rows go on the target
-    RasterClip layerShown_[2];           // with layerStretches_: where the target holds it already
+    RasterClip layerShown_[2];           // with layer_: where the target holds it already
     // Draws the layer over rows [y0, y1).
     void DrawLayer(SoftwareRaster& raster, int y0, int y1) const;
     std::vector<std::uint32_t> bandOfRow_;  // of the last sort into bands
@@ -265,7 +263,6 @@ private:
     std::vector<std::uint32_t> layer_;  // the still page drawn over clear pixels, when layerKept_
     bool layerKept_ = false;
     RasterImage layerImage_;
-    RasterCoverage layerCoverage_;  // of the layer: its opaque stretches are written, not blended
     RasterClip layerOpaque_;        // the largest rectangle of the layer's opaque pixels
     RasterStretches layerStretches_;  // of the layer: how each row of it goes on the target
     // The target holds the kept layer's pixels in layerOpaque_ since the last Paint, which drew it.
