@@ -400,18 +400,20 @@ void DrawList::AddText(const TextLayout& layout, GlyphCache& glyphs, const Affin
     const Texture* current = nullptr;
     std::optional<Builder> builder;
     for (const GlyphQuad& q : layout.quads) {
-        std::shared_ptr<Texture> texture;
+        const std::shared_ptr<Texture>* held = nullptr;
         Uv uv;
         if (q.sprite) {
-            texture = q.sprite->texture;
+            held = &q.sprite->texture;
             uv = SpriteUv(*q.sprite);
         } else {
-            const GlyphImage image = glyphs.Get(q.glyph);
+            const GlyphImage& image = glyphs.Get(q.glyph);
             if (!image.page) continue;
-            texture = image.page;
+            held = &image.page;
+            const Texture* texture = image.page.get();
             const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
             uv = {image.source.x / tw, image.source.y / th, image.source.Right() / tw, image.source.Bottom() / th};
         }
+        const std::shared_ptr<Texture>& texture = *held;
         if (!builder || texture.get() != current) {
             builder.emplace(Begin(texture, options));
             current = texture.get();

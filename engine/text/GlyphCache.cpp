@@ -21,7 +21,7 @@ GlyphCache::GlyphCache(RenderDevice& device, FontLibrary& fonts) : device_(devic
 
 GlyphCache::~GlyphCache() = default;
 
-GlyphImage GlyphCache::Get(const GlyphKey& key) {
+const GlyphImage& GlyphCache::Get(const GlyphKey& key) {
     if (auto it = glyphs_.find(key); it != glyphs_.end()) {
         it->second.lastUse = ++uses_;
         return it->second.image;
@@ -36,8 +36,9 @@ GlyphImage GlyphCache::Get(const GlyphKey& key) {
             if (argb) image = Place(argb->w, argb->h, argb.get());
         }
     }
-    glyphs_[key] = Entry{image, ++uses_};
-    return image;
+    Entry& entry = glyphs_[key];
+    entry = Entry{std::move(image), ++uses_};
+    return entry.image;
 }
 
 std::vector<GlyphKey> GlyphCache::AskedSince(std::uint64_t mark) const {

@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct SDL_Surface;
@@ -29,6 +29,16 @@ struct GlyphKey {
     auto operator<=>(const GlyphKey&) const = default;
 };
 
+struct GlyphKeyHash {
+    std::size_t operator()(const GlyphKey& k) const {
+        const std::uint64_t packed = (std::uint64_t{k.codepoint} << 32) ^
+                                     (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.size)) << 8) ^
+                                     (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.outline)) << 1) ^
+                                     (k.bold ? 1u : 0u);
+        return static_cast<std::size_t>((packed ^ (packed >> 29)) * 0x9E3779B97F4A7C15ull);
+    }
+};
+
 struct GlyphImage {
     std::shared_ptr<Texture> page;  // null when the glyph has no pixels
     RectF source;                    // pixels within the page
@@ -43,7 +53,9 @@ public:
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
 
-    GlyphImage Get(const GlyphKey& key);
+    // The glyph, made the first time it is asked for. Valid as long as the cache: glyphs are
+    // never dropped (text asks for a few hundred a frame, looked up by hash).
+    const GlyphImage& Get(const GlyphKey& key);
     size_t PageCount() const { return pages_.size(); }
     size_t GlyphCount() const { return glyphs_.size(); }
 
@@ -75,7 +87,7 @@ private:
         GlyphImage image;
         std::uint64_t lastUse = 0;
     };
-    std::map<GlyphKey, Entry> glyphs_;
+    std::unordered_map<GlyphKey, Entry, GlyphKeyHash> glyphs_;
     std::uint64_t uses_ = 0;
     std::optional<std::filesystem::path> askedFolder_;
 };
