@@ -64,9 +64,11 @@ void SoftwareFrame::Clear() {
     backdropRows_.clear();
     layer_ = nullptr;
     layerFrom_ = 0;
-    layerOpaque_ = {};
+    layerHole_ = {};
+    layerHoleBounds_ = {};
+    layerRoundCount_ = 0;
     layerStretches_ = nullptr;
-    layerShown_[0] = layerShown_[1] = {};
+    layerShownCount_ = 0;
 }
 
 SoftwareFrame::Call& SoftwareFrame::Add(Kind kind, const std::shared_ptr<Texture>& texture, RasterTint tint,
@@ -312,6 +314,66 @@ void SoftwareFrame::DrawCall(SoftwareRaster& raster, const Call& call, const Ras
     }
 }
 
+SoftwareFrame::Hole SoftwareFrame::HoleOf(const std::uint32_t* pixels, int width, int height) {
+    Hole hole;
+    if (!pixels || width <= 0 || height <= 0) return hole;
+    // Each row's longest run of opaque pixels; rows after rows with the same run taken together.
+    struct Group {
+        int y0, y1, x0, x1;
+    };
+    std::vector<Group> groups;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * width;
+        int a = 0, b = 0;
+        for (int x = 0; x < width;) {
+            if (row[x] >> 24 != 255) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < width && row[x] >> 24 == 255) ++x;
+            if (x - start > b - a) a = start, b = x;
+        }
+        if (b - a < kHoleLeast) continue;
+        if (!groups.empty() && groups.back().y1 == y && groups.back().x0 == a && groups.back().x1 == b) ++groups.back().y1;
+        else groups.push_back({y, y + 1, a, b});
+    }
+    // best[k][j]: the most pixels at most k bands cover in the first j groups, a band being the
+    // widest rectangle in groups i .. j - 1 that follow one another row after row; start[k][j]
+    // the first group of the band ending at group j - 1 (-1: no band ends there).
+    const std::size_t n = groups.size();
+    std::vector<std::vector<std::int64_t>> best(kHoleBands + 1, std::vector<std::int64_t>(n + 1, 0));
+    std::vector<std::vector<std::int32_t>> start(kHoleBands + 1, std::vector<std::int32_t>(n + 1, -1));
+    for (std::size_t k = 1; k <= kHoleBands; ++k) {
+        for (std::size_t j = 1; j <= n; ++j) {
+            best[k][j] = best[k][j - 1];
+            int x0 = groups[j - 1].x0, x1 = groups[j - 1].x1;
+            for (std::size_t i = j; i-- > 0;) {
+                if (i + 1 < j && groups[i].y1 != groups[i + 1].y0) break;
+                x0 = std::max(x0, groups[i].x0), x1 = std::min(x1, groups[i].x1);
+                if (x1 - x0 < kHoleLeast) break;
+                const int rows = groups[j - 1].y1 - groups[i].y0;
+                if (rows < kHoleRows) continue;
+                const std::int64_t covered = best[k - 1][i] + static_cast<std::int64_t>(rows) * (x1 - x0);
+                if (covered > best[k][j]) best[k][j] = covered, start[k][j] = static_cast<std::int32_t>(i);
+            }
+        }
+    }
+    for (std::size_t k = kHoleBands, j = n; k > 0 && j > 0;) {
+        if (start[k][j] < 0) {
+            --j;
+            continue;
+        }
+        const std::size_t i = static_cast<std::size_t>(start[k][j]);
+        RasterClip band{0, groups[i].y0, width, groups[j - 1].y1};
+        for (std::size_t g = i; g < j; ++g) band.x0 = std::max(band.x0, groups[g].x0), band.x1 = std::min(band.x1, groups[g].x1);
+        hole.bands[hole.count++] = band;
+        j = i, --k;
+    }
+    std::reverse(hole.bands, hole.bands + hole.count);
+    return hole;
+}
+
 std::size_t SoftwareFrame::VeilAt(int width, int height) const {
     for (std::size_t i = 1; i < calls_.size(); ++i) {
         const Call& call = calls_[i];
@@ -373,14 +435,62 @@ RasterClip SoftwareFrame::ReachOf(const Call& call, bool& upright) const {
     return area;
 }
 
-RasterClip SoftwareFrame::WrittenUnder(std::size_t before, const RasterClip& hole) const {
-    RasterClip written;
-    if (hole.Empty()) return written;
+namespace {
+
+// Whether the rectangle lies wholly in the bands (in order, none sharing a row); an empty one does.
+bool WithinBands(const RasterClip& area, std::span<const RasterClip> bands) {
+    if (area.Empty()) return true;
+    int y = area.y0;
+    for (const RasterClip& b : bands) {
+        if (b.y1 <= y) continue;
+        if (b.y0 > y || b.x0 > area.x0 || b.x1 < area.x1) return false;
+        y = b.y1;
+        if (y >= area.y1) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void SoftwareFrame::DrawAsLayer(std::size_t from, const RasterImage& layer, const RasterStretches& stretches,
+                                const Hole& hole, std::span<const RasterClip> shown) {
+    layerFrom_ = from, layer_ = &layer, layerStretches_ = &stretches, layerHole_ = hole;
+    layerShownCount_ = std::min(shown.size(), std::size(layerShown_));
+    std::copy_n(shown.begin(), layerShownCount_, layerShown_);
+    layerHoleBounds_ = {};
+    layerRoundCount_ = 0;
+    if (hole.count == 0) return;
+    // What lies round the bands: above the first, beside each, between two that leave rows
+    // between them, below the last.
+    constexpr int kFar = 1 << 30;
+    const std::span<const RasterClip> bands = hole.Bands();
+    auto add = [&](const RasterClip& c) {
+        if (!c.Empty()) layerRound_[layerRoundCount_++] = c;
+    };
+    add({-kFar, -kFar, kFar, bands.front().y0});
+    for (std::size_t k = 0; k < bands.size(); ++k) {
+        const RasterClip& b = bands[k];
+        layerHoleBounds_ = Join(layerHoleBounds_, b);
+        add({-kFar, b.y0, b.x0, b.y1});
+        add({b.x1, b.y0, kFar, b.y1});
+        add({-kFar, b.y1, kFar, k + 1 < bands.size() ? bands[k + 1].y0 : kFar});
+    }
+}
+
+void SoftwareFrame::WrittenUnder(std::size_t before, const Hole& hole, std::span<RasterClip, kHoleBands> written) const {
+    std::fill(written.begin(), written.end(), RasterClip{});
+    if (hole.count == 0) return;
+    const std::span<const RasterClip> bands = hole.Bands();
+    RasterClip bounds;
+    for (const RasterClip& b : bands) bounds = Join(bounds, b);
+    // The part of the area in each band, joined to what is written there already.
+    auto write = [&](const RasterClip& area) {
+        for (std::size_t k = 0; k < bands.size(); ++k) written[k] = Join(written[k], Meet(area, bands[k]));
+    };
     before = std::min(before, calls_.size());
     for (std::size_t i = 0; i < before; ++i) {
         const Call& call = calls_[i];
-        if (call.clip.Empty() || Meet(call.clip, hole).Empty()) continue;
-        RasterClip area;
+        if (call.clip.Empty() || Meet(call.clip, bounds).Empty()) continue;
         if (call.kind == Kind::Quads || call.kind == Kind::Copies) {
             // Copies are drawn whole wherever they lie (with the bands, even under the panel).
             for (std::uint32_t k = 0; k < call.count; ++k) {
@@ -389,50 +499,49 @@ RasterClip SoftwareFrame::WrittenUnder(std::size_t before, const RasterClip& hol
                 else shared_[call.shared].CornersOf(copies_[call.first + k], q);
                 RasterClip one;
                 if (!BoundsOf(q, 4, call.clip, one)) one = call.clip;
-                area = Join(area, Meet(one, hole));
+                write(one);
             }
-        } else {
-            bool upright = false;
-            area = ReachOf(call, upright);
-            // Drawn round the rectangle, or left out when wholly under it.
-            if (upright || (area.x0 >= hole.x0 && area.x1 <= hole.x1 && area.y0 >= hole.y0 && area.y1 <= hole.y1))
-                continue;
+            continue;
         }
-        written = Join(written, Meet(area, hole));
+        bool upright = false;
+        const RasterClip area = ReachOf(call, upright);
+        // Drawn round the hole, or left out when wholly in it.
+        if (upright || WithinBands(area, bands)) continue;
+        write(area);
     }
-    return written;
+    for (RasterClip& w : written)
+        if (w.Empty()) w = {};
 }
 
 void SoftwareFrame::DrawUnder(SoftwareRaster& raster, const Call& call, const RasterImage& image, int y0, int y1,
                               std::uint32_t alphaMask) const {
-    const RasterClip& hole = layerOpaque_;
-    if (hole.Empty() || call.clip.x1 <= hole.x0 || call.clip.x0 >= hole.x1 || call.clip.y1 <= hole.y0 ||
-        call.clip.y0 >= hole.y1) {
+    const RasterClip& bounds = layerHoleBounds_;
+    if (layerHole_.count == 0 || call.clip.x1 <= bounds.x0 || call.clip.x0 >= bounds.x1 || call.clip.y1 <= bounds.y0 ||
+        call.clip.y0 >= bounds.y1) {
         DrawCall(raster, call, image, y0, y1, alphaMask);
         return;
     }
     // The pixels the call may write.
     bool split = false;
     const RasterClip area = ReachOf(call, split);
-    // Wholly under the rectangle: whatever it draws is replaced.
-    if (area.x0 >= hole.x0 && area.x1 <= hole.x1 && area.y0 >= hole.y0 && area.y1 <= hole.y1) return;
+    // Wholly in the hole: whatever it draws is replaced.
+    if (WithinBands(area, layerHole_.Bands())) return;
     if (!split) {
         DrawCall(raster, call, image, y0, y1, alphaMask);
         return;
     }
-    // Drawn round the rectangle: above, below, then left and right of it. An upright copy picks
-    // each pixel's texel from its own edges, whatever the clip, so the pixels are the same.
-    constexpr int kFar = 1 << 30;
-    const RasterClip round[4] = {{-kFar, -kFar, kFar, hole.y0},
-                                 {-kFar, hole.y1, kFar, kFar},
-                                 {-kFar, hole.y0, hole.x0, hole.y1},
-                                 {hole.x1, hole.y0, kFar, hole.y1}};
-    for (const RasterClip& part : round) DrawCall(raster, call, image, y0, y1, alphaMask, &part);
+    // Drawn round the hole, by the pieces of the target outside it that it reaches. An upright
+    // copy picks each pixel's texel from its own edges, whatever the clip, so the pixels are
+    // the same.
+    for (std::size_t k = 0; k < layerRoundCount_; ++k) {
+        const RasterClip& part = layerRound_[k];
+        if (part.x1 <= area.x0 || part.x0 >= area.x1 || part.y1 <= area.y0 || part.y0 >= area.y1) continue;
+        DrawCall(raster, call, image, y0, y1, alphaMask, &part);
+    }
 }
 
 void SoftwareFrame::DrawLayer(SoftwareRaster& raster, int y0, int y1) const {
-    const std::size_t shown = layerShown_[1].Empty() ? (layerShown_[0].Empty() ? 0 : 1) : 2;
-    raster.Stretches(*layer_, *layerStretches_, y0, y1, {layerShown_, shown});
+    raster.Stretches(*layer_, *layerStretches_, y0, y1, {layerShown_, layerShownCount_});
 }
 
 void SoftwareFrame::Draw(SoftwareRaster& raster, int y0, int y1, std::uint32_t alphaMask) const {
@@ -769,44 +878,6 @@ bool FramePainter::FindChangedRows(const SoftwareFrame& before, SoftwareFrame& n
     return !nearlyAll() && runs <= kMostRuns;
 }
 
-namespace {
-
-// The largest rectangle of opaque pixels of a width x height picture (premultiplied ARGB), by
-// the tallest column of opaque pixels ending at every few rows (a panel loses at most a few rows
-// at its foot); empty when it is too small to be worth drawing round.
-RasterClip OpaqueRectangle(const std::uint32_t* pixels, int width, int height) {
-    constexpr int kLeast = 64;  // pixels of each side
-    constexpr int kEvery = 8;   // rows
-    std::vector<int> tall(static_cast<size_t>(width) + 1, 0);
-    std::vector<int> open;  // columns of rising heights, left to right
-    RasterClip best;
-    std::int64_t bestArea = 0;
-    for (int y = 0; y < height; ++y) {
-        const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * width;
-        for (int x = 0; x < width; ++x)
-            tall[static_cast<size_t>(x)] = (row[x] >> 24) == 255 ? tall[static_cast<size_t>(x)] + 1 : 0;
-        if ((y + 1) % kEvery != 0 && y + 1 != height) continue;
-        open.clear();
-        for (int x = 0; x <= width; ++x) {
-            const int h = tall[static_cast<size_t>(x)];  // tall[width] stays 0: closes every column
-            while (!open.empty() && tall[static_cast<size_t>(open.back())] >= h) {
-                const int top = tall[static_cast<size_t>(open.back())];
-                open.pop_back();
-                const int left = open.empty() ? 0 : open.back() + 1;
-                const std::int64_t area = static_cast<std::int64_t>(top) * (x - left);
-                if (area > bestArea && top >= kLeast && x - left >= kLeast) {
-                    bestArea = area;
-                    best = {left, y + 1 - top, x, y + 1};
-                }
-            }
-            open.push_back(x);
-        }
-    }
-    return best;
-}
-
-}  // namespace
-
 void FramePainter::KeepStillPage(SoftwareFrame& now, const SoftwareFrame& before, std::uint32_t alphaMask,
                                  bool targetKept) {
     layerCalls_ = 0;
@@ -840,25 +911,29 @@ void FramePainter::KeepStillPage(SoftwareFrame& now, const SoftwareFrame& before
             if (!call.clip.Empty()) now.DrawCall(raster, call, now.ImageOf(call), 0, height_, alphaMask);
         }
         layerKept_ = true;
-        layerOpaque_ = OpaqueRectangle(layer_.data(), width_, height_);
+        layerHole_ = SoftwareFrame::HoleOf(layer_.data(), width_, height_);
         layerImage_ = {layer_.data(), width_, height_, false, nullptr, nullptr};
         layerStretches_ = RasterStretches::Of(layer_.data(), width_, height_);
     }
     // The panel the frame before put on the target is there still, but where the game's calls
-    // drawn whole across its edge reach in (the rows they reach are written again).
-    RasterClip shown[2];
+    // drawn whole across its edge reach in (the rows they reach in each band are written again).
+    RasterClip shown[2 * SoftwareFrame::kHoleBands];
     std::size_t parts = 0;
     if (targetKept && layerOnTarget_ && !made) {
-        const RasterClip& o = layerOpaque_;
-        const RasterClip written = now.WrittenUnder(veil, o);
-        if (written.Empty()) {
-            shown[parts++] = o;
-        } else {
-            if (written.y0 > o.y0) shown[parts++] = {o.x0, o.y0, o.x1, written.y0};
-            if (written.y1 < o.y1) shown[parts++] = {o.x0, written.y1, o.x1, o.y1};
+        RasterClip written[SoftwareFrame::kHoleBands];
+        now.WrittenUnder(veil, layerHole_, written);
+        for (std::size_t k = 0; k < layerHole_.count; ++k) {
+            const RasterClip& o = layerHole_.bands[k];
+            const RasterClip& w = written[k];
+            if (w.Empty()) {
+                shown[parts++] = o;
+                continue;
+            }
+            if (w.y0 > o.y0) shown[parts++] = {o.x0, o.y0, o.x1, w.y0};
+            if (w.y1 < o.y1) shown[parts++] = {o.x0, w.y1, o.x1, o.y1};
         }
     }
-    now.DrawAsLayer(veil, layerImage_, layerStretches_, layerOpaque_, {shown, parts});
+    now.DrawAsLayer(veil, layerImage_, layerStretches_, layerHole_, {shown, parts});
     layerCalls_ = tail;
 }
 

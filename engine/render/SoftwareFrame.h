@@ -101,24 +101,35 @@ public:
     // The first call that blends one colour over the whole of a width x height target (the veil
     // a page lays over the game behind it), after the first call; CallCount() when none.
     std::size_t VeilAt(int width, int height) const;
+    // The most rectangles a layer's opaque area is taken as (Hole).
+    static constexpr std::size_t kHoleBands = 4;
+    // Where a layer is opaque, as rectangles of its opaque pixels one under the other (each a
+    // band of rows, in order, none sharing a row): a panel with a popup wider than it over its
+    // middle is three, rounded corners lose a few pixels each. At most kHoleBands, found to
+    // cover as many pixels as that many can; bands narrower than kHoleLeast or shorter than
+    // kHoleRows pixels are left out (each costs the calls drawn round it two more pieces).
+    static constexpr int kHoleLeast = 64, kHoleRows = 8;
+    struct Hole {
+        RasterClip bands[kHoleBands];
+        std::size_t count = 0;
+        std::span<const RasterClip> Bands() const { return {bands, count}; }
+    };
+    static Hole HoleOf(const std::uint32_t* pixels, int width, int height);
     // From now on the calls from `from` on are drawn as the layer: a picture of the whole target,
     // premultiplied, the same size, that they drew over clear pixels (FramePainter's still pages),
-    // drawn by its `stretches`. `opaque` is a rectangle where every pixel of the layer is opaque
-    // (a panel): the calls under the layer leave out the pixels there, which the layer replaces
-    // (fills and upright copies are drawn round it, calls inside it are left out, other calls
-    // are drawn whole, since turned copies may step differently from another first column).
-    // Within the rectangles `shown` (inside `opaque`), where the target already holds the layer's
-    // pixels and no call under the layer writes (WrittenUnder), they are not written again.
-    void DrawAsLayer(std::size_t from, const RasterImage& layer, const RasterStretches& stretches,
-                     RasterClip opaque, std::span<const RasterClip> shown = {}) {
-        layerFrom_ = from, layer_ = &layer, layerStretches_ = &stretches, layerOpaque_ = opaque;
-        layerShown_[0] = layerShown_[1] = {};
-        for (std::size_t k = 0; k < std::min<std::size_t>(shown.size(), 2); ++k) layerShown_[k] = shown[k];
-    }
-    // The part of the rectangle `hole` that the calls before `before` may change when drawn under
-    // a layer whose opaque rectangle it is (calls drawn whole across its edge: turned copies,
-    // triangles, copies of Quads and Copies calls); empty when none reaches in.
-    RasterClip WrittenUnder(std::size_t before, const RasterClip& hole) const;
+    // drawn by its `stretches`. `hole` is where every pixel of the layer is opaque (a panel): the
+    // calls under the layer leave out the pixels there, which the layer replaces (fills and
+    // upright copies are drawn round it, calls wholly inside it are left out, other calls are
+    // drawn whole, since turned copies may step differently from another first column).
+    // Within the rectangles `shown` (inside the hole, none sharing a row), where the target
+    // already holds the layer's pixels and no call under the layer writes (WrittenUnder), they
+    // are not written again.
+    void DrawAsLayer(std::size_t from, const RasterImage& layer, const RasterStretches& stretches, const Hole& hole,
+                     std::span<const RasterClip> shown = {});
+    // The part of each band of `hole` that the calls before `before` may change when drawn under
+    // a layer with that hole (calls drawn whole across its edge: turned copies, triangles, copies
+    // of Quads and Copies calls), into written[k] for band k; empty where none reaches in.
+    void WrittenUnder(std::size_t before, const Hole& hole, std::span<RasterClip, kHoleBands> written) const;
 
 private:
     friend class FramePainter;
@@ -139,7 +150,7 @@ private:
     RasterImage ImageOf(const Call& call) const;
     void DrawCall(SoftwareRaster& raster, const Call& call, const RasterImage& image, int y0, int y1,
                   std::uint32_t alphaMask, const RasterClip* within = nullptr) const;
-    // A call under the layer, leaving out the layer's opaque rectangle where it may.
+    // A call under the layer, leaving out the layer's hole where it may.
     void DrawUnder(SoftwareRaster& raster, const Call& call, const RasterImage& image, int y0, int y1,
                    std::uint32_t alphaMask) const;
     bool Same(const Call& a, const SoftwareFrame& other, const Call& b) const;
@@ -165,9 +176,14 @@ private:
     std::vector<RowSpan> backdropRows_;  // rows the backdrops cover from side to side, in order
     std::size_t layerFrom_ = 0;          // with layer_: the calls it stands for
     const RasterImage* layer_ = nullptr;
-    RasterClip layerOpaque_;             // with layer_: where every pixel of it is opaque
+    Hole layerHole_;                     // with layer_: where every pixel of it is opaque
+    RasterClip layerHoleBounds_;         // round the hole
+    // Round the hole: the rectangles of the target outside it, above, beside and below its bands.
+    RasterClip layerRound_[3 * kHoleBands + 1];
+    std::size_t layerRoundCount_ = 0;
     const RasterStretches* layerStretches_ = nullptr;  // with layer_: how its rows go on the target
-    RasterClip layerShown_[2];           // with layer_: where the target holds it already
+    RasterClip layerShown_[2 * kHoleBands];  // with layer_: where the target holds it already
+    std::size_t layerShownCount_ = 0;
     // Draws the layer over rows [y0, y1).
     void DrawLayer(SoftwareRaster& raster, int y0, int y1) const;
     std::vector<std::uint32_t> bandOfRow_;  // of the last sort into bands
@@ -200,7 +216,7 @@ public:
     // costs as much as the game behind it costs one blend a frame. The pixels are those of
     // drawing the calls in turn to within the rounding of blending in another order (a level or
     // two). The layer writes its opaque stretches rather than blending them, and the game behind
-    // its largest opaque rectangle (the panel) is left out there, as the layer replaces it. A
+    // its opaque area (the panel, a popup over it) is left out there, as the layer replaces it. A
     // page with a fill of the target keeps drawing its calls. On by default.
     void SetStillPages(bool on) { stillPages_ = on; }
     // The calls the last Paint drew as the layer (0: none).
@@ -263,9 +279,9 @@ private:
     std::vector<std::uint32_t> layer_;  // the still page drawn over clear pixels, when layerKept_
     bool layerKept_ = false;
     RasterImage layerImage_;
-    RasterClip layerOpaque_;        // the largest rectangle of the layer's opaque pixels
+    SoftwareFrame::Hole layerHole_;  // the layer's opaque area (SoftwareFrame::HoleOf)
     RasterStretches layerStretches_;  // of the layer: how each row of it goes on the target
-    // The target holds the kept layer's pixels in layerOpaque_ since the last Paint, which drew it.
+    // The target holds the kept layer's pixels in layerHole_ since the last Paint, which drew it.
     bool layerOnTarget_ = false;
     std::size_t layerCalls_ = 0;
     class Crew;

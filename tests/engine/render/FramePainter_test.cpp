@@ -893,3 +893,220 @@ TEST_F(FramePainterTest, APanelLeftOnTheTargetIsNotWrittenAgain) {
         }
     }
 }
+
+// The opaque area of a still page's layer is taken as a few bands of rows, each a rectangle of
+// its opaque pixels: a panel is one, a popup wider than the panel over its middle makes three,
+// two panels apart two, rounded corners lose a few rows at each end; nothing narrower than is
+// worth drawing round.
+TEST(StillPageHole, ThePagesOpaqueAreaIsTakenAsBandsOfItsOpaquePixels) {
+    constexpr int w = 300, h = 400;
+    using Shape = std::function<bool(int x, int y)>;
+    auto in = [](int x, int y, int x0, int y0, int x1, int y1) { return x >= x0 && x < x1 && y >= y0 && y < y1; };
+    struct Case {
+        const char* name;
+        Shape opaque;
+        std::vector<RasterClip> bands;  // empty: only checked to lie in the opaque pixels
+        double least;                   // the part of the opaque pixels the bands cover at least
+    };
+    const std::vector<Case> cases = {
+        {"one panel", [&](int x, int y) { return in(x, y, 40, 50, 260, 350); }, {{40, 50, 260, 350}}, 1.0},
+        {"a panel and a wider popup over it",
+         [&](int x, int y) { return in(x, y, 60, 40, 240, 360) || in(x, y, 20, 150, 280, 250); },
+         {{60, 40, 240, 150}, {20, 150, 280, 250}, {60, 250, 240, 360}},
+         1.0},
+        {"two panels apart",
+         [&](int x, int y) { return in(x, y, 30, 20, 270, 150) || in(x, y, 50, 200, 250, 380); },
+         {{30, 20, 270, 150}, {50, 200, 250, 380}},
+         1.0},
+        {"rounded corners",
+         [&](int x, int y) {
+             if (!in(x, y, 40, 50, 260, 350)) return false;
+             const int cx = std::clamp(x, 52, 247), cy = std::clamp(y, 62, 337);
+             return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= 144;
+         },
+         {},
+         0.98},
+        {"steps of more widths than bands",
+         [&](int x, int y) { return y >= 20 && y < 380 && std::abs(2 * x - w) < 100 + 40 * ((y / 60) % 3); },
+         {},
+         0.75},
+        {"too narrow", [&](int x, int y) { return in(x, y, 100, 20, 160, 380); }, {}, 0.0},
+    };
+    for (const Case& c : cases) {
+        // Opaque pixels in the shape, a translucent rim round it, clear elsewhere.
+        std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+        std::int64_t opaque = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                std::uint32_t& p = pixels[static_cast<size_t>(y) * w + static_cast<size_t>(x)];
+                if (c.opaque(x, y)) p = 0xFF203040u + static_cast<std::uint32_t>(x % 7), ++opaque;
+                else if (c.opaque(std::min(x + 2, w - 1), y) || c.opaque(std::max(x - 2, 0), y) ||
+                         c.opaque(x, std::min(y + 2, h - 1)) || c.opaque(x, std::max(y - 2, 0)))
+                    p = 0x80101820u;
+            }
+        const SoftwareFrame::Hole hole = SoftwareFrame::HoleOf(pixels.data(), w, h);
+        const std::span<const RasterClip> bands = hole.Bands();
+        ASSERT_LE(bands.size(), SoftwareFrame::kHoleBands) << c.name;
+        std::int64_t covered = 0;
+        int below = 0;
+        for (const RasterClip& b : bands) {
+            EXPECT_GE(b.y0, below) << c.name << ": bands in order, none sharing a row";
+            below = b.y1;
+            EXPECT_GE(b.x1 - b.x0, SoftwareFrame::kHoleLeast) << c.name;
+            EXPECT_GE(b.y1 - b.y0, SoftwareFrame::kHoleRows) << c.name;
+            for (int y = b.y0; y < b.y1; ++y)
+                for (int x = b.x0; x < b.x1; ++x)
+                    ASSERT_EQ(pixels[static_cast<size_t>(y) * w + static_cast<size_t>(x)] >> 24, 255u)
+                        << c.name << ": " << x << ", " << y << " is not opaque";
+            covered += static_cast<std::int64_t>(b.x1 - b.x0) * (b.y1 - b.y0);
+        }
+        if (!c.bands.empty()) {
+            ASSERT_EQ(bands.size(), c.bands.size()) << c.name;
+            for (std::size_t k = 0; k < bands.size(); ++k) {
+                EXPECT_EQ(bands[k].x0, c.bands[k].x0) << c.name << " band " << k;
+                EXPECT_EQ(bands[k].y0, c.bands[k].y0) << c.name << " band " << k;
+                EXPECT_EQ(bands[k].x1, c.bands[k].x1) << c.name << " band " << k;
+                EXPECT_EQ(bands[k].y1, c.bands[k].y1) << c.name << " band " << k;
+            }
+        }
+        if (c.least == 0.0) EXPECT_TRUE(bands.empty()) << c.name;
+        else EXPECT_GE(static_cast<double>(covered), c.least * static_cast<double>(opaque)) << c.name;
+    }
+}
+
+// A game drawn under a layer whose opaque area is a panel with a wider popup over its middle
+// shows what drawing every call of it under the layer shows, bit for bit, drawn whole, in runs
+// of rows or in bands: its fills and upright copies drawn round the hole, copies wholly in it
+// (in the panel, in the popup's wing beside the panel, across the two) left out, turned copies,
+// triangles and sparks drawn whole across its edges; and, with the target holding the frame
+// before, what the hole keeps from it where nothing under the layer reaches in.
+TEST_F(FramePainterTest, GameUnderAPanelAndItsPopupDrawsWhatDrawingItWholeDraws) {
+    constexpr std::uint32_t alphaMask = 0xFF000000u;
+    const RasterClip all{0, 0, kWidth, kHeight};
+    auto solid = [&](std::uint32_t argb) {
+        SDL_Surface* s = render_test::SolidSurface(64, 64, argb);
+        auto t = Texture::FromSurface(*painted, s);
+        SDL_FreeSurface(s);
+        return t;
+    };
+    const auto panelArt = solid(0xFF203A60u), popupArt = solid(0xFF402050u);
+    // The page: a veil, the panel over rows 200 to 760, the popup (wider, rows 380 to 560) and a
+    // button on it, a second veil.
+    auto page = [&](SoftwareFrame& frame) {
+        AddQuad(frame, nullptr, Corners(0, 0, kWidth, kHeight), {5, 8, 26, 204});
+        AddQuad(frame, panelArt, Corners(60.0f, 200.0f, 480.0f, 760.0f), {});
+        AddQuad(frame, nullptr, Corners(0, 0, kWidth, kHeight), {5, 6, 26, 120});
+        AddQuad(frame, popupArt, Corners(20.0f, 380.0f, 520.0f, 560.0f), {});
+        AddQuad(frame, pattern, Corners(170.0f, 460.0f, 370.0f, 520.0f), {});
+    };
+    // The game of frame k: the turned ship reaches into the popup's wing but on frame 3.
+    auto game = [&](SoftwareFrame& frame, int k) {
+        const float dx = 5.3f * static_cast<float>(k);
+        frame.Fill(RGBA::FromBytes(5, 8, 24));
+        AddQuad(frame, pattern, Corners(-10.0f, -3.5f + dx, 550.0f, 960.0f + dx), {});
+        AddQuad(frame, spark, Corners(-20.0f, 100.0f, 560.0f, 900.0f), {255, 255, 255, 176});
+        AddQuad(frame, pattern, Corners(100.0f + dx, 340.0f, 196.0f + dx, 404.0f), {});   // across panel and popup
+        AddQuad(frame, pattern, Corners(26.0f, 400.0f + dx, 56.0f, 464.0f + dx), {});     // in the wing
+        AddQuad(frame, pattern, Corners(480.0f + dx, 420.0f, 576.0f + dx, 484.0f), {});   // across the wing's side
+        AddQuad(frame, pattern, Corners(30.0f, 250.0f + dx, 126.0f, 314.0f + dx), {});    // across the panel's side
+        AddQuad(frame, pattern, Corners(484.0f, 250.0f, 540.0f, 300.0f + dx), {});        // beside it
+        AddQuad(frame, pattern, Corners(200.0f, 600.0f + dx, 296.0f, 664.0f + dx), {});   // under the panel
+        const float c = std::cos(0.4f + 0.1f * static_cast<float>(k)), s = std::sin(0.4f + 0.1f * static_cast<float>(k));
+        const float sy = k == 3 ? 860.0f : 560.0f;
+        const RasterVertex turned[4] = {{30.0f - 40 * c + 30 * s, sy - 40 * s - 30 * c, 0, 0},
+                                        {30.0f + 40 * c + 30 * s, sy + 40 * s - 30 * c, 1, 0},
+                                        {30.0f + 40 * c - 30 * s, sy + 40 * s + 30 * c, 1, 1},
+                                        {30.0f - 40 * c - 30 * s, sy - 40 * s + 30 * c, 0, 1}};
+        frame.Quad(pattern, turned, {}, BlendMode::Alpha, all);
+        const RasterVertex triangle[3] = {{300.0f, 150.0f + dx, 0, 0}, {340.0f, 230.0f, 1, 0}, {260.0f, 230.0f, 0, 1}};
+        frame.Triangle(spark, triangle, {}, BlendMode::Additive, all);
+        RasterQuad* sparks = frame.Quads(spark, 3, BlendMode::Additive, all);
+        for (int i = 0; i < 3; ++i) {
+            const float x = 250.0f + 120.0f * static_cast<float>(i) + dx, y = 370.0f + 100.0f * static_cast<float>(i);
+            sparks[i] = {{{x - 8 * c + 8 * s, y - 8 * s - 8 * c, 0, 0}, {x + 8 * c + 8 * s, y + 8 * s - 8 * c, 1, 0},
+                          {x + 8 * c - 8 * s, y + 8 * s + 8 * c, 1, 1}, {x - 8 * c - 8 * s, y - 8 * s + 8 * c, 0, 1}},
+                         {255, 220, 160, 255}};
+        }
+    };
+    // The layer: the page over clear pixels.
+    std::vector<std::uint32_t> layer(static_cast<size_t>(kWidth) * kHeight, 0u);
+    {
+        SoftwareFrame frame;
+        page(frame);
+        SoftwareRaster raster;
+        raster.SetTarget({layer.data(), kWidth, kWidth, kHeight});
+        frame.Draw(raster, 0, kHeight, alphaMask);
+    }
+    const RasterImage image{layer.data(), kWidth, kHeight, false, nullptr, nullptr};
+    const RasterStretches stretches = RasterStretches::Of(layer.data(), kWidth, kHeight);
+    const SoftwareFrame::Hole hole = SoftwareFrame::HoleOf(layer.data(), kWidth, kHeight);
+    ASSERT_EQ(hole.count, 3u);
+    std::int64_t holeArea = 0;
+    for (const RasterClip& b : hole.Bands()) holeArea += static_cast<std::int64_t>(b.x1 - b.x0) * (b.y1 - b.y0);
+    EXPECT_EQ(holeArea, 420 * 560 + 2 * 40 * 180);
+
+    const std::vector<std::uint32_t> junk(static_cast<size_t>(kWidth) * kHeight, 0x12345678u);
+    std::vector<std::uint32_t> kept;  // the frame before, drawn with the hole
+    for (int k = 0; k < 5; ++k) {
+        const std::string what = "frame " + std::to_string(k);
+        SoftwareFrame frame;
+        game(frame, k);
+        const std::size_t from = frame.CallCount();
+        page(frame);
+        auto draw = [&](std::vector<std::uint32_t>& target, int runRows) {
+            SoftwareRaster raster;
+            raster.SetTarget({target.data(), kWidth, kWidth, kHeight});
+            for (int y = 0; y < kHeight; y += runRows) frame.Draw(raster, y, std::min(y + runRows, kHeight), alphaMask);
+            return raster.PixelsDrawn();
+        };
+        std::vector<std::uint32_t> every = junk, cut = junk, inRuns = junk, inBands = junk;
+        frame.DrawAsLayer(from, image, stretches, SoftwareFrame::Hole{});
+        const std::uint64_t drawnEvery = draw(every, kHeight);
+        frame.DrawAsLayer(from, image, stretches, hole);
+        const std::uint64_t drawnCut = draw(cut, kHeight);
+        draw(inRuns, 37);
+        std::vector<SoftwareFrame::Band> bands;
+        frame.SortIntoBands(32, kHeight, bands);
+        {
+            SoftwareRaster raster;
+            raster.SetTarget({inBands.data(), kWidth, kWidth, kHeight});
+            for (std::size_t b = 0; b < bands.size(); ++b) {
+                const int y0 = static_cast<int>(b) * 32;
+                frame.DrawBand(raster, bands[b], y0, std::min(y0 + 32, kHeight), alphaMask);
+            }
+        }
+        auto expectSame = [&](const std::vector<std::uint32_t>& got, const std::string& how) {
+            const auto differ = std::mismatch(got.begin(), got.end(), every.begin());
+            EXPECT_TRUE(differ.first == got.end())
+                << what << " " << how << ": first differing pixel " << (differ.first - got.begin()) % kWidth << ", "
+                << (differ.first - got.begin()) / kWidth;
+        };
+        expectSame(cut, "drawn round the hole");
+        expectSame(inRuns, "in runs of rows");
+        expectSame(inBands, "in bands");
+        // The backdrop alone is not drawn in the hole's pixels.
+        EXPECT_LE(drawnCut + static_cast<std::uint64_t>(holeArea), drawnEvery) << what;
+        if (k > 0) {
+            // Over the frame before: the bands' rows nothing under the layer reaches are kept.
+            RasterClip written[SoftwareFrame::kHoleBands];
+            frame.WrittenUnder(from, hole, written);
+            std::vector<RasterClip> shown;
+            for (std::size_t b = 0; b < hole.count; ++b) {
+                const RasterClip& o = hole.bands[b];
+                if (written[b].Empty()) {
+                    shown.push_back(o);
+                    continue;
+                }
+                if (written[b].y0 > o.y0) shown.push_back({o.x0, o.y0, o.x1, written[b].y0});
+                if (written[b].y1 < o.y1) shown.push_back({o.x0, written[b].y1, o.x1, o.y1});
+            }
+            EXPECT_FALSE(shown.empty()) << what;
+            frame.DrawAsLayer(from, image, stretches, hole, shown);
+            const std::uint64_t drawnKept = draw(kept, kHeight);
+            expectSame(kept, "over the frame before");
+            EXPECT_LT(drawnKept, drawnCut) << what;
+        } else {
+            kept = cut;
+        }
+    }
+}
