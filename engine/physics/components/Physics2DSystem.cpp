@@ -159,9 +159,10 @@ void Physics2DSystem::DestroyRecord(PhysicsOwner owner) {
     EndedPairs batch = TakeBatch();
     TakeEndedPairs(owner, batch, true);
     physics_->PrefetchDestroy(body, true);
-    // The hearers lie all over the heap (and after a step, none is in the cache): the first
-    // ones start loading now, while the body and the record go.
-    PrimeExits(batch);
+    // The hearers lie all over the heap: the first ones' objects start loading now, while the
+    // body and the record go. (Written out here: a function that only loads ahead counts as
+    // one without effects, and the compiler drops the calls to it.)
+    for (std::size_t k = 0; k < std::min(batch.count, kExitsPrimed); ++k) __builtin_prefetch(ObjectOf(batch.order[k]));
     Record* r = Find(owner);
     // The exits go out from here, below: the physics world need not queue them again.
     physics_->DestroyBody(r->body, PhysicsWorld::Exits::Delivered);
@@ -581,11 +582,6 @@ void Physics2DSystem::OrderEnded(EndedPairs& out) {
         return pa != pb ? pa < pb : a < b;
     });
     for (const std::uint32_t i : picked) order[out.count++] = ExitOf(heard[i], slots[SlotOf(heard[i].other())].object);
-}
-
-void Physics2DSystem::PrimeExits(const EndedPairs& batch) {
-    if (batch.self == nullptr) return;
-    for (std::size_t k = 0; k < std::min(batch.count, kExitsPrimed); ++k) __builtin_prefetch(ObjectOf(batch.order[k]));
 }
 
 void Physics2DSystem::SendExits(EndedPairs& batch) {
