@@ -116,6 +116,16 @@ public:
         }
     }
 
+    // The same, but the component's first line is read now rather than asked for: a hint is
+    // dropped when too many loads are in flight, and a pass that readies many hearers at once
+    // (the physics step's end) asks for more than that.
+    void LoadExitHearer() const {
+        if (const Component* c = soleHearers_[2]) {
+            (void)*reinterpret_cast<const volatile unsigned char*>(c);
+            __builtin_prefetch(reinterpret_cast<const char*>(c) + 63);
+        }
+    }
+
 private:
     friend class World;
     friend class Transform;

@@ -817,7 +817,7 @@ void Physics2DSystem::Step(float dt) {
     const std::size_t n = records_.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kAhead < n && !records[i + kAhead].heard.empty()) __builtin_prefetch(records[i + kAhead].live);
-        if (!records[i].heard.empty()) records[i].live->PrefetchExitHearer();
+        if (!records[i].heard.empty()) records[i].live->LoadExitHearer();
     }
 }
 
