@@ -159,10 +159,6 @@ void Physics2DSystem::DestroyRecord(PhysicsOwner owner) {
     EndedPairs batch = TakeBatch();
     TakeEndedPairs(owner, batch, true);
     physics_->PrefetchDestroy(body, true);
-    // The hearers lie all over the heap: the first ones' objects start loading now, while the
-    // body and the record go. (Written out here: a function that only loads ahead counts as
-    // one without effects, and the compiler drops the calls to it.)
-    for (std::size_t k = 0; k < std::min(batch.count, kExitsPrimed); ++k) __builtin_prefetch(ObjectOf(batch.order[k]));
     Record* r = Find(owner);
     // The exits go out from here, below: the physics world need not queue them again.
     physics_->DestroyBody(r->body, PhysicsWorld::Exits::Delivered);

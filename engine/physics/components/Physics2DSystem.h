@@ -275,9 +275,6 @@ private:
     // The exits of the batch in (hearer, other) order: the others that heard it below the
     // owner, then the owner's own, then the others above it.
     static void SendExits(EndedPairs& batch);
-    // How many of a batch's first exits start loading their objects before the exits go out
-    // (the work done meanwhile then hides their wait).
-    static constexpr std::size_t kExitsPrimed = 32;
     void WriteBack();
     bool Deliverable(PhysicsOwner self, PhysicsOwner other, SceneObject*& a, SceneObject*& b);
     Physics2DHit ToHit(const PhysicsHit& hit) const;
