@@ -803,11 +803,11 @@ void Physics2DSystem::Step(float dt) {
     if (writeBackPending_) WriteBack();
     Reorder();
     // Contacts often end before the next step (a bullet that hit goes back to its pool, an
-    // enemy dies): for every record in contact, its object's component that hears exits starts
-    // loading now, after the stays (which read every pair, pushing the rest out of the cache).
+    // enemy dies): for every record in contact, its object's component that hears exits is
+    // read in now, after the stays (which read every pair, pushing the rest out of the cache).
     // The objects lie all over the heap, so one is loaded a few records ahead of its hearer.
-    // (Written out here: a function that only loads ahead counts as one without effects, and
-    // the compiler drops the calls to it.)
+    // (Written out here: a function that does nothing but load ahead counts as one without
+    // effects, and the compiler drops the calls to it.)
     constexpr std::size_t kAhead = 8;
     const Record* records = records_.data();
     const std::size_t n = records_.size();
