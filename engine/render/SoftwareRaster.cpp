@@ -1543,67 +1543,84 @@ bool SoftwareRaster::SizedIn(const RasterImage& image, RasterSizes& sizes, Raste
 namespace {
 
 #ifdef ZENTRIX_RASTER_AVX2
-// Pixels [p0, p1) of a row of a turned copy: pixel i takes the texel at[i] - first of the run's
-// texels, eight at a time (a block's texels lie within eight of its first: the copy is drawn at
-// least as large as the turned piece), loaded once and put in place.
+// n pixels of a row of a turned copy from dst on: pixel i takes the texel at[i] of the piece's
+// texels from `texels` (its row's run's, placed by column), eight at a time (a block's texels lie
+// within eight of its first: the copy is drawn at least as large as the turned piece), loaded
+// once and put in place.
 template <bool Tinted, bool Additive>
-ZENTRIX_AVX2 inline void TurnedRow8(std::uint32_t* row, const std::uint32_t* texels, const std::int32_t* at, int first,
-                             int p0, int p1, const std::uint32_t* targetEnd, __m256i factors) {
-    // Every block the same way, the lanes past p1 blending a clear texel (no change): runs are
-    // a block or a few long, and a branch between whole and last blocks is mostly guessed wrong.
-    __m256i left = _mm256_sub_epi32(_mm256_set1_epi32(p1 - p0), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-    for (int i = p0; i < p1; i += 8, left = _mm256_sub_epi32(left, _mm256_set1_epi32(8))) {
+ZENTRIX_AVX2 inline void TurnedRow8(std::uint32_t* dst, const std::uint32_t* texels, const std::int32_t* at, int n,
+                                    const std::uint32_t* targetEnd, __m256i factors) {
+    // Every block the same way, the lanes past the end blending a clear texel (no change): runs
+    // are a block or a few long, and a branch between whole and last blocks is mostly guessed wrong.
+    __m256i left = _mm256_sub_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    for (int i = 0; i < n; i += 8, left = _mm256_sub_epi32(left, _mm256_set1_epi32(8))) {
         const __m256i columns = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + i));
         const int base = at[i];
         const __m256i places = _mm256_sub_epi32(columns, _mm256_set1_epi32(base));
         const __m256i lanes = _mm256_cmpgt_epi32(left, _mm256_setzero_si256());
         const __m256i s = _mm256_and_si256(
-            _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + (base - first))), places),
+            _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + base)), places),
             lanes);
-        BlendLast8<Tinted, Additive>(row + i, targetEnd, s, lanes, factors);
+        BlendLast8<Tinted, Additive>(dst + i, targetEnd, s, lanes, factors);
     }
 }
 
-// The rows of a turned copy, each row's runs of the turned piece by TurnedRow8, in one pass
-// (the piece's tables read through locals, kept in registers from row to row); ahead asks for a
-// row's first texels too, with the row.
+// The rows of a turned copy, each row's runs of the turned piece by TurnedRow8 (the piece's
+// tables read through locals, kept in registers from row to row); ahead asks for a row's pixels
+// and first texels a few rows before it is drawn.
 struct TurnedRows : SizedRows {
     const std::int32_t* at;       // per pixel: the column (or row) of the turned piece
     const std::int32_t* firstAt;  // per column of the piece: the first pixel at or past it
+    std::int32_t* stretches;      // room for kStretch numbers per run of the rows drawn
 };
+
+// A stretch of a row drawn: its first pixel from the copy's first row's left edge, where its
+// texels lie less its first column, its first pixel from the copy's left edge, its length.
+constexpr int kStretch = 4;
 
 template <bool Tinted, bool Additive>
 ZENTRIX_AVX2 std::uint64_t TurnedRows8(const TurnedRows& c, const Factors& f) {
     const __m256i factors = FactorsWide<Additive>(f);  // once: the rows' stores might reach f
-    std::uint64_t drawn = 0;
-    std::uint32_t* row = c.row;
     const std::int32_t* const at = c.at;
     const std::int32_t* const firstAt = c.firstAt;
     const std::int32_t* const rowRuns = c.rowRuns;
     const std::int32_t* const runs = c.runs;
-    // The pixels of a row's runs and the texels of its first run asked for.
-    const auto ask = [&](std::uint32_t* pixels, int y) ZENTRIX_AVX2 {
-        const auto j = static_cast<size_t>(at[y - c.y0]);
-        const std::int32_t first = rowRuns[j], end = rowRuns[j + 1];
-        if (first >= end) return;
-        const std::int32_t* run = runs + 3 * static_cast<size_t>(first);
-        const std::int32_t* last = runs + 3 * static_cast<size_t>(end - 1);
-        PrefetchAhead(pixels, std::max(firstAt[run[0]], c.b0), std::min(firstAt[last[1]], c.e0));
-        PrefetchAhead(c.texels + run[2], 0, run[1] - run[0]);
-    };
-    // Larger copies ask for their rows a few ahead as they go, and for the first few here.
-    if (c.ahead)
-        for (int y = c.from; y < std::min(c.to, c.from + kRowsAhead); ++y) ask(row + (y - c.from) * c.pitch, y);
-    for (int y = c.from; y < c.to; ++y, row += c.pitch) {
-        const auto j = static_cast<size_t>(at[y - c.y0]);
-        if (c.ahead && y + kRowsAhead < c.to) ask(row + kRowsAhead * c.pitch, y + kRowsAhead);
+    // First the stretches of every row, found without drawing: each row's tables are read while
+    // the rows before are still being looked up, where drawing row by row would wait on them
+    // after every row's last block (whose end is mostly guessed wrong).
+    std::int32_t* const list = c.stretches;
+    const int b0 = c.b0, e0 = c.e0, y0 = c.y0, to = c.to;
+    const auto pitch = static_cast<std::int32_t>(c.pitch);
+    int count = 0;
+    std::int32_t place = 0;
+    for (int y = c.from; y < to; ++y, place += pitch) {
+        const auto j = static_cast<size_t>(at[y - y0]);
         for (std::int32_t r = rowRuns[j], last = rowRuns[j + 1]; r < last; ++r) {
             const std::int32_t* run = runs + 3 * static_cast<size_t>(r);
-            const int p0 = std::max(firstAt[run[0]], c.b0), p1 = std::min(firstAt[run[1]], c.e0);
-            if (p0 >= p1) continue;
-            drawn += static_cast<std::uint64_t>(p1 - p0);
-            TurnedRow8<Tinted, Additive>(row, c.texels + run[2], at, run[0], p0, p1, c.targetEnd, factors);
+            const int p0 = std::max(firstAt[run[0]], b0), p1 = std::min(firstAt[run[1]], e0);
+            std::int32_t* stretch = list + kStretch * count;
+            stretch[0] = place + p0, stretch[1] = run[2] - run[0], stretch[2] = p0, stretch[3] = p1 - p0;
+            count += p0 < p1;
         }
+    }
+    // Larger copies ask for a stretch's pixels and texels a few stretches ahead as they go, and
+    // for the first few here.
+    const auto ask = [&](const std::int32_t* stretch) ZENTRIX_AVX2 {
+        PrefetchAhead(c.row + stretch[0], 0, stretch[3]);
+        PrefetchAhead(c.texels + stretch[1] + at[stretch[2]], 0, stretch[3]);
+    };
+    if (c.ahead)
+        for (int k = 0; k < std::min(count, kRowsAhead); ++k) ask(list + kStretch * k);
+    std::uint64_t drawn = 0;
+    std::uint32_t* const row = c.row;
+    const std::uint32_t* const texels = c.texels;
+    const std::uint32_t* const targetEnd = c.targetEnd;
+    const bool ahead = c.ahead;
+    for (int k = 0; k < count; ++k) {
+        const std::int32_t* stretch = list + kStretch * k;
+        if (ahead && k + kRowsAhead < count) ask(stretch + kStretch * kRowsAhead);
+        drawn += static_cast<std::uint64_t>(stretch[3]);
+        TurnedRow8<Tinted, Additive>(row + stretch[0], texels + stretch[1], at + stretch[2], stretch[3], targetEnd, factors);
     }
     return drawn;
 }
@@ -1745,9 +1762,13 @@ bool SoftwareRaster::Turned(const RasterImage& image, RasterSizes& sizes, Raster
     int cy0 = std::max(y0, clip.y0), cy1 = std::min(y0 + m, clip.y1);
     if (cx0 >= cx1 || cy0 >= cy1) return true;
     // Each pixel's column (and row) of the turned piece, eight more for the last block's lanes;
-    // then the first pixel at or past each column.
+    // then the first pixel at or past each column; then room for the stretches of the rows drawn
+    // (each of the piece's runs shows in at most scale + 1 rows of pixels).
     std::vector<std::int32_t>& at = turnedAt_;
-    if (at.size() < static_cast<size_t>(m + 8 + n + 1)) at.resize(static_cast<size_t>(m + 8 + n + 1));
+    const size_t stretches = static_cast<size_t>(m + 8 + n + 1);
+    const size_t most = stretches + static_cast<size_t>(kStretch) * (turned->runs.size() / 3) *
+                                        static_cast<size_t>(FastCeil(scale) + 1);
+    if (at.size() < most) at.resize(most);
     const float inverse = static_cast<float>(side) / length, middle = 0.5f * static_cast<float>(n);
     MagnifiedColumns(at.data(), m, half, inverse, middle, n);
     for (int i = m; i < m + 8; ++i) at[static_cast<size_t>(i)] = at[static_cast<size_t>(m - 1)];
@@ -1767,7 +1788,7 @@ bool SoftwareRaster::Turned(const RasterImage& image, RasterSizes& sizes, Raster
         const TurnedRows rows{{target_.pixels + static_cast<std::ptrdiff_t>(cy0) * target_.pitch + x0,
                                target_.pitch, cy0, cy1, y0, b0, e0, ahead, turned->rowRuns.data(),
                                turned->runs.data(), turned->texels.data(), targetEnd},
-                              at.data(), firstAt};
+                              at.data(), firstAt, at.data() + stretches};
         const bool tinted = !tint.IsWhite(), additive = blend == BlendMode::Additive;
         pixels_ += tinted ? (additive ? TurnedRows8<true, true>(rows, f) : TurnedRows8<true, false>(rows, f))
                           : (additive ? TurnedRows8<false, true>(rows, f) : TurnedRows8<false, false>(rows, f));
