@@ -376,6 +376,58 @@ TEST(RasterSizes, KeptCopiesAtTheTargetsEndStayInside) {
             }
 }
 
+// Turned copies many times the size of their small piece (each texel row of the turned piece
+// showing in many rows of pixels) and pieces with two runs in a row (a lopsided ring), each
+// drawn by a raster of its own (the room for its rows' stretches made for it alone), clipped
+// at every edge: every set of loops draws the same pixels, and so do bands of rows.
+TEST(RasterSizes, MagnifiedTurnedCopiesAlike) {
+    constexpr int kSmall = 12;
+    std::vector<std::uint32_t> texels(static_cast<size_t>(2 * kSmall * kSmall), 0u);
+    for (int y = 0; y < kSmall; ++y)
+        for (int x = 0; x < kSmall; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - 7.0f, dy = static_cast<float>(y) + 0.5f - 5.0f;
+            // A blob off the middle, and a ring round another point with a clear middle.
+            texels[static_cast<size_t>(y * 2 * kSmall + x)] = Texel(0xFFA040, 1.2f - std::hypot(dx, dy) / 5.0f);
+            const float ring = std::fabs(std::hypot(dx + 1.0f, dy) - 3.5f);
+            texels[static_cast<size_t>(y * 2 * kSmall + kSmall + x)] = ring < 1.2f ? Texel(0x80FF40, 0.9f) : 0u;
+        }
+    const RasterImage bare{texels.data(), 2 * kSmall, kSmall, false, nullptr, nullptr};
+    const struct {
+        float cx, cy, side, angle;
+    } copies[] = {{150.3f, 150.7f, 290.0f, 0.3f}, {20.2f, 280.6f, 160.0f, 2.2f}, {290.5f, 10.1f, 120.0f, 4.0f},
+                  {150.0f, 40.4f, 75.5f, 1.1f},   {-30.0f, 150.0f, 110.0f, 5.5f}, {200.6f, 210.2f, 9.3f, 0.8f}};
+    for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive})
+        for (const int piece : {0, 1})
+            for (const auto& c : copies) {
+                const float angle = c.angle, cs = std::cos(angle), sn = std::sin(angle), h = c.side / 2;
+                const float u0 = static_cast<float>(piece) / 2, u1 = u0 + 0.5f;
+                auto at = [&](float x, float y, float u, float v) {
+                    return RasterVertex{c.cx + x * cs - y * sn, c.cy + x * sn + y * cs, u, v};
+                };
+                const RasterQuad quad = {{at(-h, -h, u0, 0), at(h, -h, u1, 0), at(h, h, u1, 1), at(-h, h, u0, 1)},
+                                         {255, 210, 140, 200}};
+                const std::string what = "piece " + std::to_string(piece) + " side " + std::to_string(c.side) +
+                                         " blend " + std::to_string(static_cast<int>(blend));
+                std::vector<std::uint32_t> first;
+                for (const RasterLoops loops : {RasterLoops::Wide, RasterLoops::Vector, RasterLoops::Portable}) {
+                    RasterSizes sizes;
+                    RasterImage image = bare;
+                    image.sizes = &sizes;
+                    Picture whole(loops), banded(loops);
+                    whole.raster.Quads(image, {&quad, 1}, blend, {0, 0, Picture::kSide, Picture::kSide});
+                    EXPECT_GT(sizes.TurnedBytes(), 0u) << what;
+                    EXPECT_GT(whole.raster.PixelsDrawn(), 0u) << what;
+                    for (int y = 0; y < Picture::kSide; y += 23) {
+                        banded.raster.SetRows(y, y + 23);
+                        banded.raster.Quads(image, {&quad, 1}, blend, {0, 0, Picture::kSide, Picture::kSide});
+                    }
+                    EXPECT_TRUE(banded.pixels == whole.pixels) << what << " loops " << static_cast<int>(loops) << ": bands";
+                    if (first.empty()) first = whole.pixels;
+                    else EXPECT_TRUE(whole.pixels == first) << what << " loops " << static_cast<int>(loops);
+                }
+            }
+}
+
 // The direction a turned copy is drawn at is the nearest of the kept ones to its top edge, as
 // atan2 rounds it: every way round, at any length, and right beside the middle between two.
 TEST(RasterSizes, TurnedCopiesTakeTheNearestDirection) {
