@@ -1355,9 +1355,12 @@ void SoftwareRaster::Copies(const RasterImage& image, const RasterCopies& shared
     const bool turning = piece && !piece->round;
     TurnedPlan plans[kSlots];
     bool planned[kSlots] = {false, false, false};
-    // Two copies ahead: the corners, and for a piece kept turned the plan and the kept piece.
+    // Two copies ahead: the corners and the pixels they cover (when small: a small copy is drawn
+    // in less time than its pixels take to come from memory), and for a piece kept turned the
+    // plan and the kept piece.
     auto prepare = [&](size_t i, size_t slot) {
         if (i > 0) CopyCorners(shared, cx, cy, copies[i], corners[slot]);
+        PrefetchCopy(target_, corners[slot], rows);
         if (!turning) return;
         TurnedPlan& p = plans[slot];
         const RasterVertex(&q)[4] = corners[slot];
@@ -1371,10 +1374,9 @@ void SoftwareRaster::Copies(const RasterImage& image, const RasterCopies& shared
                           static_cast<int>(sizeof(RasterSizes::Sized) / sizeof(std::uint32_t)));
         }
     };
-    // One copy ahead: the pixels it covers (when small) and the start of its kept piece's block
-    // (its tables, read first, then its first texels), as Quads asks for it.
+    // One copy ahead: the start of its kept piece's block (its tables, read first, then its
+    // first texels), as Quads asks for it.
     auto near = [&](size_t slot) {
-        PrefetchCopy(target_, corners[slot], rows);
         if (!turning || !planned[slot]) return;
         const RasterSizes::Turned* turned = plans[slot].turned;
         if (turned && !turned->Block().empty())
