@@ -64,6 +64,13 @@ Sprite SpriteOf(const std::shared_ptr<Texture>& texture) {
     return sprite;
 }
 
+// A 16-pixel spark centred on (x, y), turned by the angle whose cosine and sine are c and s.
+RasterQuad SparkAt(float x, float y, float c, float s) {
+    return {{{x - 8 * c + 8 * s, y - 8 * s - 8 * c, 0, 0}, {x + 8 * c + 8 * s, y + 8 * s - 8 * c, 1, 0},
+             {x + 8 * c - 8 * s, y + 8 * s + 8 * c, 1, 1}, {x - 8 * c - 8 * s, y - 8 * s + 8 * c, 0, 1}},
+            {255, 220, 160, 255}};
+}
+
 // What a frame shows; each case changes one thing.
 struct Scene {
     RGBA clear = RGBA::FromBytes(30, 20, 60);
@@ -785,9 +792,7 @@ TEST_F(FramePainterTest, AnOpaquePanelOfAStillPageLeavesOutTheGameBehindIt) {
         RasterQuad* sparks = frame.Quads(spark, 3, BlendMode::Additive, all);
         for (int i = 0; i < 3; ++i) {
             const float x = 150.0f + 100.0f * static_cast<float>(i) + dx, y = 500.0f + 20.0f * static_cast<float>(i);
-            sparks[i] = {{{x - 8 * c + 8 * s, y - 8 * s - 8 * c, 0, 0}, {x + 8 * c + 8 * s, y + 8 * s - 8 * c, 1, 0},
-                          {x + 8 * c - 8 * s, y + 8 * s + 8 * c, 1, 1}, {x - 8 * c - 8 * s, y - 8 * s + 8 * c, 0, 1}},
-                         {255, 220, 160, 255}};
+            sparks[i] = SparkAt(x, y, c, s);
         }
         if (k < 1) return;
         AddQuad(frame, nullptr, Corners(0, 0, kWidth, kHeight), {5, 8, 26, 204});
@@ -856,9 +861,7 @@ TEST_F(FramePainterTest, APanelLeftOnTheTargetIsNotWrittenAgain) {
         RasterQuad* sparks = frame.Quads(spark, 3, BlendMode::Additive, all);
         for (int i = 0; i < 3; ++i) {
             const float x = reach ? 45.0f + 8.0f * static_cast<float>(i) : 20.0f, y = 300.0f + 90.0f * static_cast<float>(i);
-            sparks[i] = {{{x - 8 * c + 8 * s, y - 8 * s - 8 * c, 0, 0}, {x + 8 * c + 8 * s, y + 8 * s - 8 * c, 1, 0},
-                          {x + 8 * c - 8 * s, y + 8 * s + 8 * c, 1, 1}, {x - 8 * c - 8 * s, y - 8 * s + 8 * c, 0, 1}},
-                         {255, 220, 160, 255}};
+            sparks[i] = SparkAt(x, y, c, s);
         }
         if (k < 1) return;
         AddQuad(frame, nullptr, Corners(0, 0, kWidth, kHeight), {5, 8, 26, 204});
@@ -1023,9 +1026,7 @@ TEST_F(FramePainterTest, GameUnderAPanelAndItsPopupDrawsWhatDrawingItWholeDraws)
         RasterQuad* sparks = frame.Quads(spark, 3, BlendMode::Additive, all);
         for (int i = 0; i < 3; ++i) {
             const float x = 250.0f + 120.0f * static_cast<float>(i) + dx, y = 370.0f + 100.0f * static_cast<float>(i);
-            sparks[i] = {{{x - 8 * c + 8 * s, y - 8 * s - 8 * c, 0, 0}, {x + 8 * c + 8 * s, y + 8 * s - 8 * c, 1, 0},
-                          {x + 8 * c - 8 * s, y + 8 * s + 8 * c, 1, 1}, {x - 8 * c - 8 * s, y - 8 * s + 8 * c, 0, 1}},
-                         {255, 220, 160, 255}};
+            sparks[i] = SparkAt(x, y, c, s);
         }
     };
     // The layer: the page over clear pixels.
