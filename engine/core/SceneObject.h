@@ -116,16 +116,6 @@ public:
         }
     }
 
-    // The same, but the component's first line is read now rather than asked for (its second
-    // still only asked for): a pass that readies many hearers at once (the physics step's end)
-    // gives hints by the thousand, and those do not all arrive; a read does.
-    void LoadExitHearer() const {
-        if (const Component* c = soleHearers_[2]) {
-            (void)*reinterpret_cast<const volatile unsigned char*>(c);
-            __builtin_prefetch(reinterpret_cast<const char*>(c) + 63);
-        }
-    }
-
 private:
     friend class World;
     friend class Transform;

@@ -802,19 +802,6 @@ void Physics2DSystem::Step(float dt) {
     physics_->Step(dt);
     if (writeBackPending_) WriteBack();
     Reorder();
-    // Contacts often end before the next step (a bullet that hit goes back to its pool, an
-    // enemy dies): for every record in contact, its object's component that hears exits is
-    // read in now, after the stays (which read every pair, pushing the rest out of the cache).
-    // The objects lie all over the heap, so one is loaded a few records ahead of its hearer.
-    // (Written out here: a function that does nothing but load ahead counts as one without
-    // effects, and the compiler drops the calls to it.)
-    constexpr std::size_t kAhead = 8;
-    const Record* records = records_.data();
-    const std::size_t n = records_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n && !records[i + kAhead].heard.empty()) __builtin_prefetch(records[i + kAhead].live);
-        if (!records[i].heard.empty()) records[i].live->LoadExitHearer();
-    }
 }
 
 // ---- contacts ----
