@@ -420,6 +420,12 @@ RasterClip Join(const RasterClip& a, const RasterClip& b) {
 
 }  // namespace
 
+RasterClip SoftwareFrame::Hole::Bounds() const {
+    RasterClip bounds;
+    for (const RasterClip& b : Bands()) bounds = Join(bounds, b);
+    return bounds;
+}
+
 RasterClip SoftwareFrame::ReachOf(const Call& call, bool& upright) const {
     RasterClip area = call.clip;
     upright = call.kind == Kind::Fill;
@@ -457,7 +463,7 @@ void SoftwareFrame::DrawAsLayer(std::size_t from, const RasterImage& layer, cons
     layerFrom_ = from, layer_ = &layer, layerStretches_ = &stretches, layerHole_ = hole;
     layerShownCount_ = std::min(shown.size(), std::size(layerShown_));
     std::copy_n(shown.begin(), layerShownCount_, layerShown_);
-    layerHoleBounds_ = {};
+    layerHoleBounds_ = hole.Bounds();
     layerRoundCount_ = 0;
     if (hole.count == 0) return;
     // What lies round the bands: above the first, beside each, between two that leave rows
@@ -470,7 +476,6 @@ void SoftwareFrame::DrawAsLayer(std::size_t from, const RasterImage& layer, cons
     add({-kFar, -kFar, kFar, bands.front().y0});
     for (std::size_t k = 0; k < bands.size(); ++k) {
         const RasterClip& b = bands[k];
-        layerHoleBounds_ = Join(layerHoleBounds_, b);
         add({-kFar, b.y0, b.x0, b.y1});
         add({b.x1, b.y0, kFar, b.y1});
         add({-kFar, b.y1, kFar, k + 1 < bands.size() ? bands[k + 1].y0 : kFar});
@@ -481,8 +486,7 @@ void SoftwareFrame::WrittenUnder(std::size_t before, const Hole& hole, std::span
     std::fill(written.begin(), written.end(), RasterClip{});
     if (hole.count == 0) return;
     const std::span<const RasterClip> bands = hole.Bands();
-    RasterClip bounds;
-    for (const RasterClip& b : bands) bounds = Join(bounds, b);
+    const RasterClip bounds = hole.Bounds();
     // The part of the area in each band, joined to what is written there already.
     auto write = [&](const RasterClip& area) {
         for (std::size_t k = 0; k < bands.size(); ++k) written[k] = Join(written[k], Meet(area, bands[k]));

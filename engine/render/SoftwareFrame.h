@@ -113,6 +113,7 @@ public:
         RasterClip bands[kHoleBands];
         std::size_t count = 0;
         std::span<const RasterClip> Bands() const { return {bands, count}; }
+        RasterClip Bounds() const;  // round every band; empty when there are none
     };
     static Hole HoleOf(const std::uint32_t* pixels, int width, int height);
     // From now on the calls from `from` on are drawn as the layer: a picture of the whole target,
