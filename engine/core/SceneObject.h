@@ -115,6 +115,9 @@ public:
             __builtin_prefetch(reinterpret_cast<const char*>(c) + 63);
         }
     }
+    // The one component that hears exits (see SendTriggerExit2D), or nullptr: for the physics
+    // facility, which reads such components in ahead of the exits it expects to send.
+    const Component* soleExitHearer() const { return soleHearers_[2]; }
 
 private:
     friend class World;

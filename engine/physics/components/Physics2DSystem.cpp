@@ -802,6 +802,44 @@ void Physics2DSystem::Step(float dt) {
     physics_->Step(dt);
     if (writeBackPending_) WriteBack();
     Reorder();
+    WarmExitHearers();
+}
+
+void Physics2DSystem::WarmExitHearers() {
+    // The objects were read by the step's stays; their hearers and the records lie all over the
+    // heap: a record and its hearer are loaded a few entries ahead, and each hearer's first line
+    // is read (of many hints given at once, not all arrive; a read does). The loads are written
+    // out here: the compiler drops a call to a function that does nothing but load ahead.
+    constexpr std::size_t kAhead = 8;
+    const SlotInfo* slots = slots_.data();
+    PhysicsOwner* list = warmed_.data();
+    const std::size_t n = warmed_.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+            const SlotInfo& ahead = slots[SlotOf(list[i + kAhead])];
+            if (ahead.owner == list[i + kAhead]) {
+                __builtin_prefetch(&records_[ahead.place].heard);
+                if (const Component* c = ahead.object->soleExitHearer()) {
+                    __builtin_prefetch(c);
+                    __builtin_prefetch(reinterpret_cast<const char*>(c) + 63);
+                }
+            }
+        }
+        const PhysicsOwner owner = list[i];
+        SlotInfo& slot = slots_[SlotOf(owner)];
+        if (slot.owner != owner) continue;  // gone (its slot's flag went with it)
+        if (records_[slot.place].heard.empty()) {
+            slot.warmed = false;
+            continue;
+        }
+        list[kept++] = owner;
+        if (const Component* c = slot.object->soleExitHearer()) {
+            (void)*reinterpret_cast<const volatile unsigned char*>(c);
+            (void)*(reinterpret_cast<const volatile unsigned char*>(c) + 63);
+        }
+    }
+    warmed_.resize(kept);
 }
 
 // ---- contacts ----
@@ -822,6 +860,10 @@ void Physics2DSystem::OnContactEnter(PhysicsOwner self, PhysicsOwner other) {
     SceneObject* b = nullptr;
     if (!Deliverable(self, other, a, b)) return;
     if (!MarkHeard(self, other)) return;
+    if (SlotInfo& slot = slots_[SlotOf(self)]; !slot.warmed && a->soleExitHearer() != nullptr) {
+        slot.warmed = true;
+        warmed_.push_back(self);
+    }
     a->SendTriggerEnter2D(*b);
 }
 

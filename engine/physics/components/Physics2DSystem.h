@@ -201,6 +201,7 @@ private:
         PhysicsOwner owner = 0;
         SceneObject* object = nullptr;
         std::uint32_t place = 0;
+        bool warmed = false;  // the owner is in warmed_
     };
 
     // ContactListener (called by PhysicsWorld after its step).
@@ -276,6 +277,9 @@ private:
     // owner, then the owner's own, then the others above it.
     static void SendExits(EndedPairs& batch);
     void WriteBack();
+    // Reads in, for each record of warmed_ still in contact, its object's exit hearer; drops
+    // from warmed_ the records gone or out of contact.
+    void WarmExitHearers();
     bool Deliverable(PhysicsOwner self, PhysicsOwner other, SceneObject*& a, SceneObject*& b);
     Physics2DHit ToHit(const PhysicsHit& hit) const;
     std::vector<Physics2DHit> ToHits(const std::vector<PhysicsHit>& hits) const;
@@ -302,6 +306,12 @@ private:
     std::vector<PhysicsOwner> syncing_;
     // The records whose lists are out of order (Disorder), for Reorder.
     std::vector<PhysicsOwner> unordered_;
+    // The records whose object has one component that hears exits and that heard an enter
+    // since they were last found out of contact: the hearers whose exits may go out before the
+    // next step. Those few (a shield, a body that hurts what it touches) are read in at the
+    // end of each step, after the stays have pushed them out of the cache. A record whose
+    // object gains its hearer only later is not read in: that costs time, never an exit.
+    std::vector<PhysicsOwner> warmed_;
     // WriteBack's scratch: the records it reads, their bodies and where they are.
     // A body WriteBack may move: its record's place, its transform and what the record held
     // (the record itself is read again only for the bodies that moved).
