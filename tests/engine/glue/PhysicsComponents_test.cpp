@@ -381,6 +381,38 @@ TEST_F(PhysicsFixture, ChangesToAHearerBetweenStepsDecideWhetherItHearsTheNextEx
     }
 }
 
+// The end of each step reads in the exit hearers of the objects in contact, as they were when
+// they heard their enters: between two steps those objects may go (their places taken by new
+// ones), lose their hearer, or be moved along as the records close up, and the exits after the
+// next step still go to exactly the hearers there are.
+TEST_F(PhysicsFixture, ExitHearersOfTheLastStepMayComeAndGoBeforeTheNextExits) {
+    const std::vector<SceneObject*> row = OverlappingTriggers(4);
+    std::vector<SceneObject*> extras;
+    for (int i = 0; i < 100; ++i) {
+        SceneObject& o = world.CreateObject("E" + std::to_string(i));
+        o.AddComponent<CircleCollider2D>().SetRadius(0.5f);
+        o.AddComponent<ContactLog>(&log);
+        extras.push_back(&o);
+    }
+    app.RunFrame();  // every one hears its enters
+    world.DestroyImmediate(*row[1]);
+    SceneObject& newcomer = world.CreateObject("N");  // takes the place T1 left
+    newcomer.AddComponent<CircleCollider2D>().SetRadius(0.5f);
+    newcomer.AddComponent<ContactLog>(&log);
+    world.DestroyImmediate(*row[2]->GetComponent<ContactLog>());
+    for (SceneObject* e : extras) world.DestroyImmediate(*e);  // holes below the newcomer: closed up
+    app.RunFrame();
+    log.clear();
+    row[3]->SetActive(false);
+    for (std::string& line : log) line.erase(0, line.find(' ') + 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"T0 exit T3", "N exit T3"}));
+    app.RunFrame();
+    log.clear();
+    newcomer.SetActive(false);
+    for (std::string& line : log) line.erase(0, line.find(' ') + 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"T0 exit N"}));
+}
+
 // How one trigger of a row that all touch one another leaves, and what a script does inside
 // the exits it causes, run every way the engine can find the exits: hearers that carry their
 // hooks (added as their type) or count as hearing everything (attached as made elsewhere);
