@@ -835,8 +835,11 @@ void Physics2DSystem::WarmExitHearers() {
         }
         list[kept++] = owner;
         if (const Component* c = slot.object->soleExitHearer()) {
-            (void)*reinterpret_cast<const volatile unsigned char*>(c);
-            (void)*(reinterpret_cast<const volatile unsigned char*>(c) + 63);
+            // Read only bytes every hearer has (a small one ends before the 64th); the rest of
+            // its second line was asked for above.
+            const auto* bytes = reinterpret_cast<const volatile unsigned char*>(c);
+            (void)bytes[0];
+            (void)bytes[sizeof(Component) - 1];
         }
     }
     warmed_.resize(kept);

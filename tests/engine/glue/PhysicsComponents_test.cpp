@@ -413,6 +413,27 @@ TEST_F(PhysicsFixture, ExitHearersOfTheLastStepMayComeAndGoBeforeTheNextExits) {
     EXPECT_EQ(log, (std::vector<std::string>{"T0 exit N"}));
 }
 
+// A hearer may be as small as a component gets (this one ends before its second cache line):
+// reading hearers in at a step's end reads nothing past their end (ASan sees it if it does).
+TEST_F(PhysicsFixture, TheSmallestExitHearerIsReadInWithinItself) {
+    struct ExitCount : Component {
+        int exits = 0;
+        void OnTriggerExit2D(SceneObject&) override { ++exits; }
+    };
+    static_assert(sizeof(ExitCount) < 64);
+    std::vector<ExitCount*> counts;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& o = world.CreateObject("S" + std::to_string(i));
+        o.AddComponent<CircleCollider2D>().SetRadius(0.5f);
+        counts.push_back(&o.AddComponent<ExitCount>());
+    }
+    app.RunFrame();
+    app.RunFrame();
+    counts[0]->gameObject().SetActive(false);
+    EXPECT_EQ(counts[1]->exits, 1);
+    EXPECT_EQ(counts[2]->exits, 1);
+}
+
 // How one trigger of a row that all touch one another leaves, and what a script does inside
 // the exits it causes, run every way the engine can find the exits: hearers that carry their
 // hooks (added as their type) or count as hearing everything (attached as made elsewhere);
