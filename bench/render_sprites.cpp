@@ -252,6 +252,52 @@ void BM_RasterTurnedCopies(benchmark::State& state) {
 }
 BENCHMARK(BM_RasterTurnedCopies)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The rasteriser alone: 20,000 glows of 4 to 40 pixels (a soft disc, so drawn upright from the
+// copies of their piece kept at each size), turned every way, tinted and added, given as an
+// emitter's copies are (each one's transform over the unit square, through the camera) as the
+// sparks and glows of the peak battle's explosions are. The kept sizes are made before the
+// timing starts.
+void BM_RasterSizedCopies(benchmark::State& state) {
+    constexpr int kSide = 32;
+    std::vector<std::uint32_t> texels(kSide * kSide, 0u);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - 16.0f, dy = static_cast<float>(y) + 0.5f - 16.0f;
+            const float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy) / 16.0f, 0.0f, 1.0f);
+            const auto alpha = static_cast<std::uint32_t>(a * a * 255.0f + 0.5f);
+            texels[static_cast<size_t>(y * kSide + x)] = alpha << 24 | alpha << 16 | alpha << 8 | alpha;
+        }
+    RasterCopies shared;
+    const float xs[4] = {-0.5f, 0.5f, 0.5f, -0.5f}, ys[4] = {0.5f, 0.5f, -0.5f, -0.5f};
+    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+    std::copy_n(xs, 4, shared.x), std::copy_n(ys, 4, shared.y), std::copy_n(us, 4, shared.u), std::copy_n(vs, 4, shared.v);
+    shared.screen = {100.0f, 0.0f, 0.0f, -100.0f, 270.0f, 480.0f};
+    shared.toScreen = 1;
+    std::mt19937 random(13);
+    std::uniform_real_distribution<float> x(-2.7f, 2.7f), y(-4.8f, 4.8f), a(0.0f, 6.28f), size(0.04f, 0.4f);
+    std::uniform_int_distribution<int> fade(40, 250);
+    std::vector<RasterCopy> copies;
+    for (int i = 0; i < 20000; ++i) {
+        const float side = size(random);
+        copies.push_back({Affine2D::TRS({x(random), y(random)}, a(random), {side, side}),
+                          {255, 180, 90, static_cast<std::uint8_t>(fade(random))}});
+    }
+    std::vector<std::uint32_t> target(540 * 960, 0xFF101830u);
+    SoftwareRaster raster;
+    raster.SetTarget({target.data(), 540, 540, 960});
+    RasterSizes sizes;
+    const RasterImage image{texels.data(), kSide, kSide, false, nullptr, &sizes};
+    raster.Copies(image, shared, copies, BlendMode::Additive, {0, 0, 540, 960});
+    for (auto _ : state) {
+        raster.ResetCount();
+        raster.Copies(image, shared, copies, BlendMode::Additive, {0, 0, 540, 960});
+        benchmark::DoNotOptimize(target.data());
+    }
+    state.counters["pixels"] = static_cast<double>(raster.PixelsDrawn());
+    state.counters["sized_mb"] = static_cast<double>(sizes.Bytes()) / (1 << 20);
+}
+BENCHMARK(BM_RasterSizedCopies)->Unit(benchmark::kMicrosecond);
+
 // The rasteriser alone: 6,000 glows of 8 to 40 pixels (a soft disc, so drawn upright from the
 // copies of their piece kept at each size), tinted and added, as the sparks and glows of an
 // explosion are. The kept sizes are made before the timing starts.

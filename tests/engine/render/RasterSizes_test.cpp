@@ -224,6 +224,36 @@ TEST(RasterSizes, TurnedSquaresOfRoundPiecesAreDrawnUpright) {
     }
 }
 
+// Squares are found by their side, the rest by both sides: upright copies whose widths or heights
+// match a square kept before them (and squares after copies of their width) each take their own
+// size, drawn again from the sizes kept, with every set of loops.
+TEST(RasterSizes, SquaresAndOtherSizesOfOneSideKeepApart) {
+    const Page page;
+    const RasterClip clip{0, 0, Picture::kSide, Picture::kSide};
+    const RasterTint tint{255, 200, 140, 230};
+    struct Size {
+        float w, h;
+    };
+    const Size order[] = {{20, 20}, {20, 13}, {13, 20}, {13, 13}, {31, 20}, {20, 31}, {31, 31}, {20, 20}, {13, 31}};
+    std::vector<RasterQuad> quads;
+    for (int i = 0; i < static_cast<int>(std::size(order)); ++i)
+        quads.push_back(Copy(0, 30.25f + 33.0f * static_cast<float>(i % 8), 40.25f + 60.0f * static_cast<float>(i / 8),
+                             order[i].w, order[i].h, 0.0f, tint));
+    for (const RasterLoops loop : {RasterLoops::Wide, RasterLoops::Vector, RasterLoops::Portable})
+        for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive}) {
+            RasterSizes sizes;
+            Picture plain(loop), kept(loop), again(loop);
+            plain.raster.Quads(page.Image(nullptr), quads, blend, clip);
+            kept.raster.Quads(page.Image(&sizes), quads, blend, clip);
+            again.raster.Quads(page.Image(&sizes), quads, blend, clip);
+            const std::string what = "loops " + std::to_string(static_cast<int>(loop)) + " blend " +
+                                     std::to_string(static_cast<int>(blend));
+            EXPECT_TRUE(kept.pixels == plain.pixels) << what;
+            EXPECT_TRUE(again.pixels == plain.pixels) << what << ": from the sizes kept";
+            EXPECT_GT(sizes.Bytes(), 0u) << what;
+        }
+}
+
 TEST(RasterSizes, PastTheBudgetCopiesAreDrawnScaled) {
     const Page page;
     RasterSizes sizes;
@@ -544,6 +574,46 @@ TEST(RasterSizes, CopiesDrawThePixelsOfTheirCorners) {
                         EXPECT_TRUE(banded.pixels == fromQuads.pixels) << what << ": in bands";
                     }
                 }
+}
+
+// Every copy of a short list draws its own pixels, however few there are: each copy's corners
+// are made some copies before it is drawn, and a list ending before that far ahead still draws
+// each copy where its own transform puts it (lists of one to a dozen copies of a round piece and
+// of one kept turned, each turned and sized its own way, one of them clear).
+TEST(RasterSizes, ShortListsOfCopiesDrawEachCopyWhereItIs) {
+    const Page page;
+    RasterCopies shared;
+    const float xs[4] = {-0.5f, 0.5f, 0.5f, -0.5f}, ys[4] = {-0.5f, -0.5f, 0.5f, 0.5f};
+    const RasterClip clip{0, 0, Picture::kSide, Picture::kSide};
+    for (const int piece : {0, 3}) {
+        const float us[4] = {Page::U(piece), Page::U(piece + 1), Page::U(piece + 1), Page::U(piece)};
+        const float vs[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+        std::copy_n(xs, 4, shared.x), std::copy_n(ys, 4, shared.y);
+        std::copy_n(us, 4, shared.u), std::copy_n(vs, 4, shared.v);
+        for (int count = 1; count <= 12; ++count) {
+            std::vector<RasterCopy> copies;
+            std::vector<RasterQuad> quads;
+            for (int i = 0; i < count; ++i) {
+                const Vec2F at{30.0f + 60.0f * static_cast<float>(i % 4), 30.0f + 70.0f * static_cast<float>(i / 4)};
+                const float side = 14.0f + 5.0f * static_cast<float>(i);
+                const Affine2D m = Affine2D::TRS(at, 0.3f + 0.7f * static_cast<float>(i), {side, side});
+                const RasterTint tint{255, 220, static_cast<std::uint8_t>(40 * i), static_cast<std::uint8_t>(i == 2 ? 0 : 200)};
+                copies.push_back({m, tint});
+                RasterQuad quad;
+                shared.CornersOf(copies.back(), quad.corners);
+                quad.tint = tint;
+                quads.push_back(quad);
+            }
+            for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive}) {
+                RasterSizes byQuads, byCopies;
+                Picture fromQuads(RasterLoops::Wide), fromCopies(RasterLoops::Wide);
+                fromQuads.raster.Quads(page.Image(&byQuads), quads, blend, clip);
+                fromCopies.raster.Copies(page.Image(&byCopies), shared, copies, blend, clip);
+                EXPECT_TRUE(fromCopies.pixels == fromQuads.pixels)
+                    << "piece " << piece << ", " << count << " copies, blend " << static_cast<int>(blend);
+            }
+        }
+    }
 }
 
 }  // namespace
