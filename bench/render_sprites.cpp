@@ -193,6 +193,33 @@ BENCHMARK(BM_RasterTurnedParticles)
     ->Args({7000, 10, 48})
     ->Unit(benchmark::kMicrosecond);
 
+// An emitter's frame of 20,000 particles as the rasteriser is given them: each one's transform
+// over the unit square, turned every way, with sides from least to most units, through the world
+// pass's camera (100 pixels a unit, y up, the middle of a 540 x 960 screen), in red 255 with the
+// given green and blue, each at a fade of its own.
+struct Emitted {
+    RasterCopies shared;
+    std::vector<RasterCopy> copies;
+};
+Emitted EmitterCopies(unsigned seed, float least, float most, std::uint8_t green, std::uint8_t blue) {
+    Emitted e;
+    const float xs[4] = {-0.5f, 0.5f, 0.5f, -0.5f}, ys[4] = {0.5f, 0.5f, -0.5f, -0.5f};
+    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+    std::copy_n(xs, 4, e.shared.x), std::copy_n(ys, 4, e.shared.y), std::copy_n(us, 4, e.shared.u);
+    std::copy_n(vs, 4, e.shared.v);
+    e.shared.screen = {100.0f, 0.0f, 0.0f, -100.0f, 270.0f, 480.0f};
+    e.shared.toScreen = 1;
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> x(-2.7f, 2.7f), y(-4.8f, 4.8f), a(0.0f, 6.28f), size(least, most);
+    std::uniform_int_distribution<int> fade(40, 250);
+    for (int i = 0; i < 20000; ++i) {
+        const float side = size(random);
+        e.copies.push_back({Affine2D::TRS({x(random), y(random)}, a(random), {side, side}),
+                            {255, green, blue, static_cast<std::uint8_t>(fade(random))}});
+    }
+    return e;
+}
+
 // The rasteriser alone: 20,000 small sparks of 8 to 24 pixels turned every way, kept as an
 // emitter's particles are in a frame (each one's transform over the unit square, through the
 // camera), where setting each copy up costs about as much as blending it. Argument 0: given as
@@ -208,22 +235,7 @@ void BM_RasterTurnedCopies(benchmark::State& state) {
             const auto alpha = static_cast<std::uint32_t>(a * 255.0f + 0.5f);
             texels[static_cast<size_t>(y * kSide + x)] = alpha << 24 | alpha << 16 | (alpha * 200 / 255) << 8 | alpha / 3;
         }
-    // The world pass's camera: 100 pixels a unit, y up, the middle of a 540 x 960 screen.
-    RasterCopies shared;
-    const float xs[4] = {-0.5f, 0.5f, 0.5f, -0.5f}, ys[4] = {0.5f, 0.5f, -0.5f, -0.5f};
-    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
-    std::copy_n(xs, 4, shared.x), std::copy_n(ys, 4, shared.y), std::copy_n(us, 4, shared.u), std::copy_n(vs, 4, shared.v);
-    shared.screen = {100.0f, 0.0f, 0.0f, -100.0f, 270.0f, 480.0f};
-    shared.toScreen = 1;
-    std::mt19937 random(11);
-    std::uniform_real_distribution<float> x(-2.7f, 2.7f), y(-4.8f, 4.8f), a(0.0f, 6.28f), size(0.08f, 0.24f);
-    std::uniform_int_distribution<int> fade(40, 250);
-    std::vector<RasterCopy> copies;
-    for (int i = 0; i < 20000; ++i) {
-        const float side = size(random);
-        copies.push_back({Affine2D::TRS({x(random), y(random)}, a(random), {side, side}),
-                          {255, 220, 160, static_cast<std::uint8_t>(fade(random))}});
-    }
+    auto [shared, copies] = EmitterCopies(11, 0.08f, 0.24f, 220, 160);
     std::vector<std::uint32_t> target(540 * 960, 0xFF101830u);
     SoftwareRaster raster;
     raster.SetTarget({target.data(), 540, 540, 960});
@@ -267,21 +279,7 @@ void BM_RasterSizedCopies(benchmark::State& state) {
             const auto alpha = static_cast<std::uint32_t>(a * a * 255.0f + 0.5f);
             texels[static_cast<size_t>(y * kSide + x)] = alpha << 24 | alpha << 16 | alpha << 8 | alpha;
         }
-    RasterCopies shared;
-    const float xs[4] = {-0.5f, 0.5f, 0.5f, -0.5f}, ys[4] = {0.5f, 0.5f, -0.5f, -0.5f};
-    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
-    std::copy_n(xs, 4, shared.x), std::copy_n(ys, 4, shared.y), std::copy_n(us, 4, shared.u), std::copy_n(vs, 4, shared.v);
-    shared.screen = {100.0f, 0.0f, 0.0f, -100.0f, 270.0f, 480.0f};
-    shared.toScreen = 1;
-    std::mt19937 random(13);
-    std::uniform_real_distribution<float> x(-2.7f, 2.7f), y(-4.8f, 4.8f), a(0.0f, 6.28f), size(0.04f, 0.4f);
-    std::uniform_int_distribution<int> fade(40, 250);
-    std::vector<RasterCopy> copies;
-    for (int i = 0; i < 20000; ++i) {
-        const float side = size(random);
-        copies.push_back({Affine2D::TRS({x(random), y(random)}, a(random), {side, side}),
-                          {255, 180, 90, static_cast<std::uint8_t>(fade(random))}});
-    }
+    const auto [shared, copies] = EmitterCopies(13, 0.04f, 0.4f, 180, 90);
     std::vector<std::uint32_t> target(540 * 960, 0xFF101830u);
     SoftwareRaster raster;
     raster.SetTarget({target.data(), 540, 540, 960});
