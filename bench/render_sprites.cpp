@@ -193,6 +193,20 @@ BENCHMARK(BM_RasterTurnedParticles)
     ->Args({7000, 10, 48})
     ->Unit(benchmark::kMicrosecond);
 
+// A glow's texture: a white disc of side by side texels fading to clear at its rim.
+std::vector<std::uint32_t> SoftDisc(int side) {
+    std::vector<std::uint32_t> texels(static_cast<size_t>(side * side), 0u);
+    const float half = static_cast<float>(side) / 2.0f;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - half, dy = static_cast<float>(y) + 0.5f - half;
+            const float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy) / half, 0.0f, 1.0f);
+            const auto alpha = static_cast<std::uint32_t>(a * a * 255.0f + 0.5f);
+            texels[static_cast<size_t>(y * side + x)] = alpha << 24 | alpha << 16 | alpha << 8 | alpha;
+        }
+    return texels;
+}
+
 // An emitter's frame of 20,000 particles as the rasteriser is given them: each one's transform
 // over the unit square, turned every way, with sides from least to most units, through the world
 // pass's camera (100 pixels a unit, y up, the middle of a 540 x 960 screen), in red 255 with the
@@ -271,14 +285,7 @@ BENCHMARK(BM_RasterTurnedCopies)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // timing starts.
 void BM_RasterSizedCopies(benchmark::State& state) {
     constexpr int kSide = 32;
-    std::vector<std::uint32_t> texels(kSide * kSide, 0u);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - 16.0f, dy = static_cast<float>(y) + 0.5f - 16.0f;
-            const float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy) / 16.0f, 0.0f, 1.0f);
-            const auto alpha = static_cast<std::uint32_t>(a * a * 255.0f + 0.5f);
-            texels[static_cast<size_t>(y * kSide + x)] = alpha << 24 | alpha << 16 | alpha << 8 | alpha;
-        }
+    const std::vector<std::uint32_t> texels = SoftDisc(kSide);
     const auto [shared, copies] = EmitterCopies(13, 0.04f, 0.4f, 180, 90);
     std::vector<std::uint32_t> target(540 * 960, 0xFF101830u);
     SoftwareRaster raster;
@@ -301,14 +308,7 @@ BENCHMARK(BM_RasterSizedCopies)->Unit(benchmark::kMicrosecond);
 // explosion are. The kept sizes are made before the timing starts.
 void BM_RasterSizedParticles(benchmark::State& state) {
     constexpr int kSide = 32;
-    std::vector<std::uint32_t> texels(kSide * kSide, 0u);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - 16.0f, dy = static_cast<float>(y) + 0.5f - 16.0f;
-            const float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy) / 16.0f, 0.0f, 1.0f);
-            const auto alpha = static_cast<std::uint32_t>(a * a * 255.0f + 0.5f);
-            texels[static_cast<size_t>(y * kSide + x)] = alpha << 24 | alpha << 16 | alpha << 8 | alpha;
-        }
+    const std::vector<std::uint32_t> texels = SoftDisc(kSide);
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(0.0f, 540.0f), y(0.0f, 960.0f), a(0.0f, 6.28f);
     std::uniform_int_distribution<int> size(8, 40), fade(40, 250);
