@@ -808,8 +808,7 @@ void Physics2DSystem::Step(float dt) {
 void Physics2DSystem::WarmExitHearers() {
     // The objects were read by the step's stays; their hearers and the records lie all over the
     // heap: a record and its hearer are loaded a few entries ahead, and each hearer's first line
-    // is read (of many hints given at once, not all arrive; a read does). The loads are written
-    // out here: the compiler drops a call to a function that does nothing but load ahead.
+    // is read (of many hints given at once, not all arrive; a read does).
     constexpr std::size_t kAhead = 8;
     const SlotInfo* slots = slots_.data();
     PhysicsOwner* list = warmed_.data();
@@ -820,10 +819,7 @@ void Physics2DSystem::WarmExitHearers() {
             const SlotInfo& ahead = slots[SlotOf(list[i + kAhead])];
             if (ahead.owner == list[i + kAhead]) {
                 __builtin_prefetch(&records_[ahead.place].heard);
-                if (const Component* c = ahead.object->soleExitHearer()) {
-                    __builtin_prefetch(c);
-                    __builtin_prefetch(reinterpret_cast<const char*>(c) + 63);
-                }
+                ahead.object->PrefetchExitHearer();
             }
         }
         const PhysicsOwner owner = list[i];
