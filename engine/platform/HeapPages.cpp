@@ -5,7 +5,6 @@
 #include "engine/core/ServiceRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/platform/WorkerPriority.h"
 
 #include <algorithm>
 #include <array>
@@ -227,8 +226,11 @@ bool HeapPages::SettleInBackground() {
         batch_.reset();
         return true;
     }
+    // At the game's own priority, not a background worker's lowest: while the system copies a
+    // stretch it holds the map of the process's memory, and a frame that touches memory it has
+    // not touched before waits for it. A worker of the lowest priority, put aside by the
+    // scheduler in the middle of a copy, once held a frame up for some 80 ms so.
     worker_ = std::thread([this, batch = batch_.get()] {
-        YieldToTheGame();
         Move(*batch);
         batch->done.store(true, std::memory_order_release);
     });
