@@ -15,7 +15,6 @@
 #include "engine/fx/components/EffectLibrary.h"
 #include "engine/fx/components/ParticleSystem.h"
 #include "engine/physics/components/Physics2DSystem.h"
-#include "engine/platform/HeapPages.h"
 #include "engine/physics/components/Rigidbody2D.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/TextureCache.h"
@@ -120,7 +119,6 @@ void BM_BossBattleFrame(benchmark::State& state) {
     engine::EffectLibrary::Install(world, assets);
     engine::TweenSystem::Install(*app);
     engine::Physics2DSystem::Install(*app);
-    engine::HeapPages::Install(*app);  // as the program's own run installs it
     game::RegisterGameComponents(world.components());
     const nlohmann::json shot = {
         {"name", "SquadShot"},

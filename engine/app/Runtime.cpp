@@ -26,7 +26,6 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/HeapPages.h"
 #include "engine/platform/SimulatedAdNetwork.h"
 #include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -195,8 +194,6 @@ bool Runtime::Init(const char* argv0) {
     ApplicationConfig config;
     config.fixedStep = options_.headless;
     app_ = std::make_unique<Application>(config);
-    // The battle's objects on large pages, so its frames do not wait on finding them.
-    HeapPages::Install(*app_);
     World& world = app_->world();
     if (options_.clockStart) {
         manualClock_ = std::make_shared<ManualClock>(*options_.clockStart);
