@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -403,6 +407,107 @@ TEST(RasterSizes, KeptCopiesAtTheTargetsEndStayInside) {
                     if (first.empty()) first = pixels;
                     else EXPECT_TRUE(pixels == first) << what << " loops " << static_cast<int>(loops);
                 }
+            }
+}
+
+// The rows [y0, y1) of a target of `pitch` pixels a row, `width` of them drawn, kept for the
+// raster: with the address sanitizer, the memory outside them is unusable while the guard lives
+// (a loop that so much as reads a pixel of another band's rows stops the test). The sanitizer
+// marks memory by 8 bytes: a band starting halfway into 8 bytes leaves the pixel before it open.
+class RowsGuard {
+public:
+    RowsGuard(const std::vector<std::uint32_t>& storage, const std::uint32_t* pixels, int pitch, int width, int y0, int y1)
+        : storage_(storage) {
+        begin_ = pixels + static_cast<std::ptrdiff_t>(y0) * pitch - storage.data();
+        end_ = pixels + static_cast<std::ptrdiff_t>(y1 - 1) * pitch + width - storage.data();
+        Poison(true);
+    }
+    ~RowsGuard() { Poison(false); }
+    RowsGuard(const RowsGuard&) = delete;
+    RowsGuard& operator=(const RowsGuard&) = delete;
+
+private:
+    void Poison(bool on) const {
+#if defined(__SANITIZE_ADDRESS__)
+        const auto mark = [on](const std::uint32_t* from, const std::uint32_t* to) {
+            if (to <= from) return;
+            if (on) __asan_poison_memory_region(from, static_cast<size_t>(to - from) * 4);
+            else __asan_unpoison_memory_region(from, static_cast<size_t>(to - from) * 4);
+        };
+        mark(storage_.data(), storage_.data() + begin_);
+        mark(storage_.data() + end_, storage_.data() + storage_.size());
+#else
+        (void)on;
+#endif
+    }
+    const std::vector<std::uint32_t>& storage_;
+    std::ptrdiff_t begin_ = 0, end_ = 0;
+};
+
+// Turned copies and copies at kept sizes on a target whose rows start at every place within a
+// 32-byte line (an eight-pixel block meets the line at every offset), rows of a pitch that moves
+// that place from row to row, clips ending at every place: the eight-pixel loops draw what the
+// one-pixel loops draw, drawing band by band, and touch no memory of the rows outside a band
+// (another thread's) nor round the target.
+TEST(RasterSizes, KeptCopiesAtEveryPlaceInALineDrawAlike) {
+    constexpr int kW = 59, kPitch = 62, kH = 44, kBand = 11;  // pitch and width off the multiples of eight
+    const Page page;
+    std::vector<RasterQuad> quads;
+    for (int i = 0; i < 24; ++i) {
+        const float t = static_cast<float>(i), side = 8.6f + 2.7f * static_cast<float>(i % 9);
+        const float cx = 1.0f + 2.55f * t, cy = 3.5f + 1.7f * t;
+        const RasterTint tint{255, 200, 120, static_cast<std::uint8_t>(90 + 6 * i)};
+        quads.push_back(Copy(i % 2 == 0 ? 3 : 2, cx, cy, side, side, 0.31f * t, tint));  // kept turned
+        quads.push_back(Copy(0, kW - cx, cy, side + 3.0f, side + 3.0f, 0.0f, tint));    // a round one at a kept size
+    }
+    // Across the first and last rows of each band, at the rows' first and last pixels.
+    for (int y = kBand; y < kH; y += kBand)
+        for (const float x : {0.6f, 2.3f, 4.1f, 5.9f, kW - 4.4f, kW - 1.7f}) {
+            const float cy = static_cast<float>(y) + (x < 5.0f ? 0.4f : -0.6f);
+            quads.push_back(Copy(2, x, cy, 9.3f, 9.3f, 0.2f * x, {}));
+            quads.push_back(Copy(0, x, cy, 10.0f, 10.0f, 0.0f, {255, 255, 255, 200}));
+        }
+    const RasterClip clips[] = {{0, 0, kW, kH}, {3, 0, 52, kH}, {5, 2, 46, 40}, {1, 0, 50, kH}, {7, 1, 44, kH},
+                                {2, 0, 55, kH}, {6, 0, 49, kH}, {4, 3, 53, 42}, {0, 0, 51, kH}};
+    for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive})
+        for (int shift = 0; shift < 8; ++shift)
+            for (const RasterClip& clip : clips) {
+                const std::string what = "blend " + std::to_string(static_cast<int>(blend)) + ", rows " +
+                                         std::to_string(shift) + " pixels past a line, clip " +
+                                         std::to_string(clip.x0) + ".." + std::to_string(clip.x1);
+                std::vector<std::uint32_t> pictures[2];
+                for (const RasterLoops loops : {RasterLoops::Wide, RasterLoops::Portable}) {
+                    std::vector<std::uint32_t> storage(static_cast<size_t>(kPitch * kH + 16));
+                    const auto line = (reinterpret_cast<std::uintptr_t>(storage.data()) + 31) & ~std::uintptr_t{31};
+                    std::uint32_t* const pixels = storage.data() + (line - reinterpret_cast<std::uintptr_t>(storage.data())) / 4 + shift;
+                    const std::ptrdiff_t first = pixels - storage.data();
+                    for (size_t i = 0; i < storage.size(); ++i)
+                        storage[i] = 0xFF000000u | (static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(i) - first) * 2654435761u >> 8);
+                    const std::vector<std::uint32_t> before = storage;
+                    RasterSizes sizes;
+                    SoftwareRaster raster;
+                    raster.SetTarget({pixels, kPitch, kW, kH});
+                    raster.SetLoops(loops);
+                    for (int y = 0; y < kH; y += kBand) {
+                        const RowsGuard guard(storage, pixels, kPitch, kW, y, std::min(y + kBand, kH));
+                        raster.SetRows(y, y + kBand);
+                        raster.Quads(page.Image(&sizes), quads, blend, clip);
+                    }
+                    if (&clip == clips) {
+                        EXPECT_GT(sizes.Bytes(), 0u) << what;
+                    }
+                    EXPECT_GT(sizes.TurnedBytes(), 0u) << what;
+                    // The memory round the target and between its rows' ends is left as it was.
+                    for (size_t i = 0; i < storage.size(); ++i) {
+                        const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(i) - first;
+                        if (at < 0 || at >= kPitch * kH || at % kPitch >= kW) {
+                            ASSERT_EQ(storage[i], before[i]) << what << ": memory " << at << " from the first pixel";
+                        }
+                    }
+                    pictures[loops == RasterLoops::Wide ? 0 : 1].assign(pixels, pixels + kPitch * kH);
+                }
+                EXPECT_NE(pictures[1], std::vector<std::uint32_t>()) << what;
+                EXPECT_TRUE(pictures[0] == pictures[1]) << what;
             }
 }
 
