@@ -147,6 +147,13 @@ const nlohmann::json* AssetDatabase::LoadJson(std::string_view assetPath) {
     return &*slot;
 }
 
+std::optional<std::string> AssetDatabase::ReadJsonText(std::string_view assetPath) const {
+    if (!IsSafeAssetPath(assetPath)) return std::nullopt;
+    fs::path file = root_ / fs::path(std::string(assetPath));
+    if (!EndsWith(assetPath, ".json")) file += ".json";
+    return ReadWholeFile(file);
+}
+
 const std::string* AssetDatabase::LoadText(std::string_view assetPath) {
     std::lock_guard lock(mutex_);
     if (auto it = text_.find(assetPath); it != text_.end()) return it->second ? &*it->second : nullptr;

@@ -54,6 +54,10 @@ public:
 
     // "Data/ItemsData" -> the parsed "Data/ItemsData.json" (".json" may also be given).
     const nlohmann::json* LoadJson(std::string_view assetPath);
+    // The text of the same file, read afresh and not kept: a table filled straight from its text
+    // needs no document. nullopt, with nothing logged, when the path is refused or no file can be
+    // read; LoadJson of the path then says why.
+    std::optional<std::string> ReadJsonText(std::string_view assetPath) const;
     // A text asset by its path with extension; without one, ".txt" is tried as well.
     const std::string* LoadText(std::string_view assetPath);
     // "Sprites/Icons/Coin" -> the .svg file, else the .png file (or the file as given when the

@@ -213,6 +213,7 @@ struct ReadContext {
     bool strict = false;      // template fields: a key no field declares is an error too
     int* errorCount = nullptr;  // counts the errors logged (template checks)
     int mismatches = 0;       // fields that kept their previous value
+    bool quiet = false;       // count the mismatches, log none (a reader that tries first)
 };
 
 void ReportUnknownKey(std::string_view where, std::string_view path, bool templateField);
@@ -265,6 +266,7 @@ struct RecordReader {
 
     void Report(const J& value) {
         ++ctx->mismatches;
+        if (ctx->quiet) return;
         ReportMismatch(ctx->where, ctx->path, ctx->expected, value.type_name(), QuoteJson(value), ctx->strict);
         if (ctx->errorCount != nullptr) ++*ctx->errorCount;
     }

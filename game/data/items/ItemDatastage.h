@@ -8,8 +8,10 @@
 //     };
 //
 // A catalogue that adds authored fields declares its own ZxFields (ItemDatastage::ZxFields
-// first) and overrides FillFromJson and ToJson to read and write itself as its own class.
+// first) and overrides FillFromJson, FillFromText and ToJson to read and write itself as its own
+// class.
 #include "engine/json/JsonRecord.h"
+#include "engine/json/TextFill.h"
 #include "game/data/saves/GSDatastageBaseEnum.h"
 #include "game/data/items/ItemBaseData.h"
 #include "game/data/items/ItemDatastageBase.h"
@@ -38,6 +40,7 @@ public:
     bool FillFromJson(const nlohmann::json& json, std::string_view where) override {
         return engine::FillFromJson(*this, json, where);
     }
+    bool FillFromText(engine::JsonCursor& text) override { return engine::TryFillFromJson(*this, text); }
     nlohmann::ordered_json ToJson() const override { return engine::ToJson(*this); }
 
     template <class Self, class V>

@@ -12,6 +12,10 @@
 #include <cstddef>
 #include <string_view>
 
+namespace engine {
+class JsonCursor;
+}
+
 namespace game {
 
 class ItemBaseData;
@@ -34,6 +38,14 @@ public:
     // Reads the catalogue's authored JSON ({"idSheets", "nameSheet", "datastage", "itemType"});
     // `where` names the asset and position in error lines. False when it is not an object.
     virtual bool FillFromJson(const nlohmann::json& json, std::string_view where) = 0;
+    // Reads the same straight from the text of the catalogue's object at the cursor, when that
+    // text reads with no fault at all (engine/json/TextFill.h); false at anything else, the
+    // catalogue then half read. A catalogue that cannot read text answers false, and the whole
+    // asset is read through its document instead.
+    virtual bool FillFromText(engine::JsonCursor& text) {
+        (void)text;
+        return false;
+    }
     virtual nlohmann::ordered_json ToJson() const = 0;
 
     EnumDefine::ItemType itemType = EnumDefine::ItemType::None;

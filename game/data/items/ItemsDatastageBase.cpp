@@ -1,10 +1,15 @@
 #include "game/data/items/ItemsDatastageBase.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/json/TextFill.h"
 #include "engine/log/Log.h"
 #include "game/data/items/ItemBaseData.h"
 
+#include <bitset>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -14,12 +19,110 @@ using ItemType = EnumDefine::ItemType;
 ItemsDatastageBase ItemsDatastageBase::Load(engine::AssetDatabase& assets, const ItemCatalogueRegistry& registry,
                                             std::string_view assetPath) {
     ItemsDatastageBase root;
+    // The records hold everything the game reads: filled straight from the 4 MB text, no tree
+    // several times its size is built, nor taken apart afterwards.
+    if (const std::optional<std::string> text = assets.ReadJsonText(assetPath);
+        text && root.FillFromText(*text, registry)) {
+        assets.ForgetJson(assetPath);
+        root.LoadData();
+        return root;
+    }
+    // Something in the text the direct way does not take in: the document way reads it and
+    // says what is wrong, as it always has.
+    engine::Log::Debug("[ItemsData] {}: read through its document", assetPath);
+    root = ItemsDatastageBase();
     if (const nlohmann::json* json = assets.LoadJson(assetPath)) root.FillFromJson(*json, assetPath, registry);
-    // The records hold everything the game reads; the parsed catalogue (a tree several times
-    // the size of its 4 MB file) would only sit in memory for the rest of the run.
+    // The parsed catalogue (a tree several times the size of its file) would only sit in
+    // memory for the rest of the run.
     assets.ForgetJson(assetPath);
     root.LoadData();
     return root;
+}
+
+namespace {
+
+// The "itemType" of the catalogue object at the cursor, looked up ahead of its fields (the
+// asset lists it after the rows): the raw number, or nullopt when FillFromJson would skip the
+// catalogue with an error. The cursor is left after the object.
+std::optional<std::int64_t> CatalogueTypeAhead(engine::JsonCursor& in) {
+    if (!in.Open('{')) return std::nullopt;
+    std::optional<std::int64_t> type;
+    if (in.CloseEmpty('}')) return std::nullopt;
+    std::string scratch;
+    for (bool more = true; more;) {
+        std::string_view key;
+        if (!in.Key(key, scratch)) return std::nullopt;
+        if (key == "itemType") {
+            nlohmann::json value;
+            if (type || !in.Value(value) || !value.is_number_integer()) return std::nullopt;
+            type = value.get<std::int64_t>();
+        } else if (!in.Skip()) {
+            return std::nullopt;
+        }
+        if (!in.Next('}', more)) return std::nullopt;
+    }
+    return type;
+}
+
+}  // namespace
+
+bool ItemsDatastageBase::FillFromText(std::string_view text, const ItemCatalogueRegistry& registry) {
+    engine::JsonCursor in(text);
+    if (!in.Begin() || !in.Open('{')) return false;
+    const auto catalogues = [&] {
+        if (!in.Open('[')) return false;
+        itemDatastageBase.clear();
+        if (in.CloseEmpty(']')) return true;
+        for (bool more = true; more;) {
+            const char* const start = in.Where();
+            const std::optional<std::int64_t> raw = CatalogueTypeAhead(in);
+            if (!raw || !std::in_range<std::int32_t>(*raw)) return false;
+            const auto itemType = static_cast<ItemType>(static_cast<std::int32_t>(*raw));
+            if (!EnumNames::IsMember(itemType)) return false;
+            in.Rewind(start);
+            std::unique_ptr<ItemDatastageBase> catalogue = registry.Create(itemType);
+            if (!catalogue->FillFromText(in)) return false;
+            catalogue->itemType = itemType;
+            itemDatastageBase.push_back(std::move(catalogue));
+            if (!in.Next(']', more)) return false;
+        }
+        return true;
+    };
+    if (!in.CloseEmpty('}')) {
+        // Each section once: the document keeps a repeated key's last value alone.
+        std::bitset<11> seen;
+        std::string scratch;
+        for (bool more = true; more;) {
+            std::string_view key;
+            if (!in.Key(key, scratch)) return false;
+            std::size_t section = seen.size();
+            bool read = false;
+            const auto table = [&](std::size_t n, std::string_view name, auto& value) {
+                if (section != seen.size() || key != name) return;
+                section = n;
+                read = engine::TryFillFromJson(value, in);
+            };
+            table(0, "levelData", levelData);
+            table(1, "levelsRewardsData", levelsRewardsData);
+            table(2, "dataBossBattles", dataBossBattles);
+            table(3, "missionsData", missionsData);
+            table(4, "equipmentDatastage", equipmentDatastage);
+            table(5, "battlePassDatastage", battlePassDatastage);
+            table(6, "endlessRankDatastage", endlessRankDatastage);
+            table(7, "endlessRoundsDatastage", endlessRoundsDatastage);
+            table(8, "onlineRewardsDatastage", onlineRewardsDatastage);
+            table(9, "designPositionShipDatastage", designPositionShipDatastage);
+            if (section == seen.size() && key == "itemDatastageBase") {
+                section = 10;
+                read = catalogues();
+            }
+            if (section == seen.size()) read = in.Skip();
+            else if (seen[section]) return false;
+            else seen.set(section);
+            if (!read || !in.Next('}', more)) return false;
+        }
+    }
+    return in.Finish();
 }
 
 bool ItemsDatastageBase::FillFromJson(const nlohmann::json& json, std::string_view where,

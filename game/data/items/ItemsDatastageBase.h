@@ -66,6 +66,11 @@ public:
     // Fills the catalogues from the asset's JSON (without indexing). False when the JSON is not
     // an object; a catalogue that is not an object or lacks a valid itemType is logged and skipped.
     bool FillFromJson(const nlohmann::json& json, std::string_view where, const ItemCatalogueRegistry& registry);
+    // Fills the catalogues the same way straight from the asset's text, when it reads with no
+    // fault at all (engine/json/TextFill.h): nothing is logged, and false at anything FillFromJson
+    // would log, at a repeated key, or at a catalogue class that cannot read text. The root is then
+    // half filled, to be thrown away and read through the document.
+    bool FillFromText(std::string_view text, const ItemCatalogueRegistry& registry);
     nlohmann::ordered_json ToJson() const;
 
     // Builds the id index over every catalogue in order. A second record with an id already

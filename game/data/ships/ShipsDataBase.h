@@ -12,6 +12,7 @@ public:
     bool FillFromJson(const nlohmann::json& json, std::string_view where) override {
         return engine::FillFromJson(*this, json, where);
     }
+    bool FillFromText(engine::JsonCursor& text) override { return engine::TryFillFromJson(*this, text); }
     nlohmann::ordered_json ToJson() const override { return engine::ToJson(*this); }
 
     bool isGSUpgrade = true;

@@ -14,6 +14,7 @@ public:
 
     // Also reads the sale-pack fields of the entries that carry them (see SalePack).
     bool FillFromJson(const nlohmann::json& json, std::string_view where) override;
+    bool FillFromText(engine::JsonCursor& text) override;
     nlohmann::ordered_json ToJson() const override { return engine::ToJson(*this); }
     int QueueLength() const { return static_cast<int>(weekQueues.size()); }
     // The queue numbered `queue` (from 1), or nullptr.

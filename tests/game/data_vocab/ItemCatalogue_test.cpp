@@ -7,6 +7,7 @@
 #include "game/data/economy/RandomItemDataBase.h"
 #include "game/data/ships/ShipDebrisDataBase.h"
 #include "game/data/ships/SkillDebrisDataBase.h"
+#include "game/data/shop/ShopsDataBase.h"
 
 #include "TempAssets.h"
 #include "engine/assets/AssetDatabase.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -228,6 +230,116 @@ TEST_F(FixtureCatalogue, JsonRoundTripKeepsEveryCatalogueAndField) {
     EXPECT_EQ(back.ToJson(), written);
     EXPECT_EQ(back.GetItemData<game::ShipDebrisDataBase>(IDItem::Drone_Debris_01)->shipType,
               EnumDefine::ShipType::Drone);
+}
+
+// What a root read one way or the other holds: every catalogue and table, and the sale packs
+// the shop reads beside its entries.
+std::string Everything(const ItemsDatastageBase& root) {
+    std::string all = root.ToJson().dump();
+    for (const auto& catalogue : root.itemDatastageBase)
+        if (const auto* shop = dynamic_cast<const game::ShopsDataBase*>(catalogue.get()))
+            for (const auto& pack : shop->salePacks) all += "\n" + engine::ToJsonText(pack);
+    return all;
+}
+
+// The root through the asset's document, as it has always been read.
+ItemsDatastageBase ThroughDocument(const std::string& text) {
+    ItemsDatastageBase root;
+    root.FillFromJson(nlohmann::json::parse(text), "Data/ItemsData", game::ItemCatalogueRegistry::Default());
+    return root;
+}
+
+TEST_F(RealCatalogue, TheAssetsTextFillsTheRootAsItsDocumentDoes) {
+    const std::optional<std::string> text = realAssets.ReadJsonText(ItemsDatastageBase::kAssetPath);
+    ASSERT_TRUE(text);
+    engine::LogCapture log;
+    ItemsDatastageBase direct;
+    ASSERT_TRUE(direct.FillFromText(*text, game::ItemCatalogueRegistry::Default()));
+    const ItemsDatastageBase document = ThroughDocument(*text);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+    EXPECT_EQ(Everything(direct), Everything(document));
+    EXPECT_FALSE(dynamic_cast<const game::ShopsDataBase&>(*direct.GetItemDatastage(ItemType::Shop)).salePacks.empty());
+}
+
+// Every catalogue class that adds fields of its own, each field away from its default; the
+// rows list their "itemType" after them, as the asset does.
+constexpr const char* kOwnFields = R"({"generator": "test",
+  "levelData": {"idSheets": "L", "datastage": [{"id": 1, "CombatPower": 5, "Waves": []}]},
+  "missionsData": {"datastage": []},
+  "itemDatastageBase": [
+    {"datastage": [{"id": 50, "type": 1, "displayName": "Ship"}], "itemType": 1, "isGSUpgrade": false},
+    {"datastage": [{"id": 4, "type": 7, "displayName": "Flash"},
+                   {"id": 424, "type": 7, "saleTime": 48, "specialRewardIndex": 2, "showReward": true}],
+     "itemType": 7, "weekQueues": [{"queues": [{"id": 424, "type": 7, "saleTime": 12}], "queueDay": 3}]},
+    {"itemType": 6, "datastage": [{"id": 1000, "type": 6}], "Rookies": [{"id": 1001}, {}], "AfterRookies": [{}]},
+    {"itemType": 13, "datastage": [], "timeResetLuckyWheelAds": 12.5},
+    {"itemType": 15, "datastage": [], "remainTime": 4, "timeReset": 60}
+  ]})";
+
+TEST(ItemsFromText, CataloguesWithFieldsOfTheirOwnReadThemFromText) {
+    ItemsDatastageBase direct;
+    ASSERT_TRUE(direct.FillFromText(kOwnFields, game::ItemCatalogueRegistry::Default()));
+    EXPECT_EQ(Everything(direct), Everything(ThroughDocument(kOwnFields)));
+    const nlohmann::ordered_json written = direct.ToJson();
+    EXPECT_EQ(written["itemDatastageBase"][0]["isGSUpgrade"], false);
+    EXPECT_EQ(written["itemDatastageBase"][1]["weekQueues"][0]["queueDay"], 3);
+    EXPECT_EQ(written["itemDatastageBase"][2]["Rookies"].size(), 2u);
+    EXPECT_EQ(written["itemDatastageBase"][3]["timeResetLuckyWheelAds"], 12.5);
+    EXPECT_EQ(written["itemDatastageBase"][4]["remainTime"], 4);
+    const auto& shop = dynamic_cast<const game::ShopsDataBase&>(*direct.itemDatastageBase[1]);
+    ASSERT_EQ(shop.salePacks.size(), 1u);
+    EXPECT_EQ(shop.salePacks[0].SaleTime(), 48);
+}
+
+// Broken tables, and tables the document reads in its own way (a repeated key keeps its last
+// value alone): the text way declines them without a word, and loading then reads them through
+// the document, with the same errors and the same records as it always had.
+TEST(ItemsFromText, BrokenTablesAreReadThroughTheirDocumentWithTheSameErrors) {
+    const std::string fine = R"({"itemType": 0, "datastage": [{"id": 0, "type": 0}]})";
+    const std::string cases[] = {
+        // A sale pack's own field of the wrong kind (the shop's entry itself reads).
+        R"({"itemDatastageBase": [{"itemType": 7, "datastage": [{"id": 424, "type": 7, "saleTime": "soon"}]}]})",
+        R"({"levelData": {"datastage": []}, "levelData": {"datastage": [{"id": 3}]}})",
+        R"({"itemDatastageBase": [{"datastage": [], "itemType": 7, "itemType": 0}]})",
+        R"({"itemDatastageBase": [{"itemType": "7", "datastage": []}, )" + fine + "]}",
+        R"({"itemDatastageBase": [)" + fine + R"(, {"itemType": 99, "datastage": []}]})",
+        R"({"itemDatastageBase": [)" + fine + R"(, "not a catalogue"]})",
+        R"({"itemDatastageBase": [{"datastage": []}]})",
+        R"({"itemDatastageBase": {}})",
+        R"({"levelData": {"datastage": [{"id": "one"}, {"id": 2}]}, "itemDatastageBase": [)" + fine + "]}",
+        R"({"levelData": []})",
+        R"({"itemDatastageBase": [)" + fine + R"(, {"itemType": 0, "datastage": [{"id": 0, "amount": 1.5}]}]})",
+        R"({"itemDatastageBase": [)" + fine + "],}",
+        "[]",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        {
+            engine::LogCapture quiet;
+            ItemsDatastageBase direct;
+            EXPECT_FALSE(direct.FillFromText(text, game::ItemCatalogueRegistry::Default()));
+            EXPECT_TRUE(quiet.Lines().empty()) << quiet.Lines().front();
+        }
+        zx_test::TempAssets dir;
+        dir.Write("Data/ItemsData.json", text);
+        std::vector<std::string> expected;
+        std::string expectedRecords;
+        {
+            engine::LogCapture log(true, engine::LogLevel::Info);
+            engine::AssetDatabase assets(dir.Root());
+            ItemsDatastageBase root;
+            if (const nlohmann::json* json = assets.LoadJson(ItemsDatastageBase::kAssetPath))
+                root.FillFromJson(*json, ItemsDatastageBase::kAssetPath, game::ItemCatalogueRegistry::Default());
+            root.LoadData();
+            expected = log.Lines();
+            expectedRecords = Everything(root);
+        }
+        engine::LogCapture log(true, engine::LogLevel::Info);
+        engine::AssetDatabase assets(dir.Root());
+        const ItemsDatastageBase loaded = ItemsDatastageBase::Load(assets);
+        EXPECT_EQ(log.Lines(), expected);
+        EXPECT_EQ(Everything(loaded), expectedRecords);
+    }
 }
 
 }  // namespace
