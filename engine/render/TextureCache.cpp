@@ -14,6 +14,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -154,7 +155,13 @@ std::shared_ptr<const Sprite> TextureCache::Get(std::string_view name, int pixel
         it->second.lastUse = ++uses_;
         return it->second.sprite;
     }
+    const int before = rasters_;
+    const auto started = std::chrono::steady_clock::now();
     auto sprite = Build(std::get<0>(key), std::get<1>(key), grey);
+    if (rasters_ != before && Log::MinLevel() <= LogLevel::Debug)
+        Log::Debug("[TextureCache] rasterised '{}' at {}{} in {:.2f} ms", std::get<0>(key), std::get<1>(key),
+                   grey ? " (grey)" : "",
+                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     Put(std::move(key), sprite);
     return sprite;
 }
