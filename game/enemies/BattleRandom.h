@@ -19,9 +19,11 @@ public:
         return std::uniform_real_distribution<float>(min, std::nextafter(max, max + 1.0f))(GameHelper::Random());
     }
     // An integer in [min, max); min when the range is empty.
-    static int Range(int min, int max) {
+    static int Range(int min, int max) { return Range(min, max, GameHelper::Random()); }
+    // The same draw from another generator (a copy of the game's, to know a draw ahead).
+    static int Range(int min, int max, std::mt19937_64& random) {
         if (max <= min + 1) return min;
-        return std::uniform_int_distribution<int>(min, max - 1)(GameHelper::Random());
+        return std::uniform_int_distribution<int>(min, max - 1)(random);
     }
 };
 

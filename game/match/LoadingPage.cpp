@@ -3,6 +3,8 @@
 #include "game/GameComponents.h"
 
 #include "engine/app/Runtime.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/ServiceRegistry.h"
 #include "engine/core/World.h"
@@ -21,10 +23,12 @@
 #include "game/framework/console/Logs.h"
 #include "game/framework/helpers/UiPath.h"
 #include "game/framework/timers/Yielder.h"
+#include "game/match/BattlePictures.h"
 #include "game/match/GameProgram.h"
 #include "game/match/LaunchBattle.h"
 #include "game/match/ManagerGame.h"
 #include "game/match/ManagerScene.h"
+#include "game/match/scenery/BackGround.h"
 #include "game/services/ads/Mediation.h"
 #include "game/services/notifications/NotificationConsole.h"
 #include "game/services/audio/SFX.h"
@@ -104,7 +108,10 @@ engine::Task LoadingPage::IEPrepareNextScene() {
     // share each frame of the wait, so its first frame only draws them.
     engine::TextureCache* textures = world().services().Get<engine::TextureCache>();
     if (textures == nullptr) co_return;
-    const std::vector<engine::TextureCache::Asked> asked = textures->AskedBefore(GameProgram::SceneName(next));
+    std::vector<engine::TextureCache::Asked> asked = textures->AskedBefore(GameProgram::SceneName(next));
+    // A battle's world pictures are known from its templates and the save, a first start's
+    // too; the backdrop it picks when it starts is known a draw ahead.
+    if (next == GameProgram::kIngameScene) AddBattlePictures(asked);
     const std::size_t perFrame = std::max<std::size_t>(1, (asked.size() + kPictureFrames - 1) / kPictureFrames);
     for (std::size_t i = 0; i < asked.size(); ++i) {
         if (i % perFrame == 0) co_await Yielder::FixedUpdate();
@@ -118,6 +125,32 @@ engine::Task LoadingPage::IEPrepareNextScene() {
     if (glyphs.empty()) co_return;
     co_await Yielder::FixedUpdate();
     for (const engine::GlyphKey& key : glyphs) (void)render->glyphs().Get(key);
+}
+
+void LoadingPage::AddBattlePictures(std::vector<engine::TextureCache::Asked>& asked) {
+    engine::RenderSystem* render = engine::RenderSystem::Find(world());
+    engine::AssetDatabase* assets = world().services().Get<engine::AssetDatabase>();
+    const engine::RenderDevice* device = world().services().Get<engine::RenderDevice>();
+    if (render == nullptr || assets == nullptr || device == nullptr) return;
+    const float scale = render->RasterScaleAt(BattlePictures::PixelsPerUnit(*assets, device->OutputSize()));
+    const std::vector<std::string> backdrops = BattlePictures::Backdrops(*assets);
+    const std::string picked = BackgroundInGameController::NextPick(backdrops);
+    std::vector<std::string> templates = BattlePictures::SquadTemplates();
+    templates.push_back(picked);
+    const std::vector<std::string> wanted = BattlePictures::WorldSprites(*assets, templates);
+    // The backdrops not picked this time, which an earlier start's list names when it picked
+    // one of them, are left out.
+    std::vector<std::string> others;
+    for (const std::string& path : backdrops)
+        if (path != picked) BattlePictures::SpritesOf(*assets, path, others);
+    std::erase_if(asked, [&](const engine::TextureCache::Asked& a) {
+        return std::find(others.begin(), others.end(), a.name) != others.end() &&
+               std::find(wanted.begin(), wanted.end(), a.name) == wanted.end();
+    });
+    for (const std::string& name : wanted) {
+        engine::TextureCache::Asked sprite = render->SpriteAsked(name, scale);
+        if (std::find(asked.begin(), asked.end(), sprite) == asked.end()) asked.push_back(std::move(sprite));
+    }
 }
 
 // What EnterGame enters: a battle (asked on the command line, or the first battle's tutorial),

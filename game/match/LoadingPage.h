@@ -17,6 +17,7 @@
 // Template fields: those of Frame, progressFill (child path of a filled Image).
 #include "engine/core/FieldList.h"
 #include "engine/core/Ref.h"
+#include "engine/render/TextureCache.h"
 #include "engine/task/TaskHandle.h"
 #include "game/framework/pages/Frame.h"
 #include "game/framework/events/MulticastEvent.h"
@@ -28,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Image;
@@ -70,6 +72,10 @@ private:
     // it after the wait only builds them.
     engine::Task IEPrepareNextScene();
     IDScene NextScene() const;
+    // The world pictures of the battle about to start (BattlePictures), at its camera's raster
+    // scale, added to `asked` where not listed already; those only of backdrops it will not
+    // pick taken out.
+    void AddBattlePictures(std::vector<engine::TextureCache::Asked>& asked);
     static void LinkServicesToProfile();
     void EnterGame();
     // The battle asked for on the command line, when there is one and it exists: set up and

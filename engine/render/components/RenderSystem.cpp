@@ -148,19 +148,26 @@ std::size_t RenderSystem::screenPassCount() const {
 // ---- the frame ----
 
 std::shared_ptr<const Sprite> RenderSystem::LoadSprite(std::string_view name, float rasterScale) {
-    if (std::fabs(rasterScale - 1.0f) <= 0.05f || !EndsWithSvg(textures_.PathOf(name))) return textures_.Load(name);
-    // The size comes from the file's header: only the shown size is rasterised.
-    const Vec2F authored = textures_.AuthoredSize(name);
-    if (authored.y <= 0.0f) return textures_.Load(name);
-    const int height = std::max(1, static_cast<int>(std::ceil(authored.y * rasterScale)));
-    return textures_.Load(name, height);
+    const TextureCache::Asked asked = SpriteAsked(name, rasterScale);
+    return textures_.Load(asked.name, asked.height);
 }
 
-float RenderSystem::RasterScaleFor(const Camera& camera) const {
+TextureCache::Asked RenderSystem::SpriteAsked(std::string_view name, float rasterScale) {
+    TextureCache::Asked asked{std::string(name), 0, false};
+    if (std::fabs(rasterScale - 1.0f) <= 0.05f || !EndsWithSvg(textures_.PathOf(name))) return asked;
+    // The size comes from the file's header: only the shown size is rasterised.
+    const Vec2F authored = textures_.AuthoredSize(name);
+    if (authored.y > 0.0f) asked.height = std::max(1, static_cast<int>(std::ceil(authored.y * rasterScale)));
+    return asked;
+}
+
+float RenderSystem::RasterScaleFor(const Camera& camera) const { return RasterScaleAt(camera.pixelsPerUnit()); }
+
+float RenderSystem::RasterScaleAt(float pixelsPerUnit) const {
     if (!settings_.matchCameraResolution) return 1.0f;
     // Whole steps of 1/4 keep the number of rasterised sizes small while a camera zooms; art
     // shown smaller than authored (a phone-sized target) is rasterised smaller too.
-    const float s = camera.pixelsPerUnit() / kPixelsPerUnit;
+    const float s = pixelsPerUnit / kPixelsPerUnit;
     return std::max(0.25f, std::ceil(s * 4.0f - 0.2f) / 4.0f);
 }
 

@@ -19,6 +19,7 @@
 // system as a World service: RenderSystem::Find(world).
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/components/SortingLayers.h"
 
 #include <functional>
@@ -93,6 +94,12 @@ public:
     // A sprite by asset name, rasterised for `rasterScale` times its authored pixel size
     // (SVG only; bitmaps load at their own size). Never null (magenta when missing).
     std::shared_ptr<const Sprite> LoadSprite(std::string_view name, float rasterScale = 1.0f);
+    // What LoadSprite asks the texture cache for: the name and the pixel height (0: its own).
+    TextureCache::Asked SpriteAsked(std::string_view name, float rasterScale = 1.0f);
+    // The raster scale a main camera showing `pixelsPerUnit` screen pixels a unit draws the
+    // world at (what rasterScale() becomes under it): a loader can rasterise a scene's world
+    // sprites (SpriteAsked, TextureCache::Prepare) before that camera exists.
+    float RasterScaleAt(float pixelsPerUnit) const;
     // The main camera's pixels per unit / 100 (1 without a camera or when not matching).
     float rasterScale() const { return rasterScale_; }
 

@@ -10,9 +10,11 @@
 #include "game/enemies/BattleRandom.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/console/Logs.h"
+#include "game/framework/helpers/GameHelper.h"
 #include "game/match/camera/BattleView.h"
 
 #include <algorithm>
+#include <random>
 
 namespace game {
 
@@ -73,12 +75,25 @@ void BackgroundInGameController::OnDisable() {
     listening_ = false;
 }
 
+namespace {
+
+// As the battle always has, the draw leaves the last entry out.
+int Pick(std::size_t count, std::mt19937_64& random) { return BattleRandom::Range(0, static_cast<int>(count) - 1, random); }
+
+}  // namespace
+
+std::string BackgroundInGameController::NextPick(const std::vector<std::string>& allBg) {
+    if (allBg.empty()) return {};
+    std::mt19937_64 ahead = GameHelper::Random();
+    return allBg[static_cast<std::size_t>(Pick(allBg.size(), ahead))];
+}
+
 void BackgroundInGameController::LoadBackground() {
     if (allBg.empty()) {
         Logs::LogError("[BackgroundInGameController] No battle background");
         return;
     }
-    const int index = BattleRandom::Range(0, static_cast<int>(allBg.size()) - 1);
+    const int index = Pick(allBg.size(), GameHelper::Random());
     engine::SceneObject* made = world().templates().Instantiate(allBg[static_cast<std::size_t>(index)], &gameObject());
     if (made == nullptr) return;
     current_ = made->GetComponent<BackGround>();

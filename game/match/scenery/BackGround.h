@@ -58,6 +58,11 @@ public:
     void Start() override;
     void OnDisable() override;
     void LoadBackground();
+    // The backdrop of `allBg` that LoadBackground picks when it is the next draw from the game's
+    // random source, read from a copy of it (nothing is drawn); empty without backdrops. A
+    // battle's loader draws nothing from then until the battle starts, so it rasterises the
+    // pictures of this one while it waits.
+    static std::string NextPick(const std::vector<std::string>& allBg);
     void OnCameraChanged();
     BackGround* Current() const { return current_.Get(); }
 
