@@ -9,6 +9,7 @@
 #include "game/match/squad/ManagerPlayer.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace game {
 namespace {
@@ -18,6 +19,20 @@ using ItemType = EnumDefine::ItemType;
 
 // Templates name templates a few levels deep at most; a loop of them ends here.
 constexpr int kDeepest = 16;
+
+// A component's "type", empty when it has none or a broken one (a template the validator has
+// not seen must not stop the loader).
+std::string_view TypeOf(const nlohmann::json& component) {
+    const auto type = component.find("type");
+    return type != component.end() && type->is_string() ? std::string_view(type->get_ref<const std::string&>())
+                                                        : std::string_view();
+}
+
+// A number field of a component, `fallback` when it is missing or not a number.
+float NumberOr(const nlohmann::json& component, const char* key, float fallback) {
+    const auto value = component.find(key);
+    return value != component.end() && value->is_number() ? value->get<float>() : fallback;
+}
 
 void Add(const nlohmann::json& name, std::vector<std::string>& out) {
     if (!name.is_string()) return;
@@ -42,7 +57,7 @@ void Walk(engine::AssetDatabase& assets, const nlohmann::json& node, std::vector
     if (const auto objects = node.find("objects"); objects != node.end()) Walk(assets, *objects, out, depth + 1);
     if (const auto components = node.find("components"); components != node.end() && components->is_array()) {
         for (const nlohmann::json& component : *components) {
-            if (!component.is_object() || component.value("type", std::string()) != "SpriteRenderer") continue;
+            if (!component.is_object() || TypeOf(component) != "SpriteRenderer") continue;
             if (const auto sprite = component.find("sprite"); sprite != component.end()) Add(*sprite, out);
         }
     }
@@ -70,7 +85,7 @@ const nlohmann::json* FindComponent(const nlohmann::json& node, std::string_view
     if (const auto objects = node.find("objects"); objects != node.end()) return FindComponent(*objects, type, depth + 1);
     if (const auto components = node.find("components"); components != node.end() && components->is_array()) {
         for (const nlohmann::json& component : *components)
-            if (component.is_object() && component.value("type", std::string()) == type) return &component;
+            if (component.is_object() && TypeOf(component) == type) return &component;
     }
     if (const auto children = node.find("children"); children != node.end()) return FindComponent(*children, type, depth + 1);
     return nullptr;
@@ -88,7 +103,7 @@ const nlohmann::json* FindObjectWith(const nlohmann::json& node, std::string_vie
     if (const auto objects = node.find("objects"); objects != node.end()) return FindObjectWith(*objects, type, depth + 1);
     if (const auto components = node.find("components"); components != node.end() && components->is_array()) {
         for (const nlohmann::json& component : *components)
-            if (component.is_object() && component.value("type", std::string()) == type) return &node;
+            if (component.is_object() && TypeOf(component) == type) return &node;
     }
     if (const auto children = node.find("children"); children != node.end()) return FindObjectWith(*children, type, depth + 1);
     return nullptr;
@@ -147,9 +162,9 @@ float BattlePictures::PixelsPerUnit(engine::AssetDatabase& assets, engine::SizeI
     if (camera == nullptr || screen.w <= 0 || screen.h <= 0) return engine::kPixelsPerUnit;
     const nlohmann::json wrapped = nlohmann::json::array({*camera});
     const nlohmann::json* lens = FindComponent(wrapped, "Camera");
-    float size = lens != nullptr ? lens->value("orthographicSize", 4.8f) : 4.8f;
+    float size = lens != nullptr ? NumberOr(*lens, "orthographicSize", 4.8f) : 4.8f;
     if (const nlohmann::json* sizer = FindComponent(wrapped, "AutoSizeCamera"))
-        size = AutoSizeCamera::SizeFor(sizer->value("minSize", 5.0f), screen);
+        size = AutoSizeCamera::SizeFor(NumberOr(*sizer, "minSize", 5.0f), screen);
     engine::Camera2D view({0.0f, 0.0f}, size);
     view.SetViewportSize(screen);
     return view.PixelsPerUnit();

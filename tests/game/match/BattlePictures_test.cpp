@@ -101,6 +101,24 @@ TEST_F(BattlePicturesTest, TheCameraIsSizedForTheScreenAsTheBattleSizesIt) {
     EXPECT_FLOAT_EQ(game::BattlePictures::PixelsPerUnit(plain, {540, 960}), 160.0f);
 }
 
+// A template of the wrong kinds (a type that is no name, a size that is no number) is passed
+// over with the defaults, never thrown at the loader.
+TEST_F(BattlePicturesTest, FieldsOfTheWrongKindAreNotFatal) {
+    Write("Scenes/Ingame",
+          {{"objects", json::array({{{"name", "MainCamera"},
+                                     {"components", json::array({{{"type", "Camera"}, {"orthographicSize", "big"}},
+                                                                 {{"type", 7}, {"sprite", "Sprites/Odd"}},
+                                                                 {{"type", "AutoSizeCamera"}, {"minSize", json::array()}}})}},
+                                    {{"name", "Props"}, {"components", json::array({Drawn("Sprites/Scene/Own")})}}})}});
+    engine::AssetDatabase assets(root);
+    Names sprites;
+    EXPECT_NO_THROW(sprites = game::BattlePictures::WorldSprites(assets, {}));
+    EXPECT_EQ(sprites, (Names{"Sprites/Scene/Own"}));
+    float ppu = 0.0f;
+    EXPECT_NO_THROW(ppu = game::BattlePictures::PixelsPerUnit(assets, {540, 960}));
+    EXPECT_FLOAT_EQ(ppu, 960.0f / (2.0f * game::AutoSizeCamera::SizeFor(5.0f, {540, 960})));
+}
+
 class BackdropPickTest : public zxtest::EnemiesFixture {};
 
 // The real backdrops: what NextPick names is what the controller then builds, and reading it
