@@ -73,40 +73,32 @@ void Walk(engine::AssetDatabase& assets, const nlohmann::json& node, std::vector
     if (const auto children = node.find("children"); children != node.end()) Walk(assets, *children, out, depth + 1);
 }
 
-// The first component of that type in a scene's objects, their children included.
-const nlohmann::json* FindComponent(const nlohmann::json& node, std::string_view type, int depth = 0) {
-    if (depth > kDeepest) return nullptr;
+// The first component of that type in a scene's objects, their children included, and the
+// object that carries it (the camera's own object, for its sizer); both null when none has one.
+struct Found {
+    const nlohmann::json* object = nullptr;
+    const nlohmann::json* component = nullptr;
+};
+
+Found FindWith(const nlohmann::json& node, std::string_view type, int depth = 0) {
+    if (depth > kDeepest) return {};
     if (node.is_array()) {
         for (const nlohmann::json& object : node)
-            if (const nlohmann::json* found = FindComponent(object, type, depth + 1)) return found;
-        return nullptr;
+            if (const Found found = FindWith(object, type, depth + 1); found.component != nullptr) return found;
+        return {};
     }
-    if (!node.is_object()) return nullptr;
-    if (const auto objects = node.find("objects"); objects != node.end()) return FindComponent(*objects, type, depth + 1);
+    if (!node.is_object()) return {};
+    if (const auto objects = node.find("objects"); objects != node.end()) return FindWith(*objects, type, depth + 1);
     if (const auto components = node.find("components"); components != node.end() && components->is_array()) {
         for (const nlohmann::json& component : *components)
-            if (component.is_object() && TypeOf(component) == type) return &component;
+            if (component.is_object() && TypeOf(component) == type) return {&node, &component};
     }
-    if (const auto children = node.find("children"); children != node.end()) return FindComponent(*children, type, depth + 1);
-    return nullptr;
+    if (const auto children = node.find("children"); children != node.end()) return FindWith(*children, type, depth + 1);
+    return {};
 }
 
-// The object that carries a component of that type (the camera's own object, for its sizer).
-const nlohmann::json* FindObjectWith(const nlohmann::json& node, std::string_view type, int depth = 0) {
-    if (depth > kDeepest) return nullptr;
-    if (node.is_array()) {
-        for (const nlohmann::json& object : node)
-            if (const nlohmann::json* found = FindObjectWith(object, type, depth + 1)) return found;
-        return nullptr;
-    }
-    if (!node.is_object()) return nullptr;
-    if (const auto objects = node.find("objects"); objects != node.end()) return FindObjectWith(*objects, type, depth + 1);
-    if (const auto components = node.find("components"); components != node.end() && components->is_array()) {
-        for (const nlohmann::json& component : *components)
-            if (component.is_object() && TypeOf(component) == type) return &node;
-    }
-    if (const auto children = node.find("children"); children != node.end()) return FindObjectWith(*children, type, depth + 1);
-    return nullptr;
+const nlohmann::json* FindComponent(const nlohmann::json& node, std::string_view type) {
+    return FindWith(node, type).component;
 }
 
 }  // namespace
@@ -158,7 +150,7 @@ std::vector<std::string> BattlePictures::SquadTemplates() {
 
 float BattlePictures::PixelsPerUnit(engine::AssetDatabase& assets, engine::SizeI screen) {
     const nlohmann::json* scene = assets.LoadJson(kScene);
-    const nlohmann::json* camera = scene != nullptr ? FindObjectWith(*scene, "Camera") : nullptr;
+    const nlohmann::json* camera = scene != nullptr ? FindWith(*scene, "Camera").object : nullptr;
     if (camera == nullptr || screen.w <= 0 || screen.h <= 0) return engine::kPixelsPerUnit;
     const nlohmann::json wrapped = nlohmann::json::array({*camera});
     const nlohmann::json* lens = FindComponent(wrapped, "Camera");
