@@ -5,6 +5,8 @@
 #include "engine/render/Sprite.h"
 #include "game/data/items/ItemsDatastageSave.h"
 #include "game/data/saves/ManagerData.h"
+#include "game/data/validate/ComponentType.h"
+#include "game/data/validate/TemplateTree.h"
 #include "game/match/camera/AutoSizeCamera.h"
 #include "game/match/squad/ManagerPlayer.h"
 
@@ -19,14 +21,6 @@ using ItemType = EnumDefine::ItemType;
 
 // Templates name templates a few levels deep at most; a loop of them ends here.
 constexpr int kDeepest = 16;
-
-// A component's "type", empty when it has none or a broken one (a template the validator has
-// not seen must not stop the loader).
-std::string_view TypeOf(const nlohmann::json& component) {
-    const auto type = component.find("type");
-    return type != component.end() && type->is_string() ? std::string_view(type->get_ref<const std::string&>())
-                                                        : std::string_view();
-}
 
 // A number field of a component, `fallback` when it is missing or not a number.
 float NumberOr(const nlohmann::json& component, const char* key, float fallback) {
@@ -57,7 +51,7 @@ void Walk(engine::AssetDatabase& assets, const nlohmann::json& node, std::vector
     if (const auto objects = node.find("objects"); objects != node.end()) Walk(assets, *objects, out, depth + 1);
     if (const auto components = node.find("components"); components != node.end() && components->is_array()) {
         for (const nlohmann::json& component : *components) {
-            if (!component.is_object() || TypeOf(component) != "SpriteRenderer") continue;
+            if (!component.is_object() || ComponentType(component) != "SpriteRenderer") continue;
             if (const auto sprite = component.find("sprite"); sprite != component.end()) Add(*sprite, out);
         }
     }
@@ -89,10 +83,7 @@ Found FindWith(const nlohmann::json& node, std::string_view type, int depth = 0)
     }
     if (!node.is_object()) return {};
     if (const auto objects = node.find("objects"); objects != node.end()) return FindWith(*objects, type, depth + 1);
-    if (const auto components = node.find("components"); components != node.end() && components->is_array()) {
-        for (const nlohmann::json& component : *components)
-            if (component.is_object() && TypeOf(component) == type) return {&node, &component};
-    }
+    if (const nlohmann::json* component = templates::FindComponent(node, {std::string(type)})) return {&node, component};
     if (const auto children = node.find("children"); children != node.end()) return FindWith(*children, type, depth + 1);
     return {};
 }
